@@ -1,0 +1,31 @@
+// What each blind and boss is: names, rule texts and the constants that
+// targets and rewards are computed from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace lumora {
+
+enum Boss { TheTax = 0, VelvetLock = 1, Redout = 2, DryWell = 3, TheNeedle = 4 };
+
+inline constexpr int bossCount = 5;
+inline constexpr std::array<const char*, bossCount> bossNames = {"The Tax", "Velvet Lock", "Redout", "Dry Well",
+                                                                  "The Needle"};
+inline constexpr std::array<const char*, bossCount> bossRules = {
+    "First hand costs $2.", "Play exactly five cards.", "Hearts contribute no bonuses.", "No discards this blind.",
+    "Target is 28% higher. +$3 reward."};
+
+inline constexpr std::array<const char*, 2> plainBlindNames = {"Small Blind", "Big Blind"};
+inline constexpr std::array<double, 3> baseTargets = {300.0, 475.0, 720.0};
+inline constexpr std::array<int, 3> blindRewards = {4, 6, 9};
+inline constexpr int needleReward = 12;
+inline constexpr double anteGrowth = 1.55;
+inline constexpr double needleFactor = 1.28;
+inline constexpr double targetCap = 9e14;
+inline constexpr int64_t handScoreCap = 9'000'000'000'000'000LL;
+inline constexpr int64_t runScoreCap = 9'000'000'000'000'000'000LL;
+inline constexpr int cashCap = 100'000'000;
+inline constexpr int levelCap = 100'000;
+
+}  // namespace lumora

@@ -1,0 +1,123 @@
+// The complete state of one run and every rule that changes it. A plain value:
+// copying a Game copies the whole run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/card.h"
+#include "core/random.h"
+
+namespace lumora {
+
+class Game {
+ public:
+  explicit Game(uint32_t seed);
+
+  // Card flow (run state).
+  bool toggle(int cardId);
+  void sort(bool bySuit);
+  void fillHand();
+  void removeSelected();
+  bool discard();
+  std::vector<Card> selectedCards() const;
+
+  // Scoring.
+  Score evaluate(const std::vector<Card>& played) const;
+  Score preview() const;
+
+  // Blinds, antes and progression.
+  void newRun(uint32_t seed, RunMode mode, int starter);
+  void startBlind();
+  int64_t target() const;
+  int boss() const;
+  std::string blindName() const;
+  bool play();
+  bool next();
+
+  // Shop.
+  void makeShop();
+  bool buy(int index);
+  bool sell(int index);
+  bool reroll();
+  bool moveRelic(int index, int direction);
+  std::string offerName(const Offer& offer) const;
+  std::string offerDescription(const Offer& offer) const;
+
+  // Table contracts.
+  bool canChooseContract() const;
+  bool chooseContract(int id);
+  std::string contractName() const;
+  int completedContract(const Score& score, int playedCount) const;
+
+  // Relic draft.
+  void prepareDraft();
+  bool takeDraft(int index);
+  bool passDraft();
+
+  // Club story.
+  bool clubStoryPending() const;
+  bool chooseClubStory(int reply);
+  std::string clubEnding() const;
+
+  // Modes and starters.
+  std::string modeName() const;
+  std::string starterName() const;
+
+  // Run save file.
+  bool save(const std::filesystem::path& path) const;
+  bool load(const std::filesystem::path& path);
+  bool valid() const;
+
+  RunPhase phase = Playing;
+  int ante = 1;
+  int blind = 0;
+  int cash = 0;
+  int hands = 0;
+  int discards = 0;
+  int extraHands = 0;
+  int extraDiscards = 0;
+  int blindsReached = 0;
+  int rerolls = 0;
+  int lastEarnings = 0;
+  int interest = 0;
+  int blindReward = 0;
+  int64_t roundScore = 0;
+  int64_t bestHand = 0;
+  int64_t runScore = 0;
+  bool taxPaid = false;
+  bool endless = false;
+  std::array<int, categoryCount> handLevels{};
+  std::array<Card, deckSize> cards{};
+  std::vector<int> drawPile;
+  std::vector<int> hand;
+  std::vector<int> selected;
+  std::vector<int> ownedRelics;
+  std::vector<Offer> offers;
+  std::vector<Card> lastPlayed;
+  Score lastScore;
+  std::string message;
+  Rng rng;
+  RunMode mode = Classic;
+  uint32_t seed = 0;
+  int starter = Balanced;
+  int lastCategory = -1;
+  int varietyStreak = 0;
+  int categoriesThisBlind = 0;
+  int discardsUsed = 0;
+  int contract = 0;
+  bool actedThisBlind = false;
+  int contractReward = 0;
+  bool draftResolved = false;
+  bool buildRecorded = false;
+  std::vector<int> draftChoices;
+  std::array<int, categoryCount> categoryPlays{};
+  double echoMultiplier = 1.0;
+  int echoFavored = -1;
+  std::array<int, chapterCount> storyChoices{};
+};
+
+}  // namespace lumora

@@ -1,0 +1,191 @@
+// Starting runs and blinds, targets, playing a hand and moving on.
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "core/blinds.h"
+#include "core/game.h"
+#include "core/hands.h"
+#include "core/relics.h"
+#include "core/text.h"
+
+namespace lumora {
+
+void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter) {
+  // 1. Identity of the run and its generator.
+  mode = runMode;
+  seed = runSeed;
+  buildRecorded = false;
+  rng.seed(runSeed);
+  categoryPlays.fill(0);
+  starter = std::clamp(runStarter, 0, 2);
+  echoFavored = -1;
+  echoMultiplier = 1.0;
+  storyChoices.fill(0);
+
+  // 2. Position and the starter's opening purse.
+  phase = Playing;
+  ante = 1;
+  blind = 0;
+  blindsReached = 1;
+  cash = 6;
+  extraHands = 0;
+  extraDiscards = 0;
+  if (starter == Planner) {
+    cash = 4;
+    extraDiscards = 1;
+  }
+
+  // 3. Scores and levels.
+  roundScore = 0;
+  bestHand = 0;
+  runScore = 0;
+  endless = false;
+  handLevels.fill(1);
+
+  // 4. Relics, shop and a fresh deck.
+  ownedRelics = {ChromeSmile};
+  offers.clear();
+  for (int i = 0; i < deckSize; ++i) cards[i] = Card{i / 4 + 2, i % 4, false, false};
+
+  // 5. Deal.
+  startBlind();
+  message = "Chrome Smile joins the table.";
+}
+
+void Game::startBlind() {
+  phase = Playing;
+  contract = 0;
+  actedThisBlind = false;
+  contractReward = 0;
+  lastCategory = -1;
+  varietyStreak = 0;
+  categoriesThisBlind = 0;
+  discardsUsed = 0;
+  draftChoices.clear();
+  draftResolved = true;
+  roundScore = 0;
+  taxPaid = false;
+
+  hands = extraHands + 4;
+  discards = boss() == DryWell ? 0 : extraDiscards + 3;
+
+  drawPile.resize(deckSize);
+  std::iota(drawPile.begin(), drawPile.end(), 0);
+  shuffleIds(rng, drawPile);
+
+  hand.clear();
+  selected.clear();
+  lastPlayed.clear();
+  lastScore = Score{};
+  offers.clear();
+
+  fillHand();
+  sort(false);
+  message = blindName() + ". Target: " + number(target()) + ".";
+}
+
+int64_t Game::target() const {
+  const int index = std::clamp(blind, 0, 2);
+  double t = std::pow(anteGrowth, ante - 1) * (baseTargets[index] * echoMultiplier);
+  if (boss() == TheNeedle) t *= needleFactor;
+  t = std::min(t, targetCap);
+  return static_cast<int64_t>(std::round(t));
+}
+
+int Game::boss() const { return blind == 2 ? (ante - 1) % bossCount : -1; }
+
+std::string Game::blindName() const {
+  if (blind == 2) return bossNames[(ante - 1) % bossCount];
+  return plainBlindNames[std::clamp(blind, 0, 1)];
+}
+
+bool Game::play() {
+  // 1-2. Refusals.
+  if (phase != Playing || hands < 1 || selected.empty()) return false;
+  if (boss() == VelvetLock && selected.size() != 5) {
+    message = "Velvet Lock demands exactly five cards.";
+    return false;
+  }
+
+  // 3. Score the hand.
+  actedThisBlind = true;
+  lastPlayed = selectedCards();
+  lastScore = evaluate(lastPlayed);
+  const int c = lastScore.category;
+  const int64_t total = lastScore.total;
+
+  // 4. Variety bookkeeping.
+  if (lastCategory >= 0 && c != lastCategory)
+    varietyStreak = std::min(varietyStreak + 1, 3);
+  else
+    varietyStreak = 0;
+  lastCategory = c;
+  categoriesThisBlind |= 1 << c;
+  categoryPlays[c] += 1;
+
+  // 5. The Tax.
+  if (boss() == TheTax && !taxPaid) {
+    cash = std::max(cash - 2, 0);
+    taxPaid = true;
+  }
+
+  // 6. Scores, never wrapping.
+  runScore = total > runScoreCap - runScore ? runScoreCap : runScore + total;
+  roundScore += total;
+  hands -= 1;
+  bestHand = std::max(bestHand, total);
+
+  // 7-8. Refill and report.
+  removeSelected();
+  message = std::string(handNames[c]) + " scored " + number(total) + ".";
+
+  // 9. Clear.
+  if (roundScore >= target()) {
+    blindReward = boss() == TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)];
+    if (std::find(ownedRelics.begin(), ownedRelics.end(), DeepPockets) != ownedRelics.end()) blindReward += 3;
+    interest = cash <= 24 ? cash / 5 : 5;
+    contractReward = completedContract(lastScore, static_cast<int>(lastPlayed.size()));
+    const int earned = contractReward + hands + blindReward + interest;
+    cash = std::min(cash + earned, cashCap);
+    lastEarnings = earned;
+    phase = (ante == 8 && blind == 2 && !endless) ? Won : Shop;
+    rerolls = 0;
+    makeShop();
+    prepareDraft();
+    message = "Blind cleared. +$" + std::to_string(earned) + " earned.";
+    return true;
+  }
+
+  // 10. Out of hands or cards.
+  if (hands == 0 || hand.empty()) {
+    phase = Lost;
+    message = "The house holds. Your next run is waiting.";
+  }
+  return true;
+}
+
+bool Game::next() {
+  if (phase == Won) {
+    endless = true;
+    buildRecorded = false;
+    phase = Shop;
+    return true;
+  }
+  if (phase != Shop) return false;
+  if (mode == RelicDraft && !draftResolved) {
+    message = "Choose a free relic draft or pass first.";
+    return false;
+  }
+  blindsReached += 1;
+  if (blind == 2) {
+    ante += 1;
+    blind = 0;
+  } else {
+    blind += 1;
+  }
+  startBlind();
+  return true;
+}
+
+}  // namespace lumora

@@ -1,0 +1,35 @@
+#include "core/text.h"
+
+#include <cstdio>
+
+namespace lumora {
+
+std::string number(int64_t n) {
+  std::string digits = std::to_string(n);
+  const bool negative = !digits.empty() && digits[0] == '-';
+  if (negative) digits.erase(0, 1);
+  std::string out;
+  out.reserve(digits.size() + digits.size() / 3 + 1);
+  const size_t lead = digits.size() % 3;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i != 0 && (i - lead) % 3 == 0) out.push_back(',');
+    out.push_back(digits[i]);
+  }
+  return negative ? "-" + out : out;
+}
+
+std::string rankName(int rank) {
+  if (rank >= 11 && rank <= 14) return std::string(1, "JQKA"[rank - 11]);
+  return std::to_string(rank);
+}
+
+std::string multiplierText(double x) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.2f", x);
+  std::string text = buffer;
+  while (text.size() >= 2 && text.back() == '0') text.pop_back();
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+}  // namespace lumora

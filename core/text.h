@@ -1,0 +1,18 @@
+// Text helpers shared by the rules and every screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace lumora {
+
+// Decimal with "," between groups of three digits.
+std::string number(int64_t n);
+
+// 2..10 as digits, 11..14 as J, Q, K, A.
+std::string rankName(int rank);
+
+// At most two decimals, trailing zeros and a bare point cut: 3.0 -> "3", 2.25 -> "2.25".
+std::string multiplierText(double x);
+
+}  // namespace lumora

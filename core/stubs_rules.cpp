@@ -1,12 +1,8 @@
 // Placeholders until the rules land; each moves to its own file.
 #include "core/game.h"
-#include "core/hands.h"
 
 namespace lumora {
 
-int classify(const std::vector<Card>&) { return 0; }
-Score Game::evaluate(const std::vector<Card>&) const { return Score{}; }
-Score Game::preview() const { return selected.empty() ? Score{} : evaluate(selectedCards()); }
 void Game::makeShop() { offers.clear(); }
 bool Game::buy(int) { return false; }
 bool Game::sell(int) { return false; }

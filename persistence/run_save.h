@@ -1,0 +1,21 @@
+// The run save file: the whole persistent state of a run as text.
+#pragma once
+
+#include <istream>
+#include <ostream>
+#include <vector>
+
+#include "core/game.h"
+
+namespace lumora {
+
+// Writes the version 2 text exactly as Game::save puts it in the file.
+void writeRunSave(std::ostream& out, const Game& game);
+
+// Reads a version 1 or 2 text into `game`; on failure `game` is untouched.
+bool readRunSave(std::istream& in, Game& game);
+
+void writeVector(std::ostream& out, const std::vector<int>& list);
+bool readVector(std::istream& in, std::vector<int>& list, size_t max);
+
+}  // namespace lumora

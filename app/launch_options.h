@@ -1,0 +1,39 @@
+// Command-line options of the game and the letterbox that maps the canvas
+// into the window.
+#pragma once
+
+#include <string>
+
+namespace lumora {
+
+struct LaunchOptions {
+  bool previewSession = false;
+  bool smokeTest = false;
+  std::string capturePath;
+  std::string sceneName;
+  int windowWidth = 1280;
+  int windowHeight = 800;
+
+  bool hiddenWindow() const { return smokeTest || !capturePath.empty(); }
+};
+
+// Unknown, empty and one-character arguments are ignored; the first argument
+// is the program path.
+LaunchOptions parseLaunchOptions(int argc, const char* const* argv);
+
+inline constexpr float canvasWidth = 1280.0f;
+inline constexpr float canvasHeight = 800.0f;
+inline constexpr float maxFrameTime = 0.05f;
+
+struct Letterbox {
+  float scale = 1.0f;
+  float offsetX = 0.0f;
+  float offsetY = 0.0f;
+
+  float toCanvasX(float windowX) const { return (windowX - offsetX) / scale; }
+  float toCanvasY(float windowY) const { return (windowY - offsetY) / scale; }
+};
+
+Letterbox letterboxFor(float screenWidth, float screenHeight);
+
+}  // namespace lumora

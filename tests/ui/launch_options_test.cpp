@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "app/launch_options.h"
+
+using namespace lumora;
+
+namespace {
+
+LaunchOptions parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "lumora-poker");
+  return parseLaunchOptions(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(LaunchOptions, FlagsAndValues) {
+  const LaunchOptions smoke = parse({"--small", "--smoke-test"});
+  EXPECT_TRUE(smoke.previewSession);
+  EXPECT_TRUE(smoke.smokeTest);
+  EXPECT_TRUE(smoke.hiddenWindow());
+  EXPECT_EQ(smoke.windowWidth, 960);
+  EXPECT_EQ(smoke.windowHeight, 600);
+
+  const LaunchOptions capture = parse({"--capture", "/tmp/a.png", "--scene", "shop", "--capture", "b.png"});
+  EXPECT_EQ(capture.capturePath, "b.png");  // the last value wins
+  EXPECT_EQ(capture.sceneName, "shop");
+  EXPECT_TRUE(capture.previewSession);
+  EXPECT_FALSE(capture.smokeTest);
+  EXPECT_EQ(capture.windowWidth, 1280);
+}
+
+TEST(LaunchOptions, TrailingAndUnknownArgumentsAreIgnored) {
+  const LaunchOptions lastCapture = parse({"--test-session", "--capture"});
+  EXPECT_TRUE(lastCapture.previewSession);
+  EXPECT_TRUE(lastCapture.capturePath.empty());
+  EXPECT_FALSE(lastCapture.hiddenWindow());
+
+  // Parsing stops at a trailing --capture, so nothing after it could count anyway.
+  const LaunchOptions captureOnly = parse({"--capture"});
+  EXPECT_FALSE(captureOnly.previewSession);
+
+  const LaunchOptions sceneLast = parse({"--scene"});
+  EXPECT_TRUE(sceneLast.sceneName.empty());
+
+  const LaunchOptions junk = parse({"", "-", "--SMALL", "--smoke", "small", "--test-session=1"});
+  EXPECT_FALSE(junk.previewSession);
+  EXPECT_FALSE(junk.smokeTest);
+  EXPECT_EQ(junk.windowWidth, 1280);
+}
+
+TEST(Letterbox, ScalesAndMapsPointer) {
+  struct Case {
+    float w, h, scale, offsetX, offsetY;
+  };
+  for (const Case& c : {Case{1600, 800, 1.0f, 160, 0}, Case{800, 500, 0.625f, 0, 0}, Case{1280, 1000, 1.0f, 0, 100},
+                        Case{960, 600, 0.75f, 0, 0}}) {
+    const Letterbox box = letterboxFor(c.w, c.h);
+    EXPECT_FLOAT_EQ(box.scale, c.scale) << c.w << "x" << c.h;
+    EXPECT_FLOAT_EQ(box.offsetX, c.offsetX);
+    EXPECT_FLOAT_EQ(box.offsetY, c.offsetY);
+  }
+  const Letterbox wide = letterboxFor(1600, 800);
+  EXPECT_FLOAT_EQ(wide.toCanvasX(160), 0.0f);
+  EXPECT_LT(wide.toCanvasX(100), 0.0f);
+  EXPECT_GT(wide.toCanvasX(1500), 1280.0f);
+}

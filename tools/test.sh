@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test; windowed tests run under Xvfb.
+# Sets up, builds and runs every test: the sanitizer build of the unit tests,
+# the bounded fuzz runs, then the full suite (windowed tests under Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
+[ -f tools/sanitize.sh ] && bash tools/sanitize.sh
+[ -f tools/fuzz.sh ] && bash tools/fuzz.sh
 xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build --output-on-failure -j "$(nproc)"

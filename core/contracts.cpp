@@ -1,0 +1,53 @@
+// Choosing a table contract before the first action of a blind, and testing
+// whether the clearing hand met it.
+#include "core/contracts.h"
+
+#include <bit>
+
+#include "core/game.h"
+
+namespace lumora {
+
+bool Game::canChooseContract() const {
+  return phase == Playing && !actedThisBlind && hands == extraHands + 4 && discardsUsed == 0;
+}
+
+bool Game::chooseContract(int id) {
+  if (!canChooseContract() || id < 0 || id >= contractCount) return false;
+  contract = id;
+  actedThisBlind = true;  // even "none" closes the choice for this blind
+  message = id > 0 ? "Table challenge: " + contractName() + "." : "No table challenge this blind.";
+  return true;
+}
+
+std::string Game::contractName() const {
+  return contracts[contract >= 0 && contract < contractCount ? contract : NoContract].name;
+}
+
+// Called by play after the clearing hand is counted in hands, the category bits
+// and roundScore; the score itself decides nothing.
+int Game::completedContract(const Score&, int playedCount) const {
+  bool met = false;
+  switch (contract) {
+    case FirstImpression:
+      met = hands == extraHands + 3;
+      break;
+    case MixItUp:
+      met = std::popcount(static_cast<unsigned>(categoriesThisBlind) & 0x3FFu) >= 2;
+      break;
+    case PocketHand:
+      met = playedCount <= 3;
+      break;
+    case NoSwaps:
+      met = discardsUsed == 0;
+      break;
+    case OverTheTop:
+      met = static_cast<double>(roundScore) >= 1.5 * static_cast<double>(target());
+      break;
+    default:
+      return 0;
+  }
+  return met ? contracts[contract].bonus : 0;
+}
+
+}  // namespace lumora

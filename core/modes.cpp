@@ -1,0 +1,44 @@
+// Names of modes and starters, the seed choice and the Echo table set-up.
+#include "core/modes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/game.h"
+
+namespace lumora {
+
+std::string Game::modeName() const {
+  return modeNames[mode >= 0 && mode < modeCount ? mode : Classic];
+}
+
+std::string Game::starterName() const {
+  return starterNames[starter >= 0 && starter < starterCount ? starter : Balanced];
+}
+
+uint32_t chooseRunSeed(RunMode mode, bool previewSession, uint32_t randomValue, uint32_t dailySeed) {
+  if (mode == DailySeed) return dailySeed;
+  return previewSession ? previewSeed : randomValue;
+}
+
+void applyEchoSetup(Game& game, bool libraryEmpty, double strongestStrength, int strongestFavoredHand) {
+  if (game.mode != EchoTable) return;
+  if (libraryEmpty) {
+    game.echoMultiplier = emptyLibraryEcho;
+    game.echoFavored = -1;
+  } else {
+    // A damaged or hand-edited library must not make the run unsaveable.
+    const double strength = std::isfinite(strongestStrength) ? strongestStrength : minEchoMultiplier;
+    game.echoMultiplier = std::clamp(strength, minEchoMultiplier, maxEchoMultiplier);
+    const bool favoredValid = strongestFavoredHand >= 0 && strongestFavoredHand < categoryCount;
+    game.echoFavored = favoredValid ? strongestFavoredHand : -1;
+  }
+  game.message = echoTableMessage(game.echoMultiplier);
+}
+
+std::string echoTableMessage(double echoMultiplier) {
+  const int percent = static_cast<int>((echoMultiplier - 1.0) * 100.0 + 0.5);
+  return "Echo table. Target +" + std::to_string(percent) + "%.";
+}
+
+}  // namespace lumora

@@ -1,0 +1,48 @@
+// What the shop sells besides relics, what each item costs, and the card and
+// relic pools that shop purchases, the relic draft and story rewards pick from.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/card.h"
+#include "core/random.h"
+
+namespace lumora {
+
+enum DeckUpgradeKind { FoilPress = 0, WildInk = 1, RankForge = 2 };
+enum ExtraKind { ExtraHandOffer = 0, ExtraDiscardOffer = 1 };
+
+inline constexpr int handLevelPrice = 3;
+inline constexpr int deckUpgradePrice = 4;
+inline constexpr int extraPrice = 10;
+inline constexpr int extraLimit = 2;
+inline constexpr int upgradedCardsPerPurchase = 3;
+inline constexpr int shopRelicOffers = 2;
+inline constexpr int firstRerollPrice = 3;
+// The save file accepts at most this many rerolls in one shop.
+inline constexpr int rerollLimit = 10'000;
+
+inline constexpr std::array<const char*, 3> deckUpgradeNames = {"Foil Press", "Wild Ink", "Rank Forge"};
+inline constexpr std::array<const char*, 3> deckUpgradeDescriptions = {
+    "Three random cards gain +35 chips. Permanent.", "Three random cards become suit-wild. Permanent.",
+    "Three random cards gain one rank. Permanent."};
+inline constexpr std::array<const char*, 2> extraNames = {"Extra Hand", "Extra Discard"};
+inline constexpr std::array<const char*, 2> extraDescriptions = {"One extra hand every blind. Maximum +2.",
+                                                                 "One extra discard every blind. Maximum +2."};
+
+// Relic ids 0..15 not in owned, ascending.
+std::vector<int> unownedRelics(const std::vector<int>& owned);
+
+// Card ids 0..51, ascending, that a deck upgrade can still improve: not foil
+// (Foil Press), not wild (Wild Ink), or below Ace (Rank Forge).
+std::vector<int> upgradeableCards(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade);
+
+// Shuffles the upgradeable cards with the run's generator and upgrades the
+// first `count` of them (fewer when fewer qualify). Returns how many changed.
+int upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng, DeckUpgradeKind upgrade, int count);
+
+// What selling a relic of this catalogue price pays back.
+int relicSaleValue(int price);
+
+}  // namespace lumora

@@ -1,0 +1,69 @@
+// Answering the club story's chapters and choosing the ending they add up to.
+#include "core/story.h"
+
+#include <algorithm>
+
+#include "core/blinds.h"
+#include "core/game.h"
+#include "core/shop.h"
+
+namespace lumora {
+
+namespace {
+
+bool chapterOpen(const Game& game) {
+  return game.phase == Shop && game.ante >= 1 && game.ante <= chapterCount && game.storyChoices[game.ante - 1] == 0;
+}
+
+void addCash(Game& game, int dollars) {
+  game.cash = std::min(game.cash + dollars, cashCap);
+}
+
+}  // namespace
+
+bool Game::clubStoryPending() const {
+  return chapterOpen(*this);
+}
+
+bool Game::chooseClubStory(int reply) {
+  // 1-2. Only the current ante's chapter, once.
+  if (!chapterOpen(*this) || (reply != 0 && reply != 1)) return false;
+  const ClubChapter& chapter = clubChapters[ante - 1];
+  const ClubReply& answer = chapter.replies[reply];
+  storyChoices[ante - 1] = reply + 1;
+
+  // 3. The reward, or money when it cannot be given in kind.
+  switch (answer.kind) {
+    case Cash:
+      addCash(*this, answer.amount);
+      break;
+    case LevelUp:
+      handLevels[answer.amount] = std::min(handLevels[answer.amount] + 1, levelCap);
+      break;
+    case ExtraDiscard:
+      if (extraDiscards < extraLimit)
+        extraDiscards += 1;
+      else
+        addCash(*this, maxedDiscardCash);
+      break;
+    case FoilCards:
+    case WildCards:
+      if (upgradeRandomCards(cards, rng, answer.kind == FoilCards ? FoilPress : WildInk, answer.amount) == 0)
+        addCash(*this, noCardCash);
+      break;
+  }
+
+  // 4-5.
+  message = std::string(chapter.character) + " will remember that choice.";
+  return true;
+}
+
+std::string Game::clubEnding() const {
+  const auto answered = std::count_if(storyChoices.begin(), storyChoices.end(), [](int c) { return c != 0; });
+  const auto firsts = std::count(storyChoices.begin(), storyChoices.end(), 1);
+  if (answered == 0) return waitingEnding;
+  if (2 * firsts < answered) return newPageEnding;
+  return openDoorEnding;
+}
+
+}  // namespace lumora

@@ -1,0 +1,121 @@
+// Library and share files: reading all or nothing, writing safely, and
+// keeping the eight strongest distinct builds.
+#include "persistence/build_library.h"
+
+#include <locale>
+#include <sstream>
+
+#include "persistence/tokens.h"
+#include "platform/files.h"
+
+namespace lumora {
+
+namespace {
+
+bool sameCard(const Card& a, const Card& b) {
+  return a.rank == b.rank && a.suit == b.suit && a.foil == b.foil && a.wild == b.wild;
+}
+
+// Size first, then never more than the limit, then parse from memory.
+bool readCapped(const std::filesystem::path& path, std::uintmax_t limit, std::string& text) {
+  std::uintmax_t size = 0;
+  if (!fileSize(path, size) || size > limit) return false;
+  return readSmallFile(path, limit, text);
+}
+
+}  // namespace
+
+bool sameBuild(const BuildProfile& a, const BuildProfile& b) {
+  if (a.seed != b.seed || a.mode != b.mode || a.blindsReached != b.blindsReached || a.runScore != b.runScore ||
+      a.relics != b.relics || a.handLevels != b.handLevels || a.categoryPlays != b.categoryPlays)
+    return false;
+  for (int id = 0; id < deckSize; ++id)
+    if (!sameCard(a.cards[id], b.cards[id])) return false;
+  return true;
+}
+
+bool readLibrary(std::istream& in, std::vector<BuildProfile>& profiles) {
+  int version = 0;
+  uint64_t count = 0;
+  if (!expectWord(in, "LUMORA_LIBRARY") || !readNumber(in, version) || version != 1 || !readNumber(in, count) ||
+      count > libraryCapacity)
+    return false;
+  std::vector<BuildProfile> read(static_cast<size_t>(count));
+  for (BuildProfile& p : read)
+    if (!readProfile(in, p)) return false;
+  if (!onlyWhitespaceLeft(in)) return false;
+  profiles = std::move(read);
+  return true;
+}
+
+bool readShareFile(std::istream& in, BuildProfile& out) {
+  int version = 0;
+  if (!expectWord(in, "LUMORA_BUILD") || !readNumber(in, version) || version != 1) return false;
+  BuildProfile p;
+  if (!readProfile(in, p) || !onlyWhitespaceLeft(in)) return false;
+  out = std::move(p);
+  return true;
+}
+
+bool BuildLibrary::load(const std::filesystem::path& path) {
+  std::string text;
+  if (!readCapped(path, libraryFileLimit, text)) return false;
+  std::istringstream in(text);
+  return readLibrary(in, profiles);
+}
+
+bool BuildLibrary::save(const std::filesystem::path& path) const {
+  if (path.empty() || profiles.size() > libraryCapacity) return false;
+  for (const BuildProfile& p : profiles)
+    if (!p.valid()) return false;
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  text << "LUMORA_LIBRARY 1 " << profiles.size() << '\n';
+  for (const BuildProfile& p : profiles) writeProfile(text, p);
+  return replaceFile(path, text.str());
+}
+
+bool BuildLibrary::add(const BuildProfile& profile) {
+  if (!profile.valid()) return false;
+  for (const BuildProfile& p : profiles)
+    if (sameBuild(p, profile)) return false;
+  profiles.push_back(profile);
+  if (profiles.size() > libraryCapacity) {
+    // The earliest of the weakest goes, which may be the one just added.
+    size_t weakest = 0;
+    for (size_t i = 1; i < profiles.size(); ++i)
+      if (profiles[i].strength(libraryCapacity) < profiles[weakest].strength(libraryCapacity)) weakest = i;
+    profiles.erase(profiles.begin() + static_cast<std::ptrdiff_t>(weakest));
+  }
+  return true;
+}
+
+const BuildProfile* BuildLibrary::strongest() const {
+  const BuildProfile* best = nullptr;
+  double bestStrength = 0.0;
+  for (const BuildProfile& p : profiles) {
+    const double s = p.strength(profiles.size());
+    if (!best || s > bestStrength) {
+      best = &p;
+      bestStrength = s;
+    }
+  }
+  return best;
+}
+
+bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path) {
+  if (!profile.valid()) return false;
+  std::ostringstream text;
+  text << "LUMORA_BUILD 1\n";
+  writeProfile(text, profile);
+  return writeFile(path, text.str());
+}
+
+bool importBuild(const std::filesystem::path& path, BuildProfile& out) {
+  std::string text;
+  if (!readCapped(path, shareFileLimit, text)) return false;
+  std::istringstream in(text);
+  return readShareFile(in, out);
+}
+
+}  // namespace lumora

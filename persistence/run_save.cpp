@@ -1,0 +1,208 @@
+// Writing and reading the run save text, and saving it safely to disk.
+#include "persistence/run_save.h"
+
+#include <charconv>
+#include <fstream>
+#include <locale>
+#include <sstream>
+
+#include "persistence/tokens.h"
+#include "platform/files.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr const char* runMagic = "LUMORA_DESKTOP";
+constexpr int writtenVersion = 2;
+constexpr int generatorWords = 624;
+
+// 17 significant digits in general form: reads back to the identical double.
+std::string realText(double value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+}
+
+// A generator whose state is all zero bits draws zero for ever, which would
+// stall every uniform draw; such a state never comes from a real seed.
+bool drawsOnlyZeros(const Rng& rng) {
+  Rng probe = rng;
+  for (int i = 0; i < 2 * generatorWords; ++i)
+    if (probe() != 0) return false;
+  return true;
+}
+
+// Steps 7: the 624 words and the position; an index past the end means "regenerate next".
+bool readGenerator(std::istream& in, Rng& rng) {
+  std::ostringstream text;
+  text.imbue(std::locale::classic());
+  for (int i = 0; i < generatorWords; ++i) {
+    uint32_t word = 0;
+    if (!readNumber(in, word)) return false;
+    text << word << ' ';
+  }
+  uint64_t position = 0;
+  if (!readNumber(in, position)) return false;
+  text << (position > generatorWords ? generatorWords : position);
+  std::istringstream source(text.str());
+  source.imbue(std::locale::classic());
+  Rng parsed;
+  if (!(source >> parsed)) return false;
+  if (drawsOnlyZeros(parsed)) return false;
+  rng = parsed;
+  return true;
+}
+
+template <size_t N>
+bool readArray(std::istream& in, std::array<int, N>& values) {
+  for (int& v : values)
+    if (!readNumber(in, v)) return false;
+  return true;
+}
+
+bool readCard(std::istream& in, Card& card) {
+  return readNumber(in, card.rank) && readNumber(in, card.suit) && readFlag(in, card.foil) && readFlag(in, card.wild);
+}
+
+bool readOffer(std::istream& in, Offer& offer) {
+  return readNumber(in, offer.kind) && readNumber(in, offer.value) && readNumber(in, offer.price) &&
+         readFlag(in, offer.sold);
+}
+
+// Step 3: the 18 values of the position line.
+bool readPosition(std::istream& in, Game& g) {
+  int phase = 0;
+  if (!readNumber(in, phase) || phase < Playing || phase > Won) return false;
+  g.phase = static_cast<RunPhase>(phase);
+  for (int* v : {&g.ante, &g.blind, &g.cash, &g.hands, &g.discards, &g.extraHands, &g.extraDiscards, &g.blindsReached,
+                 &g.rerolls, &g.lastEarnings, &g.interest, &g.blindReward})
+    if (!readNumber(in, *v)) return false;
+  return readNumber(in, g.roundScore) && readNumber(in, g.bestHand) && readNumber(in, g.runScore) &&
+         readFlag(in, g.taxPaid) && readFlag(in, g.endless);
+}
+
+// Step 9: the MODES line.
+bool readModes(std::istream& in, Game& g) {
+  int mode = 0;
+  if (!expectWord(in, "MODES") || !readNumber(in, mode) || mode < Classic || mode > EchoTable) return false;
+  g.mode = static_cast<RunMode>(mode);
+  if (!readNumber(in, g.seed)) return false;
+  for (int* v : {&g.starter, &g.lastCategory, &g.varietyStreak, &g.categoriesThisBlind, &g.discardsUsed, &g.contract})
+    if (!readNumber(in, *v)) return false;
+  return readFlag(in, g.actedThisBlind) && readNumber(in, g.contractReward) && readFlag(in, g.draftResolved) &&
+         readFlag(in, g.buildRecorded) && readReal(in, g.echoMultiplier) && readNumber(in, g.echoFavored);
+}
+
+}  // namespace
+
+void writeVector(std::ostream& out, const std::vector<int>& list) {
+  std::string line = std::to_string(list.size());
+  for (int v : list) line += ' ' + std::to_string(v);
+  line += '\n';
+  out.write(line.data(), static_cast<std::streamsize>(line.size()));
+}
+
+bool readVector(std::istream& in, std::vector<int>& list, size_t max) {
+  uint64_t count = 0;
+  if (!readNumber(in, count) || count > max) return false;
+  std::vector<int> values(static_cast<size_t>(count));
+  for (int& v : values)
+    if (!readNumber(in, v)) return false;
+  list = std::move(values);
+  return true;
+}
+
+void writeRunSave(std::ostream& out, const Game& g) {
+  std::ostringstream s;
+  s.imbue(std::locale::classic());
+  s << runMagic << ' ' << writtenVersion << '\n';
+  s << static_cast<int>(g.phase) << ' ' << g.ante << ' ' << g.blind << ' ' << g.cash << ' ' << g.hands << ' '
+    << g.discards << ' ' << g.extraHands << ' ' << g.extraDiscards << ' ' << g.blindsReached << ' ' << g.rerolls << ' '
+    << g.lastEarnings << ' ' << g.interest << ' ' << g.blindReward << ' ' << g.roundScore << ' ' << g.bestHand << ' '
+    << g.runScore << ' ' << int(g.taxPaid) << ' ' << int(g.endless) << '\n';
+  for (int level : g.handLevels) s << level << ' ';
+  s << '\n';
+  for (const Card& c : g.cards) s << c.rank << ' ' << c.suit << ' ' << int(c.foil) << ' ' << int(c.wild) << '\n';
+  writeVector(s, g.drawPile);
+  writeVector(s, g.hand);
+  writeVector(s, g.selected);
+  writeVector(s, g.ownedRelics);
+  s << g.offers.size() << '\n';
+  for (const Offer& o : g.offers) s << o.kind << ' ' << o.value << ' ' << o.price << ' ' << int(o.sold) << '\n';
+  // The generator's own text form: 624 words, each followed by a space, then the position.
+  s << g.rng << '\n';
+  s << "MODES " << static_cast<int>(g.mode) << ' ' << g.seed << ' ' << g.starter << ' ' << g.lastCategory << ' '
+    << g.varietyStreak << ' ' << g.categoriesThisBlind << ' ' << g.discardsUsed << ' ' << g.contract << ' '
+    << int(g.actedThisBlind) << ' ' << g.contractReward << ' ' << int(g.draftResolved) << ' ' << int(g.buildRecorded)
+    << ' ' << realText(g.echoMultiplier) << ' ' << g.echoFavored << '\n';
+  for (int plays : g.categoryPlays) s << plays << ' ';
+  s << '\n';
+  writeVector(s, g.draftChoices);
+  s << "STORY 1";
+  for (int choice : g.storyChoices) s << ' ' << choice;
+  s << '\n';
+  const std::string text = s.str();
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+bool readRunSave(std::istream& in, Game& game) {
+  // 1. A scratch run supplies whatever the file does not carry.
+  Game g(1);
+
+  // 2. Magic word and version.
+  int version = 0;
+  if (!expectWord(in, runMagic) || !readNumber(in, version) || (version != 1 && version != 2)) return false;
+
+  // 3-7. The part both versions share.
+  if (!readPosition(in, g) || !readArray(in, g.handLevels)) return false;
+  for (Card& c : g.cards)
+    if (!readCard(in, c)) return false;
+  if (!readVector(in, g.drawPile, deckSize) || !readVector(in, g.hand, handSize) ||
+      !readVector(in, g.selected, maxSelected) || !readVector(in, g.ownedRelics, maxRelics))
+    return false;
+  uint64_t offerCount = 0;
+  if (!readNumber(in, offerCount) || offerCount > 5) return false;
+  g.offers.assign(static_cast<size_t>(offerCount), Offer{});
+  for (Offer& o : g.offers)
+    if (!readOffer(in, o)) return false;
+  if (!readGenerator(in, g.rng)) return false;
+
+  if (version == 1) {
+    // 8. Older runs predate modes: Classic, seed unknown.
+    g.seed = 0;
+  } else {
+    // 9. Modes, play counts and the pending draft.
+    if (!readModes(in, g) || !readArray(in, g.categoryPlays) || !readVector(in, g.draftChoices, 3)) return false;
+    // 10-11. The story line is optional; what follows it is ignored.
+    if (!onlyWhitespaceLeft(in)) {
+      int storyVersion = 0;
+      if (!expectWord(in, "STORY") || !readNumber(in, storyVersion) || storyVersion != 1) return false;
+      if (!readArray(in, g.storyChoices)) return false;
+    }
+  }
+
+  // 12. Every bound and cross-check.
+  if (!g.valid()) return false;
+
+  // 13. Commit.
+  g.lastPlayed.clear();
+  g.lastScore = Score{};
+  g.message = "Run resumed.";
+  game = std::move(g);
+  return true;
+}
+
+bool Game::save(const std::filesystem::path& path) const {
+  std::ostringstream text;
+  writeRunSave(text, *this);
+  return replaceFile(path, text.str());
+}
+
+bool Game::load(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  return readRunSave(in, *this);
+}
+
+}  // namespace lumora

@@ -10,9 +10,9 @@ std::string number(int64_t n) {
   if (negative) digits.erase(0, 1);
   std::string out;
   out.reserve(digits.size() + digits.size() / 3 + 1);
-  const size_t lead = digits.size() % 3;
   for (size_t i = 0; i < digits.size(); ++i) {
-    if (i != 0 && (i - lead) % 3 == 0) out.push_back(',');
+    // A comma goes before every digit that starts a group of three from the right.
+    if (i != 0 && (digits.size() - i) % 3 == 0) out.push_back(',');
     out.push_back(digits[i]);
   }
   return negative ? "-" + out : out;

@@ -1,0 +1,291 @@
+// Replays reproduce runs played through Game directly, and the replay command
+// keeps standard output clean when a script is rejected.
+#include "tools/sim/replay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "tools/sim/commands.h"
+#include "tools/sim/player.h"
+
+using namespace lumora;
+using namespace lumora::sim;
+
+namespace {
+
+// The parts of a run that the save text carries, compared directly too so the
+// check means something whatever the save file writer does.
+void expectSameRun(const Game& replayed, const Game& direct) {
+  EXPECT_EQ(saveText(replayed), saveText(direct));
+  EXPECT_EQ(replayed.phase, direct.phase);
+  EXPECT_EQ(replayed.ante, direct.ante);
+  EXPECT_EQ(replayed.blind, direct.blind);
+  EXPECT_EQ(replayed.cash, direct.cash);
+  EXPECT_EQ(replayed.hands, direct.hands);
+  EXPECT_EQ(replayed.discards, direct.discards);
+  EXPECT_EQ(replayed.roundScore, direct.roundScore);
+  EXPECT_EQ(replayed.runScore, direct.runScore);
+  EXPECT_EQ(replayed.contract, direct.contract);
+  EXPECT_EQ(replayed.hand, direct.hand);
+  EXPECT_EQ(replayed.selected, direct.selected);
+  EXPECT_EQ(replayed.drawPile, direct.drawPile);
+  EXPECT_EQ(replayed.ownedRelics, direct.ownedRelics);
+  EXPECT_EQ(replayed.handLevels, direct.handLevels);
+  EXPECT_EQ(replayed.storyChoices, direct.storyChoices);
+  EXPECT_EQ(replayed.echoMultiplier, direct.echoMultiplier);
+  EXPECT_EQ(replayed.echoFavored, direct.echoFavored);
+  EXPECT_TRUE(replayed.rng == direct.rng);
+  EXPECT_EQ(replayed.message, direct.message);
+}
+
+std::vector<Action> parsed(const std::string& script) {
+  std::istringstream in(script);
+  std::vector<Action> actions;
+  std::string error;
+  EXPECT_TRUE(parseActions(in, actions, error)) << error;
+  return actions;
+}
+
+struct CommandRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int code = runCommand(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::filesystem::path scratchDir(const std::string& name) {
+  auto dir = std::filesystem::temp_directory_path() / ("lumora-sim-test-" + name);
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+std::string slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+TEST(Replay, ShortScriptMatchesTheSameActionsOnGame) {
+  const std::string script =
+      "# first blind of the default run\n"
+      "sort suit\n"
+      "key 1\n"
+      "key 2\n"
+      "key 2\n"
+      "key 9\n"
+      "play\n"
+      "contract 1\n"
+      "key 8\n"
+      "key 3\n"
+      "discard\n"
+      "clear\n"
+      "sort rank\n"
+      "key 1\n"
+      "next\n"
+      "buy 0\n"
+      "move 0 1\n";
+  Game replayed = startRun(RunSetup{});
+  std::ostringstream log;
+  replay(replayed, parsed(script), &log);
+
+  Game direct(32491);
+  direct.newRun(32491, Classic, Balanced);
+  std::vector<bool> results;
+  direct.sort(true);
+  results.push_back(true);
+  results.push_back(direct.toggle(direct.hand[0]));
+  results.push_back(direct.toggle(direct.hand[1]));
+  results.push_back(direct.toggle(direct.hand[1]));
+  results.push_back(false);  // key 9: the hand holds eight cards
+  results.push_back(direct.play());
+  results.push_back(direct.chooseContract(1));
+  results.push_back(direct.toggle(direct.hand[7]));
+  results.push_back(direct.toggle(direct.hand[2]));
+  results.push_back(direct.discard());
+  direct.selected.clear();
+  results.push_back(true);
+  direct.sort(false);
+  results.push_back(true);
+  results.push_back(direct.toggle(direct.hand[0]));
+  results.push_back(direct.next());
+  results.push_back(direct.buy(0));
+  results.push_back(direct.moveRelic(0, 1));
+
+  expectSameRun(replayed, direct);
+
+  // One log line per action: the action, its result and the message after it.
+  std::istringstream lines(log.str());
+  std::string line;
+  std::vector<std::string> logged;
+  while (std::getline(lines, line)) logged.push_back(line);
+  ASSERT_EQ(logged.size(), results.size());
+  EXPECT_EQ(logged[0].substr(0, 12), "sort suit\t1\t");
+  EXPECT_EQ(logged[4].substr(0, 8), "key 9\t0\t");
+  for (size_t i = 0; i < results.size(); ++i) {
+    const auto tab = logged[i].find('\t');
+    EXPECT_EQ(logged[i].substr(tab + 1, 2), results[i] ? "1\t" : "0\t") << logged[i];
+  }
+  EXPECT_EQ(logged.back().substr(logged.back().rfind('\t') + 1), direct.message);
+}
+
+// A longer run across blinds and shops: the bench player's choices written
+// down as a script replay to the very same run, in every mode.
+TEST(Replay, PlayerRunWrittenAsScriptReplaysExactly) {
+  for (int mode = 0; mode < 4; ++mode) {
+    SCOPED_TRACE(mode);
+    RunSetup setup;
+    setup.seed = 777 + mode;
+    setup.mode = static_cast<RunMode>(mode);
+    setup.starter = mode % 3;
+    if (mode == EchoTable) {
+      setup.echoMultiplier = 1.25;
+      setup.echoFavored = 1;
+    }
+    Game direct = startRun(setup);
+    std::ostringstream script;
+    for (int step = 0; step < 400 && direct.phase != Lost; ++step) {
+      if (direct.phase == Playing) {
+        const std::vector<int> choice = bestSelection(direct);
+        if (choice.empty()) break;
+        for (int id : choice) {
+          script << "toggle " << id << '\n';
+          direct.toggle(id);
+        }
+        script << "play\n";
+        direct.play();
+      } else if (direct.phase == Won) {
+        script << "next\n";
+        direct.next();
+      } else {
+        if (direct.clubStoryPending()) {
+          script << "story " << step % 2 << '\n';
+          direct.chooseClubStory(step % 2);
+        }
+        if (!direct.draftResolved) {
+          script << "take 0\npass\n";
+          if (!direct.takeDraft(0)) direct.passDraft();
+        }
+        script << "reroll\nbuy 0\nbuy 3\nmove 1 -1\n";
+        direct.reroll();
+        direct.buy(0);
+        direct.buy(3);
+        direct.moveRelic(1, -1);
+        script << "next\n";
+        direct.next();
+      }
+    }
+    Game replayed = startRun(setup);
+    replay(replayed, parsed(script.str()), nullptr);
+    expectSameRun(replayed, direct);
+  }
+}
+
+TEST(ReplayCommand, SameScriptTwiceGivesIdenticalOutputAndLog) {
+  const auto dir = scratchDir("twice");
+  const std::string script = "key 1\nkey 2\nplay\nkey 1\ndiscard\nkey 3\nplay\n";
+  std::vector<std::string> outputs, logs;
+  for (int i = 0; i < 2; ++i) {
+    const auto logPath = dir / ("log" + std::to_string(i));
+    const CommandRun r = run({"replay", "--seed", "99", "--mode", "3", "--starter", "2", "--echo-mult", "1.4",
+                              "--echo-fav", "5", "--log", logPath.string(), "-"},
+                             script);
+    ASSERT_EQ(r.code, exitOk) << r.err;
+    EXPECT_EQ(r.err, "");
+    outputs.push_back(r.out);
+    logs.push_back(slurp(logPath));
+  }
+  EXPECT_EQ(outputs[0], outputs[1]);
+  EXPECT_EQ(logs[0], logs[1]);
+  EXPECT_NE(logs[0].find("discard\t1\tFresh cards dealt.\n"), std::string::npos) << logs[0];
+
+  RunSetup setup;
+  setup.seed = 99;
+  setup.mode = EchoTable;
+  setup.starter = Performer;
+  setup.echoMultiplier = 1.4;
+  setup.echoFavored = 5;
+  Game expected = startRun(setup);
+  replay(expected, parsed(script), nullptr);
+  EXPECT_EQ(outputs[0], saveText(expected));
+  EXPECT_EQ(startRun(setup).message, "Echo table. Target +40%.");
+}
+
+TEST(ReplayCommand, MalformedScriptFailsWithLineAndPrintsNothing) {
+  const auto dir = scratchDir("malformed");
+  const auto logPath = dir / "log";
+  const CommandRun r = run({"replay", "--log", logPath.string(), "-"}, "key 1\n\n# next the typo\nplya\nplay\n");
+  EXPECT_EQ(r.code, exitBadInput);
+  EXPECT_EQ(r.out, "");
+  EXPECT_NE(r.err.find("line 4"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("plya"), std::string::npos) << r.err;
+  EXPECT_FALSE(std::filesystem::exists(logPath)) << "nothing is played, so nothing is logged";
+}
+
+TEST(ReplayCommand, BadArgumentsAreRefusedWithUsage) {
+  const std::vector<std::vector<std::string>> cases = {
+      {},
+      {"fly"},
+      {"replay"},
+      {"replay", "a", "b"},
+      {"replay", "--mode", "4", "-"},
+      {"replay", "--starter", "-1", "-"},
+      {"replay", "--seed", "4294967296", "-"},
+      {"replay", "--seed", "12x", "-"},
+      {"replay", "--echo-mult", "1.9", "-"},
+      {"replay", "--echo-mult", "nan", "-"},
+      {"replay", "--echo-fav", "10", "-"},
+      {"replay", "--frobnicate", "1", "-"},
+      {"replay", "-", "--log"},
+      {"replay", "/nonexistent/lumora/actions.txt"},
+      {"bench", "--runs", "0"},
+      {"bench", "--runs"},
+      {"load"},
+      {"load", "a", "b"},
+  };
+  for (const auto& args : cases) {
+    std::string joined;
+    for (const auto& a : args) joined += a + " ";
+    SCOPED_TRACE(joined);
+    const CommandRun r = run(args);
+    EXPECT_EQ(r.code, exitBadInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err, "");
+  }
+}
+
+TEST(LoadCommand, RefusesAFileThatIsNotARunSave) {
+  const auto dir = scratchDir("load-bad");
+  const auto path = dir / "bad.save";
+  std::ofstream(path) << "LUMORA_DESKTOP 3\n";
+  for (const auto& file : {path, dir / "missing.save"}) {
+    const CommandRun r = run({"load", file.string()});
+    EXPECT_EQ(r.code, exitRefused);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "not a valid run save\n");
+  }
+}
+
+TEST(LoadCommand, SavedRunComesBackUnchanged) {
+  const auto dir = scratchDir("load-good");
+  Game game = startRun(RunSetup{});
+  replay(game, parsed("key 1\nkey 2\nplay\nkey 4\ndiscard\nkey 2\n"), nullptr);
+  const auto path = dir / "run-v2.save";
+  ASSERT_TRUE(game.save(path));
+  const CommandRun r = run({"load", path.string()});
+  EXPECT_EQ(r.code, exitOk) << r.err;
+  EXPECT_EQ(r.out, slurp(path));
+  EXPECT_EQ(r.out, saveText(game));
+}

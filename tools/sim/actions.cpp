@@ -1,0 +1,174 @@
+// Parsing and applying the lines of an action script.
+#include "tools/sim/actions.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <climits>
+#include <sstream>
+
+namespace lumora::sim {
+
+namespace {
+
+struct Keyword {
+  const char* word;
+  ActionKind kind;
+  int numbers;
+};
+
+// "sort" is absent: its argument is a word, handled on its own.
+constexpr std::array<Keyword, 14> keywords = {{
+    {"toggle", ActionKind::Toggle, 1},
+    {"key", ActionKind::Key, 1},
+    {"play", ActionKind::Play, 0},
+    {"discard", ActionKind::Discard, 0},
+    {"clear", ActionKind::Clear, 0},
+    {"buy", ActionKind::Buy, 1},
+    {"sell", ActionKind::Sell, 1},
+    {"reroll", ActionKind::Reroll, 0},
+    {"move", ActionKind::Move, 2},
+    {"next", ActionKind::Next, 0},
+    {"contract", ActionKind::Contract, 1},
+    {"take", ActionKind::Take, 1},
+    {"pass", ActionKind::Pass, 0},
+    {"story", ActionKind::Story, 1},
+}};
+
+// A decimal integer with an optional minus sign. Values beyond int are
+// clamped: no operation accepts them, so they are refused like any other
+// out-of-range number.
+bool parseNumber(const std::string& word, int& value) {
+  const char* begin = word.data();
+  const char* end = begin + word.size();
+  long long wide = 0;
+  auto [ptr, ec] = std::from_chars(begin, end, wide);
+  if (ptr != end || word.empty()) return false;
+  if (ec == std::errc::result_out_of_range) {
+    value = word[0] == '-' ? INT_MIN : INT_MAX;
+    return true;
+  }
+  if (ec != std::errc()) return false;
+  value = static_cast<int>(std::clamp<long long>(wide, INT_MIN, INT_MAX));
+  return true;
+}
+
+std::string joined(const std::vector<std::string>& words) {
+  std::string out;
+  for (const auto& w : words) {
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return out;
+}
+
+std::string lineError(int line, const std::string& what) {
+  return "line " + std::to_string(line) + ": " + what;
+}
+
+bool parseLine(const std::vector<std::string>& words, int line, Action& action, std::string& error) {
+  action.line = line;
+  action.text = joined(words);
+  const std::string& head = words[0];
+
+  if (head == "sort") {
+    if (words.size() == 2 && words[1] == "rank") {
+      action.kind = ActionKind::SortRank;
+      return true;
+    }
+    if (words.size() == 2 && words[1] == "suit") {
+      action.kind = ActionKind::SortSuit;
+      return true;
+    }
+    error = lineError(line, "\"sort\" takes \"rank\" or \"suit\"");
+    return false;
+  }
+
+  for (const Keyword& k : keywords) {
+    if (head != k.word) continue;
+    const int given = static_cast<int>(words.size()) - 1;
+    if (given != k.numbers) {
+      error = lineError(line, "\"" + head + "\" takes " + std::to_string(k.numbers) +
+                                  (k.numbers == 1 ? " number" : " numbers") + ", got " + std::to_string(given));
+      return false;
+    }
+    action.kind = k.kind;
+    int* slots[2] = {&action.first, &action.second};
+    for (int i = 0; i < k.numbers; ++i) {
+      if (!parseNumber(words[i + 1], *slots[i])) {
+        error = lineError(line, "\"" + words[i + 1] + "\" is not a number");
+        return false;
+      }
+    }
+    return true;
+  }
+
+  error = lineError(line, "unknown action \"" + head + "\"");
+  return false;
+}
+
+}  // namespace
+
+bool parseActions(std::istream& in, std::vector<Action>& actions, std::string& error) {
+  std::string text;
+  int line = 0;
+  while (std::getline(in, text)) {
+    ++line;
+    std::istringstream words(text);
+    std::vector<std::string> list;
+    for (std::string w; words >> w;) list.push_back(w);
+    if (list.empty() || list[0][0] == '#') continue;
+    Action action;
+    if (!parseLine(list, line, action, error)) return false;
+    actions.push_back(std::move(action));
+  }
+  if (in.bad()) {
+    error = "line " + std::to_string(line + 1) + ": read error";
+    return false;
+  }
+  return true;
+}
+
+bool applyAction(Game& game, const Action& action) {
+  switch (action.kind) {
+    case ActionKind::Toggle:
+      return game.toggle(action.first);
+    case ActionKind::Key:
+      if (action.first < 1 || action.first > static_cast<int>(game.hand.size())) return false;
+      return game.toggle(game.hand[action.first - 1]);
+    case ActionKind::Play:
+      return game.play();
+    case ActionKind::Discard:
+      return game.discard();
+    case ActionKind::SortRank:
+      game.sort(false);
+      return true;
+    case ActionKind::SortSuit:
+      game.sort(true);
+      return true;
+    case ActionKind::Clear:
+      game.selected.clear();
+      return true;
+    case ActionKind::Buy:
+      return game.buy(action.first);
+    case ActionKind::Sell:
+      return game.sell(action.first);
+    case ActionKind::Reroll:
+      return game.reroll();
+    case ActionKind::Move:
+      return game.moveRelic(action.first, action.second);
+    case ActionKind::Next:
+      return game.next();
+    case ActionKind::Contract:
+      return game.chooseContract(action.first);
+    case ActionKind::Take:
+      return game.takeDraft(action.first);
+    case ActionKind::Pass:
+      return game.passDraft();
+    case ActionKind::Story:
+      return game.chooseClubStory(action.first);
+  }
+  return false;
+}
+
+}  // namespace lumora::sim

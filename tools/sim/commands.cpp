@@ -1,0 +1,184 @@
+// Command-line handling of replay, bench and load. Everything that goes to
+// standard output is built first and written only once the command succeeded.
+#include "tools/sim/commands.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "tools/sim/actions.h"
+#include "tools/sim/bench.h"
+#include "tools/sim/replay.h"
+
+namespace lumora::sim {
+
+namespace {
+
+constexpr const char* usage =
+    "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--log FILE] ACTIONS\n"
+    "       lumora-sim bench [--runs N] [--seed S]\n"
+    "       lumora-sim load FILE\n";
+
+int badUsage(std::ostream& err, const std::string& why) {
+  err << "lumora-sim: " << why << '\n' << usage;
+  return exitBadInput;
+}
+
+template <typename T>
+bool parseInteger(const std::string& text, T low, T high, T& value) {
+  T parsed{};
+  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return false;
+  if (parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+bool parseDouble(const std::string& text, double low, double high, double& value) {
+  std::istringstream in(text);
+  double parsed = 0.0;
+  if (!(in >> parsed) || !in.eof() || std::isnan(parsed) || parsed < low || parsed > high) return false;
+  value = parsed;
+  return true;
+}
+
+// Walks "--name value" pairs and at most one positional argument.
+class Arguments {
+ public:
+  explicit Arguments(const std::vector<std::string>& args) : args_(args) {}
+
+  bool done() const { return next_ >= args_.size(); }
+  const std::string& take() { return args_[next_++]; }
+
+ private:
+  const std::vector<std::string>& args_;
+  size_t next_ = 1;  // args[0] is the command
+};
+
+int replayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  RunSetup setup;
+  std::optional<std::string> logPath;
+  std::optional<std::string> scriptPath;
+
+  Arguments list(args);
+  while (!list.done()) {
+    const std::string option = list.take();
+    if (option.size() > 2 && option.starts_with("--")) {
+      if (list.done()) return badUsage(err, option + " needs a value");
+      const std::string value = list.take();
+      int number = 0;
+      double real = 0.0;
+      if (option == "--seed") {
+        if (!parseInteger<uint32_t>(value, 0, UINT32_MAX, setup.seed))
+          return badUsage(err, "--seed takes a number 0..4294967295");
+      } else if (option == "--mode") {
+        if (!parseInteger(value, 0, 3, number)) return badUsage(err, "--mode takes 0..3");
+        setup.mode = static_cast<RunMode>(number);
+      } else if (option == "--starter") {
+        if (!parseInteger(value, 0, 2, setup.starter)) return badUsage(err, "--starter takes 0..2");
+      } else if (option == "--echo-mult") {
+        if (!parseDouble(value, 1.0, 1.8, real)) return badUsage(err, "--echo-mult takes 1.0..1.8");
+        setup.echoMultiplier = real;
+      } else if (option == "--echo-fav") {
+        if (!parseInteger(value, -1, 9, number)) return badUsage(err, "--echo-fav takes -1..9");
+        setup.echoFavored = number;
+      } else if (option == "--log") {
+        logPath = value;
+      } else {
+        return badUsage(err, "unknown option " + option);
+      }
+    } else if (!scriptPath) {
+      scriptPath = option;
+    } else {
+      return badUsage(err, "one action file only");
+    }
+  }
+  if (!scriptPath) return badUsage(err, "replay needs an action file (\"-\" for standard input)");
+
+  // 1. Read and check the whole script before anything is played.
+  std::ifstream file;
+  std::istream* script = &in;
+  if (*scriptPath != "-") {
+    file.open(*scriptPath);
+    if (!file) {
+      err << "lumora-sim: cannot read " << *scriptPath << '\n';
+      return exitBadInput;
+    }
+    script = &file;
+  }
+  std::vector<Action> actions;
+  std::string error;
+  if (!parseActions(*script, actions, error)) {
+    err << "lumora-sim: " << *scriptPath << ": " << error << '\n';
+    return exitBadInput;
+  }
+
+  // 2. Play it, logging if asked.
+  std::ofstream log;
+  if (logPath) {
+    log.open(*logPath, std::ios::binary | std::ios::trunc);
+    if (!log) {
+      err << "lumora-sim: cannot write " << *logPath << '\n';
+      return exitBadInput;
+    }
+  }
+  Game game = startRun(setup);
+  replay(game, actions, logPath ? &log : nullptr);
+  if (logPath) {
+    log.close();
+    if (!log) {
+      err << "lumora-sim: cannot write " << *logPath << '\n';
+      return exitRefused;
+    }
+  }
+
+  // 3. Print the save text.
+  out << saveText(game) << std::flush;
+  return out ? exitOk : exitRefused;
+}
+
+int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  BenchConfig config;
+  Arguments list(args);
+  while (!list.done()) {
+    const std::string option = list.take();
+    if (list.done()) return badUsage(err, option + " needs a value");
+    const std::string value = list.take();
+    if (option == "--runs") {
+      if (!parseInteger(value, 1, 100000000, config.runs)) return badUsage(err, "--runs takes 1..100000000");
+    } else if (option == "--seed") {
+      if (!parseInteger<uint32_t>(value, 0, UINT32_MAX, config.seed))
+        return badUsage(err, "--seed takes a number 0..4294967295");
+    } else {
+      return badUsage(err, "unknown option " + option);
+    }
+  }
+  printBench(runBench(config), out);
+  out << std::flush;
+  return out ? exitOk : exitRefused;
+}
+
+int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) return badUsage(err, "load takes one file");
+  Game game(1);
+  if (!game.load(args[1])) {
+    err << "not a valid run save\n";
+    return exitRefused;
+  }
+  out << saveText(game) << std::flush;
+  return out ? exitOk : exitRefused;
+}
+
+}  // namespace
+
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.empty()) return badUsage(err, "no command");
+  if (args[0] == "replay") return replayCommand(args, in, out, err);
+  if (args[0] == "bench") return benchCommand(args, out, err);
+  if (args[0] == "load") return loadCommand(args, out, err);
+  return badUsage(err, "unknown command " + args[0]);
+}
+
+}  // namespace lumora::sim

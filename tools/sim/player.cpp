@@ -1,0 +1,104 @@
+// The bench player's decisions: which cards to play and what to do in the shop.
+#include "tools/sim/player.h"
+
+#include <bit>
+
+#include "core/blinds.h"
+
+namespace lumora::sim {
+
+namespace {
+
+// Answers the story, resolves a draft, buys in offer order, then leaves.
+// Returns the result of leaving the shop.
+bool visitShop(Game& game, RunOutcome& outcome) {
+  if (game.clubStoryPending()) {
+    ++outcome.actions;
+    game.chooseClubStory(0);
+  }
+  if (!game.draftResolved) {
+    bool taken = false;
+    for (int i = 0; i < static_cast<int>(game.draftChoices.size()) && !taken; ++i) {
+      ++outcome.actions;
+      taken = game.takeDraft(i);
+    }
+    if (!taken) {
+      ++outcome.actions;
+      game.passDraft();
+    }
+  }
+  for (int i = 0; i < static_cast<int>(game.offers.size()); ++i) {
+    const Offer& offer = game.offers[i];
+    if (offer.sold || offer.price > game.cash) continue;
+    ++outcome.actions;
+    game.buy(i);
+  }
+  ++outcome.actions;
+  return game.next();
+}
+
+// Selects the best cards and plays them; false when the run cannot go on.
+bool playBestHand(Game& game, RunOutcome& outcome) {
+  const std::vector<int> choice = bestSelection(game);
+  if (choice.empty()) return false;
+  game.selected.clear();
+  for (int id : choice) {
+    ++outcome.actions;
+    game.toggle(id);
+  }
+  ++outcome.actions;
+  if (!game.play()) return false;
+  ++outcome.hands;
+  return true;
+}
+
+}  // namespace
+
+std::vector<int> bestSelection(const Game& game) {
+  const int n = static_cast<int>(game.hand.size());
+  const bool exactlyFive = game.boss() == VelvetLock;
+  std::vector<int> best;
+  int64_t bestTotal = -1;
+  std::vector<Card> played;
+  for (unsigned mask = 1; mask < (1u << n); ++mask) {
+    const int count = std::popcount(mask);
+    if (count > maxSelected || (exactlyFive && count != maxSelected)) continue;
+    played.clear();
+    for (int i = 0; i < n; ++i)
+      if (mask & (1u << i)) played.push_back(game.cards[game.hand[i]]);
+    const int64_t total = game.evaluate(played).total;
+    if (total <= bestTotal) continue;
+    bestTotal = total;
+    best.clear();
+    for (int i = 0; i < n; ++i)
+      if (mask & (1u << i)) best.push_back(game.hand[i]);
+  }
+  return best;
+}
+
+RunOutcome playRun(Game& game) {
+  RunOutcome outcome;
+  bool going = true;
+  while (going && outcome.actions < benchMaxActions) {
+    switch (game.phase) {
+      case Playing:
+        going = playBestHand(game, outcome);
+        break;
+      case Shop:
+        going = !(game.ante >= benchMaxAnte && game.blind == 2) && visitShop(game, outcome);
+        break;
+      case Won:
+        outcome.won = true;
+        ++outcome.actions;
+        going = game.next();
+        break;
+      case Lost:
+        going = false;
+        break;
+    }
+  }
+  outcome.ante = game.ante;
+  return outcome;
+}
+
+}  // namespace lumora::sim

@@ -1,0 +1,33 @@
+// Starting a run from its set-up and replaying an action script on it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "tools/sim/actions.h"
+
+namespace lumora::sim {
+
+struct RunSetup {
+  uint32_t seed = 32491;
+  RunMode mode = Classic;
+  int starter = Balanced;
+  // Set after newRun, as the Echo table set-up does; unset keeps newRun's values.
+  std::optional<double> echoMultiplier;
+  std::optional<int> echoFavored;
+};
+
+Game startRun(const RunSetup& setup);
+
+// Applies every action in order. With a log, writes one line per action:
+// its text, a tab, 1 or 0 for the result, a tab, and the run's message.
+void replay(Game& game, const std::vector<Action>& actions, std::ostream* log);
+
+// The run's save file text, exactly as the save file holds it.
+std::string saveText(const Game& game);
+
+}  // namespace lumora::sim

@@ -1,0 +1,318 @@
+// The shop: what it offers and in which draw order, buying, selling,
+// rerolling and reordering relics.
+#include "core/shop.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "core/game.h"
+#include "core/relics.h"
+
+using namespace lumora;
+
+namespace {
+
+Game inShop(uint32_t seed = 17, int cash = 100) {
+  Game g(seed);
+  g.phase = Shop;
+  g.cash = cash;
+  g.makeShop();
+  return g;
+}
+
+// Puts a single offer in the shop.
+void stock(Game& g, Offer offer) {
+  g.offers = {offer};
+}
+
+bool owns(const Game& g, int id) {
+  return std::find(g.ownedRelics.begin(), g.ownedRelics.end(), id) != g.ownedRelics.end();
+}
+
+}  // namespace
+
+TEST(MakeShop, DrawsShuffleThenThreeRawOutputs) {
+  Game g(4242);
+  g.ownedRelics = {0, 5, 9};
+  Rng replay = g.rng;
+  g.makeShop();
+
+  std::vector<int> candidates;
+  for (int id = 0; id < 16; ++id)
+    if (id != 0 && id != 5 && id != 9) candidates.push_back(id);
+  shuffleIds(replay, candidates);
+  const int level = static_cast<int>(drawRaw(replay) % 9);
+  const int upgrade = static_cast<int>(drawRaw(replay) % 3);
+  const int extra = static_cast<int>(drawRaw(replay) & 1);
+
+  ASSERT_EQ(g.offers.size(), 5u);
+  const Offer expected[5] = {{Relic, candidates[0], relics[candidates[0]].price, false},
+                             {Relic, candidates[1], relics[candidates[1]].price, false},
+                             {HandLevel, level, 3, false},
+                             {DeckUpgrade, upgrade, 4, false},
+                             {Extra, extra, 10, false}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(g.offers[i].kind, expected[i].kind) << i;
+    EXPECT_EQ(g.offers[i].value, expected[i].value) << i;
+    EXPECT_EQ(g.offers[i].price, expected[i].price) << i;
+    EXPECT_FALSE(g.offers[i].sold);
+  }
+  EXPECT_EQ(g.rng, replay);
+}
+
+TEST(MakeShop, RelicOffersShrinkAsRelicsRunOut) {
+  Game g(8);
+  std::vector<int> all(16);
+  std::iota(all.begin(), all.end(), 0);
+  g.ownedRelics.assign(all.begin(), all.end() - 1);  // 15 owned: one left
+  g.makeShop();
+  ASSERT_EQ(g.offers.size(), 4u);
+  EXPECT_EQ(g.offers[0].kind, Relic);
+  EXPECT_EQ(g.offers[0].value, 15);
+  EXPECT_EQ(g.offers[1].kind, HandLevel);
+
+  g.ownedRelics = all;
+  g.makeShop();
+  ASSERT_EQ(g.offers.size(), 3u);
+  EXPECT_EQ(g.offers[0].kind, HandLevel);
+  EXPECT_EQ(g.offers[1].kind, DeckUpgrade);
+  EXPECT_EQ(g.offers[2].kind, Extra);
+}
+
+TEST(MakeShop, NeverOffersOwnedRelicsOrFiveOfAKind) {
+  Game g = inShop(99, 100'000'000);
+  g.ownedRelics = {2, 7, 11, 14};
+  for (int i = 0; i < 400; ++i) {
+    g.rerolls = 0;
+    ASSERT_TRUE(g.reroll());
+    for (const Offer& o : g.offers) {
+      if (o.kind == Relic) {
+        EXPECT_FALSE(owns(g, o.value)) << o.value;
+      }
+      if (o.kind == HandLevel) {
+        EXPECT_LT(o.value, 9);
+      }
+    }
+    ASSERT_EQ(g.offers.size(), 5u);
+    EXPECT_NE(g.offers[0].value, g.offers[1].value);
+  }
+}
+
+TEST(Buy, RelicGoesToTheRightEnd) {
+  Game g = inShop(3, 20);
+  g.ownedRelics = {ChromeSmile, Compound};
+  stock(g, {Relic, LuckyTeeth, 5, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(g.ownedRelics, (std::vector<int>{ChromeSmile, Compound, LuckyTeeth}));
+  EXPECT_EQ(g.cash, 15);
+  EXPECT_TRUE(g.offers[0].sold);
+  EXPECT_EQ(g.message, "Bought Lucky Teeth.");
+
+  g.message = "";
+  EXPECT_FALSE(g.buy(0));  // already sold
+  EXPECT_FALSE(g.buy(1));
+  EXPECT_FALSE(g.buy(-1));
+  EXPECT_EQ(g.message, "");
+  EXPECT_EQ(g.cash, 15);
+}
+
+TEST(Buy, RefusalsKeepCashAndOffer) {
+  struct Case {
+    const char* what;
+    Offer offer;
+    int cash;
+    std::vector<int> owned;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"cash before full slots", {Relic, Compound, 9, false}, 8, {0, 1, 2, 3, 4}, "Not enough cash."},
+      {"full slots", {Relic, Compound, 9, false}, 9, {0, 1, 2, 3, 4}, "Relic slots are full. Sell one to make room."},
+      {"already owned", {Relic, Compound, 9, false}, 50, {0, Compound}, "You already own this relic."},
+      {"level up short by one", {HandLevel, 1, 3, false}, 2, {0}, "Not enough cash."},
+  };
+  for (const Case& c : cases) {
+    Game g = inShop(5, c.cash);
+    g.ownedRelics = c.owned;
+    stock(g, c.offer);
+    EXPECT_FALSE(g.buy(0)) << c.what;
+    EXPECT_EQ(g.message, c.message) << c.what;
+    EXPECT_EQ(g.cash, c.cash) << c.what;
+    EXPECT_EQ(g.ownedRelics, c.owned) << c.what;
+    EXPECT_FALSE(g.offers[0].sold) << c.what;
+  }
+}
+
+TEST(Buy, OutsideTheShopIsSilent) {
+  Game g = inShop();
+  g.phase = Playing;
+  g.message = "before";
+  EXPECT_FALSE(g.buy(0));
+  EXPECT_FALSE(g.sell(0));
+  EXPECT_FALSE(g.reroll());
+  EXPECT_EQ(g.message, "before");
+  EXPECT_EQ(g.cash, 100);
+}
+
+TEST(Buy, HandLevelAndExtras) {
+  Game g = inShop(6, 100);
+  stock(g, {HandLevel, 5, 3, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(g.handLevels[5], 2);
+  EXPECT_EQ(g.message, "Bought Flush +1.");
+
+  // A Planner starts with one extra discard: one more fits, the next does not.
+  g.extraDiscards = 1;
+  stock(g, {Extra, 1, 10, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(g.extraDiscards, 2);
+  EXPECT_EQ(g.message, "Bought Extra Discard.");
+  stock(g, {Extra, 1, 10, false});
+  EXPECT_FALSE(g.buy(0));
+  EXPECT_EQ(g.message, "That upgrade is already at its limit.");
+  EXPECT_EQ(g.extraDiscards, 2);
+  EXPECT_EQ(g.cash, 100 - 3 - 10);
+
+  stock(g, {Extra, 0, 10, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(g.extraHands, 1);
+  EXPECT_EQ(g.hands, 4);  // arrives with the next blind
+}
+
+TEST(Buy, FoilPressUpgradesThreeCards) {
+  Game g = inShop(12, 10);
+  stock(g, {DeckUpgrade, FoilPress, 4, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(std::count_if(g.cards.begin(), g.cards.end(), [](const Card& c) { return c.foil; }), 3);
+  EXPECT_EQ(g.message, "Three deck cards upgraded permanently.");
+  EXPECT_EQ(g.cash, 6);
+}
+
+TEST(Buy, RankForgeWithTwoCardsBelowAce) {
+  Game g = inShop(12, 10);
+  for (Card& c : g.cards) c.rank = 14;
+  g.cards[7].rank = 13;
+  g.cards[30].rank = 5;
+  stock(g, {DeckUpgrade, RankForge, 4, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(g.cards[7].rank, 14);
+  EXPECT_EQ(g.cards[30].rank, 6);
+  EXPECT_EQ(g.cash, 6);
+  EXPECT_EQ(g.message, "Three deck cards upgraded permanently.");
+
+  g.cards[30].rank = 14;
+  stock(g, {DeckUpgrade, RankForge, 4, false});
+  EXPECT_FALSE(g.buy(0));
+  EXPECT_EQ(g.message, "No eligible cards remain.");
+  EXPECT_EQ(g.cash, 6);
+}
+
+TEST(Buy, WildInkSkipsWildCards) {
+  Game g = inShop(12, 10);
+  for (Card& c : g.cards) c.wild = true;
+  g.cards[44].wild = false;
+  stock(g, {DeckUpgrade, WildInk, 4, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_TRUE(g.cards[44].wild);
+  stock(g, {DeckUpgrade, WildInk, 4, false});
+  EXPECT_FALSE(g.buy(0));
+  EXPECT_EQ(g.message, "No eligible cards remain.");
+}
+
+TEST(Sell, PaysHalfThePriceAndKeepsOrder) {
+  Game g = inShop(1, 0);
+  g.ownedRelics = {ChromeSmile, Compound, LuckyTeeth};
+  ASSERT_TRUE(g.sell(1));
+  EXPECT_EQ(g.cash, 4);
+  EXPECT_EQ(g.message, "Sold Compound.");
+  EXPECT_EQ(g.ownedRelics, (std::vector<int>{ChromeSmile, LuckyTeeth}));
+  ASSERT_TRUE(g.sell(0));
+  EXPECT_EQ(g.cash, 6);
+  EXPECT_FALSE(g.sell(1));
+  EXPECT_FALSE(g.sell(-1));
+  EXPECT_EQ(relicSaleValue(3), 1);
+  EXPECT_EQ(relicSaleValue(7), 3);
+}
+
+TEST(Reroll, PriceRisesAndResetsAtTheNextClear) {
+  Game g(31);
+  g.roundScore = g.target();
+  g.toggle(g.hand[0]);
+  ASSERT_TRUE(g.play());
+  ASSERT_EQ(g.phase, Shop);
+
+  g.cash = 3 + 4 + 5;
+  for (int price : {3, 4, 5}) {
+    const int before = g.cash;
+    ASSERT_TRUE(g.reroll()) << price;
+    EXPECT_EQ(g.cash, before - price);
+    EXPECT_EQ(g.message, "A fresh selection.");
+  }
+  EXPECT_EQ(g.cash, 0);
+  EXPECT_EQ(g.rerolls, 3);
+  g.cash = 5;
+  g.message = "";
+  EXPECT_FALSE(g.reroll());  // $6 needed
+  EXPECT_EQ(g.cash, 5);
+  EXPECT_EQ(g.message, "");
+
+  // A reroll brings back sold offers too.
+  g.cash = 100;
+  g.offers[0].sold = true;
+  ASSERT_TRUE(g.reroll());
+  for (const Offer& o : g.offers) EXPECT_FALSE(o.sold);
+
+  ASSERT_TRUE(g.next());
+  g.roundScore = g.target();
+  g.toggle(g.hand[0]);
+  ASSERT_TRUE(g.play());
+  EXPECT_EQ(g.rerolls, 0);
+  const int cash = g.cash;
+  ASSERT_TRUE(g.reroll());
+  EXPECT_EQ(g.cash, cash - 3);
+}
+
+TEST(MoveRelic, SwapsNeighboursWithinTheRow) {
+  Game g(2);  // playing: moving is allowed outside the shop too
+  g.ownedRelics = {0, 1, 2};
+  g.message = "";
+  EXPECT_FALSE(g.moveRelic(0, -1));
+  EXPECT_FALSE(g.moveRelic(2, 1));
+  EXPECT_FALSE(g.moveRelic(1, 2));
+  EXPECT_FALSE(g.moveRelic(1, 0));
+  EXPECT_FALSE(g.moveRelic(3, -1));
+  EXPECT_EQ(g.message, "");
+  ASSERT_TRUE(g.moveRelic(0, 1));
+  EXPECT_EQ(g.ownedRelics, (std::vector<int>{1, 0, 2}));
+  EXPECT_EQ(g.message, "Relics resolve from left to right.");
+  g.phase = Shop;
+  ASSERT_TRUE(g.moveRelic(2, -1));
+  EXPECT_EQ(g.ownedRelics, (std::vector<int>{1, 2, 0}));
+  for (RunPhase over : {Lost, Won}) {
+    g.phase = over;
+    EXPECT_FALSE(g.moveRelic(0, 1));
+  }
+}
+
+TEST(OfferTexts, NamesAndDescriptions) {
+  const Game g(1);
+  struct Case {
+    Offer offer;
+    const char* name;
+    const char* description;
+  };
+  for (const Case& c : {
+           Case{{Relic, 12, 9, false}, "Compound", "Current multiplier x1.5."},
+           Case{{HandLevel, 1, 3, false}, "Pair +1", "Level up this hand: +15 base chips and +1 mult."},
+           Case{{HandLevel, 9, 3, false}, "Five of a Kind +1", "Level up this hand: +55 base chips and +1 mult."},
+           Case{{DeckUpgrade, 0, 4, false}, "Foil Press", "Three random cards gain +35 chips. Permanent."},
+           Case{{DeckUpgrade, 1, 4, false}, "Wild Ink", "Three random cards become suit-wild. Permanent."},
+           Case{{DeckUpgrade, 2, 4, false}, "Rank Forge", "Three random cards gain one rank. Permanent."},
+           Case{{Extra, 0, 10, false}, "Extra Hand", "One extra hand every blind. Maximum +2."},
+           Case{{Extra, 1, 10, false}, "Extra Discard", "One extra discard every blind. Maximum +2."},
+       }) {
+    EXPECT_EQ(g.offerName(c.offer), c.name);
+    EXPECT_EQ(g.offerDescription(c.offer), c.description);
+  }
+}

@@ -1,0 +1,161 @@
+// Table contracts: when one may be chosen and what each pays at the clear.
+#include "core/contracts.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game.h"
+
+using namespace lumora;
+
+namespace {
+
+void selectFirst(Game& g, int count) {
+  for (int i = 0; i < count && i < static_cast<int>(g.hand.size()); ++i) g.toggle(g.hand[i]);
+}
+
+// Plays `count` cards with the blind already at its target; returns the bonus.
+int clearWith(Game& g, int count) {
+  g.roundScore = g.target();
+  selectFirst(g, count);
+  EXPECT_TRUE(g.play());
+  EXPECT_EQ(g.phase, Shop);
+  return g.contractReward;
+}
+
+// Selects two cards of one rank from the hand.
+void selectPair(Game& g) {
+  for (size_t i = 0; i < g.hand.size(); ++i)
+    for (size_t j = i + 1; j < g.hand.size(); ++j)
+      if (g.cards[g.hand[i]].rank == g.cards[g.hand[j]].rank) {
+        g.toggle(g.hand[i]);
+        g.toggle(g.hand[j]);
+        return;
+      }
+}
+
+}  // namespace
+
+TEST(ChooseContract, OpenOnlyBeforeTheFirstAction) {
+  Game g(3);
+  EXPECT_TRUE(g.canChooseContract());
+  EXPECT_FALSE(g.chooseContract(6));
+  EXPECT_FALSE(g.chooseContract(-1));
+  ASSERT_TRUE(g.chooseContract(PocketHand));
+  EXPECT_EQ(g.message, "Table challenge: Pocket hand.");
+  EXPECT_EQ(g.contractName(), "Pocket hand");
+  EXPECT_FALSE(g.canChooseContract());
+  EXPECT_FALSE(g.chooseContract(NoSwaps));
+  EXPECT_EQ(g.contract, PocketHand);
+
+  // "None" closes the choice too; the next blind opens it again.
+  Game h(3);
+  ASSERT_TRUE(h.chooseContract(NoContract));
+  EXPECT_EQ(h.message, "No table challenge this blind.");
+  EXPECT_EQ(h.contractName(), "None");
+  EXPECT_FALSE(h.chooseContract(FirstImpression));
+  clearWith(h, 1);
+  EXPECT_FALSE(h.chooseContract(FirstImpression));  // the shop
+  ASSERT_TRUE(h.next());
+  EXPECT_TRUE(h.canChooseContract());
+  EXPECT_EQ(h.contract, NoContract);
+
+  // A discard closes it even before any hand.
+  Game d(3);
+  selectFirst(d, 2);
+  ASSERT_TRUE(d.discard());
+  d.message = "";
+  EXPECT_FALSE(d.canChooseContract());
+  EXPECT_FALSE(d.chooseContract(MixItUp));
+  EXPECT_EQ(d.message, "");
+}
+
+TEST(CompletedContract, BonusesPaidThroughTheClear) {
+  struct Case {
+    const char* what;
+    int contract;
+    int cards;
+    int reward;
+  };
+  for (const Case& c :
+       {Case{"pocket with three", PocketHand, 3, 3}, Case{"pocket with four", PocketHand, 4, 0},
+        Case{"first hand", FirstImpression, 5, 4}, Case{"no swaps", NoSwaps, 2, 3}, Case{"none", NoContract, 1, 0}}) {
+    Game g(40);
+    g.cash = 0;
+    ASSERT_TRUE(g.chooseContract(c.contract)) << c.what;
+    EXPECT_EQ(clearWith(g, c.cards), c.reward) << c.what;
+    EXPECT_EQ(g.lastEarnings, c.reward + 3 + 4) << c.what;
+    EXPECT_EQ(g.cash, g.lastEarnings) << c.what;
+  }
+}
+
+TEST(CompletedContract, FirstImpressionCountsExtraHands) {
+  Game g(41);
+  g.extraHands = 1;
+  g.startBlind();
+  ASSERT_TRUE(g.chooseContract(FirstImpression));
+  EXPECT_EQ(clearWith(g, 2), 4);
+  EXPECT_EQ(g.hands, 4);
+
+  // A clear on the second hand pays nothing.
+  ASSERT_TRUE(g.next());
+  ASSERT_TRUE(g.chooseContract(FirstImpression));
+  selectFirst(g, 1);
+  ASSERT_TRUE(g.play());
+  EXPECT_EQ(clearWith(g, 1), 0);
+}
+
+TEST(CompletedContract, NoSwapsAfterADiscardPaysNothing) {
+  Game g(42);
+  ASSERT_TRUE(g.chooseContract(NoSwaps));
+  selectFirst(g, 1);
+  ASSERT_TRUE(g.discard());
+  EXPECT_EQ(clearWith(g, 1), 0);
+}
+
+TEST(CompletedContract, TestsReadTheBlindsCounters) {
+  Game g(43);
+  const Score unused;
+  g.contract = MixItUp;
+  g.categoriesThisBlind = 1 << 1;  // only Pairs
+  EXPECT_EQ(g.completedContract(unused, 2), 0);
+  g.categoriesThisBlind |= 1 << 0;
+  EXPECT_EQ(g.completedContract(unused, 2), 4);
+
+  g.contract = OverTheTop;  // target 300
+  g.roundScore = 449;
+  EXPECT_EQ(g.completedContract(unused, 5), 0);
+  g.roundScore = 450;
+  EXPECT_EQ(g.completedContract(unused, 5), 5);
+
+  g.contract = 9;  // out of range pays nothing
+  EXPECT_EQ(g.completedContract(unused, 1), 0);
+}
+
+// Needs real hand scores: two Pairs and nothing else do not mix it up.
+TEST(CompletedContract, MixItUpThroughPlay) {
+  Game g(44);
+  for (int id = 0; id < 52; ++id) g.cards[id] = Card{id < 26 ? 5 : 9, id % 4, false, false};
+  g.startBlind();
+  ASSERT_TRUE(g.chooseContract(MixItUp));
+  selectPair(g);
+  ASSERT_TRUE(g.play());
+  ASSERT_EQ(g.lastScore.category, 1);
+  // Another pair clears without a second category.
+  g.roundScore = g.target();
+  selectPair(g);
+  ASSERT_TRUE(g.play());
+  ASSERT_EQ(g.lastScore.category, 1);
+  EXPECT_EQ(g.contractReward, 0);
+
+  Game h(44);
+  for (int id = 0; id < 52; ++id) h.cards[id] = Card{id < 26 ? 5 : 9, id % 4, false, false};
+  h.startBlind();
+  ASSERT_TRUE(h.chooseContract(MixItUp));
+  selectPair(h);
+  ASSERT_TRUE(h.play());
+  h.roundScore = h.target();
+  selectFirst(h, 1);
+  ASSERT_TRUE(h.play());
+  ASSERT_EQ(h.lastScore.category, 0);
+  EXPECT_EQ(h.contractReward, 4);
+}

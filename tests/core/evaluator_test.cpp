@@ -23,12 +23,14 @@ uint32_t strengthKey(const std::array<int, 5>& hand) {
     if (card % 4 != hand[0] % 4) flush = false;
   }
   // Ranks ordered by how many cards they hold, then by rank, both high first.
-  std::vector<std::pair<int, int>> groups;
-  for (int r = 0; r < 13; ++r)
-    if (perRank[r] > 0) groups.emplace_back(perRank[r], r);
-  std::sort(groups.rbegin(), groups.rend());
+  std::array<std::pair<int, int>, 5> groups{};
+  size_t groupCount = 0;
+  for (int r = 12; r >= 0; --r)
+    if (perRank[r] > 0) groups[groupCount++] = {perRank[r], r};
+  for (size_t i = 1; i < groupCount; ++i)  // insertion sort keeps equal counts high rank first
+    for (size_t j = i; j > 0 && groups[j - 1].first < groups[j].first; --j) std::swap(groups[j - 1], groups[j]);
 
-  const bool distinct = groups.size() == 5;
+  const bool distinct = groupCount == 5;
   const bool wheel = distinct && groups[0].second == 12 && groups[1].second == 3;
   const bool straight = distinct && (groups[0].second - groups[4].second == 4 || wheel);
   int category = 0;
@@ -51,7 +53,6 @@ uint32_t strengthKey(const std::array<int, 5>& hand) {
 
   uint32_t key = static_cast<uint32_t>(category);
   for (const auto& group : groups) key = key * 16 + static_cast<uint32_t>(group.second);
-  for (size_t i = groups.size(); i < 5; ++i) key *= 16;
   if (straight) key = static_cast<uint32_t>(category) << 20 | static_cast<uint32_t>(wheel ? 3 : groups[0].second);
   return key;
 }

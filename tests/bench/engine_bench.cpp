@@ -1,0 +1,60 @@
+// Speed of the hot scoring path: classifying five cards and scoring a hand
+// with a full relic row, as the table preview does every frame.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/game.h"
+#include "core/hands.h"
+#include "core/relics.h"
+#include "platform/evaluator.h"
+
+using namespace lumora;
+
+namespace {
+
+// A handful of five-card hands of different shapes, so no branch is always taken.
+std::vector<std::vector<Card>> sampleHands() {
+  return {
+      {{14, 3, false, false}, {13, 3, false, false}, {12, 3, false, false}, {11, 3, false, false}, {10, 3}},
+      {{9, 0}, {9, 1}, {4, 2}, {4, 3}, {13, 1}},
+      {{7, 2}, {7, 2}, {2, 2}, {9, 2}, {13, 2, false, true}},
+      {{5, 0}, {4, 1}, {3, 2}, {2, 3}, {14, 0}},
+      {{12, 1}, {12, 2}, {12, 3}, {6, 0, true, false}, {3, 1}},
+  };
+}
+
+void BM_Evaluate5Cards(benchmark::State& state) {
+  int a = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(evaluate_5cards(a, a + 5, a + 10, a + 15, a + 33));
+    a = (a + 1) % 18;
+  }
+}
+BENCHMARK(BM_Evaluate5Cards);
+
+void BM_ClassifyFiveCards(benchmark::State& state) {
+  const auto hands = sampleHands();
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(classify(hands[i]));
+    i = (i + 1) % hands.size();
+  }
+}
+BENCHMARK(BM_ClassifyFiveCards);
+
+void BM_EvaluateWithFiveRelics(benchmark::State& state) {
+  Game game(32491);
+  game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};
+  game.hands = 1;
+  const auto hands = sampleHands();
+  size_t i = 0;
+  for (auto _ : state) {
+    Score score = game.evaluate(hands[i]);
+    benchmark::DoNotOptimize(score);
+    i = (i + 1) % hands.size();
+  }
+}
+BENCHMARK(BM_EvaluateWithFiveRelics);
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Number, rank and multiplier texts.
+#include "core/text.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+TEST(Text, NumbersGroupThousands) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "0"},
+      {7, "7"},
+      {999, "999"},
+      {1000, "1,000"},
+      {12345, "12,345"},
+      {100000, "100,000"},
+      {999999, "999,999"},
+      {1234567, "1,234,567"},
+      {10210, "10,210"},
+      {9'000'000'000'000'000'000, "9,000,000,000,000,000,000"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(number(n), text);
+}
+
+TEST(Text, RankNames) {
+  EXPECT_EQ(rankName(2), "2");
+  EXPECT_EQ(rankName(10), "10");
+  EXPECT_EQ(rankName(11), "J");
+  EXPECT_EQ(rankName(12), "Q");
+  EXPECT_EQ(rankName(13), "K");
+  EXPECT_EQ(rankName(14), "A");
+}
+
+TEST(Text, MultipliersKeepAtMostTwoDecimals) {
+  const std::pair<double, const char*> cases[] = {
+      {3.0, "3"},     {7.2, "7.2"},   {13.5, "13.5"}, {2.25, "2.25"},   {10.0, "10"}, {0.0, "0"},
+      {4.05, "4.05"}, {100.0, "100"}, {16.2, "16.2"}, {68.04, "68.04"}, {1.005, "1"}, {2.999, "3"},
+  };
+  for (const auto& [x, text] : cases) EXPECT_EQ(multiplierText(x), text) << x;
+}

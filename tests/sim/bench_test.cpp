@@ -61,6 +61,7 @@ TEST(Bench, SignatureMatchesTheRecordedRules) {
   EXPECT_EQ(runBench(recordedBench).signature, first.signature) << "the bench is not deterministic";
   EXPECT_EQ(first.signature, recordedSignature())
       << "The rules now play differently from the recorded bench. If that change is intended, re-record with\n"
-         "  lumora-sim bench --runs 12 --seed 20261215 | sed -n 's/^signature //p' > tests/sim/bench-signature.txt\n"
+         "  build/tools/sim/lumora-sim bench --runs 12 --seed 20261215 | sed -n 's/^signature //p' > "
+         "tests/sim/bench-signature.txt\n"
          "and commit the new value together with the rule change, saying why it changed.";
 }

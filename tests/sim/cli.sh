@@ -48,7 +48,8 @@ grep -q 'line 4' bad.err || fail "error does not name line 4: $(cat bad.err)"
 "$sim" load first.save > loaded.save || fail "load of a replayed save exit $?"
 cmp -s first.save loaded.save || fail "load changed the save text"
 printf 'LUMORA_DESKTOP 2\n1 2 3\n' > truncated.save
-for file in truncated.save missing.save; do
+mkdir -p folder.save
+for file in truncated.save missing.save folder.save; do
   "$sim" load "$file" > refused.out 2> refused.err
   code=$?
   [ "$code" -eq 1 ] || fail "load $file exit $code, expected 1"

@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -163,7 +164,14 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
 int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   if (args.size() != 2) return badUsage(err, "load takes one file");
   Game game(1);
-  if (!game.load(args[1])) {
+  bool loaded = false;
+  try {
+    loaded = game.load(args[1]);
+  } catch (const std::exception&) {
+    // A read error (a folder, a failing disk) can escape the save reader.
+    loaded = false;
+  }
+  if (!loaded) {
     err << "not a valid run save\n";
     return exitRefused;
   }

@@ -1,0 +1,347 @@
+#include "persistence/build_library.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "save_fixtures.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+BuildProfile freshProfile(uint32_t seed = 1) {
+  BuildProfile p = captureBuild(Game(seed));
+  return p;
+}
+
+// A profile whose strength rises with `ante` (1..16), distinct per seed.
+BuildProfile profileAt(int ante, uint32_t seed) {
+  BuildProfile p = freshProfile(seed);
+  p.ante = ante;
+  p.blindsReached = 3 * (ante - 1) + 1;
+  return p;
+}
+
+std::string profileText(const BuildProfile& p) {
+  std::ostringstream out;
+  writeProfile(out, p);
+  return out.str();
+}
+
+std::string libraryText(const std::vector<BuildProfile>& profiles, const std::string& tail = "") {
+  std::string text = "LUMORA_LIBRARY 1 " + std::to_string(profiles.size()) + "\n";
+  for (const BuildProfile& p : profiles) text += profileText(p);
+  return text + tail;
+}
+
+void writeText(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(BuildProfile, CaptureCopiesTheBuildOfARun) {
+  const Game g = midBlindRun();
+  const BuildProfile p = captureBuild(g);
+  EXPECT_EQ(p.seed, g.seed);
+  EXPECT_EQ(p.mode, RelicDraft);
+  EXPECT_EQ(p.ante, 3);
+  EXPECT_EQ(p.blindsReached, 8);
+  EXPECT_EQ(p.bestHand, 980);
+  EXPECT_EQ(p.runScore, 4321);
+  EXPECT_EQ(p.handLevels[1], 3);
+  EXPECT_EQ(p.categoryPlays[1], 9u);
+  EXPECT_EQ(p.cards[7].rank, 9);
+  EXPECT_TRUE(p.cards[7].foil);
+  EXPECT_EQ(p.relics, (std::vector<int32_t>{0, 12, 5}));
+  EXPECT_TRUE(p.valid());
+}
+
+TEST(BuildProfile, FavoredHandAndSummary) {
+  BuildProfile p = freshProfile();
+  EXPECT_EQ(p.favoredHand(), -1);
+  EXPECT_EQ(p.summary(), "Ante 1 / Uncommitted / 1 relics");
+  p.categoryPlays[1] = 4;
+  p.categoryPlays[5] = 4;
+  p.ante = 3;
+  EXPECT_EQ(p.favoredHand(), 1);
+  EXPECT_EQ(p.summary(), "Ante 3 / Pair / 1 relics");
+  p.categoryPlays[5] = 5;
+  p.relics = {};
+  EXPECT_EQ(p.summary(), "Ante 3 / Flush / 0 relics");
+}
+
+TEST(BuildProfile, StrengthFollowsTheFormula) {
+  BuildProfile p = freshProfile();
+  EXPECT_DOUBLE_EQ(p.strength(0), 1.05);  // 1.033 clamped
+  EXPECT_DOUBLE_EQ(p.strength(1), 1.05);  // 1.048 clamped
+  EXPECT_DOUBLE_EQ(p.strength(2), 1 + 0.025 + 0.008 + 0.03);
+  EXPECT_DOUBLE_EQ(p.strength(100), 1 + 0.025 + 0.008 + 0.12);
+
+  // Compound weighs 0.018 in slot 0 and 0.046 in slot 4.
+  p.relics = {12};
+  EXPECT_DOUBLE_EQ(p.strength(8), 1 + 0.025 + 0.12 + 0.018);
+  p.relics = {1, 3, 4, 5, 12};
+  EXPECT_DOUBLE_EQ(p.strength(8), 1 + 0.025 + 0.12 + 4 * 0.008 + 0.046);
+
+  // Upgrades count at most 60, levels at most 20 per category and 40 in all.
+  BuildProfile rich = freshProfile();
+  rich.relics = {};
+  for (Card& c : rich.cards) c = Card{14, c.suit, true, true};
+  rich.handLevels.fill(1);
+  rich.handLevels[0] = 500;
+  EXPECT_NEAR(rich.strength(0), 1 + 0.025 + 0.18 + 0.12, 1e-12);
+  rich.handLevels[1] = 500;
+  rich.handLevels[2] = 500;
+  EXPECT_NEAR(rich.strength(0), 1 + 0.025 + 0.18 + 0.24, 1e-12);
+  rich.ante = 10000;
+  rich.relics = {2, 9, 10, 12};
+  EXPECT_DOUBLE_EQ(rich.strength(8), 1.8);
+}
+
+TEST(BuildProfile, BlockRoundTripAndLayout) {
+  BuildProfile p = captureBuild(midBlindRun());
+  p.seed = 4294967295u;
+  p.runScore = 9'000'000'000'000'000'000LL;
+  const std::string text = profileText(p);
+  std::istringstream in(text);
+  BuildProfile back;
+  ASSERT_TRUE(readProfile(in, back));
+  EXPECT_EQ(profileText(back), text);
+
+  std::istringstream lines(text);
+  std::vector<std::string> l;
+  for (std::string line; std::getline(lines, line);) l.push_back(line);
+  ASSERT_EQ(l.size(), 56u);
+  EXPECT_EQ(l[0], "4294967295 2 3 8 980 9000000000000000000");
+  EXPECT_EQ(l[1], "1 3 1 1 1 2 1 1 1 1 ");
+  EXPECT_EQ(l[2], "4 9 2 1 0 3 0 0 0 0 ");
+  EXPECT_EQ(l[3], "3 0 12 5");
+  EXPECT_EQ(l[4], "2 0 0 0");
+  EXPECT_EQ(l[11], "9 3 1 0");
+}
+
+TEST(BuildProfile, ReadingRefusesBadBlocksAndKeepsTheTarget) {
+  const std::string good = profileText(captureBuild(midBlindRun()));
+  auto edit = [&](size_t index, const std::string& value) {
+    std::istringstream in(good);
+    std::vector<std::string> t;
+    for (std::string s; in >> s;) t.push_back(s);
+    t.at(index) = value;
+    std::string out;
+    for (const std::string& s : t) out += s + " ";
+    return out;
+  };
+  // Token positions: 0-5 header values, 6-15 levels, 16-25 plays, 26 relic count, 27-29 relics, then cards.
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"mode 4", edit(1, "4")},
+      {"ante 0", edit(2, "0")},
+      {"blinds reached 30001", edit(3, "30001")},
+      {"best hand past 9e15", edit(4, "9000000000000001")},
+      {"negative run score", edit(5, "-1")},
+      {"level 0", edit(6, "0")},
+      {"plays past a million", edit(16, "1000001")},
+      {"negative plays", edit(16, "-1")},
+      {"six relics", edit(26, "6")},
+      {"relic listed twice", edit(28, "0")},
+      {"relic 16", edit(28, "16")},
+      {"rank 15", edit(30, "15")},
+      {"suit 4", edit(31, "4")},
+      {"foil 2", edit(32, "2")},
+      {"wild as a word", edit(33, "yes")},
+      {"negative seed", edit(0, "-5")},
+      {"truncated", good.substr(0, good.size() - 4)},
+  };
+  BuildProfile target = freshProfile(99);
+  const std::string before = profileText(target);
+  for (const auto& [name, text] : cases) {
+    std::istringstream in(text);
+    EXPECT_FALSE(readProfile(in, target)) << name;
+    EXPECT_EQ(profileText(target), before) << name;
+  }
+}
+
+TEST(BuildLibrary, AddRefusesDuplicatesAndEvictsTheWeakest) {
+  BuildLibrary lib;
+  BuildProfile a = profileAt(5, 1);
+  EXPECT_TRUE(lib.add(a));
+  BuildProfile sameButBest = a;
+  sameButBest.bestHand += 100;
+  sameButBest.ante += 1;
+  EXPECT_FALSE(lib.add(sameButBest));  // ante and best hand are not compared
+  BuildProfile otherCard = a;
+  otherCard.cards[51].wild = true;
+  EXPECT_TRUE(lib.add(otherCard));
+  BuildProfile invalid = profileAt(5, 2);
+  invalid.relics = {3, 3};
+  EXPECT_FALSE(lib.add(invalid));
+  EXPECT_EQ(lib.profiles.size(), 2u);
+
+  // Eight strong ones, then a weaker ninth: accepted, then evicted at once.
+  BuildLibrary full;
+  for (uint32_t i = 0; i < 8; ++i) ASSERT_TRUE(full.add(profileAt(6 + static_cast<int>(i), 100 + i)));
+  const std::vector<BuildProfile> eight = full.profiles;
+  EXPECT_TRUE(full.add(profileAt(2, 500)));
+  ASSERT_EQ(full.profiles.size(), 8u);
+  for (size_t i = 0; i < 8; ++i) EXPECT_EQ(full.profiles[i].seed, eight[i].seed);
+
+  // A stronger ninth pushes out the weakest, earliest on a tie, keeping the order.
+  full.profiles[3] = profileAt(6, 103);  // ties with profile 0
+  EXPECT_TRUE(full.add(profileAt(16, 600)));
+  ASSERT_EQ(full.profiles.size(), 8u);
+  EXPECT_EQ(full.profiles[0].seed, 101u);
+  EXPECT_EQ(full.profiles[2].seed, 103u);
+  EXPECT_EQ(full.profiles[7].seed, 600u);
+}
+
+TEST(BuildLibrary, StrongestIsTheEarliestOfTheBest) {
+  BuildLibrary lib;
+  EXPECT_EQ(lib.strongest(), nullptr);
+  lib.profiles = {profileAt(3, 1), profileAt(9, 2), profileAt(9, 3), profileAt(4, 4)};
+  ASSERT_NE(lib.strongest(), nullptr);
+  EXPECT_EQ(lib.strongest()->seed, 2u);
+}
+
+TEST(BuildLibrary, SaveAndLoadRoundTripSafely) {
+  TempFolder folder("library");
+  const auto path = folder.path / "build-library.txt";
+  BuildLibrary lib;
+  lib.profiles = {captureBuild(midBlindRun()), profileAt(7, 2)};
+  writeText(path, "an older library");
+  ASSERT_TRUE(lib.save(path));
+  EXPECT_EQ(readText(path), libraryText(lib.profiles));
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "build-library.txt.tmp"));
+  EXPECT_EQ(readText(path).substr(0, 19), "LUMORA_LIBRARY 1 2\n");
+
+  BuildLibrary back;
+  ASSERT_TRUE(back.load(path));
+  ASSERT_EQ(back.profiles.size(), 2u);
+  EXPECT_TRUE(sameBuild(back.profiles[0], lib.profiles[0]));
+  EXPECT_TRUE(sameBuild(back.profiles[1], lib.profiles[1]));
+
+  BuildLibrary empty;
+  ASSERT_TRUE(empty.save(path));
+  EXPECT_EQ(readText(path), "LUMORA_LIBRARY 1 0\n");
+  ASSERT_TRUE(back.load(path));
+  EXPECT_TRUE(back.profiles.empty());
+
+  // Nothing is written for an empty path, an invalid profile or too many profiles.
+  EXPECT_FALSE(lib.save(""));
+  BuildLibrary bad = lib;
+  bad.profiles[1].ante = 0;
+  EXPECT_FALSE(bad.save(path));
+  BuildLibrary nine;
+  nine.profiles.assign(9, profileAt(3, 1));
+  EXPECT_FALSE(nine.save(path));
+  EXPECT_EQ(readText(path), "LUMORA_LIBRARY 1 0\n");
+}
+
+TEST(BuildLibrary, LoadIsAllOrNothing) {
+  TempFolder folder("library-load");
+  const auto path = folder.path / "build-library.txt";
+  const std::vector<BuildProfile> two = {profileAt(3, 1), profileAt(4, 2)};
+  std::string crlf;
+  for (char c : libraryText(two)) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+
+  const std::vector<std::pair<const char*, std::string>> accepted = {
+      {"trailing blank lines", libraryText(two, "\n\n  \n")},
+      {"CRLF line ends", crlf},
+  };
+  const std::vector<std::pair<const char*, std::string>> refused = {
+      {"count 3 with two blocks", "LUMORA_LIBRARY 1 3" + libraryText(two).substr(18)},
+      {"stray token after the blocks", libraryText(two, "7\n")},
+      {"count 9", "LUMORA_LIBRARY 1 9\n"},
+      {"version 2", "LUMORA_LIBRARY 2 0\n"},
+      {"magic as a prefix", "LUMORA_LIBRARYX 1 0\n"},
+      {"share file", "LUMORA_BUILD 1\n" + profileText(two[0])},
+      {"negative count", "LUMORA_LIBRARY 1 -1\n"},
+      {"empty file", ""},
+  };
+  BuildLibrary lib;
+  lib.profiles = {profileAt(9, 77)};
+  for (const auto& [name, text] : accepted) {
+    writeText(path, text);
+    BuildLibrary fresh;
+    EXPECT_TRUE(fresh.load(path)) << name;
+    EXPECT_EQ(fresh.profiles.size(), 2u) << name;
+  }
+  for (const auto& [name, text] : refused) {
+    writeText(path, text);
+    EXPECT_FALSE(lib.load(path)) << name;
+    ASSERT_EQ(lib.profiles.size(), 1u) << name;
+    EXPECT_EQ(lib.profiles[0].seed, 77u) << name;
+  }
+  EXPECT_FALSE(lib.load(folder.path / "missing.txt"));
+  EXPECT_FALSE(lib.load(folder.path));  // a folder is not a file
+}
+
+TEST(BuildLibrary, SizeLimitsAreCheckedBeforeReading) {
+  TempFolder folder("limits");
+  const auto library = folder.path / "build-library.txt";
+  const auto share = folder.path / "a.lumorabuild";
+  const BuildProfile p = profileAt(3, 1);
+  const std::string libText = libraryText({p});
+  const std::string shareText = "LUMORA_BUILD 1\n" + profileText(p);
+
+  BuildLibrary lib;
+  writeText(library, libText + std::string(libraryFileLimit - libText.size(), ' '));
+  EXPECT_TRUE(lib.load(library));
+  writeText(library, libText + std::string(libraryFileLimit - libText.size() + 1, ' '));
+  EXPECT_FALSE(lib.load(library));
+
+  BuildProfile out;
+  writeText(share, shareText + std::string(shareFileLimit - shareText.size(), '\n'));
+  EXPECT_TRUE(importBuild(share, out));
+  writeText(share, shareText + std::string(shareFileLimit - shareText.size() + 1, '\n'));
+  EXPECT_FALSE(importBuild(share, out));
+}
+
+TEST(ShareFile, ExportAndImport) {
+  TempFolder folder("share");
+  const auto path = folder.path / "Lumora-build.lumorabuild";
+  const BuildProfile p = captureBuild(midBlindRun());
+  ASSERT_TRUE(exportBuild(p, path));
+  EXPECT_EQ(readText(path), "LUMORA_BUILD 1\n" + profileText(p));
+  BuildProfile back;
+  ASSERT_TRUE(importBuild(path, back));
+  EXPECT_TRUE(sameBuild(back, p));
+  EXPECT_EQ(back.ante, p.ante);
+  EXPECT_EQ(back.bestHand, p.bestHand);
+
+  BuildProfile invalid = p;
+  invalid.relics = {4, 4};
+  EXPECT_FALSE(exportBuild(invalid, folder.path / "never.lumorabuild"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "never.lumorabuild"));
+  EXPECT_FALSE(exportBuild(p, folder.path / "missing-folder" / "x.lumorabuild"));
+}
+
+TEST(ShareFile, ImportRefusalsLeaveTheProfileUntouched) {
+  TempFolder folder("share-bad");
+  const auto path = folder.path / "bad.lumorabuild";
+  const BuildProfile p = profileAt(4, 5);
+  BuildProfile twice = p;
+  twice.relics = {0, 0};
+  std::string twiceText = profileText(twice);
+  const std::vector<std::pair<const char*, std::string>> refused = {
+      {"version 2", "LUMORA_BUILD 2\n" + profileText(p)},
+      {"two blocks", "LUMORA_BUILD 1\n" + profileText(p) + profileText(p)},
+      {"relic twice", "LUMORA_BUILD 1\n" + twiceText},
+      {"library magic", "LUMORA_LIBRARY 1\n" + profileText(p)},
+      {"no block", "LUMORA_BUILD 1\n"},
+  };
+  BuildProfile out = profileAt(9, 42);
+  for (const auto& [name, text] : refused) {
+    writeText(path, text);
+    EXPECT_FALSE(importBuild(path, out)) << name;
+    EXPECT_EQ(out.seed, 42u) << name;
+    EXPECT_EQ(out.ante, 9) << name;
+  }
+  EXPECT_FALSE(importBuild(folder.path / "missing.lumorabuild", out));
+}

@@ -187,6 +187,8 @@ TEST(Replay, PlayerRunWrittenAsScriptReplaysExactly) {
         direct.next();
       }
     }
+    // The script must have gone through shops for this test to mean anything.
+    ASSERT_GE(direct.ante, 3);
     Game replayed = startRun(setup);
     replay(replayed, parsed(script.str()), nullptr);
     expectSameRun(replayed, direct);

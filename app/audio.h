@@ -1,0 +1,34 @@
+// The game's five sound effects: synthesised once, played one at a time.
+// Stays silent, without failing, when the machine has no sound device.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "raylib.h"
+
+class Audio {
+ public:
+  enum Id { Select = 0, Discard = 1, Play = 2, Confirm = 3, Denied = 4 };
+
+  Audio() = default;
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // Builds the sound images and opens the sound device; call once the window exists.
+  void init();
+  // Starts effect `id`, cutting off the one still playing. Ignored while
+  // muted, for an unknown id, or without a sound device.
+  void play(int id);
+
+  std::array<std::vector<uint8_t>, 5> sounds;  // complete WAV images by id
+  bool muted = false;
+
+ private:
+  std::array<Sound, 5> voices_{};
+  std::array<bool, 5> loaded_{};
+  bool deviceOpened_ = false;
+  int playing_ = -1;
+};

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "ui/tooltip_layout.h"
+#include "ui/ui.h"
+
+using namespace lumora;
+
+namespace {
+
+constexpr Rectangle front{100, 100, 80, 40};
+constexpr Rectangle behind{120, 110, 80, 40};  // overlaps `front`
+constexpr Vector2 overBoth{130, 120};
+
+void startFrame(Ui& ui, Vector2 mouse, bool clicked, bool interactive = true) {
+  ui.mouse = mouse;
+  ui.clicked = clicked;
+  ui.beginFrame(interactive);
+}
+
+}  // namespace
+
+TEST(ClickRule, FirstDrawnWidgetUnderThePointerTakesTheClick) {
+  Ui ui;
+  startFrame(ui, overBoth, true);
+  EXPECT_TRUE(ui.isHovered(front));
+  EXPECT_TRUE(ui.isHovered(behind));
+  EXPECT_TRUE(ui.wasClicked(front, true));
+  EXPECT_FALSE(ui.wasClicked(behind, true));
+  EXPECT_TRUE(ui.clickTaken);
+  EXPECT_TRUE(ui.pointerWanted);
+
+  // The next frame starts fresh.
+  startFrame(ui, overBoth, true);
+  EXPECT_FALSE(ui.clickTaken);
+  EXPECT_TRUE(ui.wasClicked(behind, true));
+
+  // Hovering without a press wants the hand cursor but reports nothing.
+  startFrame(ui, overBoth, false);
+  EXPECT_FALSE(ui.wasClicked(front, true));
+  EXPECT_TRUE(ui.pointerWanted);
+  EXPECT_FALSE(ui.clickTaken);
+
+  // A press away from every widget is taken by none.
+  startFrame(ui, {5, 5}, true);
+  EXPECT_FALSE(ui.wasClicked(front, true));
+  EXPECT_FALSE(ui.pointerWanted);
+}
+
+TEST(ClickRule, DisabledAndInactiveWidgetsTakeNothing) {
+  Ui ui;
+  // A disabled widget neither takes the click nor asks for the hand cursor,
+  // so an enabled one drawn after it still gets the click.
+  startFrame(ui, overBoth, true);
+  EXPECT_FALSE(ui.wasClicked(front, false));
+  EXPECT_FALSE(ui.pointerWanted);
+  EXPECT_FALSE(ui.clickTaken);
+  EXPECT_TRUE(ui.wasClicked(behind, true));
+
+  // Widgets drawn while not interactive (under a dialog) ignore the pointer;
+  // the dialog's widgets, drawn after interactive is set again, react.
+  startFrame(ui, overBoth, true, false);
+  EXPECT_FALSE(ui.isHovered(front));
+  EXPECT_FALSE(ui.wasClicked(front, true));
+  EXPECT_FALSE(ui.pointerWanted);
+  ui.interactive = true;
+  EXPECT_TRUE(ui.wasClicked(behind, true));
+}
+
+TEST(Tooltip, LastHoveredAreaWinsAndFramesClearIt) {
+  Ui ui;
+  startFrame(ui, overBoth, false);
+  ui.showTooltip("front", front);
+  ui.showTooltip("elsewhere", {500, 500, 10, 10});
+  EXPECT_EQ(ui.tooltip, "front");
+  ui.showTooltip("behind", behind);
+  EXPECT_EQ(ui.tooltip, "behind");
+  ui.clearTooltip();
+  EXPECT_EQ(ui.tooltip, "");
+
+  ui.showTooltip("kept", front);
+  startFrame(ui, overBoth, false, false);
+  EXPECT_EQ(ui.tooltip, "");
+  ui.showTooltip("under a dialog", front);
+  EXPECT_EQ(ui.tooltip, "");
+}
+
+TEST(Tooltip, PanelStaysOnTheCanvas) {
+  struct Case {
+    Vector2 mouse;
+    float textWidth;
+    Rectangle panel;
+  };
+  const Case cases[] = {
+      {{640, 400}, 172, {540, 275, 200, 115}},    // centred above the pointer
+      {{3, 2}, 172, {8, 8, 200, 115}},            // top-left corner
+      {{1279, 799}, 172, {1072, 670, 200, 115}},  // bottom-right corner
+      {{640, 400}, 900, {445, 275, 390, 115}},    // width capped at 390
+      {{-300, 2000}, 172, {8, 670, 200, 115}},    // pointer over the letterbox bars
+  };
+  for (const Case& c : cases) {
+    const Rectangle p = tooltipPanel(c.mouse, c.textWidth);
+    EXPECT_FLOAT_EQ(p.x, c.panel.x) << c.mouse.x << "," << c.mouse.y;
+    EXPECT_FLOAT_EQ(p.y, c.panel.y) << c.mouse.x << "," << c.mouse.y;
+    EXPECT_FLOAT_EQ(p.width, c.panel.width);
+    EXPECT_FLOAT_EQ(p.height, c.panel.height);
+  }
+}

@@ -1,0 +1,107 @@
+// Fonts and every text operation of the toolkit: fixed spacing, minimum
+// sizes, centring, single-line fitting and paragraph wrapping.
+#include <algorithm>
+
+#include "platform/fonts.h"
+#include "ui/text_layout.h"
+#include "ui/ui.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr float textSpacing = 0.25f;
+
+struct FontChoice {
+  const char* family;
+  FontWeight weight;
+};
+
+// Loads the first font of `choices` that the system has and raylib can read;
+// otherwise the built-in font, which is never unloaded.
+Font loadFirstFont(std::initializer_list<FontChoice> choices, int pixelSize) {
+  const Font builtIn = GetFontDefault();
+  for (const FontChoice& choice : choices) {
+    const std::string path = findFontFile(choice.family, choice.weight);
+    if (path.empty()) continue;
+    Font font = LoadFontEx(path.c_str(), pixelSize, nullptr, 0);
+    // A missing file gives no texture; an unreadable one hands back the built-in font.
+    if (font.texture.id != 0 && font.texture.id != builtIn.texture.id) return font;
+  }
+  return builtIn;
+}
+
+bool isBuiltIn(const Font& font) {
+  return font.texture.id == GetFontDefault().texture.id;
+}
+
+float measureWithFont(const void* context, const char* text, float size) {
+  return MeasureTextEx(*static_cast<const Font*>(context), text, size, textSpacing).x;
+}
+
+}  // namespace
+
+void Ui::loadFonts() {
+  bodyFont = loadFirstFont({{"Open Sans", FontWeight::Semibold}}, 48);
+  boldFont = loadFirstFont({{"Open Sans", FontWeight::Bold}}, 72);
+  displayFont = loadFirstFont({{"Caladea", FontWeight::Bold}, {"DejaVu Serif", FontWeight::Bold}}, 96);
+  for (const Font* font : {&bodyFont, &boldFont, &displayFont})
+    SetTextureFilter(font->texture, TEXTURE_FILTER_BILINEAR);
+}
+
+void Ui::unloadFonts() {
+  unloadScene3D();
+  for (Font* font : {&bodyFont, &boldFont, &displayFont}) {
+    if (font->texture.id != 0 && !isBuiltIn(*font)) UnloadFont(*font);
+    *font = Font{};
+  }
+}
+
+const char* Ui::terminated(std::string_view text) {
+  textBuffer_.assign(text);
+  return textBuffer_.c_str();
+}
+
+void Ui::drawText(std::string_view text, float x, float y, float size, Color color, bool bold) {
+  DrawTextEx(textFont(bold), terminated(text), {x, y}, std::max(size, minTextSize), textSpacing, color);
+}
+
+float Ui::measureText(std::string_view text, float size, bool bold) {
+  return MeasureTextEx(textFont(bold), terminated(text), std::max(size, minTextSize), textSpacing).x;
+}
+
+void Ui::drawCenteredText(std::string_view text, float x, float y, float size, Color color, bool bold) {
+  const Font& font = textFont(bold);
+  const char* s = terminated(text);
+  const float d = std::max(size, minTextSize);
+  const float width = MeasureTextEx(font, s, d, textSpacing).x;
+  DrawTextEx(font, s, {x - width / 2, y}, d, textSpacing, color);
+}
+
+void Ui::drawDisplayText(std::string_view text, float x, float y, float size, Color color, bool centered) {
+  const char* s = terminated(text);
+  if (centered) x -= MeasureTextEx(displayFont, s, size, 0).x / 2;
+  DrawTextEx(displayFont, s, {x, y}, size, 0, color);
+}
+
+void Ui::drawFittedText(std::string_view text, Rectangle rect, float size, Color color, bool bold) {
+  const Font& font = textFont(bold);
+  const TextMeasure measure{measureWithFont, &font};
+  const FittedLine fitted = fitLine(measure, text, size, rect.width, lineBuffer_);
+  if (fitted.cut && isHovered(rect)) tooltip.assign(text);
+  DrawTextEx(font, lineBuffer_.c_str(), {rect.x, rect.y}, fitted.size, textSpacing, color);
+}
+
+void Ui::drawWrappedText(std::string_view text, Rectangle rect, float size, Color color) {
+  const TextMeasure measure{measureWithFont, &bodyFont};
+  // Copied first: the text may be the tooltip itself, which a cut text overwrites.
+  const std::string_view source = terminated(text);
+  const WrappedText wrapped = wrapText(measure, source, size, rect.width, rect.height, wrapBuffer_);
+  for (int i = 0; i < wrapped.lineCount; ++i) {
+    DrawTextEx(bodyFont, wrapBuffer_[i].c_str(), {rect.x, rect.y + i * (wrapped.size + wrappedLineGap)}, wrapped.size,
+               textSpacing, color);
+  }
+  if (wrapped.cut && isHovered(rect)) tooltip = textBuffer_;
+}
+
+}  // namespace lumora

@@ -1,0 +1,90 @@
+// The immediate-mode drawing toolkit: fonts and text, widgets and the frame
+// protocol, the card and emblem art, and the hooks of the 3D table scene.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/card.h"
+#include "raylib.h"
+
+namespace lumora {
+
+class Game;
+class Scene3D;
+
+class Ui {
+ public:
+  Ui();
+  ~Ui();
+  Ui(const Ui&) = delete;
+  Ui& operator=(const Ui&) = delete;
+
+  // Text (fonts must be loaded after the window exists).
+  void loadFonts();
+  void unloadFonts();
+  void drawText(std::string_view text, float x, float y, float size, Color color, bool bold = false);
+  float measureText(std::string_view text, float size, bool bold = false);
+  void drawCenteredText(std::string_view text, float x, float y, float size, Color color, bool bold = false);
+  void drawDisplayText(std::string_view text, float x, float y, float size, Color color, bool centered = false);
+  void drawFittedText(std::string_view text, Rectangle rect, float size, Color color, bool bold = false);
+  void drawWrappedText(std::string_view text, Rectangle rect, float size, Color color);
+
+  // Frame protocol and widgets. `mouse` and `clicked` are set by the frame loop.
+  void beginFrame(bool interactive);
+  void clearTooltip();
+  void finishFrame();
+  void drawBox(Rectangle rect, Color fill, Color outline, float roundness);
+  bool isHovered(Rectangle rect) const;
+  void showTooltip(std::string_view text, Rectangle rect);
+  bool wasClicked(Rectangle rect, bool enabled = true);
+  bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true);
+
+  // Art drawn from shape primitives.
+  void drawSuit(int suit, Vector2 centre, float size, Color color);
+  void drawStar(Vector2 centre, float size, Color color);
+  void drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, bool faceDown);
+  void drawChip(Vector2 centre, float radius, Color color, int suit);
+  void drawRelicEmblem(int relic, Vector2 centre, float size, Color color);
+  void drawRelic(int relic, Rectangle rect);
+  void drawTableSurface(bool shop);
+
+  // 3D table scene.
+  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift);
+  bool hasScene3D() const;
+  void drawScene3D();
+  void drawHand3D();
+  void unloadScene3D();
+
+  Vector2 mouse{0, 0};
+  bool clicked = false;
+  bool interactive = true;
+  std::unique_ptr<Scene3D> scene3D;
+  Font bodyFont{};
+  Font boldFont{};
+  Font displayFont{};
+  bool clickTaken = false;
+  bool pointerWanted = false;
+  std::string tooltip;
+
+  // The cursor last handed to the window system; it is changed only when the
+  // wanted one differs, because each change costs the system a new cursor.
+  int cursorShown = MOUSE_CURSOR_DEFAULT;
+
+ private:
+  // Click rule shared by wasClicked and button.
+  bool takeClick(Rectangle rect, bool enabled);
+  const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }
+  // Copies a text into a reused buffer so raylib gets a terminated string.
+  const char* terminated(std::string_view text);
+
+  // Reused buffers of the text operations, so a frame allocates nothing once warm.
+  std::string textBuffer_;
+  std::string lineBuffer_;
+  std::vector<std::string> wrapBuffer_;
+};
+
+}  // namespace lumora

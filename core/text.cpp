@@ -1,6 +1,8 @@
 #include "core/text.h"
 
-#include <cstdio>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace lumora {
 
@@ -24,9 +26,16 @@ std::string rankName(int rank) {
 }
 
 std::string multiplierText(double x) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", x);
-  std::string text = buffer;
+  // Scoring formats several multipliers per hand, every frame of the preview, so
+  // whole numbers skip the decimal conversion; to_chars rounds the rest from the
+  // exact binary value as "%.2f" does, without the cost of printf.
+  char buffer[512];
+  if (!std::signbit(x) && x < 1e15 && x == std::floor(x)) {
+    const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(x));
+    return std::string(buffer, whole.ptr);
+  }
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
+  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
   while (text.size() >= 2 && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text;

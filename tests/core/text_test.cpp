@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 using namespace lumora;
 
 TEST(Text, NumbersGroupThousands) {
@@ -36,4 +40,21 @@ TEST(Text, MultipliersKeepAtMostTwoDecimals) {
       {4.05, "4.05"}, {100.0, "100"}, {16.2, "16.2"}, {68.04, "68.04"}, {1.005, "1"}, {2.999, "3"},
   };
   for (const auto& [x, text] : cases) EXPECT_EQ(multiplierText(x), text) << x;
+}
+
+TEST(Text, MultipliersRoundLikeFormattedOutput) {
+  // Exact binary ties and values just beside them, then a spread of magnitudes.
+  std::vector<double> values = {0.125, 0.375, 2.625, 1.115, 1.125, 0.005, 0.015, 99.995, -0.0, 1e15 + 0.5, 1e300};
+  for (int i = 0; i < 20000; ++i) {
+    values.push_back(i * 0.00137 + i * i * 0.75);
+    values.push_back(i * 3.0);
+  }
+  for (double x : values) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, "%.2f", x);
+    std::string expected = buffer;
+    while (expected.size() >= 2 && expected.back() == '0') expected.pop_back();
+    if (expected.back() == '.') expected.pop_back();
+    ASSERT_EQ(multiplierText(x), expected) << x;
+  }
 }

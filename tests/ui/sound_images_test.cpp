@@ -79,3 +79,13 @@ TEST(Audio, SilentBeforeInitAndForUnknownIds) {
   audio.play(0);
   EXPECT_TRUE(audio.sounds[0].empty());
 }
+
+TEST(Audio, InitBuildsTheImagesWithOrWithoutADevice) {
+  // Without a sound device (as on a build machine) init must still return and
+  // leave a silent player; muted keeps a machine with a device quiet too.
+  Audio audio;
+  audio.muted = true;
+  audio.init();
+  for (int id = 0; id < soundCount; ++id) EXPECT_EQ(audio.sounds[id], buildSoundImage(soundShapes[id])) << id;
+  for (int id : {-1, 0, 2, 4, 5}) audio.play(id);
+}

@@ -87,7 +87,7 @@ void drawSignsAndChips(Ui& ui, float top) {
   ui.button({1060, y + 4, 140, 36}, "Discard", theme::gold, true, false);
   ui.button({1210, y + 4, 36, 36}, "<", theme::gold, false, true);
   ui.button({1256, y + 4, 40, 36}, ">", theme::gold, false, false);
-  ui.drawFittedText("A label far too long for its box", {1306, y + 10, 180, 24}, 20, theme::ink, true);
+  ui.drawFittedText("A label far too long for its box is cut", {1306, y + 10, 180, 24}, 20, theme::ink, true);
 }
 
 void drawEmblems(Ui& ui, float top) {

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <random>
+
+#include "persistence/build_library.h"
+#include "platform/files.h"
+#include "save_fixtures.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+std::string readText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+TEST(SafeWrite, ReplacesAndCleansUp) {
+  TempFolder folder("replace");
+  const auto target = folder.path / "file.txt";
+  ASSERT_TRUE(replaceFile(target, "first\n"));
+  ASSERT_TRUE(replaceFile(target, "second\n"));
+  EXPECT_EQ(readText(target), "second\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "file.txt.tmp"));
+
+  // A stale temporary from an earlier crash is simply overwritten.
+  std::ofstream(folder.path / "file.txt.tmp") << "stale and much longer than the new text";
+  ASSERT_TRUE(replaceFile(target, "third\n"));
+  EXPECT_EQ(readText(target), "third\n");
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "file.txt.tmp"));
+}
+
+TEST(SafeWrite, FailureLeavesTheOldFileAndNoTemporary) {
+  TempFolder folder("replace-fail");
+  const auto target = folder.path / "file.txt";
+  ASSERT_TRUE(replaceFile(target, "kept\n"));
+
+  // The rename cannot replace a folder: the write succeeds, the swap fails.
+  const auto blocked = folder.path / "blocked";
+  std::filesystem::create_directories(blocked / "inside");
+  EXPECT_FALSE(replaceFile(blocked, "text"));
+  EXPECT_TRUE(std::filesystem::is_directory(blocked));
+  EXPECT_FALSE(std::filesystem::exists(folder.path / "blocked.tmp"));
+
+  // The temporary cannot be created: nothing changes.
+  std::filesystem::create_directories(folder.path / "file.txt.tmp" / "x");
+  EXPECT_FALSE(replaceFile(target, "lost\n"));
+  EXPECT_EQ(readText(target), "kept\n");
+  EXPECT_FALSE(replaceFile("", "text"));
+}
+
+TEST(SafeWrite, FoldersAndSizes) {
+  TempFolder folder("folders");
+  const auto deep = folder.path / "a" / "b" / "c";
+  EXPECT_FALSE(createFolders(deep));
+  EXPECT_TRUE(std::filesystem::is_directory(deep));
+  EXPECT_FALSE(createFolders(deep));  // already there: no error
+  std::ofstream(folder.path / "blocker") << "x";
+  EXPECT_TRUE(createFolders(folder.path / "blocker" / "sub"));
+
+  std::uintmax_t size = 7;
+  EXPECT_FALSE(fileSize(folder.path / "missing", size));
+  EXPECT_FALSE(fileSize(deep, size));
+  EXPECT_EQ(size, 7u);
+  ASSERT_TRUE(fileSize(folder.path / "blocker", size));
+  EXPECT_EQ(size, 1u);
+
+  std::string text = "untouched";
+  std::ofstream(folder.path / "ten") << "0123456789";
+  EXPECT_FALSE(readSmallFile(folder.path / "ten", 9, text));
+  EXPECT_EQ(text, "untouched");
+  ASSERT_TRUE(readSmallFile(folder.path / "ten", 10, text));
+  EXPECT_EQ(text, "0123456789");
+}
+
+namespace {
+
+// A child alternates two saves as fast as it can and is killed at a random
+// moment. While it runs, the parent keeps reading the file, which sees what a
+// crash at that instant would leave; after the kill it reads once more. Every
+// read must find one of the two complete versions.
+void killDuringSaves(int rounds, const std::function<void(int)>& save, const std::function<bool()>& whole) {
+  std::mt19937 timing(20261215u);
+  for (int round = 0; round < rounds; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) save(i);
+    }
+    const auto killAt = std::chrono::steady_clock::now() + std::chrono::microseconds(200 + timing() % 40000);
+    bool ok = true;
+    do ok = whole();
+    while (ok && std::chrono::steady_clock::now() < killAt);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(ok) << "torn file seen while saving, round " << round;
+    ASSERT_TRUE(whole()) << "torn file after the kill, round " << round;
+  }
+}
+
+}  // namespace
+
+// Large texts make the moment of replacing long enough that a reader would
+// catch a file being copied in place.
+TEST(SafeWrite, KilledDuringLargeReplacesLeavesAWholeFile) {
+  TempFolder folder("kill-large");
+  const auto path = folder.path / "large.txt";
+  const std::string a(1 << 20, 'a'), b(3 << 18, 'b');
+  ASSERT_TRUE(replaceFile(path, a));
+  killDuringSaves(
+      10, [&](int i) { replaceFile(path, i % 2 ? a : b); },
+      [&] {
+        const std::string text = readText(path);
+        return text == a || text == b;
+      });
+}
+
+TEST(SafeWrite, KilledDuringRunSavesLeavesAWholeRun) {
+  TempFolder folder("kill-run");
+  const auto path = folder.path / "run-v2.save";
+  const Game first(11);
+  const Game second = midBlindRun();
+  const std::string firstText = saveText(first);
+  const std::string secondText = saveText(second);
+  ASSERT_TRUE(first.save(path));
+  Game loaded(3);
+  killDuringSaves(
+      15, [&](int i) { (i % 2 ? first : second).save(path); },
+      [&] {
+        if (!loaded.load(path)) return false;
+        const std::string text = saveText(loaded);
+        return text == firstText || text == secondText;
+      });
+}
+
+TEST(SafeWrite, KilledDuringLibrarySavesLeavesAWholeLibrary) {
+  TempFolder folder("kill-library");
+  const auto path = folder.path / "build-library.txt";
+  BuildLibrary small, large;
+  small.profiles = {captureBuild(Game(1))};
+  for (uint32_t i = 0; i < 8; ++i) large.profiles.push_back(captureBuild(Game(100 + i)));
+  ASSERT_TRUE(small.save(path));
+  BuildLibrary loaded;
+  killDuringSaves(
+      10, [&](int i) { (i % 2 ? small : large).save(path); },
+      [&] { return loaded.load(path) && (loaded.profiles.size() == 1 || loaded.profiles.size() == 8); });
+}

@@ -1,0 +1,153 @@
+#include "persistence/run_keeper.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "save_fixtures.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+Game finishedRun(RunPhase phase) {
+  Game g = midBlindRun();
+  g.phase = phase;
+  if (phase == Won) g.ante = 8, g.blind = 2, g.blindsReached = 24, g.roundScore = g.target();
+  return g;
+}
+
+fs::file_time_type stamp(const fs::path& p) {
+  return fs::last_write_time(p);
+}
+
+}  // namespace
+
+TEST(RunKeeper, ALostRunRecordsItsBuildOnce) {
+  TempFolder folder("keeper");
+  const auto libraryPath = folder.path / "build-library.txt";
+  const auto savePath = folder.path / "run-v2.save";
+  for (RunPhase phase : {Lost, Won}) {
+    fs::remove(libraryPath);
+    Game g = finishedRun(phase);
+    BuildLibrary library;
+    ASSERT_TRUE(saveRunAndBuild(g, library, libraryPath, savePath));
+    EXPECT_TRUE(g.buildRecorded);
+    ASSERT_EQ(library.profiles.size(), 1u);
+    EXPECT_TRUE(sameBuild(library.profiles[0], captureBuild(g)));
+    BuildLibrary onDisk;
+    ASSERT_TRUE(onDisk.load(libraryPath));
+    EXPECT_EQ(onDisk.profiles.size(), 1u);
+
+    // The second save only writes the run.
+    fs::last_write_time(libraryPath, stamp(libraryPath) - std::chrono::hours(1));
+    const auto before = stamp(libraryPath);
+    ASSERT_TRUE(saveRunAndBuild(g, library, libraryPath, savePath));
+    EXPECT_EQ(library.profiles.size(), 1u);
+    EXPECT_EQ(stamp(libraryPath), before);
+    Game loaded(2);
+    ASSERT_TRUE(loaded.load(savePath));
+    EXPECT_TRUE(loaded.buildRecorded);
+    EXPECT_EQ(loaded.phase, phase);
+  }
+}
+
+TEST(RunKeeper, UnwritableLibraryRetriesAndFailsWhileTheRunIsSaved) {
+  TempFolder folder("keeper-unwritable");
+  const auto libraryPath = folder.path / "not-yet" / "build-library.txt";
+  const auto savePath = folder.path / "run-v2.save";
+  Game g = finishedRun(Lost);
+  BuildLibrary library;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    EXPECT_FALSE(saveRunAndBuild(g, library, libraryPath, savePath));
+    EXPECT_FALSE(g.buildRecorded);
+    EXPECT_TRUE(library.profiles.empty());
+    Game loaded(2);
+    ASSERT_TRUE(loaded.load(savePath));
+    EXPECT_EQ(loaded.phase, Lost);
+    EXPECT_FALSE(loaded.buildRecorded);
+  }
+  // Once the folder can be written, the next save records the build.
+  fs::create_directories(libraryPath.parent_path());
+  EXPECT_TRUE(saveRunAndBuild(g, library, libraryPath, savePath));
+  EXPECT_TRUE(g.buildRecorded);
+  EXPECT_EQ(library.profiles.size(), 1u);
+}
+
+TEST(RunKeeper, BuildAlreadyInTheLibraryCountsAsRecorded) {
+  TempFolder folder("keeper-duplicate");
+  Game g = finishedRun(Lost);
+  BuildLibrary library;
+  library.profiles = {captureBuild(g)};
+  // The library file cannot be written, but nothing needs writing.
+  EXPECT_TRUE(saveRunAndBuild(g, library, folder.path / "none" / "lib.txt", folder.path / "run-v2.save"));
+  EXPECT_TRUE(g.buildRecorded);
+  EXPECT_EQ(library.profiles.size(), 1u);
+}
+
+TEST(RunKeeper, RunsInPlayLeaveTheLibraryAloneAndRunFailuresReport) {
+  TempFolder folder("keeper-playing");
+  const auto libraryPath = folder.path / "build-library.txt";
+  Game g = midBlindRun();
+  BuildLibrary library;
+  EXPECT_TRUE(saveRunAndBuild(g, library, libraryPath, folder.path / "run-v2.save"));
+  EXPECT_FALSE(fs::exists(libraryPath));
+  EXPECT_FALSE(g.buildRecorded);
+  EXPECT_FALSE(saveRunAndBuild(g, library, libraryPath, folder.path / "missing" / "run-v2.save"));
+
+  // A finished run whose run file fails still records its build.
+  Game lost = finishedRun(Lost);
+  EXPECT_FALSE(saveRunAndBuild(lost, library, libraryPath, folder.path / "missing" / "run-v2.save"));
+  EXPECT_TRUE(lost.buildRecorded);
+  EXPECT_EQ(library.profiles.size(), 1u);
+}
+
+TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
+  TempFolder folder("keeper-load");
+  const Game newer = midBlindRun();
+  Game older(424242);
+  older.cash = 77;
+  ASSERT_TRUE(older.save(folder.path / "run.save"));
+
+  Game g(1);
+  ASSERT_TRUE(loadSavedRun(g, folder.path));  // only the older file
+  EXPECT_EQ(g.cash, 77);
+  EXPECT_EQ(g.message, "Run resumed.");
+
+  ASSERT_TRUE(newer.save(folder.path / "run-v2.save"));
+  ASSERT_TRUE(loadSavedRun(g, folder.path));
+  EXPECT_EQ(g.cash, newer.cash);
+
+  // An invalid newer file does not fall back, and leaves the run as it was.
+  std::ofstream(folder.path / "run-v2.save") << "LUMORA_DESKTOP 2 broken";
+  Game untouched(5);
+  const std::string before = saveText(untouched);
+  EXPECT_FALSE(loadSavedRun(untouched, folder.path));
+  EXPECT_EQ(saveText(untouched), before);
+
+  TempFolder empty("keeper-empty");
+  EXPECT_FALSE(loadSavedRun(untouched, empty.path));
+}
+
+TEST(RunKeeper, DataFolderChoice) {
+  const fs::path exe = "/opt/lumora";
+  struct Case {
+    const char* local;
+    const char* xdg;
+    const char* home;
+    fs::path expected;
+  };
+  const std::vector<Case> cases = {
+      {"C:/Users/ada/AppData/Local", "/xdg", "/home/ada", fs::path("C:/Users/ada/AppData/Local") / "LumoraPoker"},
+      {nullptr, "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
+      {"", "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
+      {nullptr, nullptr, "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
+      {nullptr, "", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
+      {nullptr, "relative/data", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
+      {nullptr, nullptr, nullptr, exe},
+      {"", "", "", exe},
+  };
+  for (const Case& c : cases) EXPECT_EQ(chooseDataFolder(c.local, c.xdg, c.home, exe), c.expected);
+}

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "app/launch_options.h"
+
+#include <gtest/gtest.h>
 
 using namespace lumora;
 

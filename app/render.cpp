@@ -1,0 +1,85 @@
+// Composing a frame: surface, side panels, the main area by phase, confetti,
+// the status banner and the open dialog.
+#include "app/app.h"
+#include "raylib.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+void App::render() {
+  ui.beginFrame(dialog == None && resultDelay <= 0.0f);
+  ui.drawTableSurface(game.phase == Shop);
+  drawHeader();
+  drawSidebar();
+  drawRelicRow();
+  if (game.phase == Playing || resultDelay > 0.0f) {
+    drawTable();
+  } else if (game.phase == Shop) {
+    drawShop();
+  } else {
+    drawEndScreen();
+  }
+  drawParticles();
+  if (messageTimer > 0.0f && dialog == None) drawStatusBanner();
+  if (dialog != None) {
+    ui.clearTooltip();
+    drawDialogs();
+  }
+  ui.finishFrame();
+}
+
+void App::drawParticles() {
+  for (const Particle& p : particles) {
+    const Rectangle rect{p.position.x, p.position.y, 4.0f, 8.0f};
+    DrawRectanglePro(rect, Vector2{2.0f, 4.0f}, p.life * 190.0f, Fade(p.color, std::min(p.life, 1.0f)));
+  }
+}
+
+void App::drawStatusBanner() {
+  const float width = std::min(ui.measureText(game.message, 17.0f, false) + 38.0f, 730.0f);
+  ui.drawBox(Rectangle{772.0f - width / 2.0f, 79.0f, width, 30.0f}, Color{11, 22, 25, 245}, Fade(theme::mint, 0.3f),
+             0.08f);
+  ui.drawCenteredText(game.message, 772.0f, 84.0f, 17.0f, theme::ink, false);
+}
+
+void App::drawDialogs() {
+  DrawRectangle(0, 0, 1280, 800, Color{4, 9, 12, 210});
+  ui.interactive = true;
+  switch (dialog) {
+    case HandReference:
+      drawHandReferenceDialog();
+      break;
+    case Deck:
+      drawDeckDialog();
+      break;
+    case RelicDetail:
+      if (inspectedRelic >= 0 && inspectedRelic < static_cast<int>(game.ownedRelics.size()))
+        drawRelicDialog();
+      else
+        drawMenuDialog();
+      break;
+    case NewRun:
+      drawNewRunDialog();
+      break;
+    case ScoreDetail:
+      drawScoreDialog();
+      break;
+    case RunSetup:
+      drawRunSetup();
+      break;
+    case Contract:
+      drawContractDialog();
+      break;
+    case Draft:
+      drawDraftDialog();
+      break;
+    case ClubStory:
+      drawClubStory();
+      break;
+    default:
+      drawMenuDialog();
+      break;
+  }
+}
+
+}  // namespace lumora

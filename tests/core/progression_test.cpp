@@ -322,3 +322,46 @@ TEST(Play, RunScoreStopsAtItsCap) {
   EXPECT_EQ(g.categoryPlays[g.lastScore.category], 1);
   EXPECT_EQ(g.lastCategory, g.lastScore.category);
 }
+
+// Needs real hand scores: alternating High Card and Pair builds the streak.
+TEST(Play, VarietyStreakAndCategoryCounters) {
+  Game g(12);
+  for (int id = 0; id < 52; ++id) g.cards[id] = Card{id % 2 == 0 ? 5 : 6, id % 4, false, false};
+  g.extraHands = 2;
+  g.startBlind();
+  auto playPair = [&] {
+    for (size_t i = 1; i < g.hand.size(); ++i)
+      if (g.cards[g.hand[i]].rank == g.cards[g.hand[0]].rank) {
+        g.toggle(g.hand[0]);
+        g.toggle(g.hand[i]);
+        break;
+      }
+    ASSERT_TRUE(g.play());
+  };
+  auto playSingle = [&] {
+    g.toggle(g.hand[0]);
+    ASSERT_TRUE(g.play());
+  };
+  const int expectedStreak[6] = {0, 1, 2, 3, 3, 0};
+  for (int i = 0; i < 6; ++i) {
+    if (i % 2 == 0 || i == 5)
+      playSingle();
+    else
+      playPair();
+    EXPECT_EQ(g.varietyStreak, expectedStreak[i]) << "hand " << i;
+  }
+  EXPECT_EQ(g.lastCategory, 0);
+  EXPECT_EQ(g.categoriesThisBlind, 0b11);
+  EXPECT_EQ(g.categoryPlays[0], 4);
+  EXPECT_EQ(g.categoryPlays[1], 2);
+  EXPECT_EQ(g.phase, Lost);
+
+  // The next blind starts the counters again; the run's plays stay.
+  Game h = g;
+  h.phase = Shop;
+  ASSERT_TRUE(h.next());
+  EXPECT_EQ(h.lastCategory, -1);
+  EXPECT_EQ(h.varietyStreak, 0);
+  EXPECT_EQ(h.categoriesThisBlind, 0);
+  EXPECT_EQ(h.categoryPlays[0], 4);
+}

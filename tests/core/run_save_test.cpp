@@ -276,8 +276,6 @@ TEST(RunSave, PositionPastTheEndMeansRegenerateNext) {
 TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
   using Edit = std::function<void(Game&)>;
   const std::vector<std::pair<const char*, Edit>> fieldCases = {
-      {"phase 4", [](Game& g) { g.phase = static_cast<RunPhase>(4); }},
-      {"phase -1", [](Game& g) { g.phase = static_cast<RunPhase>(-1); }},
       {"ante 0", [](Game& g) { g.ante = 0, g.blindsReached = -2; }},
       {"ante 10001", [](Game& g) { g.ante = 10001, g.blindsReached = 30002; }},
       {"blind 3", [](Game& g) { g.blind = 3, g.blindsReached = 10; }},
@@ -329,7 +327,6 @@ TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
       {"extra offer 2", [](Game& g) { g.offers[3].value = 2; }},
       {"negative offer value", [](Game& g) { g.offers[3].value = -1; }},
       {"price 101", [](Game& g) { g.offers[1].price = 101; }},
-      {"mode 4", [](Game& g) { g.mode = static_cast<RunMode>(4); }},
       {"starter 3", [](Game& g) { g.starter = 3; }},
       {"last category 10", [](Game& g) { g.lastCategory = 10; }},
       {"last category -2", [](Game& g) { g.lastCategory = -2; }},
@@ -368,6 +365,10 @@ TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
       {"empty file", ""},
       {"foreign magic", "LUMORA_DESKTOQ" + good.substr(14)},
       {"magic as a prefix", "LUMORA_DESKTOPX" + good.substr(14)},
+      {"phase 4", replaceAt(good, 2, "4")},
+      {"phase -1", replaceAt(good, 2, "-1")},
+      {"mode 4", replaceAt(good, positionToken(tokens(good)) + 2, "4")},
+      {"mode -1", replaceAt(good, positionToken(tokens(good)) + 2, "-1")},
       {"version 0", replaceAt(good, 1, "0")},
       {"version 3", replaceAt(good, 1, "3")},
       {"version with letters", replaceAt(good, 1, "2x")},

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #ifdef _WIN32
-#include <io.h>
+#define NOMINMAX
 #include <windows.h>
 #else
 #include <fcntl.h>

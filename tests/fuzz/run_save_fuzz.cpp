@@ -38,6 +38,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)g.blindName();
   (void)g.preview();
   Game next = g;
+  if (next.phase == Playing) {
+    next.toggle(next.hand[0]);
+    next.play();
+    next.toggle(next.hand.empty() ? 0 : next.hand[0]);
+    next.discard();
+  } else if (next.phase == Shop) {
+    next.buy(0);
+    next.reroll();
+    next.takeDraft(0);
+    next.passDraft();
+    next.next();
+  }
   next.startBlind();
   return 0;
 }

@@ -16,7 +16,10 @@ run() {
   local fuzzer="$1" seeds="$2" max_len="$3"
   local corpus="build-fuzz/corpus/$seeds"
   mkdir -p "$corpus"
-  cp -n tests/fuzz/seeds/"$seeds"/* "$corpus"/
+  local seed
+  for seed in tests/fuzz/seeds/"$seeds"/*; do
+    [ -e "$corpus/$(basename "$seed")" ] || cp "$seed" "$corpus/"
+  done
   echo "fuzz: $fuzzer for ${seconds}s"
   "build-fuzz/tests/fuzz/$fuzzer" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
     -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$fuzzer-" "$corpus" 2>"build-fuzz/$fuzzer.log" || {

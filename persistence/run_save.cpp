@@ -33,7 +33,9 @@ bool drawsOnlyZeros(const Rng& rng) {
   return true;
 }
 
-// Steps 7: the 624 words and the position; an index past the end means "regenerate next".
+// The 624 words and the position, checked token by token, then handed to the
+// generator's own text reader (whose form, position included, the writer uses).
+// A position past the end means "regenerate at the next draw".
 bool readGenerator(std::istream& in, Rng& rng) {
   std::ostringstream text;
   text.imbue(std::locale::classic());
@@ -70,7 +72,7 @@ bool readOffer(std::istream& in, Offer& offer) {
          readFlag(in, offer.sold);
 }
 
-// Step 3: the 18 values of the position line.
+// The 18 values of the position line.
 bool readPosition(std::istream& in, Game& g) {
   int phase = 0;
   if (!readNumber(in, phase) || phase < Playing || phase > Won) return false;
@@ -82,7 +84,7 @@ bool readPosition(std::istream& in, Game& g) {
          readFlag(in, g.taxPaid) && readFlag(in, g.endless);
 }
 
-// Step 9: the MODES line.
+// The MODES line.
 bool readModes(std::istream& in, Game& g) {
   int mode = 0;
   if (!expectWord(in, "MODES") || !readNumber(in, mode) || mode < Classic || mode > EchoTable) return false;

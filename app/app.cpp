@@ -11,16 +11,12 @@
 
 namespace lumora {
 
-namespace {
-
-uint32_t freshSeed() {
+uint32_t freshRunSeed() {
   std::random_device device;
   return static_cast<uint32_t>(device());
 }
 
-}  // namespace
-
-App::App(bool preview) : game(freshSeed()), previewSession(preview) {
+App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   // 1-3. A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     game.newRun(32491, Classic, Balanced);

@@ -35,6 +35,9 @@ struct Particle {
   Color color;
 };
 
+// A seed from the platform's non-deterministic source.
+uint32_t freshRunSeed();
+
 // One frame's keyboard and right-button presses, read from the devices by
 // handleKeyboard so that tests and scripts can feed their own.
 struct KeyPresses {

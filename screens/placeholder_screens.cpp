@@ -5,8 +5,10 @@
 
 #include "app/app.h"
 #include "core/hands.h"
+#include "core/modes.h"
 #include "core/relics.h"
 #include "core/text.h"
+#include "persistence/daily_seed.h"
 #include "raylib.h"
 #include "ui/theme.h"
 
@@ -106,8 +108,15 @@ void App::drawRunSetup() {
 }
 
 void App::startConfiguredRun() {
-  game.newRun(previewSession ? 32491u : static_cast<uint32_t>(GetRandomValue(0, 0x7fffffff)),
-              static_cast<RunMode>(setupMode), setupStarter);
+  // 1-3. Seed by mode, the run itself, then the Echo table's harder targets.
+  const auto mode = static_cast<RunMode>(setupMode);
+  const uint32_t seed = chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
+  game.newRun(seed, mode, setupStarter);
+  const BuildProfile* strongest = library.strongest();
+  applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
+                 strongest ? strongest->favoredHand() : -1);
+
+  // 4. A clean table.
   cardLift.fill(0.0f);
   particles.clear();
   resultDelay = 0.0f;

@@ -167,3 +167,20 @@ TEST(AppDisk, RunIsSavedAndRestored) {
   EXPECT_EQ(again.game.hand, hand);
   EXPECT_EQ(again.game.selected, std::vector<int>{hand[1]});
 }
+
+TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
+  App app(true);
+  app.setupMode = EchoTable;
+  app.setupStarter = Planner;
+  app.dialog = RunSetup;
+  app.startConfiguredRun();
+  EXPECT_EQ(app.game.seed, 32491u);
+  EXPECT_EQ(app.game.mode, EchoTable);
+  EXPECT_EQ(app.game.starter, Planner);
+  EXPECT_DOUBLE_EQ(app.game.echoMultiplier, 1.1);
+  EXPECT_EQ(app.game.echoFavored, -1);
+  EXPECT_EQ(app.game.message, "Echo table. Target +10%.");
+  EXPECT_EQ(app.game.target(), 330);
+  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.messageTimer, 3.0f);
+}

@@ -9,7 +9,8 @@
 namespace lumora {
 
 std::string Game::modeName() const {
-  return modeNames[mode >= 0 && mode < modeCount ? mode : Classic];
+  const int index = static_cast<int>(mode);
+  return modeNames[index >= 0 && index < modeCount ? index : Classic];
 }
 
 std::string Game::starterName() const {

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/blinds.h"
 #include "core/game.h"
@@ -75,13 +76,20 @@ std::string relicLine(int id, int chipsGained, double factor, double multBefore,
   return line;
 }
 
+// The line list is only allocated once a line exists, so a hand that no relic
+// or modifier touches scores without allocating.
+void addLine(Score& score, size_t mostLines, std::string line) {
+  if (score.lines.empty()) score.lines.reserve(mostLines);
+  score.lines.push_back(std::move(line));
+}
+
 }  // namespace
 
 Score Game::evaluate(const std::vector<Card>& played) const {
   // 1. The empty hand scores nothing.
   Score score;
   if (played.empty()) return score;
-  score.lines.reserve(ownedRelics.size() + 2);
+  const size_t mostLines = ownedRelics.size() + 2;
 
   // 2. Category and level.
   const int g = classify(played);
@@ -119,23 +127,25 @@ Score Game::evaluate(const std::vector<Card>& played) const {
     else
       score.mult += effect.mult;
     if (effect.chips != 0 || score.mult != multBefore)
-      score.lines.push_back(relicLine(id, effect.chips, effect.factor, multBefore, score.mult));
+      addLine(score, mostLines, relicLine(id, effect.chips, effect.factor, multBefore, score.mult));
   }
 
   // 6. Performer: a change of category pays more the longer the streak.
   if (starter == Performer && lastCategory >= 0 && g != lastCategory) {
     const int n = varietyStreak + 1 < 3 ? varietyStreak + 1 : 3;
     score.factor *= 1 + performerStep * n;
-    std::string line = "Performer: varied hands, +";
+    std::string line;
+    line.reserve(40);
+    line += "Performer: varied hands, +";
     appendInt(line, 12 * n);
     line += "% score.";
-    score.lines.push_back(std::move(line));
+    addLine(score, mostLines, std::move(line));
   }
 
   // 7. Echo table: the echoed build's favourite hand scores less.
   if (mode == EchoTable && g == echoFavored) {
     score.factor = echoPenalty * score.factor;
-    score.lines.emplace_back("Echo studied this hand: score x0.85.");
+    addLine(score, mostLines, "Echo studied this hand: score x0.85.");
   }
 
   // 8. Total, capped, rounded half away from zero, at least 1.

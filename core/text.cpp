@@ -1,3 +1,4 @@
+// Number, rank and multiplier texts shared by the rules and every screen.
 #include "core/text.h"
 
 #include <charconv>

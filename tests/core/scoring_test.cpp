@@ -166,6 +166,7 @@ TEST(Scoring, HandsRelicsAndBreakdownLines) {
       {"lucky teeth", {LuckyTeeth}, "7c 7d 7h", {}, 53, 36, 1908, {"Lucky Teeth  +33 mult"}},
       {"blood moon", {BloodMoon}, "7c 7d 7h", {}, 53, 11, 583, {"Blood Moon  +8 mult"}},
       {"blood moon under redout", {BloodMoon}, "7c 7d 7h", redout, 46, 7, 322, {"Blood Moon  +4 mult"}},
+      {"redout leaves out a wild heart too", {BloodMoon}, "7h* 7c", redout, 19, 2, 38, {}},
       {"pocket reactor", {PocketReactor}, "Ac Ad", {}, 114, 2, 228, {"Pocket Reactor  +80 chips "}},
       {"pocket reactor counts redout hearts", {PocketReactor}, "Ac Ah 3h 4d", redout, 27, 2, 54, {}},
       {"a half rounds up", {Compound}, "Kc", {}, 15, 1.5, 23, {"Compound  x1.5 mult (1 -> 1.5)"}},
@@ -276,6 +277,31 @@ TEST(Scoring, FirstHandOfSeed32491ClearsTheSmallBlind) {
   EXPECT_EQ(game.lastScore.total, 488);
   EXPECT_EQ(game.roundScore, 488);
   EXPECT_EQ(game.phase, Shop);
+}
+
+TEST(Scoring, PlayScoresTheRunAsThePreviewSawIt) {
+  // The last hand of The Tax's blind for a Performer on a streak: Last Light,
+  // the unpaid fee and the old streak must all be read before play changes them.
+  Game game(32491);
+  game.blind = 2;
+  game.blindsReached = 3;
+  game.cash = 9;
+  game.hands = 1;
+  game.starter = Performer;
+  game.lastCategory = 1;
+  game.varietyStreak = 1;
+  game.ownedRelics = {DebtCollector, FeedbackLoop, LastLight};
+  ASSERT_TRUE(game.toggle(game.hand[0]));
+  const Score preview = game.preview();
+  const std::vector<std::string> lines = {"Debt Collector  +3 mult", "Feedback Loop  +3 mult",
+                                          "Last Light  x3 mult (7 -> 21)", "Performer: varied hands, +24% score."};
+  EXPECT_EQ(preview.lines, lines);
+
+  ASSERT_TRUE(game.play());
+  EXPECT_EQ(game.lastScore.lines, lines);
+  EXPECT_EQ(game.lastScore.total, preview.total);
+  EXPECT_EQ(game.cash, 7);
+  EXPECT_EQ(game.varietyStreak, 2);
 }
 
 TEST(Scoring, AllocatesOnlyForBreakdownLines) {

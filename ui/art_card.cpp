@@ -92,9 +92,10 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
     drawBox(rect, backBody, outline, cardRoundness);
     DrawRectangleRoundedLinesEx({x + 5 * s, y + 5 * s, w - 10 * s, h - 10 * s}, 0.07f, 8, s, theme::gold);
     const Color lattice = Fade(theme::gold, 0.2f);
-    for (float px = x + 11 * s; px < x + w - 8 * s; px += 9 * s) {
-      for (float py = y + 12 * s; py < y + h - 10 * s; py += 9 * s) {
-        DrawPolyLinesEx({px, py}, 4, 3 * s, 0, 0.6f * s, lattice);
+    // Positions from the index, not summed steps, so rounding never adds or drops a row.
+    for (int i = 0; x + (11 + 9 * i) * s < x + w - 8 * s; ++i) {
+      for (int j = 0; y + (12 + 9 * j) * s < y + h - 10 * s; ++j) {
+        DrawPolyLinesEx({x + (11 + 9 * i) * s, y + (12 + 9 * j) * s}, 4, 3 * s, 0, 0.6f * s, lattice);
       }
     }
     DrawCircleV(centre, 25 * s, medallionFill);

@@ -1,5 +1,6 @@
 // The frame protocol and the widgets: boxes, hover, tooltips, the click rule
 // and buttons. Widgets read only `mouse` and `clicked`, never the devices.
+#include "ui/button_look.h"
 #include "ui/theme.h"
 #include "ui/tooltip_layout.h"
 #include "ui/ui.h"
@@ -10,11 +11,6 @@ namespace {
 
 constexpr int cornerSegments = 8;
 constexpr Color buttonShadow{3, 8, 15, 180};
-constexpr Color primaryLabel{13, 17, 31, 255};
-constexpr Color secondaryBody{25, 33, 52, 255};
-constexpr Color disabledBody{35, 45, 57, 255};
-constexpr Color disabledOutline{48, 53, 57, 255};
-constexpr Color disabledLabel{170, 184, 200, 255};
 constexpr Color tooltipFill{9, 16, 22, 250};
 
 }  // namespace
@@ -73,31 +69,15 @@ bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primar
 
   DrawRectangleRounded({rect.x, rect.y + 3, rect.width, rect.height}, 0.12f, cornerSegments, buttonShadow);
 
-  Color body = disabledBody;
-  Color outline = disabledOutline;
-  Color text = disabledLabel;
-  Color highlight = WHITE;
-  if (enabled && primary) {
-    body = hovered ? ColorBrightness(color, 0.16f) : color;
-    outline = color;
-    text = primaryLabel;
-  } else if (enabled) {
-    body = hovered ? ColorBrightness(secondaryBody, 0.16f) : secondaryBody;
-    outline = theme::line;
-    text = theme::ink;
-    highlight = theme::ink;
-  }
-  DrawRectangleRounded(rect, 0.08f, cornerSegments, body);
-  if (outline.a != 0) DrawRectangleRoundedLinesEx(rect, 0.08f, cornerSegments, 1, outline);
-  if (enabled) {
-    DrawLineEx({rect.x + 6, rect.y + 1}, {rect.x + rect.width - 6, rect.y + 1}, 1,
-               Fade(highlight, hovered ? 0.25f : 0.1f));
-  }
+  const ButtonLook look = buttonLook(color, primary, enabled, hovered, rect.width);
+  DrawRectangleRounded(rect, 0.08f, cornerSegments, look.body);
+  if (look.outline.a != 0) DrawRectangleRoundedLinesEx(rect, 0.08f, cornerSegments, 1, look.outline);
+  if (look.highlighted) DrawLineEx({rect.x + 6, rect.y + 1}, {rect.x + rect.width - 6, rect.y + 1}, 1, look.highlight);
 
-  const float size = rect.width < 40 ? 18.0f : 20.0f;
   const char* s = terminated(label);
-  const float width = MeasureTextEx(boldFont, s, size, 0.25f).x;
-  DrawTextEx(boldFont, s, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - size) / 2}, size, 0.25f, text);
+  const float width = MeasureTextEx(boldFont, s, look.labelSize, 0.25f).x;
+  DrawTextEx(boldFont, s, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - look.labelSize) / 2},
+             look.labelSize, 0.25f, look.label);
 
   return takeClick(rect, enabled);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "ui/button_look.h"
+#include "ui/theme.h"
 #include "ui/tooltip_layout.h"
 #include "ui/ui.h"
 
@@ -103,5 +107,52 @@ TEST(Tooltip, PanelStaysOnTheCanvas) {
     EXPECT_FLOAT_EQ(p.y, c.panel.y) << c.mouse.x << "," << c.mouse.y;
     EXPECT_FLOAT_EQ(p.width, c.panel.width);
     EXPECT_FLOAT_EQ(p.height, c.panel.height);
+  }
+}
+
+namespace {
+
+bool sameColor(Color a, Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+TEST(ButtonLook, ColoursByState) {
+  constexpr Color gold = theme::gold;
+  constexpr Color clear{238, 204, 139, 0};
+  struct Case {
+    const char* name;
+    Color color;
+    bool primary, enabled, hovered;
+    Color body, outline, label, highlight;
+  };
+  // Hovering brightens by 0.16: each channel moves 16 % of the way to 255.
+  const Case cases[] = {
+      {"primary", gold, true, true, false, gold, gold, {13, 17, 31, 255}, {255, 255, 255, 25}},
+      {"primary hovered", gold, true, true, true, {240, 212, 157, 255}, gold, {13, 17, 31, 255}, {255, 255, 255, 63}},
+      {"primary, clear colour", clear, true, true, false, clear, clear, {13, 17, 31, 255}, {255, 255, 255, 25}},
+      {"secondary", gold, false, true, false, {25, 33, 52, 255}, theme::line, theme::ink, {249, 248, 242, 25}},
+      {"secondary hovered", gold, false, true, true, {61, 68, 84, 255}, theme::line, theme::ink, {249, 248, 242, 63}},
+      {"disabled primary", gold, true, false, false, {35, 45, 57, 255}, {48, 53, 57, 255}, {170, 184, 200, 255}, {}},
+      {"disabled secondary", gold, false, false, false, {35, 45, 57, 255}, {48, 53, 57, 255}, {170, 184, 200, 255}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ButtonLook look = buttonLook(c.color, c.primary, c.enabled, c.hovered, 120);
+    EXPECT_TRUE(sameColor(look.body, c.body));
+    EXPECT_TRUE(sameColor(look.outline, c.outline));
+    EXPECT_TRUE(sameColor(look.label, c.label));
+    EXPECT_EQ(look.highlighted, c.enabled);
+    if (c.enabled) {
+      EXPECT_TRUE(sameColor(look.highlight, c.highlight));
+    }
+  }
+}
+
+TEST(ButtonLook, LabelSizeByWidth) {
+  for (const auto& [width, size] : {std::pair{36.0f, 18.0f}, {39.9f, 18.0f}, {40.0f, 20.0f}, {240.0f, 20.0f}}) {
+    EXPECT_EQ(buttonLook(theme::gold, true, true, false, width).labelSize, size) << width;
+    EXPECT_EQ(buttonLook(theme::gold, false, false, false, width).labelSize, size) << width;
   }
 }

@@ -2,8 +2,6 @@
 // its breakdown line, the Performer and Echo modifiers, rounding and the cap.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "core/hands.h"
 #include "core/relics.h"
 #include "hand_notation.h"
+#include "tests/support/allocation_counter.h"
 
 using namespace lumora;
 using lumora::testing::handOf;
@@ -54,22 +53,7 @@ Game gameAt(const Table& table, const std::vector<int>& relics) {
 
 constexpr Table redout{.ante = 3, .blind = 2};
 
-int allocations = 0;
-
 }  // namespace
-
-// Counts allocations so the scoring test can see what the preview costs every frame.
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 TEST(Scoring, HandsRelicsAndBreakdownLines) {
   const ScoreCase cases[] = {
@@ -308,9 +292,9 @@ TEST(Scoring, AllocatesOnlyForBreakdownLines) {
   // None of these relics acts on a pair of low cards, and Balanced gets no bonus.
   Game game = gameAt({.hands = 1}, {ChromeSmile, GlassDealer, Afterimage});
   const std::vector<Card> quiet = handOf("2c 2d");
-  int before = allocations;
+  int before = lumora::testing::allocationCount();
   const Score untouched = game.evaluate(quiet);
-  EXPECT_EQ(allocations - before, 0);
+  EXPECT_EQ(lumora::testing::allocationCount() - before, 0);
   EXPECT_TRUE(untouched.lines.empty());
 
   // Five relics, the Performer bonus and the Echo penalty all leave a line.
@@ -320,9 +304,9 @@ TEST(Scoring, AllocatesOnlyForBreakdownLines) {
   game.mode = EchoTable;
   game.echoFavored = 5;
   const std::vector<Card> flush = handOf("2d 5d 8d Jd Qd");
-  before = allocations;
+  before = lumora::testing::allocationCount();
   const Score lined = game.evaluate(flush);
-  const int spent = allocations - before;
+  const int spent = lumora::testing::allocationCount() - before;
   ASSERT_EQ(lined.lines.size(), 7u);
   EXPECT_LE(spent, 8) << "one allocation per line plus the list";
 }

@@ -2,34 +2,19 @@
 // buffers have grown, laying out the same texts again must not allocate.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "tests/support/allocation_counter.h"
 #include "ui/text_layout.h"
 
 namespace {
-
-int allocations = 0;
 
 float sevenPerCharacter(const void*, const char* text, float) {
   return 7.0f * std::char_traits<char>::length(text);
 }
 
 }  // namespace
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
 
 TEST(TextLayout, NoAllocationOnceWarm) {
   using namespace lumora;
@@ -47,10 +32,10 @@ TEST(TextLayout, NoAllocationOnceWarm) {
     wrapText(measure, paragraph, 18, 366, 95, lines);
     wrapText(measure, paragraph, 16, 216, 400, lines);
   };
-  const int cold = allocations;
+  const int cold = lumora::testing::allocationCount();
   frame();
-  ASSERT_GT(allocations, cold);  // the buffers grow once (and the counter works)
-  const int before = allocations;
+  ASSERT_GT(lumora::testing::allocationCount(), cold);  // the buffers grow once (and the counter works)
+  const int before = lumora::testing::allocationCount();
   for (int i = 0; i < 10; ++i) frame();
-  EXPECT_EQ(allocations, before);
+  EXPECT_EQ(lumora::testing::allocationCount(), before);
 }

@@ -11,7 +11,7 @@ enum Boss { TheTax = 0, VelvetLock = 1, Redout = 2, DryWell = 3, TheNeedle = 4 }
 
 inline constexpr int bossCount = 5;
 inline constexpr std::array<const char*, bossCount> bossNames = {"The Tax", "Velvet Lock", "Redout", "Dry Well",
-                                                                  "The Needle"};
+                                                                 "The Needle"};
 inline constexpr std::array<const char*, bossCount> bossRules = {
     "First hand costs $2.", "Play exactly five cards.", "Hearts contribute no bonuses.", "No discards this blind.",
     "Target is 28% higher. +$3 reward."};

@@ -78,6 +78,29 @@ TEST(Draft, OffersThreeUnownedRelicsReproducibly) {
   EXPECT_EQ(g.draftChoices, (std::vector<int>{14, 15}));
 }
 
+// At a clear the shop draws first (its relic shuffle, then three raw draws)
+// and the draft shuffles the unowned relics after it.
+TEST(Draft, DrawnAfterTheShop) {
+  Game g(52);
+  g.newRun(52, RelicDraft, Balanced);
+  g.ownedRelics = {0, 6, 13};
+  Rng replay = g.rng;
+  clearBlind(g);
+
+  const std::vector<int> unowned = unownedRelics(g.ownedRelics);
+  std::vector<int> shop = unowned;
+  shuffleIds(replay, shop);
+  for (int i = 0; i < 3; ++i) drawRaw(replay);
+  std::vector<int> draft = unowned;
+  shuffleIds(replay, draft);
+
+  ASSERT_EQ(g.offers.size(), 5u);
+  EXPECT_EQ(g.offers[0].value, shop[0]);
+  EXPECT_EQ(g.offers[1].value, shop[1]);
+  EXPECT_EQ(g.draftChoices, (std::vector<int>{draft[0], draft[1], draft[2]}));
+  EXPECT_EQ(g.rng, replay);
+}
+
 TEST(Draft, TakeAppendsForFreeOnce) {
   Game g = draftShop();
   const int cash = g.cash;
@@ -266,6 +289,30 @@ TEST(Story, RewardsInKindOrInMoney) {
     ASSERT_TRUE(g.chooseClubStory(0));
     EXPECT_EQ(g.cash, 100'000'000);
     EXPECT_EQ(g.message, "The regulars will remember that choice.");
+  }
+}
+
+// Rook's replies pick their cards like a deck upgrade: the cards without the
+// upgrade, in id order, shuffled with the run's generator.
+TEST(Story, CardRewardsPickFromTheShuffledEligibleCards) {
+  struct Case {
+    int reply;
+    bool Card::*flag;
+    int cards;
+  };
+  for (const Case& c : {Case{0, &Card::foil, 2}, Case{1, &Card::wild, 1}}) {
+    Game g = storyShop(3);
+    for (int id = 0; id < 52; id += 2) g.cards[id].*c.flag = true;
+    std::vector<int> ids;
+    for (int id = 1; id < 52; id += 2) ids.push_back(id);
+    Rng replay = g.rng;
+    shuffleIds(replay, ids);
+
+    ASSERT_TRUE(g.chooseClubStory(c.reply));
+    std::vector<int> expected(ids.begin(), ids.begin() + c.cards);
+    for (int id : expected) EXPECT_TRUE(g.cards[id].*c.flag) << id;
+    EXPECT_EQ(count(g, c.flag), 26 + c.cards);
+    EXPECT_EQ(g.rng, replay);
   }
 }
 

@@ -189,6 +189,40 @@ TEST(Buy, FoilPressUpgradesThreeCards) {
   EXPECT_EQ(g.cash, 6);
 }
 
+// The picked cards are the first three of the eligible ids, listed in id order
+// and shuffled with the run's generator; nothing else draws.
+TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
+  struct Case {
+    DeckUpgradeKind upgrade;
+    bool (*eligible)(const Card&);
+  };
+  for (const Case& c :
+       {Case{FoilPress, [](const Card& k) { return !k.foil; }}, Case{WildInk, [](const Card& k) { return !k.wild; }},
+        Case{RankForge, [](const Card& k) { return k.rank <= 13; }}}) {
+    Game g = inShop(77, 10);
+    for (int id = 0; id < 52; id += 3) g.cards[id].foil = true;
+    for (int id = 1; id < 52; id += 4) g.cards[id].wild = true;
+    const auto before = g.cards;
+    std::vector<int> ids;
+    for (int id = 0; id < 52; ++id)
+      if (c.eligible(before[id])) ids.push_back(id);
+    Rng replay = g.rng;
+    shuffleIds(replay, ids);
+
+    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    ASSERT_TRUE(g.buy(0)) << c.upgrade;
+    std::vector<int> changed;
+    for (int id = 0; id < 52; ++id)
+      if (g.cards[id].foil != before[id].foil || g.cards[id].wild != before[id].wild ||
+          g.cards[id].rank != before[id].rank)
+        changed.push_back(id);
+    std::vector<int> expected(ids.begin(), ids.begin() + 3);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(changed, expected) << c.upgrade;
+    EXPECT_EQ(g.rng, replay) << c.upgrade;
+  }
+}
+
 TEST(Buy, RankForgeWithTwoCardsBelowAce) {
   Game g = inShop(12, 10);
   for (Card& c : g.cards) c.rank = 14;

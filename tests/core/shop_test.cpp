@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "core/blinds.h"
 #include "core/game.h"
 #include "core/relics.h"
 
@@ -174,6 +175,12 @@ TEST(Buy, HandLevelAndExtras) {
   EXPECT_EQ(g.extraDiscards, 2);
   EXPECT_EQ(g.cash, 100 - 3 - 10);
 
+  // A level at its cap stays there.
+  g.handLevels[5] = levelCap;
+  stock(g, {HandLevel, 5, 3, false});
+  ASSERT_TRUE(g.buy(0));
+  EXPECT_EQ(g.handLevels[5], levelCap);
+
   stock(g, {Extra, 0, 10, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(g.extraHands, 1);
@@ -305,6 +312,13 @@ TEST(Reroll, PriceRisesAndResetsAtTheNextClear) {
   const int cash = g.cash;
   ASSERT_TRUE(g.reroll());
   EXPECT_EQ(g.cash, cash - 3);
+
+  // The count stops where a saved run can still hold it.
+  g.rerolls = rerollLimit;
+  g.cash = 100'000'000;
+  EXPECT_FALSE(g.reroll());
+  EXPECT_EQ(g.rerolls, rerollLimit);
+  EXPECT_EQ(g.cash, 100'000'000);
 }
 
 TEST(MoveRelic, SwapsNeighboursWithinTheRow) {

@@ -53,7 +53,7 @@ bool Game::chooseClubStory(int reply) {
       break;
   }
 
-  // 4-5.
+  // 4-5. The speaker acknowledges the reply.
   message = std::string(chapter.character) + " will remember that choice.";
   return true;
 }

@@ -128,35 +128,47 @@ TEST(BuildProfile, BlockRoundTripAndLayout) {
   EXPECT_EQ(l[11], "9 3 1 0");
 }
 
+// Token positions in the fixture's block: 0-5 header values, 6-15 levels, 16-25 plays,
+// 26 relic count, 27-29 relics, then four per card.
+std::string editedBlock(size_t index, const std::string& value) {
+  std::istringstream in(profileText(captureBuild(midBlindRun())));
+  std::vector<std::string> t;
+  for (std::string s; in >> s;) t.push_back(s);
+  t.at(index) = value;
+  std::string out;
+  for (const std::string& s : t) out += s + " ";
+  return out;
+}
+
 TEST(BuildProfile, ReadingRefusesBadBlocksAndKeepsTheTarget) {
   const std::string good = profileText(captureBuild(midBlindRun()));
-  auto edit = [&](size_t index, const std::string& value) {
-    std::istringstream in(good);
-    std::vector<std::string> t;
-    for (std::string s; in >> s;) t.push_back(s);
-    t.at(index) = value;
-    std::string out;
-    for (const std::string& s : t) out += s + " ";
-    return out;
-  };
-  // Token positions: 0-5 header values, 6-15 levels, 16-25 plays, 26 relic count, 27-29 relics, then cards.
   const std::vector<std::pair<const char*, std::string>> cases = {
-      {"mode 4", edit(1, "4")},
-      {"ante 0", edit(2, "0")},
-      {"blinds reached 30001", edit(3, "30001")},
-      {"best hand past 9e15", edit(4, "9000000000000001")},
-      {"negative run score", edit(5, "-1")},
-      {"level 0", edit(6, "0")},
-      {"plays past a million", edit(16, "1000001")},
-      {"negative plays", edit(16, "-1")},
-      {"six relics", edit(26, "6")},
-      {"relic listed twice", edit(28, "0")},
-      {"relic 16", edit(28, "16")},
-      {"rank 15", edit(30, "15")},
-      {"suit 4", edit(31, "4")},
-      {"foil 2", edit(32, "2")},
-      {"wild as a word", edit(33, "yes")},
-      {"negative seed", edit(0, "-5")},
+      {"mode 4", editedBlock(1, "4")},
+      {"mode -1", editedBlock(1, "-1")},
+      {"ante 0", editedBlock(2, "0")},
+      {"ante 10001", editedBlock(2, "10001")},
+      {"blinds reached 0", editedBlock(3, "0")},
+      {"blinds reached 30001", editedBlock(3, "30001")},
+      {"best hand past 9e15", editedBlock(4, "9000000000000001")},
+      {"negative best hand", editedBlock(4, "-1")},
+      {"run score past 9e18", editedBlock(5, "9000000000000000001")},
+      {"negative run score", editedBlock(5, "-1")},
+      {"level 0", editedBlock(6, "0")},
+      {"level past the cap", editedBlock(15, "100001")},
+      {"plays past a million", editedBlock(16, "1000001")},
+      {"negative plays", editedBlock(16, "-1")},
+      {"six relics", editedBlock(26, "6")},
+      {"relic count past 2^64", editedBlock(26, "18446744073709551616")},
+      {"relic listed twice", editedBlock(28, "0")},
+      {"relic 16", editedBlock(28, "16")},
+      {"relic -1", editedBlock(27, "-1")},
+      {"rank 1", editedBlock(30, "1")},
+      {"rank 15", editedBlock(30, "15")},
+      {"suit -1", editedBlock(31, "-1")},
+      {"suit 4", editedBlock(31, "4")},
+      {"foil 2", editedBlock(32, "2")},
+      {"wild as a word", editedBlock(33, "yes")},
+      {"negative seed", editedBlock(0, "-5")},
       {"truncated", good.substr(0, good.size() - 4)},
   };
   BuildProfile target = freshProfile(99);
@@ -165,6 +177,31 @@ TEST(BuildProfile, ReadingRefusesBadBlocksAndKeepsTheTarget) {
     std::istringstream in(text);
     EXPECT_FALSE(readProfile(in, target)) << name;
     EXPECT_EQ(profileText(target), before) << name;
+  }
+}
+
+TEST(BuildProfile, BoundsAreInclusive) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"seed 2^32 - 1", editedBlock(0, "4294967295")},
+      {"mode 3", editedBlock(1, "3")},
+      {"ante 10000", editedBlock(2, "10000")},
+      {"blinds reached 30000", editedBlock(3, "30000")},
+      {"best hand 9e15", editedBlock(4, "9000000000000000")},
+      {"run score 9e18", editedBlock(5, "9000000000000000000")},
+      {"level 100000", editedBlock(15, "100000")},
+      {"plays a million", editedBlock(25, "1000000")},
+      {"relic 15", editedBlock(28, "15")},
+      {"rank 14", editedBlock(30, "14")},
+      {"suit 3", editedBlock(31, "3")},
+  };
+  for (const auto& [name, text] : cases) {
+    std::istringstream in(text);
+    BuildProfile p;
+    ASSERT_TRUE(readProfile(in, p)) << name;
+    std::istringstream written(profileText(p));
+    std::string tokens;
+    for (std::string t; written >> t;) tokens += t + " ";
+    EXPECT_EQ(tokens, text) << name;
   }
 }
 

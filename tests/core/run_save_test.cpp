@@ -169,6 +169,7 @@ TEST(RunSave, LayoutLineByLine) {
   g.echoMultiplier = 1.25;
   g.echoFavored = -1;
   g.storyChoices[0] = 2;
+  g.rng.seed(77u);
   const std::vector<std::string> l = lines(saveText(g));
 
   ASSERT_EQ(l.size(), 60u + 1 + 5);
@@ -186,9 +187,11 @@ TEST(RunSave, LayoutLineByLine) {
   EXPECT_EQ(l[59], "1");
   EXPECT_EQ(l[60], "2 1 5 1");
 
-  // The generator: 624 words, each followed by a space, then the position.
+  // The generator: 624 words in state order, each followed by a space, then the position.
   const std::string& gen = l[61];
-  EXPECT_EQ(tokens(gen).size(), 625u);
+  ASSERT_EQ(tokens(gen).size(), 625u);
+  EXPECT_EQ(gen.substr(0, 14), "77 2118407010 ");  // word 1 = 1812433253 * (77 ^ (77 >> 30)) + 1
+  EXPECT_EQ(tokens(gen).back(), "624");
   EXPECT_EQ(gen.substr(gen.rfind(' ') + 1), tokens(gen).back());
   EXPECT_EQ(std::count(gen.begin(), gen.end(), ' '), 624);
 
@@ -269,6 +272,56 @@ TEST(RunSave, PositionPastTheEndMeansRegenerateNext) {
   ASSERT_TRUE(loadText(join(t, " "), back));
   EXPECT_TRUE(back.rng == g.rng);
   EXPECT_EQ(drawRaw(back.rng), drawRaw(g.rng));
+}
+
+// Each case puts fields on the inclusive edge of their range; the run must load and
+// write back the same text.
+TEST(RunSave, ValuesOnTheEdgesOfTheirRangesLoad) {
+  using Edit = std::function<void(Game&)>;
+  const std::vector<std::pair<const char*, Edit>> cases = {
+      {"ante 10000", [](Game& g) { g.ante = 10000, g.blindsReached = 3 * 9999 + 2; }},
+      {"cash at the cap", [](Game& g) { g.cash = 100000000; }},
+      {"hands, discards and extras at their caps",
+       [](Game& g) { g.hands = 6, g.discards = 5, g.extraHands = 2, g.extraDiscards = 2; }},
+      {"rerolls 10000", [](Game& g) { g.rerolls = 10000; }},
+      {"levels and plays at their caps",
+       [](Game& g) {
+         g.handLevels.fill(100000);
+         g.categoryPlays.fill(1000000);
+       }},
+      {"blind counters at their caps",
+       [](Game& g) {
+         g.lastCategory = 9, g.varietyStreak = 3, g.categoriesThisBlind = 1023;
+         g.discardsUsed = 5, g.contract = 5, g.contractReward = 5, g.echoFavored = 9;
+       }},
+      {"lowest categories", [](Game& g) { g.lastCategory = -1, g.echoFavored = -1; }},
+      {"echo 1.8", [](Game& g) { g.echoMultiplier = 1.8; }},
+      {"highest offer values and prices",
+       [](Game& g) {
+         g.offers = {Offer{Relic, 15, 100, false}, Offer{HandLevel, 9, 0, false}, Offer{DeckUpgrade, 2, 1, true},
+                     Offer{Extra, 1, 100, false}, Offer{Relic, 0, 0, false}};
+       }},
+      {"highest relic ids",
+       [](Game& g) {
+         g.ownedRelics = {15, 0, 1, 2, 3}, g.draftChoices = {15, 14, 13};
+       }},
+      {"five selected",
+       [](Game& g) {
+         g.selected = {g.hand[4], g.hand[0], g.hand[1], g.hand[2], g.hand[3]};
+       }},
+      {"story reply in the current chapter", [](Game& g) { g.storyChoices[2] = 2; }},
+      {"lost with nothing in hand", [](Game& g) { g.phase = Lost, g.hands = 0, g.hand.clear(), g.selected.clear(); }},
+      {"shop at the target exactly", [](Game& g) { g.phase = Shop, g.roundScore = g.target(); }},
+      {"won at ante 8",
+       [](Game& g) { g.ante = 8, g.blind = 2, g.blindsReached = 24, g.phase = Won, g.roundScore = g.target(); }},
+  };
+  for (const auto& [name, edit] : cases) {
+    Game g = midBlindRun();
+    edit(g);
+    Game back(9);
+    ASSERT_TRUE(loadText(saveText(g), back)) << name;
+    EXPECT_EQ(saveText(back), saveText(g)) << name;
+  }
 }
 
 // Each case breaks one thing in an otherwise valid mid-blind run; every one must be

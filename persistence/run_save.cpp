@@ -2,8 +2,8 @@
 #include "persistence/run_save.h"
 
 #include <charconv>
-#include <fstream>
 #include <locale>
+#include <limits>
 #include <sstream>
 
 #include "persistence/tokens.h"
@@ -202,8 +202,12 @@ bool Game::save(const std::filesystem::path& path) const {
 }
 
 bool Game::load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
+  // Read into memory first: a folder or a failing disk makes the file stream
+  // throw from inside the token reader, which must never escape a load.
+  std::uintmax_t size = 0;
+  std::string text;
+  if (!fileSize(path, size) || !readSmallFile(path, std::numeric_limits<std::uintmax_t>::max(), text)) return false;
+  std::istringstream in(text);
   return readRunSave(in, *this);
 }
 

@@ -475,6 +475,10 @@ TEST(RunSave, MissingFileAndUnwritableTarget) {
   Game g(3);
   const std::string text = saveText(g);
   EXPECT_FALSE(g.load(folder.path / "nothing.save"));
+  // A folder where the save should be: the stream fails mid-read, and the load
+  // must refuse it rather than let the failure escape.
+  std::filesystem::create_directories(folder.path / "run-v2.save");
+  EXPECT_FALSE(g.load(folder.path / "run-v2.save"));
   EXPECT_FALSE(g.save(folder.path / "no-such-folder" / "run-v2.save"));
   EXPECT_FALSE(g.save(""));
   EXPECT_EQ(saveText(g), text);

@@ -36,7 +36,12 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter) {
     extraDiscards = 1;
   }
 
-  // 3. Scores and levels.
+  // 3. Scores and levels. The last clear's figures go too, so a run's save
+  //    text depends only on its seed and actions, not on the run before it.
+  rerolls = 0;
+  lastEarnings = 0;
+  interest = 0;
+  blindReward = 0;
   roundScore = 0;
   bestHand = 0;
   runScore = 0;

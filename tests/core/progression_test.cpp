@@ -2,9 +2,12 @@
 // phase transitions of a run.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "core/blinds.h"
 #include "core/game.h"
 #include "core/relics.h"
+#include "persistence/run_save.h"
 
 using namespace lumora;
 
@@ -103,7 +106,20 @@ TEST(NewRun, ClearsTheEarlierRun) {
   g.echoFavored = 4;
   g.categoryPlays[2] = 5;
   g.buildRecorded = true;
+  g.rerolls = 4;
+  g.lastEarnings = 17;
+  g.interest = 5;
+  g.blindReward = 9;
   g.newRun(8, DailySeed, Balanced);
+
+  // Nothing of the earlier run reaches the new run's save text.
+  Game fresh(1);
+  fresh.newRun(8, DailySeed, Balanced);
+  std::ostringstream reused, clean;
+  writeRunSave(reused, g);
+  writeRunSave(clean, fresh);
+  EXPECT_EQ(reused.str(), clean.str());
+
   EXPECT_EQ(g.ante, 1);
   EXPECT_EQ(g.blindsReached, 1);
   EXPECT_EQ(g.cash, 6);

@@ -62,6 +62,7 @@ bool Game::discard() {
   actedThisBlind = true;
   removeSelected();
   message = "Fresh cards dealt.";
+  if (velvetLockOutOfCards()) loseRun();
   return true;
 }
 

@@ -118,6 +118,12 @@ class Game {
   double echoMultiplier = 1.0;
   int echoFavored = -1;
   std::array<int, chapterCount> storyChoices{};
+
+ private:
+  // Velvet Lock wants five cards: with fewer in hand and none left to draw,
+  // no hand can be played, so the run is over rather than stuck.
+  bool velvetLockOutOfCards() const;
+  void loseRun();
 };
 
 }  // namespace lumora

@@ -165,11 +165,17 @@ bool Game::play() {
   }
 
   // 10. Out of hands or cards.
-  if (hands == 0 || hand.empty()) {
-    phase = Lost;
-    message = "The house holds. Your next run is waiting.";
-  }
+  if (hands == 0 || hand.empty() || velvetLockOutOfCards()) loseRun();
   return true;
+}
+
+bool Game::velvetLockOutOfCards() const {
+  return boss() == VelvetLock && hand.size() < static_cast<size_t>(maxSelected);
+}
+
+void Game::loseRun() {
+  phase = Lost;
+  message = "The house holds. Your next run is waiting.";
 }
 
 bool Game::next() {

@@ -274,6 +274,34 @@ TEST(Play, OutOfHandsOrCardsLoses) {
   EXPECT_EQ(h.phase, Lost);
 }
 
+TEST(Play, VelvetLockWithFewerThanFiveCardsLeftLoses) {
+  // Ante 7's boss is Velvet Lock; once the pile is spent, a hand below five
+  // cards can never be played, by a play or by a discard.
+  auto velvetLock = [] {
+    Game g(5);
+    g.ante = 7;
+    g.blind = 2;
+    g.startBlind();
+    g.drawPile.clear();
+    return g;
+  };
+  Game byPlay = velvetLock();
+  selectFirst(byPlay, 5);
+  ASSERT_TRUE(byPlay.play());
+  EXPECT_EQ(byPlay.hand.size(), 3u);
+  EXPECT_GT(byPlay.hands, 0);
+  EXPECT_EQ(byPlay.phase, Lost);
+
+  Game byDiscard = velvetLock();
+  selectFirst(byDiscard, 3);
+  ASSERT_TRUE(byDiscard.discard());
+  EXPECT_EQ(byDiscard.phase, Playing);  // five cards left: still playable
+  selectFirst(byDiscard, 1);
+  ASSERT_TRUE(byDiscard.discard());
+  EXPECT_EQ(byDiscard.phase, Lost);
+  EXPECT_EQ(byDiscard.message, "The house holds. Your next run is waiting.");
+}
+
 TEST(Play, WinningAnteEightThenEndless) {
   Game g(9);
   goTo(g, 8, 2);

@@ -204,9 +204,8 @@ bool Game::save(const std::filesystem::path& path) const {
 bool Game::load(const std::filesystem::path& path) {
   // Read into memory first: a folder or a failing disk makes the file stream
   // throw from inside the token reader, which must never escape a load.
-  std::uintmax_t size = 0;
   std::string text;
-  if (!fileSize(path, size) || !readSmallFile(path, std::numeric_limits<std::uintmax_t>::max(), text)) return false;
+  if (!readSmallFile(path, std::numeric_limits<std::uintmax_t>::max(), text)) return false;
   std::istringstream in(text);
   return readRunSave(in, *this);
 }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "ui/canvas.h"
+
 namespace lumora {
 
 struct LaunchOptions {
@@ -21,8 +23,6 @@ struct LaunchOptions {
 // is the program path.
 LaunchOptions parseLaunchOptions(int argc, const char* const* argv);
 
-inline constexpr float canvasWidth = 1280.0f;
-inline constexpr float canvasHeight = 800.0f;
 inline constexpr float maxFrameTime = 0.05f;
 
 struct Letterbox {

@@ -4,7 +4,7 @@
 
 namespace lumora {
 
-inline constexpr int canvasWidth = 1280;
-inline constexpr int canvasHeight = 800;
+inline constexpr float canvasWidth = 1280.0f;
+inline constexpr float canvasHeight = 800.0f;
 
 }  // namespace lumora

@@ -1,5 +1,5 @@
-// Plain stand-ins for the screens and dialogs, enough to play a run by mouse
-// and keyboard until the real screens are drawn.
+// Plain stand-ins for the screens of play, enough to play a run by mouse and
+// keyboard until the real screens are drawn.
 #include <algorithm>
 #include <string>
 
@@ -91,60 +91,6 @@ void App::drawEndScreen() {
   if (ui.button(Rectangle{790, 430, 170, 44}, "New run", theme::mint, true, true)) dialog = RunSetup;
 }
 
-void App::drawMenuDialog() {
-  ui.drawBox(Rectangle{440, 250, 400, 300}, Color{15, 28, 34, 250}, theme::line, 0.08f);
-  ui.drawCenteredText("Menu", 640, 275, 28, theme::ink, true);
-  if (saveFailed) ui.drawCenteredText("Could not save. Check folder access.", 640, 315, 16, theme::coral, false);
-  if (ui.button(Rectangle{540, 350, 200, 40}, "Resume", theme::mint, true, true)) dialog = None;
-  if (ui.button(Rectangle{540, 400, 200, 40}, "New run", theme::blue, false, true)) dialog = RunSetup;
-  if (ui.button(Rectangle{540, 450, 200, 40}, "Quit", theme::coral, false, true)) quitRequested = true;
-}
-
-void App::drawRunSetup() {
-  ui.drawBox(Rectangle{440, 250, 400, 300}, Color{15, 28, 34, 250}, theme::line, 0.08f);
-  ui.drawCenteredText("New run", 640, 275, 28, theme::ink, true);
-  if (ui.button(Rectangle{540, 380, 200, 44}, "Start", theme::mint, true, true)) startConfiguredRun();
-  if (ui.button(Rectangle{540, 440, 200, 40}, "Close", theme::blue, false, true)) dialog = None;
-}
-
-void App::startConfiguredRun() {
-  // 1-3. Seed by mode, the run itself, then the Echo table's harder targets.
-  const auto mode = static_cast<RunMode>(setupMode);
-  const uint32_t seed = chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
-  game.newRun(seed, mode, setupStarter);
-  const BuildProfile* strongest = library.strongest();
-  applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
-                 strongest ? strongest->favoredHand() : -1);
-
-  // 4. A clean table.
-  cardLift.fill(0.0f);
-  particles.clear();
-  resultDelay = 0.0f;
-  dialog = None;
-  finishAction(true, Audio::Confirm);
-}
-
-void App::drawNewRunDialog() {
-  drawRunSetup();
-}
-void App::drawDeckDialog() {
-  drawMenuDialog();
-}
-void App::drawHandReferenceDialog() {
-  drawMenuDialog();
-}
-void App::drawRelicDialog() {
-  drawMenuDialog();
-}
-void App::drawScoreDialog() {
-  drawMenuDialog();
-}
-void App::drawContractDialog() {
-  drawMenuDialog();
-}
-void App::drawDraftDialog() {
-  drawMenuDialog();
-}
 void App::drawClubStory() {
   drawMenuDialog();
 }

@@ -86,11 +86,14 @@ void App::saveRun() {
 
 bool App::readyToQuit() {
   quitRequested = false;
-  if (quitWarned) return true;
+  // Asked again once the warning has been up for a moment: quit. Close
+  // requests within that moment are the same click and do not count.
+  if (quitWarned) return quitHold <= 0.0f;
   saveRun();
   if (!saveFailed) return true;
-  // Held once, with the dialogs closed so the banner shows; asking again quits.
+  // Held once, with the dialogs closed so the banner shows.
   quitWarned = true;
+  quitHold = quitHoldSeconds;
   dialog = None;
   return false;
 }
@@ -141,12 +144,13 @@ void App::burst(Color color) {
 }
 
 void App::updateAnimations(float dt) {
-  // 1. Timers.
+  // Timers.
   resultDelay = std::max(resultDelay - dt, 0.0f);
+  quitHold = std::max(quitHold - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
 
-  // 2. Confetti falls and fades.
+  // Confetti falls and fades.
   for (Particle& p : particles) {
     p.position.x += p.velocity.x * dt;
     p.position.y += p.velocity.y * dt;
@@ -155,7 +159,7 @@ void App::updateAnimations(float dt) {
   }
   std::erase_if(particles, [](const Particle& p) { return p.life <= 0.0f; });
 
-  // 3. Selected cards rise, the others settle.
+  // Selected cards rise, the others settle.
   const float k = std::min(16.0f * dt, 1.0f);
   for (int id = 0; id < deckSize; ++id) {
     const bool isSelected = std::find(game.selected.begin(), game.selected.end(), id) != game.selected.end();

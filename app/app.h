@@ -37,6 +37,8 @@ struct Particle {
 
 // What the menu and the banner say when saving failed.
 inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
+// How long a quit held for a failed save ignores further close requests.
+inline constexpr float quitHoldSeconds = 1.0f;
 
 // A seed from the platform's non-deterministic source.
 uint32_t freshRunSeed();
@@ -68,7 +70,7 @@ class App {
   void saveRun();
   // Called when the window or the menu asks to quit: saves, and true when the
   // session may end. With the save failing the first request is held so the
-  // banner can say so; asking again quits.
+  // banner can say so; asking again, after quitHoldSeconds, quits.
   bool readyToQuit();
   // The status banner's sentence: the save failure when the last save failed
   // after the latest action, else the run's message.
@@ -130,6 +132,7 @@ class App {
   std::string libraryNotice;
   bool saveFailureInBanner = false;
   bool quitWarned = false;
+  float quitHold = 0.0f;
 
  private:
   void keepUnreadableRun(const std::filesystem::path& file);

@@ -165,17 +165,17 @@ bool replaceFile(const fs::path& target, std::string_view text) {
   fs::path temporary = target;
   temporary += ".tmp";
   std::error_code ignored;
-  // 1. The new text, complete and on the disk, beside the target.
+  // The new text, complete and on the disk, beside the target.
   if (!writeWhole(temporary, text, true)) {
     fs::remove(temporary, ignored);
     return false;
   }
-  // 2. One atomic step from the old file to the new one.
+  // One atomic step from the old file to the new one.
   if (!renameOver(temporary, target)) {
     fs::remove(temporary, ignored);
     return false;
   }
-  // 3. Record the rename in the folder.
+  // Record the rename in the folder.
   syncFolder(target.parent_path());
   return true;
 }

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
 #include <sstream>
 
+#include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
+#include "ui/theme.h"
 
 using namespace lumora;
 
@@ -316,6 +321,8 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   EXPECT_EQ(app.dialog, None);
   EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
   EXPECT_GT(app.messageTimer, 0.0f);
+  EXPECT_FALSE(app.readyToQuit());  // the same close, seen again within the moment
+  app.updateAnimations(quitHoldSeconds);
   EXPECT_TRUE(app.readyToQuit());
 
   // Once the folder is back, saving works, clears the flag and quits at once.
@@ -325,4 +332,303 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   EXPECT_FALSE(app.saveFailed);
   EXPECT_EQ(app.bannerText(), app.game.message);
   EXPECT_TRUE(app.readyToQuit());
+}
+
+namespace {
+
+// What a key press can change, read from the App after it.
+struct Outcome {
+  int dialog = None;
+  bool muted = false;
+  bool sortBySuit = false;
+  std::vector<int> hand, selected;
+  int hands = 0, discards = 0;
+  bool saved = false;
+  float messageTimer = 0.0f;
+
+  void takeRun(const Game& g) { hand = g.hand, selected = g.selected, hands = g.hands, discards = g.discards; }
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  out << "dialog " << o.dialog << ", muted " << o.muted << ", bySuit " << o.sortBySuit << ", hands " << o.hands
+      << ", discards " << o.discards << ", selected " << o.selected.size() << ", saved " << o.saved << ", timer "
+      << o.messageTimer << ", hand";
+  for (int id : o.hand) out << ' ' << id;
+  return out;
+}
+
+Outcome observe(const App& app, const std::filesystem::path& saveFile) {
+  Outcome o;
+  o.dialog = app.dialog;
+  o.muted = app.audio.muted;
+  o.sortBySuit = app.sortBySuit;
+  o.takeRun(app.game);
+  o.saved = std::filesystem::exists(saveFile);
+  o.messageTimer = app.messageTimer;
+  return o;
+}
+
+KeyPresses pressed(const std::function<void(KeyPresses&)>& set) {
+  KeyPresses keys;
+  set(keys);
+  return keys;
+}
+
+}  // namespace
+
+// Every key in every situation that decides what it may do: the run's phase,
+// an open dialog and the result delay. Each row says what changes against the
+// state before the press; everything else must stay as it was.
+TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
+  using Change = std::function<void(Outcome&, Game)>;
+  struct Situation {
+    const char* name;
+    RunPhase phase;
+    int dialog;
+    float delay;
+  };
+  const Situation playing{"playing", Playing, None, 0.0f}, dialogOpen{"deck open", Playing, Deck, 0.0f},
+      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f};
+  const Change nothing = [](Outcome&, Game) {};
+  struct Row {
+    const char* key;
+    KeyPresses keys;
+    Situation situation;
+    Change change;
+  };
+  const KeyPresses escape = pressed([](KeyPresses& k) { k.escape = true; });
+  const KeyPresses mute = pressed([](KeyPresses& k) { k.mute = true; });
+  const KeyPresses h = pressed([](KeyPresses& k) { k.handReference = true; });
+  const KeyPresses tab = pressed([](KeyPresses& k) { k.deck = true; });
+  const KeyPresses one = numberKey(1), two = numberKey(2);
+  const KeyPresses enter = pressed([](KeyPresses& k) { k.enter = true; });
+  const KeyPresses backspace = pressed([](KeyPresses& k) { k.backspace = true; });
+  const KeyPresses r = pressed([](KeyPresses& k) { k.sortRank = true; });
+  const KeyPresses s = pressed([](KeyPresses& k) { k.sortSuit = true; });
+  const KeyPresses right = pressed([](KeyPresses& k) { k.rightButton = true; });
+
+  std::vector<Row> rows = {
+      {"Escape", escape, playing, [](Outcome& o, Game) { o.dialog = Menu; }},
+      {"Escape", escape, dialogOpen, [](Outcome& o, Game) { o.dialog = None; }},
+      {"Escape", escape, delayed, [](Outcome& o, Game) { o.dialog = Menu; }},
+      {"Escape", escape, shop, [](Outcome& o, Game) { o.dialog = Menu; }},
+      {"H", h, playing, [](Outcome& o, Game) { o.dialog = HandReference; }},
+      {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
+      {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
+      {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      {"1", one, playing,
+       [](Outcome& o, Game g) {
+         g.toggle(g.hand[0]);
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"2", two, playing,
+       [](Outcome& o, Game g) {
+         g.toggle(g.hand[1]);
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"Enter", enter, playing,
+       [](Outcome& o, Game g) {
+         g.play();
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"Backspace", backspace, playing,
+       [](Outcome& o, Game g) {
+         g.discard();
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"R", r, playing,
+       [](Outcome& o, Game g) {
+         g.sort(false);
+         o.takeRun(g), o.saved = true, o.sortBySuit = false;
+       }},
+      {"S", s, playing,
+       [](Outcome& o, Game g) {
+         g.sort(true);
+         o.takeRun(g), o.saved = true, o.sortBySuit = true;
+       }},
+      {"right button", right, playing,
+       [](Outcome& o, Game g) {
+         g.selected.clear();
+         o.takeRun(g), o.saved = true;
+       }},
+  };
+  // Mute works everywhere; the keys of play work nowhere but in play.
+  for (const Situation& where : {playing, dialogOpen, delayed, shop})
+    rows.push_back({"M", mute, where, [](Outcome& o, Game) { o.muted = true; }});
+  for (const Situation& where : {dialogOpen, delayed})
+    for (const auto& [name, keys] : std::vector<std::pair<const char*, KeyPresses>>{{"H", h}, {"Tab", tab}})
+      rows.push_back({name, keys, where, nothing});
+  for (const Situation& where : {dialogOpen, delayed, shop})
+    for (const auto& [name, keys] : std::vector<std::pair<const char*, KeyPresses>>{
+             {"1", one}, {"Enter", enter}, {"Backspace", backspace}, {"R", r}, {"S", s}, {"right button", right}})
+      rows.push_back({name, keys, where, nothing});
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + " while " + row.situation.name);
+    TempDataFolder data;
+    App app(false);
+    const auto saveFile = data.folder() / "run-v2.save";
+    app.dialog = row.situation.dialog;
+    app.resultDelay = row.situation.delay;
+    app.game.phase = row.situation.phase;
+    app.sortBySuit = true;
+    // One card selected so play and discard can go ahead; the hand reversed so
+    // either sort changes it.
+    std::reverse(app.game.hand.begin(), app.game.hand.end());
+    app.game.selected = {app.game.hand[0]};
+    std::filesystem::remove(saveFile);
+    Outcome expected = observe(app, saveFile);
+    row.change(expected, app.game);
+    app.applyKeys(row.keys);
+    EXPECT_EQ(observe(app, saveFile), expected);
+  }
+}
+
+// A refused action plays the refusal and shows its sentence, but writes nothing.
+TEST(AppSaving, RefusedActionsDoNotSave) {
+  TempDataFolder data;
+  App app(false);
+  app.dialog = None;
+  const auto saveFile = data.folder() / "run-v2.save";
+  app.game.selected = {app.game.hand[0], app.game.hand[1], app.game.hand[2], app.game.hand[3], app.game.hand[4]};
+  app.game.discards = 0;
+  struct Refusal {
+    const char* name;
+    std::function<void(App&)> act;
+  };
+  const std::vector<Refusal> refusals = {
+      {"a sixth card by key", [](App& a) { a.applyKeys(numberKey(6)); }},
+      {"a discard with none left",
+       [](App& a) {
+         KeyPresses k;
+         k.backspace = true;
+         a.applyKeys(k);
+       }},
+      {"a refused rule operation", [](App& a) { a.finishAction(a.game.buy(0), Audio::Confirm); }},
+      {"play outside play",
+       [](App& a) {
+         a.game.phase = Lost;
+         a.playSelectedHand();
+         a.game.phase = Playing;
+       }},
+  };
+  for (const Refusal& refusal : refusals) {
+    std::filesystem::remove(saveFile);
+    app.messageTimer = 0.0f;
+    refusal.act(app);
+    EXPECT_FALSE(std::filesystem::exists(saveFile)) << refusal.name;
+    EXPECT_EQ(app.messageTimer, 3.0f) << refusal.name;
+  }
+  EXPECT_EQ(app.game.message, "Five cards maximum.");
+  app.finishAction(true, Audio::Select);
+  EXPECT_TRUE(std::filesystem::exists(saveFile));
+}
+
+// After a hand that ends the blind the table stays for 1.3 s and takes no
+// clicks or keys; a hand that does not end it leaves input on at once.
+TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
+  struct Case {
+    const char* name;
+    bool clears;
+    bool lastHand;
+    RunPhase after;
+    float delay;
+    Color confetti;
+  };
+  const std::vector<Case> cases = {
+      {"hand short of the target", false, false, Playing, 0.0f, theme::gold},
+      {"hand that clears the blind", true, false, Shop, 1.3f, theme::gold},
+      {"last hand short of the target", false, true, Lost, 1.3f, theme::coral},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App app(true);
+    app.dialog = None;
+    if (c.clears) app.game.roundScore = app.game.target() - 1;
+    if (c.lastHand) app.game.hands = 1;
+    app.game.selected = {app.game.hand[0]};
+    app.playSelectedHand();
+    EXPECT_EQ(app.game.phase, c.after);
+    EXPECT_FLOAT_EQ(app.resultDelay, c.delay);
+    EXPECT_FLOAT_EQ(app.playFlash, 1.0f);
+    ASSERT_EQ(app.particles.size(), 60u);
+    EXPECT_EQ(app.particles[0].color.r, c.confetti.r);
+    EXPECT_EQ(app.messageTimer, 3.0f);
+    if (c.delay == 0.0f) {
+      EXPECT_TRUE(app.tableTakesInput());
+      continue;
+    }
+    // Held for the whole delay (1.25 s of frames), released once it has run out.
+    for (int frame = 0; frame < 25; ++frame) {
+      EXPECT_FALSE(app.tableTakesInput()) << frame;
+      app.updateAnimations(0.05f);
+    }
+    EXPECT_FALSE(app.tableTakesInput());
+    app.updateAnimations(0.1f);
+    EXPECT_TRUE(app.tableTakesInput());
+  }
+}
+
+// Every way start-up can find the data folder: which run is on the table,
+// whether the run set-up opens, what the player is told, and which library
+// the next Echo table run is shaped by.
+TEST(AppStartup, RunAndLibraryFiles) {
+  Game newer(9001), older(9002);
+  newer.cash = 31, older.cash = 17;
+  BuildLibrary strong;
+  Game built(9003);
+  built.ante = 9, built.blindsReached = 25;
+  strong.profiles.push_back(captureBuild(built));
+  const double strength = strong.profiles[0].strength(1);
+  ASSERT_NE(strength, emptyLibraryEcho);
+
+  enum RunFile { NoRun, CurrentRun, OlderRunOnly, DamagedRun };
+  enum LibraryFile { NoLibrary, GoodLibrary, DamagedLibrary };
+  struct Case {
+    RunFile run;
+    LibraryFile library;
+    int cash;  // -1: a new run
+    bool setupOpens, runNotice, libraryNotice;
+    double echo;
+  };
+  const std::vector<Case> cases = {
+      {NoRun, NoLibrary, -1, true, false, false, emptyLibraryEcho},
+      {CurrentRun, NoLibrary, 31, false, false, false, emptyLibraryEcho},
+      {OlderRunOnly, GoodLibrary, 17, false, false, false, strength},
+      {DamagedRun, GoodLibrary, -1, true, true, false, strength},
+      {CurrentRun, DamagedLibrary, 31, false, false, true, emptyLibraryEcho},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.run) + "/" + std::to_string(c.library));
+    TempDataFolder data;
+    std::filesystem::create_directories(data.folder());
+    if (c.run == CurrentRun) {
+      ASSERT_TRUE(newer.save(data.folder() / "run-v2.save"));
+      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+    }
+    if (c.run == OlderRunOnly) {
+      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+    }
+    if (c.run == DamagedRun) writeBytes(data.folder() / "run-v2.save", "LUMORA_DESKTOP 2\n0 1");
+    if (c.library == GoodLibrary) {
+      ASSERT_TRUE(strong.save(data.folder() / "build-library.txt"));
+    }
+    if (c.library == DamagedLibrary) writeBytes(data.folder() / "build-library.txt", "LUMORA_LIBRARY 1 1\n");
+
+    App app(false);
+    EXPECT_EQ(app.dialog == RunSetup, c.setupOpens);
+    if (c.cash >= 0) {
+      EXPECT_EQ(app.game.cash, c.cash);
+      EXPECT_EQ(app.game.message, "Run resumed.");
+    }
+    EXPECT_EQ(app.runLoadNotice.empty(), !c.runNotice);
+    EXPECT_EQ(app.libraryNotice.empty(), !c.libraryNotice);
+    EXPECT_FALSE(app.saveFailed);
+    EXPECT_EQ(app.setupMode, app.game.mode);
+
+    app.setupMode = EchoTable;
+    app.startConfiguredRun();
+    EXPECT_DOUBLE_EQ(app.game.echoMultiplier, c.echo);
+  }
 }

@@ -105,6 +105,10 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
     }
   }
   if (!scriptPath) return badUsage(err, "replay needs an action file (\"-\" for standard input)");
+  // The Echo table set-up takes the strongest build's strength, and its favoured hand with it.
+  if ((setup.echoMultiplier || setup.echoFavored) && setup.mode != EchoTable)
+    return badUsage(err, "--echo-mult and --echo-fav need --mode 3");
+  if (setup.echoFavored && !setup.echoMultiplier) return badUsage(err, "--echo-fav needs --echo-mult");
 
   // 1. Read and check the whole script before anything is played.
   std::ifstream file;

@@ -44,14 +44,18 @@ int categoryOfClass(int equivalenceClass) {
 }
 
 int classifyFive(const std::vector<Card>& played) {
-  // 1. Five equal ranks only happen after rank upgrades; count the non-wild
-  //    cards per suit on the way.
+  // 1. Check the cards, count the non-wild ones per suit and see whether all
+  //    five share a rank (possible only after rank upgrades), in one pass.
   unsigned suitCounters = 0;
+  bool allValid = true;
   bool oneRank = true;
+  const int firstRank = played[0].rank;
   for (const Card& card : played) {
-    if (!card.wild) suitCounters += 1u << (4 * card.suit);
-    oneRank &= card.rank == played[0].rank;
+    allValid &= validCard(card);
+    suitCounters += static_cast<unsigned>(!card.wild) << (4 * (card.suit & 3));
+    oneRank &= card.rank == firstRank;
   }
+  if (!allValid) return 0;
   if (oneRank) return 9;
 
   // 2. Give every card a distinct evaluator index: a wild card takes the
@@ -77,11 +81,12 @@ int classifyFive(const std::vector<Card>& played) {
 }
 
 // One to four cards: bit r of repeats[k] is set when rank r occurs more than
-// k times. Without a triple the ranks seen twice are the pairs, and
+// k times (ranks are checked before they become shifts). Without a triple the ranks seen twice are the pairs, and
 // x & (x - 1) tells one pair from two.
 int classifyFewer(const std::vector<Card>& played) {
   std::array<uint32_t, 4> repeats{};
   for (const Card& card : played) {
+    if (!validCard(card)) return 0;
     uint32_t bit = uint32_t{1} << card.rank;
     for (uint32_t& seen : repeats) {
       const uint32_t already = seen & bit;
@@ -101,10 +106,8 @@ int classifyFewer(const std::vector<Card>& played) {
 
 int classify(const std::vector<Card>& played) {
   // Only one to five real cards form a hand; shorter hands make no straights,
-  // flushes or full houses.
+  // flushes or full houses. Each path checks its cards as it goes.
   if (played.empty() || played.size() > cardsPerHand) return 0;
-  for (const Card& card : played)
-    if (!validCard(card)) return 0;
   return played.size() == cardsPerHand ? classifyFive(played) : classifyFewer(played);
 }
 

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <system_error>
 
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
+#include "persistence/run_save.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "raylib.h"
@@ -71,15 +74,38 @@ void App::keepUnreadableLibrary() {
 }
 
 void App::update(float dt) {
+  collectSaveResult();
   updateAnimations(dt);
   handleKeyboard();
 }
 
 void App::saveRun() {
   if (previewSession) return;
-  saveFailed = !saveRunAndBuild(game, library, libraryPath, savePath);
-  // The player hears of a failed save where they are looking, at once.
   quitWarned = false;
+  // A finished run's build is recorded here (rare); the run's text is made
+  // here and written by the save thread, which reports back in update().
+  librarySaveFailed = !recordFinishedBuild(game, library, libraryPath);
+  if (savePath.empty()) {
+    reportSave(false);
+    return;
+  }
+  std::ostringstream text;
+  writeRunSave(text, game);
+  saver.save(savePath, std::move(text).str());
+}
+
+void App::waitForSaves() {
+  saver.wait();
+  collectSaveResult();
+}
+
+void App::collectSaveResult() {
+  if (const std::optional<bool> runSaved = saver.takeResult()) reportSave(*runSaved);
+}
+
+void App::reportSave(bool runSaved) {
+  saveFailed = !runSaved || librarySaveFailed;
+  // The player hears of a failed save where they are looking, at once.
   saveFailureInBanner = saveFailed;
   if (saveFailed) messageTimer = 3.0f;
 }
@@ -90,6 +116,7 @@ bool App::readyToQuit() {
   // requests within that moment are the same click and do not count.
   if (quitWarned) return quitHold <= 0.0f;
   saveRun();
+  waitForSaves();
   if (!saveFailed) return true;
   // Held once, with the dialogs closed so the banner shows.
   quitWarned = true;

@@ -10,6 +10,7 @@
 #include "app/audio.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
+#include "persistence/run_saver.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -72,6 +73,9 @@ class App {
   // session may end. With the save failing the first request is held so the
   // banner can say so; asking again, after quitHoldSeconds, quits.
   bool readyToQuit();
+  // Blocks until the save thread has written everything handed to it, then
+  // takes its outcome into `saveFailed`.
+  void waitForSaves();
   // The status banner's sentence: the save failure when the last save failed
   // after the latest action, else the run's message.
   std::string bannerText() const;
@@ -135,10 +139,20 @@ class App {
   float quitHold = 0.0f;
 
  private:
+  // Takes the outcome of a finished run save from the save thread, if any.
+  void collectSaveResult();
+  void reportSave(bool runSaved);
   void keepUnreadableRun(const std::filesystem::path& file);
   void keepUnreadableLibrary();
   void drawParticles();
   void drawStatusBanner();
+
+  // The library part of the latest save failed; counts against the run's
+  // result when that arrives.
+  bool librarySaveFailed = false;
+  // A deliberate second thread: the run is written beside the frame loop so an
+  // action never waits for the disk. Destroyed first, after writing the last text.
+  RunSaver saver;
 };
 
 }  // namespace lumora

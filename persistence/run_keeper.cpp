@@ -49,21 +49,23 @@ void pruneKept(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
-bool saveRunAndBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath, const fs::path& savePath) {
-  bool libraryOk = true;
+bool recordFinishedBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath) {
   // A finished run hands its build to the library once. The copy keeps the
   // library in memory as it was when the file cannot be written.
-  if ((game.phase == Lost || game.phase == Won) && !game.buildRecorded) {
-    BuildLibrary updated = library;
-    if (!updated.add(captureBuild(game))) {
-      game.buildRecorded = true;  // already there
-    } else if (updated.save(libraryPath)) {
-      library = std::move(updated);
-      game.buildRecorded = true;
-    } else {
-      libraryOk = false;  // buildRecorded stays false: the next save tries again
-    }
+  if ((game.phase != Lost && game.phase != Won) || game.buildRecorded) return true;
+  BuildLibrary updated = library;
+  if (!updated.add(captureBuild(game))) {
+    game.buildRecorded = true;  // already there
+    return true;
   }
+  if (!updated.save(libraryPath)) return false;  // buildRecorded stays false: the next save tries again
+  library = std::move(updated);
+  game.buildRecorded = true;
+  return true;
+}
+
+bool saveRunAndBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath, const fs::path& savePath) {
+  const bool libraryOk = recordFinishedBuild(game, library, libraryPath);
   // The run itself, always.
   const bool runOk = !savePath.empty() && game.save(savePath);
   return runOk && libraryOk;

@@ -22,6 +22,11 @@ enum class FileLoad {
   Unreadable,  // something is there (a file, a link, a pipe, a folder) and did not load
 };
 
+// Hands a finished run's build to the library once (copy, add, save, then
+// swap in; retried on the next call while the library cannot be saved). True
+// when there was nothing to record or it was recorded.
+bool recordFinishedBuild(Game& game, BuildLibrary& library, const std::filesystem::path& libraryPath);
+
 // Records a finished run's build once (copy, add, save, then swap in; retried on
 // the next call while the library cannot be saved), then always saves the run.
 // False when the run save or the library part failed. An empty path is never

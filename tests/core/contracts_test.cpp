@@ -111,7 +111,7 @@ TEST(CompletedContract, NoSwapsAfterADiscardPaysNothing) {
 
 TEST(CompletedContract, TestsReadTheBlindsCounters) {
   Game g(43);
-  const Score unused;
+  const Score unused{};
   g.contract = MixItUp;
   g.categoriesThisBlind = 1 << 1;  // only Pairs
   EXPECT_EQ(g.completedContract(unused, 2), 0);

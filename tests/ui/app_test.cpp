@@ -211,6 +211,7 @@ TEST(AppDisk, RunIsSavedAndRestored) {
     app.dialog = None;
     app.applyKeys(numberKey(2));
     hand = app.game.hand;
+    app.waitForSaves();
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save"));
   }
   App again(false);
@@ -257,6 +258,7 @@ TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
 
     // Playing on saves a new run beside the kept one, which keeps its bytes.
     app.finishAction(true, Audio::Select);
+    app.waitForSaves();
     EXPECT_FALSE(app.saveFailed) << name;
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save")) << name;
     EXPECT_EQ(readBytes(kept), bytes) << name;
@@ -285,6 +287,7 @@ TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
     // The next finished run starts a new library; the damaged one is still there.
     app.game.phase = Lost;
     app.saveRun();
+    app.waitForSaves();
     EXPECT_FALSE(app.saveFailed) << name;
     BuildLibrary onDisk;
     ASSERT_TRUE(onDisk.load(data.folder() / "build-library.txt")) << name;
@@ -304,6 +307,7 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   std::filesystem::remove_all(data.folder());
   writeBytes(data.folder().parent_path() / "LumoraPoker", "not a folder");
   app.finishAction(true, Audio::Discard);
+  app.waitForSaves();
   EXPECT_TRUE(app.saveFailed);
   EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
   EXPECT_EQ(app.messageTimer, 3.0f);
@@ -329,6 +333,7 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   std::filesystem::remove(data.folder());
   std::filesystem::create_directories(data.folder());
   app.finishAction(true, Audio::Select);
+  app.waitForSaves();
   EXPECT_FALSE(app.saveFailed);
   EXPECT_EQ(app.bannerText(), app.game.message);
   EXPECT_TRUE(app.readyToQuit());

@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/frame.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
+#include "app/screen_capture.h"
 #include "app/smoke_test.h"
 #include "raylib.h"
 #include "ui/theme.h"
@@ -20,22 +22,13 @@ void setWindowIcon() {
   UnloadImage(icon);
 }
 
-// The screen as presented, written to an absolute or relative path as given.
-void captureScreen(const std::string& path) {
-  Image shot = LoadImageFromScreen();
-  ExportImage(shot, path.c_str());
-  UnloadImage(shot);
-}
-
 }  // namespace
 
 int runApplication(int argc, char** argv) {
   // 1-6. Options, window and icon.
   const LaunchOptions options = parseLaunchOptions(argc, argv);
   SetTraceLogLevel(LOG_WARNING);
-  unsigned int flags = FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE;
-  if (options.hiddenWindow()) flags |= FLAG_WINDOW_HIDDEN;
-  SetConfigFlags(flags);
+  SetConfigFlags(windowConfigFlags(options.hiddenWindow()));
   InitWindow(options.windowWidth, options.windowHeight, "Lumora Poker - Desktop Edition");
   if (!IsWindowReady()) return 1;
   SetWindowMinSize(800, 500);
@@ -64,21 +57,13 @@ int runApplication(int argc, char** argv) {
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
     app->ui.clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
 
-    // 4-7. Advance, with stalls clamped.
+    // 4-6. Advance, with stalls clamped; the self-check may replace the pointer.
     app->update(std::min(GetFrameTime(), maxFrameTime));
     smoke->beforeFrame(frame);
-    app->ui.prepareScene3D(app->game, app->cardLift);
 
-    // 8-9. Draw the canvas, then letterbox it into the window.
-    BeginTextureMode(canvas);
-    app->render();
-    EndTextureMode();
-    BeginDrawing();
-    ClearBackground(Color{13, 17, 31, 255});
-    DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
-                   Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale},
-                   Vector2{0, 0}, 0.0f, WHITE);
-    EndDrawing();
+    // 7-9. Draw the canvas, then letterbox it into the window.
+    drawCanvas(*app, canvas);
+    presentCanvas(canvas, box);
 
     // 10-12. Count, check, capture.
     ++frame;

@@ -5,13 +5,16 @@
 namespace lumora {
 
 unsigned int windowConfigFlags(bool hidden) {
-  unsigned int flags = FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE;
+  // No multisampling: only the canvas quad is drawn into the window, so it
+  // would change no pixel and only cost fill rate.
+  unsigned int flags = FLAG_WINDOW_RESIZABLE;
   if (hidden) flags |= FLAG_WINDOW_HIDDEN;
   return flags;
 }
 
 void drawCanvas(App& app, const RenderTexture2D& canvas) {
   app.ui.prepareScene3D(app.game, app.cardLift);
+  app.ui.prepareTableSurface(app.game.phase == Shop);
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();

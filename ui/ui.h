@@ -51,6 +51,12 @@ class Ui {
   void drawRelicEmblem(int relic, Vector2 centre, float size, Color color);
   void drawRelic(int relic, Rectangle rect);
   void drawTableSurface(bool shop);
+  // The flat table's static layers (surface, felt, rail; or the shop surface)
+  // are drawn once into a picture that drawTableSurface pastes. This redraws
+  // the picture when it shows the other surface; call it outside any texture
+  // mode, before the canvas pass.
+  void prepareTableSurface(bool shop);
+  void unloadTableSurface();
 
   // 3D table scene.
   void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift);
@@ -74,7 +80,13 @@ class Ui {
   // wanted one differs, because each change costs the system a new cursor.
   int cursorShown = MOUSE_CURSOR_DEFAULT;
 
+  // The picture of the flat table's static layers, and which surface it
+  // shows: -1 none yet, 0 the table, 1 the shop.
+  RenderTexture2D surfacePicture{};
+  int surfacePictureShows = -1;
+
  private:
+  void drawFlatSurface(bool shop);
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }

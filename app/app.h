@@ -52,6 +52,8 @@ struct KeyPresses {
   bool sortRank = false;
   bool sortSuit = false;
   bool rightButton = false;
+  // Text entry for the path prompt, which takes every key while it is open.
+  TextInput text;
 };
 
 class App {
@@ -87,6 +89,11 @@ class App {
   void drawScoreDialog();
   void drawContractDialog();
   void drawDraftDialog();
+  // Export and import of share files from the run set-up screen.
+  void askForBuildFile(bool saving);
+  void exportBuildTo(const std::filesystem::path& path);
+  void importBuildFrom(const std::filesystem::path& path);
+  void drawBuildFilePrompt();
   void drawClubStory();
   void drawEndScreen();
 
@@ -111,6 +118,10 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
+  // The in-game path prompt, used where no desktop file dialog can be shown,
+  // and the keys typed into it this frame.
+  PathPrompt buildFilePrompt;
+  TextInput promptKeys;
 
  private:
   void drawParticles();

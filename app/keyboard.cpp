@@ -4,6 +4,36 @@
 
 namespace lumora {
 
+namespace {
+
+bool pressedOrRepeated(int key) {
+  return IsKeyPressed(key) || IsKeyPressedRepeat(key);
+}
+
+TextInput readTextInput() {
+  TextInput text;
+  for (int codepoint = GetCharPressed(); codepoint > 0; codepoint = GetCharPressed()) {
+    int length = 0;
+    const char* utf8 = CodepointToUTF8(codepoint, &length);
+    text.typed.append(utf8, static_cast<size_t>(length));
+  }
+  const bool control = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);
+  if (control && IsKeyPressed(KEY_V)) {
+    if (const char* clipboard = GetClipboardText()) text.pasted = clipboard;
+  }
+  text.enter = IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
+  text.escape = IsKeyPressed(KEY_ESCAPE);
+  text.backspace = pressedOrRepeated(KEY_BACKSPACE);
+  text.erase = pressedOrRepeated(KEY_DELETE);
+  text.left = pressedOrRepeated(KEY_LEFT);
+  text.right = pressedOrRepeated(KEY_RIGHT);
+  text.home = IsKeyPressed(KEY_HOME);
+  text.end = IsKeyPressed(KEY_END);
+  return text;
+}
+
+}  // namespace
+
 void App::handleKeyboard() {
   KeyPresses keys;
   keys.escape = IsKeyPressed(KEY_ESCAPE);
@@ -17,10 +47,17 @@ void App::handleKeyboard() {
   keys.sortRank = IsKeyPressed(KEY_R);
   keys.sortSuit = IsKeyPressed(KEY_S);
   keys.rightButton = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
+  keys.text = readTextInput();
   applyKeys(keys);
 }
 
 void App::applyKeys(const KeyPresses& keys) {
+  // An open path prompt takes every key, so typing "m" or "1" into it neither
+  // mutes nor selects a card; Escape cancels the prompt, not the dialog.
+  if (buildFilePrompt.open && dialog == RunSetup) {
+    promptKeys = keys.text;
+    return;
+  }
   if (keys.escape) {
     inspectedRelic = -1;
     dialog = dialog == None ? Menu : None;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/dialog_state.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "ui/ui.h"
@@ -72,6 +73,9 @@ class App {
   void burst(Color color);
   void updateAnimations(float dt);
   void drawDialogs();
+  // The only writers of `dialog`: each also gives the dialog its fresh state.
+  void openDialog(int kind);
+  void closeDialog();
 
   void drawTable();
   void drawHeader();
@@ -118,6 +122,7 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
+  DialogState dialogState;
   // The in-game path prompt, used where no desktop file dialog can be shown,
   // and the keys typed into it this frame.
   PathPrompt buildFilePrompt;

@@ -59,15 +59,17 @@ void App::applyKeys(const KeyPresses& keys) {
     return;
   }
   if (keys.escape) {
-    inspectedRelic = -1;
-    dialog = dialog == None ? Menu : None;
+    if (dialog == None)
+      openDialog(Menu);
+    else
+      closeDialog();
   }
   if (keys.f11) ToggleBorderlessWindowed();
   if (keys.mute) audio.muted = !audio.muted;
   if (dialog != None || resultDelay > 0.0f) return;
 
-  if (keys.handReference) dialog = HandReference;
-  if (keys.deck) dialog = Deck;
+  if (keys.handReference) openDialog(HandReference);
+  if (keys.deck) openDialog(Deck);
   if (game.phase != Playing) return;
 
   for (int n = 0; n < handSize; ++n) {

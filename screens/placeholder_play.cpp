@@ -20,7 +20,7 @@ void App::drawHeader() {
                              number(game.target()) + "   Score " + number(game.roundScore) + "   $" +
                              std::to_string(game.cash);
   ui.drawText(status, 280, 24, 20, theme::muted, false);
-  if (ui.button(Rectangle{1150, 16, 110, 36}, "Menu", theme::blue, false, true)) dialog = Menu;
+  if (ui.button(Rectangle{1150, 16, 110, 36}, "Menu", theme::blue, false, true)) openDialog(Menu);
 }
 
 void App::drawSidebar() {
@@ -88,7 +88,7 @@ void App::drawEndScreen() {
   ui.drawCenteredText("Run score " + number(game.runScore), 780, 360, 20, theme::ink, false);
   if (won && ui.button(Rectangle{600, 430, 170, 44}, "Keep playing", theme::gold, true, true))
     finishAction(game.next(), Audio::Confirm);
-  if (ui.button(Rectangle{790, 430, 170, 44}, "New run", theme::mint, true, true)) dialog = RunSetup;
+  if (ui.button(Rectangle{790, 430, 170, 44}, "New run", theme::mint, true, true)) openDialog(RunSetup);
 }
 
 void App::drawClubStory() {

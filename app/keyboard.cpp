@@ -56,6 +56,7 @@ void App::applyKeys(const KeyPresses& keys) {
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
   if (buildFilePrompt.open && dialog == RunSetup) {
     promptKeys = keys.text;
+    if (keys.f11) ToggleBorderlessWindowed();
     return;
   }
   if (keys.escape) {

@@ -1,5 +1,6 @@
 // The keyboard map. Devices are read once into KeyPresses; applyKeys does the work.
 #include "app/app.h"
+#include "app/input_latch.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -7,7 +8,7 @@ namespace lumora {
 namespace {
 
 bool pressedOrRepeated(int key) {
-  return IsKeyPressed(key) || IsKeyPressedRepeat(key);
+  return keyPressedThisFrame(key) || IsKeyPressedRepeat(key);
 }
 
 TextInput readTextInput() {
@@ -18,17 +19,17 @@ TextInput readTextInput() {
     text.typed.append(utf8, static_cast<size_t>(length));
   }
   const bool control = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);
-  if (control && IsKeyPressed(KEY_V)) {
+  if (control && keyPressedThisFrame(KEY_V)) {
     if (const char* clipboard = GetClipboardText()) text.pasted = clipboard;
   }
-  text.enter = IsKeyPressed(KEY_ENTER) || IsKeyPressed(KEY_KP_ENTER);
-  text.escape = IsKeyPressed(KEY_ESCAPE);
+  text.enter = keyPressedThisFrame(KEY_ENTER) || keyPressedThisFrame(KEY_KP_ENTER);
+  text.escape = keyPressedThisFrame(KEY_ESCAPE);
   text.backspace = pressedOrRepeated(KEY_BACKSPACE);
   text.erase = pressedOrRepeated(KEY_DELETE);
   text.left = pressedOrRepeated(KEY_LEFT);
   text.right = pressedOrRepeated(KEY_RIGHT);
-  text.home = IsKeyPressed(KEY_HOME);
-  text.end = IsKeyPressed(KEY_END);
+  text.home = keyPressedThisFrame(KEY_HOME);
+  text.end = keyPressedThisFrame(KEY_END);
   return text;
 }
 
@@ -36,17 +37,17 @@ TextInput readTextInput() {
 
 void App::handleKeyboard() {
   KeyPresses keys;
-  keys.escape = IsKeyPressed(KEY_ESCAPE);
-  keys.f11 = IsKeyPressed(KEY_F11);
-  keys.mute = IsKeyPressed(KEY_M);
-  keys.handReference = IsKeyPressed(KEY_H);
-  keys.deck = IsKeyPressed(KEY_TAB);
-  for (int n = 0; n < handSize; ++n) keys.number[n] = IsKeyPressed(KEY_ONE + n);
-  keys.enter = IsKeyPressed(KEY_ENTER);
-  keys.backspace = IsKeyPressed(KEY_BACKSPACE);
-  keys.sortRank = IsKeyPressed(KEY_R);
-  keys.sortSuit = IsKeyPressed(KEY_S);
-  keys.rightButton = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
+  keys.escape = keyPressedThisFrame(KEY_ESCAPE);
+  keys.f11 = keyPressedThisFrame(KEY_F11);
+  keys.mute = keyPressedThisFrame(KEY_M);
+  keys.handReference = keyPressedThisFrame(KEY_H);
+  keys.deck = keyPressedThisFrame(KEY_TAB);
+  for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
+  keys.enter = keyPressedThisFrame(KEY_ENTER);
+  keys.backspace = keyPressedThisFrame(KEY_BACKSPACE);
+  keys.sortRank = keyPressedThisFrame(KEY_R);
+  keys.sortSuit = keyPressedThisFrame(KEY_S);
+  keys.rightButton = mousePressedThisFrame(MOUSE_BUTTON_RIGHT);
   keys.text = readTextInput();
   applyKeys(keys);
 }

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input_latch.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
 #include "app/screen_capture.h"
@@ -35,6 +36,7 @@ int runApplication(int argc, char** argv) {
   SetExitKey(KEY_NULL);
   SetTargetFPS(60);
   setWindowIcon();
+  installInputLatch();
 
   // 7-12. Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
@@ -55,7 +57,8 @@ int runApplication(int argc, char** argv) {
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
     const Vector2 pointer = GetMousePosition();
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
-    app->ui.clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    takeLatchedInput();
+    app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
 
     // 4-6. Advance, with stalls clamped; the self-check may replace the pointer.
     app->update(std::min(GetFrameTime(), maxFrameTime));

@@ -1,5 +1,6 @@
 // The nine prepared situations. Each edits the App's run and UI state in
-// place with plain assignments (no messages, sounds or saves); only "draft"
+// place with plain assignments (no messages, sounds or saves), and open their
+// dialog as any control would; only "draft"
 // replaces the run.
 #include "app/preview_scenes.h"
 
@@ -18,7 +19,7 @@ void prepareDraftScene(App& app) {
   game.phase = Shop;
   game.roundScore = game.target();
   game.prepareDraft();
-  app.dialog = Draft;
+  app.openDialog(Draft);
 }
 
 void prepareShopScene(Game& game) {
@@ -46,17 +47,17 @@ void prepareSelectedScene(App& app) {
 void preparePreview(App& app, const std::string& scene) {
   Game& game = app.game;
   if (scene == "modes") {
-    app.dialog = RunSetup;
+    app.openDialog(RunSetup);
   } else if (scene == "draft") {
     prepareDraftScene(app);
   } else if (scene == "rules") {
-    app.dialog = HandReference;
+    app.openDialog(HandReference);
   } else if (scene == "contracts") {
-    app.dialog = Contract;
+    app.openDialog(Contract);
   } else if (scene == "shop") {
     prepareShopScene(game);
   } else if (scene == "deck") {
-    app.dialog = Deck;
+    app.openDialog(Deck);
   } else if (scene == "lost") {
     game.phase = Lost;
   } else if (scene == "won") {

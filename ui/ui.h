@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/card.h"
+#include "ui/path_prompt.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -42,6 +43,8 @@ class Ui {
   void showTooltip(std::string_view text, Rectangle rect);
   bool wasClicked(Rectangle rect, bool enabled = true);
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true);
+  // The modal path prompt over the whole canvas; Open while it stays up.
+  PromptOutcome pathPrompt(PathPrompt& prompt, const TextInput& input);
 
   // Art drawn from shape primitives.
   void drawSuit(int suit, Vector2 centre, float size, Color color);

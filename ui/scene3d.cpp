@@ -170,6 +170,7 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
 }
 
 void Scene3D::renderAtlas(Ui& ui, const Game& game) {
+  ++atlasRenders;
   const bool heartsDimmed = game.boss() == Redout;
   BeginTextureMode(atlasTarget);
   ClearBackground(BLANK);
@@ -197,6 +198,7 @@ void Scene3D::chipStack(Vector3 position, int count, Color color) {
 }
 
 void Scene3D::renderTable(const Game& game) {
+  ++tableRenders;
   BeginTextureMode(tableTarget);
   ClearBackground({10, 18, 29, 255});
   BeginMode3D(tableCamera);
@@ -241,6 +243,7 @@ void Scene3D::renderTable(const Game& game) {
 }
 
 void Scene3D::renderHand(const Ui& ui, const Game& game, const std::array<float, deckSize>& lifts) {
+  ++handRenders;
   // The hand camera needs nearer and farther clip planes than the default;
   // whatever was set before is put back afterwards.
   const double keptNear = rlGetCullDistanceNear();

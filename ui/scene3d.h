@@ -55,6 +55,10 @@ class Scene3D {
   bool ready = false;
   bool tableDrawn = false;
   TableShown cached{};
+  // How often each picture was rendered: quiet frames must leave these alone.
+  int atlasRenders = 0;
+  int tableRenders = 0;
+  int handRenders = 0;
   Camera3D tableCamera{{0, 16, 17}, {0, 0, 0.3f}, {0, 1, 0}, 40.0f, CAMERA_PERSPECTIVE};
   Camera3D handCamera{{0, 0, handCameraDistance}, {0, 0, 0}, {0, 1, 0}, handCameraFovDegrees(), CAMERA_PERSPECTIVE};
 

@@ -63,12 +63,12 @@ void useShader(Model& model, const Shader& shader, const Texture2D* texture = nu
   if (texture != nullptr) model.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = *texture;
 }
 
-// Gives the model back raylib's default material before unloading, so the
-// shared shader and textures are released once, by the scene.
+// Forgets the shared shader and texture before unloading, so they are
+// released once, by the scene, whatever the model unload frees.
 void unloadModel(Model& model) {
   if (model.materialCount > 0) {
-    model.materials[0].shader = Shader{rlGetShaderIdDefault(), rlGetShaderLocsDefault()};
-    model.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = plainTexture();
+    model.materials[0].shader = Shader{};
+    model.materials[0].maps[MATERIAL_MAP_DIFFUSE].texture = Texture2D{};
   }
   UnloadModel(model);
   model = Model{};

@@ -34,12 +34,33 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
 
   // 7-8. Saved builds, then the run in progress; without one the player chooses a run.
   library.load(libraryPath);
-  if (!loadSavedRun(game, folder)) dialog = RunSetup;
+  if (!loadSavedRun(game, folder)) openDialog(RunSetup);
 
   // 9.
   setupMode = game.mode;
   setupStarter = game.starter;
   saveFailed = static_cast<bool>(error);
+}
+
+void App::openDialog(int kind) {
+  // The set-up flow starts from the running game's choices whenever it is
+  // entered from outside; moving between set-up and its confirmation keeps them.
+  const bool inSetupFlow = dialog == RunSetup || dialog == NewRun;
+  if ((kind == RunSetup || kind == NewRun) && !inSetupFlow) {
+    setupMode = game.mode;
+    setupStarter = game.starter;
+  }
+  // The story opens at the chapter of the current ante; the dialog clamps it.
+  if (kind == ClubStory) storyChapter = game.ante - 1;
+  if (kind != RelicDetail) inspectedRelic = -1;
+  dialogState = DialogState{};
+  dialog = kind;
+}
+
+void App::closeDialog() {
+  inspectedRelic = -1;
+  dialogState = DialogState{};
+  dialog = None;
 }
 
 void App::update(float dt) {

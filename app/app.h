@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/dialog_state.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "ui/ui.h"
@@ -70,6 +71,9 @@ class App {
   void burst(Color color);
   void updateAnimations(float dt);
   void drawDialogs();
+  // The only writers of `dialog`: each also gives the dialog its fresh state.
+  void openDialog(int kind);
+  void closeDialog();
 
   void drawTable();
   void drawHeader();
@@ -111,6 +115,7 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
+  DialogState dialogState;
 
  private:
   void drawParticles();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/input_latch.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
 #include "app/smoke_test.h"
@@ -42,6 +43,7 @@ int runApplication(int argc, char** argv) {
   SetExitKey(KEY_NULL);
   SetTargetFPS(60);
   setWindowIcon();
+  installInputLatch();
 
   // 7-12. Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
@@ -62,7 +64,8 @@ int runApplication(int argc, char** argv) {
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
     const Vector2 pointer = GetMousePosition();
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
-    app->ui.clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    takeLatchedInput();
+    app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
 
     // 4-7. Advance, with stalls clamped.
     app->update(std::min(GetFrameTime(), maxFrameTime));

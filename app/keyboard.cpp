@@ -1,36 +1,39 @@
 // The keyboard map. Devices are read once into KeyPresses; applyKeys does the work.
 #include "app/app.h"
+#include "app/input_latch.h"
 #include "raylib.h"
 
 namespace lumora {
 
 void App::handleKeyboard() {
   KeyPresses keys;
-  keys.escape = IsKeyPressed(KEY_ESCAPE);
-  keys.f11 = IsKeyPressed(KEY_F11);
-  keys.mute = IsKeyPressed(KEY_M);
-  keys.handReference = IsKeyPressed(KEY_H);
-  keys.deck = IsKeyPressed(KEY_TAB);
-  for (int n = 0; n < handSize; ++n) keys.number[n] = IsKeyPressed(KEY_ONE + n);
-  keys.enter = IsKeyPressed(KEY_ENTER);
-  keys.backspace = IsKeyPressed(KEY_BACKSPACE);
-  keys.sortRank = IsKeyPressed(KEY_R);
-  keys.sortSuit = IsKeyPressed(KEY_S);
-  keys.rightButton = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
+  keys.escape = keyPressedThisFrame(KEY_ESCAPE);
+  keys.f11 = keyPressedThisFrame(KEY_F11);
+  keys.mute = keyPressedThisFrame(KEY_M);
+  keys.handReference = keyPressedThisFrame(KEY_H);
+  keys.deck = keyPressedThisFrame(KEY_TAB);
+  for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
+  keys.enter = keyPressedThisFrame(KEY_ENTER);
+  keys.backspace = keyPressedThisFrame(KEY_BACKSPACE);
+  keys.sortRank = keyPressedThisFrame(KEY_R);
+  keys.sortSuit = keyPressedThisFrame(KEY_S);
+  keys.rightButton = mousePressedThisFrame(MOUSE_BUTTON_RIGHT);
   applyKeys(keys);
 }
 
 void App::applyKeys(const KeyPresses& keys) {
   if (keys.escape) {
-    inspectedRelic = -1;
-    dialog = dialog == None ? Menu : None;
+    if (dialog == None)
+      openDialog(Menu);
+    else
+      closeDialog();
   }
   if (keys.f11) ToggleBorderlessWindowed();
   if (keys.mute) audio.muted = !audio.muted;
   if (dialog != None || resultDelay > 0.0f) return;
 
-  if (keys.handReference) dialog = HandReference;
-  if (keys.deck) dialog = Deck;
+  if (keys.handReference) openDialog(HandReference);
+  if (keys.deck) openDialog(Deck);
   if (game.phase != Playing) return;
 
   for (int n = 0; n < handSize; ++n) {

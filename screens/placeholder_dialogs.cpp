@@ -17,8 +17,8 @@ void App::drawMenuDialog() {
   ui.drawBox(Rectangle{440, 250, 400, 300}, Color{15, 28, 34, 250}, theme::line, 0.08f);
   ui.drawCenteredText("Menu", 640, 275, 28, theme::ink, true);
   if (saveFailed) ui.drawCenteredText("Could not save. Check folder access.", 640, 315, 16, theme::coral, false);
-  if (ui.button(Rectangle{540, 350, 200, 40}, "Resume", theme::mint, true, true)) dialog = None;
-  if (ui.button(Rectangle{540, 400, 200, 40}, "New run", theme::blue, false, true)) dialog = RunSetup;
+  if (ui.button(Rectangle{540, 350, 200, 40}, "Resume", theme::mint, true, true)) closeDialog();
+  if (ui.button(Rectangle{540, 400, 200, 40}, "New run", theme::blue, false, true)) openDialog(RunSetup);
   if (ui.button(Rectangle{540, 450, 200, 40}, "Quit", theme::coral, false, true)) quitRequested = true;
 }
 
@@ -26,7 +26,7 @@ void App::drawRunSetup() {
   ui.drawBox(Rectangle{440, 250, 400, 300}, Color{15, 28, 34, 250}, theme::line, 0.08f);
   ui.drawCenteredText("New run", 640, 275, 28, theme::ink, true);
   if (ui.button(Rectangle{540, 380, 200, 44}, "Start", theme::mint, true, true)) startConfiguredRun();
-  if (ui.button(Rectangle{540, 440, 200, 40}, "Close", theme::blue, false, true)) dialog = None;
+  if (ui.button(Rectangle{540, 440, 200, 40}, "Close", theme::blue, false, true)) closeDialog();
 }
 
 void App::startConfiguredRun() {
@@ -42,7 +42,7 @@ void App::startConfiguredRun() {
   cardLift.fill(0.0f);
   particles.clear();
   resultDelay = 0.0f;
-  dialog = None;
+  closeDialog();
   finishAction(true, Audio::Confirm);
 }
 

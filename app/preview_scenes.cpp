@@ -1,7 +1,6 @@
-// The nine prepared situations. Each edits the App's run and UI state in
-// place with plain assignments (no messages, sounds or saves), and open their
-// dialog as any control would; only "draft"
-// replaces the run.
+// The nine prepared situations. Each edits the App's run in place with plain
+// assignments (no messages, sounds or saves) and opens its dialog as any
+// control would; only "draft" replaces the run.
 #include "app/preview_scenes.h"
 
 #include <algorithm>

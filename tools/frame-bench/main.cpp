@@ -1,17 +1,23 @@
-// lumora-frame-bench [--frames N] [--small] [SCENE...]: how long the game's
+// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [SCENE...]:
+// how long the game's
 // frames take. Opens a hidden window as a capture session does, prepares each
 // preview scene ("table" is the untouched table; default: table, selected,
 // shop, deck, won), renders N frames of it uncapped exactly as the game loop
 // draws them, and prints the median and 90th-percentile milliseconds per
-// frame. A bare canvas frame (clear, the letterboxed canvas, nothing else) is
+// frame, both on the wall clock and in the process's processor time (which
+// includes software GL's drawing threads and is far steadier on a busy
+// machine than the wall clock). A bare canvas frame (clear, the letterboxed canvas, nothing else) is
 // measured in the same run, before and after the scenes, and each scene is
 // also given as a ratio to it, which is what stays comparable between runs on
-// a busy machine.
+// a busy machine. For comparing with how frames used to be drawn: --msaa asks
+// for the window's 4x multisampling, --uncached draws the static table layers
+// every frame instead of pasting their picture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +37,23 @@ struct Timing {
   double p90 = 0;
 };
 
+// One frame's cost: wall-clock and processor milliseconds.
+struct Samples {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+
+  void append(const Samples& more) {
+    wall.insert(wall.end(), more.wall.begin(), more.wall.end());
+    cpu.insert(cpu.end(), more.cpu.begin(), more.cpu.end());
+  }
+};
+
+double processMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 Timing summarise(std::vector<double> ms) {
   std::sort(ms.begin(), ms.end());
   const auto at = [&ms](double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1) + 0.5)]; };
@@ -39,23 +62,34 @@ Timing summarise(std::vector<double> ms) {
 
 // Milliseconds of each of `frames` frames, after a few frames of warming up
 // (fonts, cached pictures and the driver's own caches).
-std::vector<double> timeFrames(int frames, const std::function<void()>& frame) {
+Samples timeFrames(int frames, const std::function<void()>& frame) {
   for (int i = 0; i < 10; ++i) frame();
-  std::vector<double> ms;
-  ms.reserve(static_cast<size_t>(frames));
-  auto last = std::chrono::steady_clock::now();
+  Samples samples;
+  auto lastWall = std::chrono::steady_clock::now();
+  double lastCpu = processMs();
   for (int i = 0; i < frames; ++i) {
     frame();
-    const auto now = std::chrono::steady_clock::now();
-    ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = processMs();
+    samples.wall.push_back(std::chrono::duration<double, std::milli>(wall - lastWall).count());
+    samples.cpu.push_back(cpu - lastCpu);
+    lastWall = wall;
+    lastCpu = cpu;
   }
-  return ms;
+  return samples;
 }
 
-void printRow(const char* name, const char* surface, Timing t, Timing bare) {
-  std::printf("%-14s %-6s %9.3f %9.3f %8.2f %8.2f\n", name, surface, t.median, t.p90, t.median / bare.median,
-              t.p90 / bare.p90);
+struct Row {
+  std::string name;
+  const char* table;
+  Timing wall;
+  Timing cpu;
+};
+
+void printRow(const Row& row, const Row& bare) {
+  std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f\n", row.name.c_str(), row.table, row.wall.median,
+              row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
+              row.cpu.median / bare.cpu.median);
 }
 
 }  // namespace
@@ -63,12 +97,18 @@ void printRow(const char* name, const char* surface, Timing t, Timing bare) {
 int main(int argc, char** argv) {
   int frames = 300;
   bool small = false;
+  bool msaa = false;
+  bool uncached = false;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
       frames = std::max(1, std::atoi(argv[++i]));
     } else if (std::strcmp(argv[i], "--small") == 0) {
       small = true;
+    } else if (std::strcmp(argv[i], "--msaa") == 0) {
+      msaa = true;
+    } else if (std::strcmp(argv[i], "--uncached") == 0) {
+      uncached = true;
     } else {
       scenes.emplace_back(argv[i]);
     }
@@ -78,7 +118,7 @@ int main(int argc, char** argv) {
   const int width = small ? 960 : 1280;
   const int height = small ? 600 : 800;
   SetTraceLogLevel(LOG_WARNING);
-  SetConfigFlags(windowConfigFlags(true));
+  SetConfigFlags(windowConfigFlags(true) | (msaa ? static_cast<unsigned int>(FLAG_MSAA_4X_HINT) : 0u));
   InitWindow(width, height, "Lumora Poker - frame bench");
   if (!IsWindowReady()) {
     std::fprintf(stderr, "frame bench: no window could be opened\n");
@@ -88,14 +128,9 @@ int main(int argc, char** argv) {
   SetTextureFilter(canvas.texture, TEXTURE_FILTER_BILINEAR);
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
 
-  std::vector<double> bareMs = timeFrames(frames, [&] { presentCanvas(canvas, box); });
+  Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas, box); });
 
-  struct Result {
-    std::string name;
-    bool scene3D;
-    Timing timing;
-  };
-  std::vector<Result> results;
+  std::vector<Row> rows;
   for (const std::string& scene : scenes) {
     auto app = std::make_unique<App>(true);
     app->audio.muted = true;
@@ -106,22 +141,30 @@ int main(int argc, char** argv) {
       app->ui.mouse = Vector2{-100, -100};
       app->ui.clicked = false;
       app->updateAnimations(1.0f / 60.0f);
-      drawCanvas(*app, canvas);
+      if (uncached) {
+        app->ui.prepareScene3D(app->game, app->cardLift);
+        BeginTextureMode(canvas);
+        app->render();
+        EndTextureMode();
+      } else {
+        drawCanvas(*app, canvas);
+      }
       presentCanvas(canvas, box);
     };
-    const Timing timing = summarise(timeFrames(frames, frame));
-    results.push_back(Result{scene, app->ui.hasScene3D(), timing});
+    const Samples samples = timeFrames(frames, frame);
+    rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.wall), summarise(samples.cpu)});
     app->ui.unloadFonts();
   }
 
-  const std::vector<double> bareAfter = timeFrames(frames, [&] { presentCanvas(canvas, box); });
-  bareMs.insert(bareMs.end(), bareAfter.begin(), bareAfter.end());
-  const Timing bare = summarise(bareMs);
+  bareSamples.append(timeFrames(frames, [&] { presentCanvas(canvas, box); }));
+  const Row bare{"bare canvas", "-", summarise(bareSamples.wall), summarise(bareSamples.cpu)};
 
-  std::printf("frame bench: %dx%d window, %d frames per scene, uncapped\n", width, height, frames);
-  std::printf("%-14s %-6s %9s %9s %8s %8s\n", "scene", "table", "median ms", "p90 ms", "x median", "x p90");
-  printRow("bare canvas", "-", bare, bare);
-  for (const Result& r : results) printRow(r.name.c_str(), r.scene3D ? "3d" : "flat", r.timing, bare);
+  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s; ms per frame, ratios of medians\n", width,
+              height, msaa ? " with 4x multisampling" : "", frames, uncached ? ", static layers drawn" : "");
+  std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
+              "x wall", "x cpu");
+  printRow(bare, bare);
+  for (const Row& row : rows) printRow(row, bare);
 
   UnloadRenderTexture(canvas);
   CloseWindow();

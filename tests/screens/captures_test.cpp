@@ -105,6 +105,16 @@ TEST_F(Captures, EachDialog) {
          app.setupMode = DailySeed;
          app.libraryMessage = "Build exported. Share the file yourself.";
        }},
+      {"dialog-run-setup-damaged-files",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.runLoadNotice =
+             "The saved run could not be read. It was kept as "
+             "/home/player/.local/share/LumoraPoker/run-v2.save.unreadable-20261215T120000Z.";
+         app.libraryNotice =
+             "The build library could not be read. It was kept as "
+             "/home/player/.local/share/LumoraPoker/build-library.txt.unreadable-20261215T120000Z.";
+       }},
       {"dialog-path-prompt",
        [](App& app) {
          app.openDialog(RunSetup);

@@ -10,6 +10,7 @@
 #include "core/shop.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
+#include "tests/support/allocation_counter.h"
 
 #if __has_include(<GLFW/glfw3.h>)
 #include <GLFW/glfw3.h>
@@ -316,3 +317,17 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   EXPECT_FALSE(mousePressedThisFrame(MOUSE_BUTTON_LEFT));
 }
 #endif
+
+TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
+  // After a play, so the panel shows the last hand with its breakdown lines.
+  app->game.toggle(app->game.hand[0]);
+  app->playSelectedHand();
+  app->game.lastScore.lines = {"Chrome Smile: +20 chips, a breakdown line too long for a short string"};
+  waitFrames(*app, 1.1f);
+  app->messageTimer = 0.0f;
+  const int before = lumora::testing::allocationCount();
+  runFrame(*app, Vector2{-10, -10}, false);
+  // The interest line and the starter's round line are the texts of this
+  // table too long to live inside their strings; the score is not copied.
+  EXPECT_LE(lumora::testing::allocationCount() - before, 2);
+}

@@ -250,12 +250,17 @@ TEST_F(Screens, AnOpenDialogLeavesTheTableInert) {
 
 TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   shop(*app);
+  // At ante 1 there is only the first chapter to read.
+  app->openDialog(ClubStory);
+  EXPECT_FALSE(enabledAt(*app, Rectangle{168, 652, 120, 40}));
+  EXPECT_FALSE(enabledAt(*app, Rectangle{303, 652, 120, 40}));
+  EXPECT_TRUE(enabledAt(*app, Rectangle{186, 524, 414, 46}));
+
   app->game.ante = 3;
   app->openDialog(ClubStory);
   EXPECT_EQ(app->storyChapter, 2);
-  clickAt(*app, Rectangle{303, 652, 120, 40});  // Next: already the last chapter reached
-  EXPECT_EQ(app->storyChapter, 2);
-  clickAt(*app, Rectangle{168, 652, 120, 40});  // Previous
+  EXPECT_FALSE(enabledAt(*app, Rectangle{303, 652, 120, 40}));  // Next: already the last chapter reached
+  clickAt(*app, Rectangle{168, 652, 120, 40});                  // Previous
   EXPECT_EQ(app->storyChapter, 1);
   clickAt(*app, Rectangle{186, 524, 414, 46});  // an earlier chapter cannot be answered
   EXPECT_EQ(app->game.storyChoices[1], 0);
@@ -274,14 +279,12 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
 }
 
 TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
-  // Play the first five cards, then whatever five are left, until the blind ends.
-  for (int round = 0; round < 4 && app->game.phase == Playing; ++round) {
-    for (int i = 0; i < 5; ++i) clickAt(*app, handCardRect(8, i, 0));
-    ASSERT_EQ(app->game.selected.size(), 5u);
-    clickAt(*app, Rectangle{292, 742, 230, 42});
-    waitFrames(*app, 0.5f);
-    if (round == 0) app->game.roundScore = app->game.target() - 1;  // the second hand clears it
-  }
+  // The preview deal opens with a pair of aces on the left: the first five
+  // cards score 488 against a target of 300.
+  for (int i = 0; i < 5; ++i) clickAt(*app, handCardRect(8, i, 0));
+  ASSERT_EQ(app->game.selected.size(), 5u);
+  clickAt(*app, Rectangle{292, 742, 230, 42});
+  EXPECT_EQ(app->game.roundScore, 488);
   waitFrames(*app, 1.4f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_EQ(app->game.blind, 0);

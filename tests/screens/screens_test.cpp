@@ -2,6 +2,7 @@
 // at the layout's points, in a hidden window (run under Xvfb).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -333,4 +334,40 @@ TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
   // The interest line and the starter's round line are the texts of this
   // table too long to live inside their strings; the score is not copied.
   EXPECT_LE(lumora::testing::allocationCount() - before, 2);
+}
+
+TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
+  const Rectangle playHand{292, 742, 230, 42};
+  const Rectangle nextBlind{982, 721, 270, 51};
+  const Rectangle clubButton{24, 644, 216, 36};
+  const Rectangle firstReply{186, 524, 414, 46};
+  const Rectangle returnToMarket{860, 647, 254, 46};
+  int blindsCleared = 0;
+  for (int step = 0; step < 200 && (app->game.phase == Playing || app->game.phase == Shop); ++step) {
+    if (app->resultDelay > 0.0f) {
+      app->updateAnimations(app->resultDelay);  // the delay passes; nothing to click meanwhile
+    } else if (app->game.phase == Playing) {
+      // Five cards from the left, as many as the hand has.
+      const int count = std::min<int>(5, static_cast<int>(app->game.hand.size()));
+      for (int i = 0; i < count; ++i) runFrame(*app, centreOf(handCardRect(8, i, 0)), true);
+      runFrame(*app, centreOf(playHand), true);
+    } else {
+      ++blindsCleared;
+      // Answer the story when it waits, then go on.
+      if (app->game.clubStoryPending()) {
+        runFrame(*app, centreOf(clubButton), true);
+        runFrame(*app, centreOf(firstReply), true);
+        EXPECT_FALSE(app->game.clubStoryPending());
+        runFrame(*app, centreOf(returnToMarket), true);
+        EXPECT_EQ(app->dialog, None);
+      }
+      runFrame(*app, centreOf(nextBlind), true);
+      EXPECT_EQ(app->game.phase, Playing);
+    }
+  }
+  app->updateAnimations(app->resultDelay);
+  ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
+  EXPECT_GE(blindsCleared, 2);
+  clickAt(*app, Rectangle{652, 604, 240, 52});
+  EXPECT_EQ(app->dialog, RunSetup);
 }

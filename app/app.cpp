@@ -5,7 +5,10 @@
 #include <random>
 #include <system_error>
 
+#include "core/modes.h"
 #include "persistence/run_keeper.h"
+#include "platform/clock.h"
+#include "platform/files.h"
 #include "raylib.h"
 #include "ui/theme.h"
 
@@ -17,29 +20,54 @@ uint32_t freshRunSeed() {
 }
 
 App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
-  // 1-3. A preview session plays a fixed deal and never touches the disk.
+  // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
-    game.newRun(32491, Classic, Balanced);
+    game.newRun(previewSeed, Classic, Balanced);
     return;
   }
 
-  // 4-6. The data folder and the files in it.
   const std::filesystem::path folder =
       chooseDataFolder(std::getenv("LOCALAPPDATA"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
                        std::filesystem::path(GetApplicationDirectory()));
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const std::error_code folderError = createFolders(folder);
   savePath = (folder / "run-v2.save").string();
   libraryPath = folder / "build-library.txt";
 
-  // 7-8. Saved builds, then the run in progress; without one the player chooses a run.
-  library.load(libraryPath);
-  if (!loadSavedRun(game, folder)) openDialog(RunSetup);
+  // Saved builds, then the run in progress; without one the player chooses a run.
+  if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
+  std::filesystem::path unreadableRun;
+  const FileLoad run = loadSavedRun(game, folder, unreadableRun);
+  if (run != FileLoad::Loaded) openDialog(RunSetup);
+  if (run == FileLoad::Unreadable) keepUnreadableRun(unreadableRun);
 
-  // 9.
   setupMode = game.mode;
   setupStarter = game.starter;
-  saveFailed = static_cast<bool>(error);
+  saveFailed = static_cast<bool>(folderError) || savePath.empty() || libraryPath.empty();
+}
+
+// A damaged file is moved aside before anything can be saved over it. When
+// that fails the path is cleared, so this session never writes there.
+void App::keepUnreadableRun(const std::filesystem::path& file) {
+  const std::filesystem::path kept = keepUnreadable(file, keptFileStamp(secondsSinceEpoch()));
+  if (!kept.empty()) {
+    runLoadNotice = "The saved run could not be read. It was kept as " + kept.string() + ".";
+  } else if (file == std::filesystem::path(savePath)) {
+    savePath.clear();
+    runLoadNotice = "The saved run could not be read or moved aside, so this session will not save the run.";
+  } else {
+    // The older file is never written to: it stays where it is.
+    runLoadNotice = "The saved run could not be read. It was left as " + file.string() + ".";
+  }
+}
+
+void App::keepUnreadableLibrary() {
+  const std::filesystem::path kept = keepUnreadable(libraryPath, keptFileStamp(secondsSinceEpoch()));
+  if (!kept.empty()) {
+    libraryNotice = "The build library could not be read. It was kept as " + kept.string() + ".";
+  } else {
+    libraryPath.clear();
+    libraryNotice = "The build library could not be read or moved aside, so this session will not save builds.";
+  }
 }
 
 void App::openDialog(int kind) {
@@ -73,6 +101,25 @@ void App::update(float dt) {
 void App::saveRun() {
   if (previewSession) return;
   saveFailed = !saveRunAndBuild(game, library, libraryPath, savePath);
+  // The player hears of a failed save where they are looking, at once.
+  quitWarned = false;
+  saveFailureInBanner = saveFailed;
+  if (saveFailed) messageTimer = 3.0f;
+}
+
+bool App::readyToQuit() {
+  quitRequested = false;
+  if (quitWarned) return true;
+  saveRun();
+  if (!saveFailed) return true;
+  // Held once, with the dialogs closed so the banner shows; asking again quits.
+  quitWarned = true;
+  closeDialog();
+  return false;
+}
+
+std::string App::bannerText() const {
+  return saveFailureInBanner ? std::string(saveFailedText) : game.message;
 }
 
 void App::finishAction(bool ok, int sound) {
@@ -81,6 +128,7 @@ void App::finishAction(bool ok, int sound) {
     saveRun();
   } else {
     audio.play(Audio::Denied);
+    saveFailureInBanner = false;
   }
   messageTimer = 3.0f;
 }
@@ -88,6 +136,7 @@ void App::finishAction(bool ok, int sound) {
 void App::playSelectedHand() {
   if (!game.play()) {
     audio.play(Audio::Denied);
+    saveFailureInBanner = false;
   } else {
     playFlash = 1.0f;
     Color color = theme::gold;

@@ -36,6 +36,9 @@ struct Particle {
   Color color;
 };
 
+// What the menu and the banner say when saving failed.
+inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
+
 // A seed from the platform's non-deterministic source.
 uint32_t freshRunSeed();
 
@@ -66,10 +69,20 @@ class App {
   void update(float dt);
   void render();
   void saveRun();
+  // Called when the window or the menu asks to quit: saves, and true when the
+  // session may end. With the save failing the first request is held so the
+  // banner can say so; asking again quits.
+  bool readyToQuit();
+  // The status banner's sentence: the save failure when the last save failed
+  // after the latest action, else the run's message.
+  std::string bannerText() const;
   void finishAction(bool ok, int sound);
   void playSelectedHand();
   void handleKeyboard();
   void applyKeys(const KeyPresses& keys);
+  // The table, shop and side widgets take clicks only with no dialog open and
+  // no result delay running.
+  bool tableTakesInput() const { return dialog == None && resultDelay <= 0.0f; }
   void burst(Color color);
   void updateAnimations(float dt);
   void drawDialogs();
@@ -127,8 +140,16 @@ class App {
   // and the keys typed into it this frame.
   PathPrompt buildFilePrompt;
   TextInput promptKeys;
+  // Empty when the file loaded or was absent; else the line telling the player
+  // the damaged file was kept, and where.
+  std::string runLoadNotice;
+  std::string libraryNotice;
+  bool saveFailureInBanner = false;
+  bool quitWarned = false;
 
  private:
+  void keepUnreadableRun(const std::filesystem::path& file);
+  void keepUnreadableLibrary();
   void drawParticles();
   void drawStatusBanner();
 };

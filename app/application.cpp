@@ -51,7 +51,8 @@ int runApplication(int argc, char** argv) {
   int exitCode = 0;
   int frame = 0;
   while (true) {
-    if (WindowShouldClose() || app->quitRequested) break;
+    // A quit with the run unsaved is held once so the banner can say so.
+    if ((WindowShouldClose() || app->quitRequested) && app->readyToQuit()) break;
 
     // 2-3. Map the pointer into canvas units.
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));

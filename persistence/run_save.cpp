@@ -3,7 +3,6 @@
 
 #include <charconv>
 #include <locale>
-#include <limits>
 #include <sstream>
 
 #include "persistence/tokens.h"
@@ -202,10 +201,10 @@ bool Game::save(const std::filesystem::path& path) const {
 }
 
 bool Game::load(const std::filesystem::path& path) {
-  // Read into memory first: a folder or a failing disk makes the file stream
-  // throw from inside the token reader, which must never escape a load.
+  // Read into memory first, bounded: a folder, a pipe, a device or a failing
+  // disk is refused before the token reader sees anything.
   std::string text;
-  if (!readSmallFile(path, std::numeric_limits<std::uintmax_t>::max(), text)) return false;
+  if (!readSmallFile(path, runSaveFileLimit, text)) return false;
   std::istringstream in(text);
   return readRunSave(in, *this);
 }

@@ -43,6 +43,8 @@ std::filesystem::path expandHomePrefix(std::string_view text, const char* home);
 // is an absolute path to an existing folder; else `home`; else the working folder.
 std::filesystem::path defaultBuildFolder(const char* documentsDir, std::string_view userDirOutput, const char* home);
 
+// Each platform's side (file_dialog_linux.cpp, file_dialog_windows.cpp):
+
 // The default folder of this user joined with "Lumora-build.lumorabuild".
 std::filesystem::path defaultBuildPath();
 

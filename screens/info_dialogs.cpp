@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "core/hands.h"
@@ -70,6 +71,17 @@ std::string factorText(double factor) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3g", factor);
   return text;
+}
+
+// The breakdown lines of a scored hand. Scoring is moving from keeping the
+// lines to keeping figures that breakdownLines turns into the same text; this
+// reads either, so the dialog needs no change when that lands.
+template <typename ScoreRecord>
+std::vector<std::string> breakdownOf(const ScoreRecord& score) {
+  if constexpr (requires { score.lines; })
+    return score.lines;
+  else
+    return breakdownLines(score);
 }
 
 }  // namespace
@@ -177,10 +189,11 @@ void App::drawScoreDialog() {
   if (score.factor != 1.0)
     ui.drawText("Mode modifier: x" + factorText(score.factor), scoreX, modifierY, modifierSize, theme::coral, true);
 
-  if (score.lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, firstLineY, lineSize, theme::muted);
-  for (size_t i = 0; i < score.lines.size(); ++i) {
+  const std::vector<std::string> lines = breakdownOf(score);
+  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, firstLineY, lineSize, theme::muted);
+  for (size_t i = 0; i < lines.size(); ++i) {
     const float y = firstLineY + linePitch * static_cast<float>(i);
-    ui.drawFittedText(score.lines[i], {scoreX, y, lineWidth, lineHeight}, lineSize, theme::muted, false);
+    ui.drawFittedText(lines[i], {scoreX, y, lineWidth, lineHeight}, lineSize, theme::muted, false);
   }
 
   ui.drawFittedText("TOTAL  " + number(score.total), totalBox, totalSize, theme::gold, true);

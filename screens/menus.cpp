@@ -46,8 +46,7 @@ void App::drawMenuDialog() {
   }
 
   if (saveFailed)
-    ui.drawCenteredText("Could not save. Check folder access.", menuCentreX, menuFooterY, menuFooterSize, theme::coral,
-                        false);
+    ui.drawCenteredText(saveFailedText, menuCentreX, menuFooterY, menuFooterSize, theme::coral, false);
   else
     ui.drawCenteredText(previewSession ? "Preview session" : "Your run saves automatically.", menuCentreX, menuFooterY,
                         menuFooterSize, theme::muted, false);

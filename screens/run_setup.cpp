@@ -18,6 +18,8 @@ namespace {
 constexpr Rectangle setupPanel{140, 65, 1000, 675};
 constexpr float titleX = 168, titleY = 88, titleSize = 32;
 constexpr Rectangle closeButton{1080, 86, 36, 34};
+// Why there was no run to resume: between the title and the mode cards.
+constexpr Rectangle runNoticeBox{168, 126, 900, 20};
 
 constexpr float modeCardX = 168, modeCardPitch = 237, modeCardY = 148, modeCardWidth = 218, modeCardHeight = 125;
 constexpr float modeNameInset = 14, modeNameY = 161, modeNameSize = 23;
@@ -31,6 +33,8 @@ constexpr float starterNameInset = 15, starterNameY = 368, starterNameSize = 21;
 constexpr float starterTextY = 401, starterTextWidth = 264, starterTextHeight = 52;
 
 constexpr float libraryCaptionY = 489;
+// What became of a damaged library: on the caption's line, after it.
+constexpr float libraryNoticeGap = 18, libraryNoticeRight = 1112;
 constexpr float librarySummaryY = 516, librarySummarySize = 18;
 constexpr Rectangle libraryTextBox{168, 545, 900, 42};
 constexpr Rectangle exportButton{168, 600, 190, 38};
@@ -72,6 +76,7 @@ void App::drawRunSetup() {
   ui.interactive = !buildFilePrompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
+  if (!runLoadNotice.empty()) ui.drawFittedText(runLoadNotice, runNoticeBox, smallSize, theme::coral, false);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
     openDialog(Menu);
     return;
@@ -100,8 +105,12 @@ void App::drawRunSetup() {
                        theme::muted);
   }
 
-  ui.drawText("BUILD LIBRARY  /  " + std::to_string(library.profiles.size()) + " of 8 snapshots", titleX,
-              libraryCaptionY, smallSize, theme::gold, true);
+  const std::string caption = "BUILD LIBRARY  /  " + std::to_string(library.profiles.size()) + " of 8 snapshots";
+  ui.drawText(caption, titleX, libraryCaptionY, smallSize, theme::gold, true);
+  if (!libraryNotice.empty()) {
+    const float x = titleX + ui.measureText(caption, smallSize, true) + libraryNoticeGap;
+    ui.drawFittedText(libraryNotice, {x, libraryCaptionY, libraryNoticeRight - x, 20}, smallSize, theme::coral, false);
+  }
   const BuildProfile* strongest = library.strongest();
   ui.drawText(strongest ? strongest->summary() : "No completed runs yet. Echo starts at a +10% target.", titleX,
               librarySummaryY, librarySummarySize, theme::ink, false);

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/app.h"
 #include "core/hands.h"
+#include "core/modes.h"
 #include "screen_driver.h"
 
 using namespace lumora;
@@ -90,4 +93,63 @@ TEST_F(Captures, EachStateOfPlay) {
   for (const char* name :
        {"table-fresh", "table-five-selected", "table-score-flash", "shop-three-relics", "story", "end-won", "end-lost"})
     EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
+}
+
+TEST_F(Captures, EachDialog) {
+  const std::vector<std::pair<const char*, void (*)(App&)>> dialogs = {
+      {"dialog-menu", [](App& app) { app.openDialog(Menu); }},
+      {"dialog-new-run", [](App& app) { app.openDialog(NewRun); }},
+      {"dialog-run-setup",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.setupMode = DailySeed;
+         app.libraryMessage = "Build exported. Share the file yourself.";
+       }},
+      {"dialog-run-setup-damaged-files",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.runLoadNotice =
+             "The saved run could not be read. It was kept as "
+             "/home/player/.local/share/LumoraPoker/run-v2.save.unreadable-20261215T120000Z.";
+         app.libraryNotice =
+             "The build library could not be read. It was kept as "
+             "/home/player/.local/share/LumoraPoker/build-library.txt.unreadable-20261215T120000Z.";
+       }},
+      {"dialog-path-prompt",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.buildFilePrompt.start(true, "Export a Lumora build", "Export",
+                                   "/home/player/Documents/Lumora-build.lumorabuild", "/home/player");
+       }},
+      {"dialog-deck",
+       [](App& app) {
+         app.game.discard();
+         app.openDialog(Deck);
+       }},
+      {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }},
+      {"dialog-relic",
+       [](App& app) {
+         clearBlind(app.game);
+         app.resultDelay = 0.0f;
+         app.game.ownedRelics = {0, 2, 9};
+         app.inspectedRelic = 1;
+         app.openDialog(RelicDetail);
+       }},
+      {"dialog-score",
+       [](App& app) {
+         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+         app.openDialog(ScoreDetail);
+       }},
+      {"dialog-contract", [](App& app) { app.openDialog(Contract); }},
+      {"dialog-draft",
+       [](App& app) {
+         app.game.draftChoices = {3, 2, 7};
+         app.game.ownedRelics = {0, 2};
+         app.openDialog(Draft);
+       }},
+  };
+  for (const auto& [name, stage] : dialogs) {
+    capture(name, stage);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
+  }
 }

@@ -2,8 +2,10 @@
 // clicks, and export and import of share files end to end through the
 // in-game path prompt and a stand-in desktop dialog.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <deque>
@@ -387,6 +389,9 @@ TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
   EXPECT_EQ(app->game.message, echoTableMessage(app->game.echoMultiplier));
 }
 
+// Export and import through the Linux file layer (PATH, HOME and XDG folders).
+#ifndef _WIN32
+
 namespace {
 
 // Sets an environment variable for one test.
@@ -570,3 +575,5 @@ TEST_F(BuildFiles, TheDesktopDialogIsUsedWhereItCanStart) {
   EXPECT_EQ(app->libraryMessage, "Build exported. Share the file yourself.");
   EXPECT_TRUE(fs::exists(documents() / "from-desktop.lumorabuild"));
 }
+
+#endif  // _WIN32

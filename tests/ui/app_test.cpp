@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+
+#include "persistence/run_keeper.h"
+#include "persistence/run_save.h"
 
 using namespace lumora;
 
@@ -35,6 +39,48 @@ class TempDataFolder {
   static inline int counter = 0;
   std::filesystem::path root;
 };
+
+std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The one file of `folder` whose name starts with `prefix`, else an empty path.
+std::filesystem::path onlyFileStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+  std::filesystem::path found;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(prefix)) found = entry.path(), ++count;
+  return count == 1 ? found : std::filesystem::path();
+}
+
+std::string runText(const Game& game) {
+  std::ostringstream out;
+  writeRunSave(out, game);
+  return out.str();
+}
+
+// Damaged versions of a good file: cut short, one byte changed, a newer
+// format version, empty, and too big to be read at all.
+std::vector<std::pair<const char*, std::string>> damagedVersions(const std::string& good, const std::string& magic,
+                                                                 size_t sizeLimit) {
+  std::string flipped = good;
+  flipped[good.size() / 2] = 'x';
+  std::string newer = good;
+  newer.replace(magic.size() + 1, 1, "3");
+  std::string huge = good;
+  huge.resize(sizeLimit + 1, ' ');
+  return {{"cut short", good.substr(0, good.size() / 2)},
+          {"one byte changed", flipped},
+          {"newer version", newer},
+          {"empty", ""},
+          {"too big", huge}};
+}
 
 }  // namespace
 
@@ -183,4 +229,100 @@ TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   EXPECT_EQ(app.game.target(), 330);
   EXPECT_EQ(app.dialog, None);
   EXPECT_EQ(app.messageTimer, 3.0f);
+}
+
+// A run save that cannot be read is moved aside, never written over, and the
+// player is told where it went.
+TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
+  Game saved(4242);
+  saved.cash = 55;
+  const std::string good = runText(saved);
+  ASSERT_EQ(good.substr(0, 17), "LUMORA_DESKTOP 2\n");
+  for (const auto& [name, bytes] : damagedVersions(good, "LUMORA_DESKTOP", runSaveFileLimit)) {
+    TempDataFolder data;
+    writeBytes(data.folder() / "run-v2.save", bytes);
+    App app(false);
+    EXPECT_EQ(app.dialog, RunSetup) << name;
+    EXPECT_NE(app.game.cash, 55) << name;
+    const auto kept = onlyFileStartingWith(data.folder(), "run-v2.save.unreadable-");
+    ASSERT_FALSE(kept.empty()) << name;
+    EXPECT_EQ(app.runLoadNotice, "The saved run could not be read. It was kept as " + kept.string() + ".") << name;
+    EXPECT_TRUE(app.libraryNotice.empty()) << name;
+    EXPECT_FALSE(app.saveFailed) << name;
+
+    // Playing on saves a new run beside the kept one, which keeps its bytes.
+    app.finishAction(true, Audio::Select);
+    EXPECT_FALSE(app.saveFailed) << name;
+    EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save")) << name;
+    EXPECT_EQ(readBytes(kept), bytes) << name;
+  }
+}
+
+TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
+  TempDataFolder source;
+  const auto goodPath = source.folder() / "good-library.txt";
+  BuildLibrary three;
+  for (uint32_t seed : {11u, 12u, 13u}) three.profiles.push_back(captureBuild(Game(seed)));
+  std::filesystem::create_directories(source.folder());
+  ASSERT_TRUE(three.save(goodPath));
+  const std::string good = readBytes(goodPath);
+
+  for (const auto& [name, bytes] : damagedVersions(good, "LUMORA_LIBRARY", libraryFileLimit)) {
+    TempDataFolder data;
+    writeBytes(data.folder() / "build-library.txt", bytes);
+    App app(false);
+    EXPECT_TRUE(app.library.profiles.empty()) << name;
+    const auto kept = onlyFileStartingWith(data.folder(), "build-library.txt.unreadable-");
+    ASSERT_FALSE(kept.empty()) << name;
+    EXPECT_EQ(app.libraryNotice, "The build library could not be read. It was kept as " + kept.string() + ".") << name;
+    EXPECT_TRUE(app.runLoadNotice.empty()) << name;
+
+    // The next finished run starts a new library; the damaged one is still there.
+    app.game.phase = Lost;
+    app.saveRun();
+    EXPECT_FALSE(app.saveFailed) << name;
+    BuildLibrary onDisk;
+    ASSERT_TRUE(onDisk.load(data.folder() / "build-library.txt")) << name;
+    EXPECT_EQ(onDisk.profiles.size(), 1u) << name;
+    EXPECT_EQ(readBytes(kept), bytes) << name;
+  }
+}
+
+// A failed save shows in the banner at once; a later good save or a refused
+// action brings back the run's own sentence.
+TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
+  TempDataFolder data;
+  App app(false);
+  app.dialog = None;
+  app.game.message = "Fresh cards dealt.";
+  // The data folder replaced by a file: nothing can be saved in it.
+  std::filesystem::remove_all(data.folder());
+  writeBytes(data.folder().parent_path() / "LumoraPoker", "not a folder");
+  app.finishAction(true, Audio::Discard);
+  EXPECT_TRUE(app.saveFailed);
+  EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
+  EXPECT_EQ(app.messageTimer, 3.0f);
+
+  app.finishAction(false, Audio::Select);
+  EXPECT_EQ(app.bannerText(), app.game.message);
+  EXPECT_TRUE(app.saveFailed);  // only a save clears it
+
+  // Quitting: held once with the banner up, the menu closed; asking again quits.
+  app.dialog = Menu;
+  app.quitRequested = true;
+  app.messageTimer = 0.0f;
+  EXPECT_FALSE(app.readyToQuit());
+  EXPECT_FALSE(app.quitRequested);
+  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
+  EXPECT_GT(app.messageTimer, 0.0f);
+  EXPECT_TRUE(app.readyToQuit());
+
+  // Once the folder is back, saving works, clears the flag and quits at once.
+  std::filesystem::remove(data.folder());
+  std::filesystem::create_directories(data.folder());
+  app.finishAction(true, Audio::Select);
+  EXPECT_FALSE(app.saveFailed);
+  EXPECT_EQ(app.bannerText(), app.game.message);
+  EXPECT_TRUE(app.readyToQuit());
 }

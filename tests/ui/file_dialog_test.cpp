@@ -1,6 +1,8 @@
 // The desktop file dialog layer, driven through stand-in helper scripts put
 // first on PATH, so no desktop is needed: they record their arguments and
-// answer with a chosen path and exit status.
+// answer with a chosen path and exit status. Linux only: the Windows side
+// uses the system's own dialogs.
+#ifndef _WIN32
 #include "platform/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -252,3 +254,5 @@ TEST(HelperProcess, FindsOnlyExecutableFilesInAbsoluteFolders) {
   EXPECT_EQ(runHelper("/bin/sh", {"sh", "-c", "exit 3"}, out), 3);
   EXPECT_FALSE(runHelper("/nonexistent/program", {"program"}, out).has_value());
 }
+
+#endif  // _WIN32

@@ -3,7 +3,6 @@
 #include "ui/path_prompt.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
@@ -77,7 +76,7 @@ TEST(PathPrompt, EnterChoosesTheTextAsGivenAndEscapeCancels) {
 }
 
 TEST(PathPrompt, SavingOverAFileAsksFirst) {
-  const fs::path folder = fs::temp_directory_path() / ("lumora-prompt-test-" + std::to_string(::getpid()));
+  const fs::path folder = fs::temp_directory_path() / "lumora-prompt-test";
   fs::create_directories(folder);
   std::ofstream(folder / "mine.lumorabuild") << "old";
 

@@ -27,6 +27,14 @@ int badUsage(std::ostream& err, const std::string& why) {
   return exitBadInput;
 }
 
+// Standard output may be a full disk or a closed pipe: that is a failure too.
+int finishOutput(std::ostream& out, std::ostream& err) {
+  out << std::flush;
+  if (out) return exitOk;
+  err << "lumora-sim: cannot write to standard output\n";
+  return exitRefused;
+}
+
 template <typename T>
 bool parseInteger(const std::string& text, T low, T high, T& value) {
   T parsed{};
@@ -67,7 +75,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   while (!list.done()) {
     const std::string option = list.take();
     if (option.size() > 2 && option.starts_with("--")) {
-      if (list.done()) return badUsage(err, option + " needs a value");
+      if (list.done()) return badUsage(err, quoteInput(option) + " needs a value");
       const std::string value = list.take();
       int number = 0;
       double real = 0.0;
@@ -88,7 +96,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       } else if (option == "--log") {
         logPath = value;
       } else {
-        return badUsage(err, "unknown option " + option);
+        return badUsage(err, "unknown option " + quoteInput(option));
       }
     } else if (!scriptPath) {
       scriptPath = option;
@@ -104,7 +112,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (*scriptPath != "-") {
     file.open(*scriptPath);
     if (!file) {
-      err << "lumora-sim: cannot read " << *scriptPath << '\n';
+      err << "lumora-sim: cannot read " << quoteInput(*scriptPath) << '\n';
       return exitBadInput;
     }
     script = &file;
@@ -112,7 +120,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   std::vector<Action> actions;
   std::string error;
   if (!parseActions(*script, actions, error)) {
-    err << "lumora-sim: " << *scriptPath << ": " << error << '\n';
+    err << "lumora-sim: " << quoteInput(*scriptPath) << ": " << error << '\n';
     return exitBadInput;
   }
 
@@ -121,7 +129,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (logPath) {
     log.open(*logPath, std::ios::binary | std::ios::trunc);
     if (!log) {
-      err << "lumora-sim: cannot write " << *logPath << '\n';
+      err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
       return exitBadInput;
     }
   }
@@ -130,14 +138,14 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (logPath) {
     log.close();
     if (!log) {
-      err << "lumora-sim: cannot write " << *logPath << '\n';
+      err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
       return exitRefused;
     }
   }
 
   // 3. Print the save text.
-  out << saveText(game) << std::flush;
-  return out ? exitOk : exitRefused;
+  out << saveText(game);
+  return finishOutput(out, err);
 }
 
 int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -145,7 +153,7 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   Arguments list(args);
   while (!list.done()) {
     const std::string option = list.take();
-    if (list.done()) return badUsage(err, option + " needs a value");
+    if (list.done()) return badUsage(err, quoteInput(option) + " needs a value");
     const std::string value = list.take();
     if (option == "--runs") {
       if (!parseInteger(value, 1, 100000000, config.runs)) return badUsage(err, "--runs takes 1..100000000");
@@ -153,12 +161,11 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       if (!parseInteger<uint32_t>(value, 0, UINT32_MAX, config.seed))
         return badUsage(err, "--seed takes a number 0..4294967295");
     } else {
-      return badUsage(err, "unknown option " + option);
+      return badUsage(err, "unknown option " + quoteInput(option));
     }
   }
   printBench(runBench(config), out);
-  out << std::flush;
-  return out ? exitOk : exitRefused;
+  return finishOutput(out, err);
 }
 
 int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -175,8 +182,8 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "not a valid run save\n";
     return exitRefused;
   }
-  out << saveText(game) << std::flush;
-  return out ? exitOk : exitRefused;
+  out << saveText(game);
+  return finishOutput(out, err);
 }
 
 }  // namespace
@@ -186,7 +193,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (args[0] == "replay") return replayCommand(args, in, out, err);
   if (args[0] == "bench") return benchCommand(args, out, err);
   if (args[0] == "load") return loadCommand(args, out, err);
-  return badUsage(err, "unknown command " + args[0]);
+  return badUsage(err, "unknown command " + quoteInput(args[0]));
 }
 
 }  // namespace lumora::sim

@@ -1,20 +1,17 @@
 // Helper programs on POSIX through posix_spawn; the output pipe is read to its
 // end before waiting, so a chatty helper never blocks on a full pipe.
-#include "platform/helper_process.h"
-
-#include <algorithm>
-
-#ifndef _WIN32
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
+#include "platform/helper_process.h"
+
 extern char** environ;
-#endif
 
 namespace lumora {
 
@@ -28,11 +25,6 @@ constexpr size_t outputLimit = 65536;
 }  // namespace
 
 fs::path findExecutable(std::string_view name, const char* pathList) {
-#ifdef _WIN32
-  (void)name;
-  (void)pathList;
-  return {};
-#else
   if (pathList == nullptr || name.empty() || name.find('/') != std::string_view::npos) return {};
   std::string_view rest(pathList);
   while (true) {
@@ -47,16 +39,10 @@ fs::path findExecutable(std::string_view name, const char* pathList) {
     if (colon == std::string_view::npos) return {};
     rest.remove_prefix(colon + 1);
   }
-#endif
 }
 
 std::optional<int> runHelper(const fs::path& program, const std::vector<std::string>& argv, std::string& output) {
   output.clear();
-#ifdef _WIN32
-  (void)program;
-  (void)argv;
-  return std::nullopt;
-#else
   if (program.empty() || argv.empty()) return std::nullopt;
   int pipeEnds[2];
   if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return std::nullopt;
@@ -96,7 +82,6 @@ std::optional<int> runHelper(const fs::path& program, const std::vector<std::str
   }
   if (!WIFEXITED(status)) return std::nullopt;
   return WEXITSTATUS(status);
-#endif
 }
 
 }  // namespace lumora

@@ -339,7 +339,10 @@ void Ui::drawScene3D() {
 
 void Ui::drawHand3D() {
   if (!hasScene3D()) return;
-  DrawTexturePro(scene3D->handTarget.texture, {0, 0, canvasWidth, -canvasHeight}, {0, 0, canvasWidth, canvasHeight},
+  // Render textures are stored bottom row first, so the band at the canvas
+  // bottom starts at the texture's row 0.
+  const float band = canvasHeight - handPictureTop;
+  DrawTexturePro(scene3D->handTarget.texture, {0, 0, canvasWidth, -band}, {0, handPictureTop, canvasWidth, band},
                  {0, 0}, 0.0f, WHITE);
 }
 

@@ -85,6 +85,11 @@ inline float handCameraFovDegrees() {
   return 2.0f * std::atan(canvasHeight / 2.0f / handCameraDistance) * 180.0f / 3.14159265358979f;
 }
 
+// Nothing of the hand picture lies above this canvas row (a card raised by its
+// full lift and hovered tops out near 550), so only the band below it is
+// pasted: the same picture for less than half the blending.
+inline constexpr float handPictureTop = 480.0f;
+
 // Where one hand card is drawn in the hand picture: the centre of its canvas
 // rectangle in world units (raised a little while hovered, brought forward
 // while selected), its fan angle in the picture plane and its tilt back.

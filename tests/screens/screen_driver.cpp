@@ -42,6 +42,8 @@ void runFrame(App& app, Vector2 pointer, bool click, float dt) {
   app.updateAnimations(dt);
   app.ui.mouse = pointer;
   app.ui.clicked = click;
+  // As the frame loop does: the 3D pictures are brought up to date before drawing.
+  app.ui.prepareScene3D(app.game, app.cardLift);
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();

@@ -137,6 +137,11 @@ TEST(Scene3DHandLayout, CardCentresProjectOntoTheirCanvasRectangles) {
     EXPECT_FLOAT_EQ(pose.centre.z, c.selected ? 8.0f : 0.0f);
     EXPECT_FLOAT_EQ(pose.tiltDegrees, c.hovered ? 9.0f : -4.0f);
   }
+  // The pasted band holds the highest a card can go: full lift, hovered,
+  // brought forward (a little larger), with room to spare.
+  const Rectangle highest = handCardRect(8, 0, 20.0f);
+  const float grownHalf = handCardHeight / 2.0f * handCameraDistance / (handCameraDistance - 8.0f);
+  EXPECT_GT(highest.y + handCardHeight / 2.0f - 3.0f - grownHalf, handPictureTop + 40.0f);
   // The fan is symmetric about the middle of a full hand.
   EXPECT_FLOAT_EQ(handCardPose(handCardRect(8, 0, 0), 0, false, false).fanDegrees,
                   -handCardPose(handCardRect(8, 7, 0), 7, false, false).fanDegrees);

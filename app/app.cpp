@@ -40,7 +40,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
   std::filesystem::path unreadableRun;
   const FileLoad run = loadSavedRun(game, folder, unreadableRun);
-  if (run != FileLoad::Loaded) dialog = RunSetup;
+  if (run != FileLoad::Loaded) openDialog(RunSetup);
   if (run == FileLoad::Unreadable) keepUnreadableRun(unreadableRun);
 
   setupMode = game.mode;
@@ -71,6 +71,29 @@ void App::keepUnreadableLibrary() {
     libraryPath.clear();
     libraryNotice = "The build library could not be read or moved aside, so this session will not save builds.";
   }
+}
+
+void App::openDialog(int kind) {
+  // The set-up flow starts from the running game's choices whenever it is
+  // entered from outside; moving between set-up and its confirmation keeps them.
+  const bool inSetupFlow = dialog == RunSetup || dialog == NewRun;
+  if ((kind == RunSetup || kind == NewRun) && !inSetupFlow) {
+    setupMode = game.mode;
+    setupStarter = game.starter;
+  }
+  // The story opens at the chapter of the current ante; the dialog clamps it.
+  if (kind == ClubStory) storyChapter = game.ante - 1;
+  if (kind != RelicDetail) inspectedRelic = -1;
+  dialogState = DialogState{};
+  buildFilePrompt = PathPrompt{};
+  dialog = kind;
+}
+
+void App::closeDialog() {
+  inspectedRelic = -1;
+  dialogState = DialogState{};
+  buildFilePrompt = PathPrompt{};
+  dialog = None;
 }
 
 void App::update(float dt) {
@@ -121,7 +144,7 @@ bool App::readyToQuit() {
   // Held once, with the dialogs closed so the banner shows.
   quitWarned = true;
   quitHold = quitHoldSeconds;
-  dialog = None;
+  closeDialog();
   return false;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/dialog_state.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "persistence/run_saver.h"
@@ -58,6 +59,8 @@ struct KeyPresses {
   bool sortRank = false;
   bool sortSuit = false;
   bool rightButton = false;
+  // Text entry for the path prompt, which takes every key while it is open.
+  TextInput text;
 };
 
 class App {
@@ -89,6 +92,9 @@ class App {
   void burst(Color color);
   void updateAnimations(float dt);
   void drawDialogs();
+  // The only writers of `dialog`: each also gives the dialog its fresh state.
+  void openDialog(int kind);
+  void closeDialog();
 
   void drawTable();
   void drawHeader();
@@ -106,6 +112,11 @@ class App {
   void drawScoreDialog();
   void drawContractDialog();
   void drawDraftDialog();
+  // Export and import of share files from the run set-up screen.
+  void askForBuildFile(bool saving);
+  void exportBuildTo(const std::filesystem::path& path);
+  void importBuildFrom(const std::filesystem::path& path);
+  void drawBuildFilePrompt();
   void drawClubStory();
   void drawEndScreen();
 
@@ -130,6 +141,11 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
+  DialogState dialogState;
+  // The in-game path prompt, used where no desktop file dialog can be shown,
+  // and the keys typed into it this frame.
+  PathPrompt buildFilePrompt;
+  TextInput promptKeys;
   // Empty when the file loaded or was absent; else the line telling the player
   // the damaged file was kept, and where.
   std::string runLoadNotice;

@@ -3,8 +3,11 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/frame.h"
+#include "app/input_latch.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
+#include "app/screen_capture.h"
 #include "app/smoke_test.h"
 #include "raylib.h"
 #include "ui/theme.h"
@@ -20,28 +23,20 @@ void setWindowIcon() {
   UnloadImage(icon);
 }
 
-// The screen as presented, written to an absolute or relative path as given.
-void captureScreen(const std::string& path) {
-  Image shot = LoadImageFromScreen();
-  ExportImage(shot, path.c_str());
-  UnloadImage(shot);
-}
-
 }  // namespace
 
 int runApplication(int argc, char** argv) {
   // Options, window and icon.
   const LaunchOptions options = parseLaunchOptions(argc, argv);
   SetTraceLogLevel(LOG_WARNING);
-  unsigned int flags = FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE;
-  if (options.hiddenWindow()) flags |= FLAG_WINDOW_HIDDEN;
-  SetConfigFlags(flags);
+  SetConfigFlags(windowConfigFlags(options.hiddenWindow()));
   InitWindow(options.windowWidth, options.windowHeight, "Lumora Poker - Desktop Edition");
   if (!IsWindowReady()) return 1;
   SetWindowMinSize(800, 500);
   SetExitKey(KEY_NULL);
   SetTargetFPS(60);
   setWindowIcon();
+  installInputLatch();
 
   // Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
@@ -63,23 +58,16 @@ int runApplication(int argc, char** argv) {
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
     const Vector2 pointer = GetMousePosition();
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
-    app->ui.clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
+    takeLatchedInput();
+    app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
 
-    // Advance, with stalls clamped.
+    // Advance, with stalls clamped; the self-check may replace the pointer.
     app->update(std::min(GetFrameTime(), maxFrameTime));
     smoke->beforeFrame(frame);
-    app->ui.prepareScene3D(app->game, app->cardLift);
 
     // Draw the canvas, then letterbox it into the window.
-    BeginTextureMode(canvas);
-    app->render();
-    EndTextureMode();
-    BeginDrawing();
-    ClearBackground(Color{13, 17, 31, 255});
-    DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
-                   Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale},
-                   Vector2{0, 0}, 0.0f, WHITE);
-    EndDrawing();
+    drawCanvas(*app, canvas);
+    presentCanvas(canvas, box);
 
     // Count, check, capture.
     ++frame;

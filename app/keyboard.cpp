@@ -1,36 +1,77 @@
 // The keyboard map. Devices are read once into KeyPresses; applyKeys does the work.
 #include "app/app.h"
+#include "app/input_latch.h"
 #include "raylib.h"
 
 namespace lumora {
 
+namespace {
+
+bool pressedOrRepeated(int key) {
+  return keyPressedThisFrame(key) || IsKeyPressedRepeat(key);
+}
+
+TextInput readTextInput() {
+  TextInput text;
+  for (int codepoint = GetCharPressed(); codepoint > 0; codepoint = GetCharPressed()) {
+    int length = 0;
+    const char* utf8 = CodepointToUTF8(codepoint, &length);
+    text.typed.append(utf8, static_cast<size_t>(length));
+  }
+  const bool control = IsKeyDown(KEY_LEFT_CONTROL) || IsKeyDown(KEY_RIGHT_CONTROL);
+  if (control && keyPressedThisFrame(KEY_V)) {
+    if (const char* clipboard = GetClipboardText()) text.pasted = clipboard;
+  }
+  text.enter = keyPressedThisFrame(KEY_ENTER) || keyPressedThisFrame(KEY_KP_ENTER);
+  text.escape = keyPressedThisFrame(KEY_ESCAPE);
+  text.backspace = pressedOrRepeated(KEY_BACKSPACE);
+  text.erase = pressedOrRepeated(KEY_DELETE);
+  text.left = pressedOrRepeated(KEY_LEFT);
+  text.right = pressedOrRepeated(KEY_RIGHT);
+  text.home = keyPressedThisFrame(KEY_HOME);
+  text.end = keyPressedThisFrame(KEY_END);
+  return text;
+}
+
+}  // namespace
+
 void App::handleKeyboard() {
   KeyPresses keys;
-  keys.escape = IsKeyPressed(KEY_ESCAPE);
-  keys.f11 = IsKeyPressed(KEY_F11);
-  keys.mute = IsKeyPressed(KEY_M);
-  keys.handReference = IsKeyPressed(KEY_H);
-  keys.deck = IsKeyPressed(KEY_TAB);
-  for (int n = 0; n < handSize; ++n) keys.number[n] = IsKeyPressed(KEY_ONE + n);
-  keys.enter = IsKeyPressed(KEY_ENTER);
-  keys.backspace = IsKeyPressed(KEY_BACKSPACE);
-  keys.sortRank = IsKeyPressed(KEY_R);
-  keys.sortSuit = IsKeyPressed(KEY_S);
-  keys.rightButton = IsMouseButtonPressed(MOUSE_BUTTON_RIGHT);
+  keys.escape = keyPressedThisFrame(KEY_ESCAPE);
+  keys.f11 = keyPressedThisFrame(KEY_F11);
+  keys.mute = keyPressedThisFrame(KEY_M);
+  keys.handReference = keyPressedThisFrame(KEY_H);
+  keys.deck = keyPressedThisFrame(KEY_TAB);
+  for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
+  keys.enter = keyPressedThisFrame(KEY_ENTER);
+  keys.backspace = keyPressedThisFrame(KEY_BACKSPACE);
+  keys.sortRank = keyPressedThisFrame(KEY_R);
+  keys.sortSuit = keyPressedThisFrame(KEY_S);
+  keys.rightButton = mousePressedThisFrame(MOUSE_BUTTON_RIGHT);
+  keys.text = readTextInput();
   applyKeys(keys);
 }
 
 void App::applyKeys(const KeyPresses& keys) {
+  // An open path prompt takes every key, so typing "m" or "1" into it neither
+  // mutes nor selects a card; Escape cancels the prompt, not the dialog.
+  if (buildFilePrompt.open && dialog == RunSetup) {
+    promptKeys = keys.text;
+    if (keys.f11) ToggleBorderlessWindowed();
+    return;
+  }
   if (keys.escape) {
-    inspectedRelic = -1;
-    dialog = dialog == None ? Menu : None;
+    if (dialog == None)
+      openDialog(Menu);
+    else
+      closeDialog();
   }
   if (keys.f11) ToggleBorderlessWindowed();
   if (keys.mute) audio.muted = !audio.muted;
   if (dialog != None || resultDelay > 0.0f) return;
 
-  if (keys.handReference) dialog = HandReference;
-  if (keys.deck) dialog = Deck;
+  if (keys.handReference) openDialog(HandReference);
+  if (keys.deck) openDialog(Deck);
   if (game.phase != Playing) return;
 
   for (int n = 0; n < handSize; ++n) {

@@ -1,9 +1,71 @@
+// The nine prepared situations. Each edits the App's run in place with plain
+// assignments (no messages, sounds or saves) and opens its dialog as any
+// control would; only "draft" replaces the run.
 #include "app/preview_scenes.h"
 
+#include <algorithm>
+
 #include "app/app.h"
+#include "core/relics.h"
 
 namespace lumora {
 
-void preparePreview(App&, const std::string&) {}
+namespace {
+
+void prepareDraftScene(App& app) {
+  Game& game = app.game;
+  game.newRun(32491, RelicDraft, Balanced);
+  game.phase = Shop;
+  game.roundScore = game.target();
+  game.prepareDraft();
+  app.openDialog(Draft);
+}
+
+void prepareShopScene(Game& game) {
+  game.ownedRelics = {ChromeSmile, Compound, BlueWire};
+  game.phase = Shop;
+  game.roundScore = game.target();
+  game.blindReward = 4;
+  game.cash = 22;
+  game.hands = 3;
+  game.lastEarnings = 8;
+  game.interest = 1;
+  game.makeShop();
+}
+
+// The first five cards of the hand, shown already raised.
+void prepareSelectedScene(App& app) {
+  Game& game = app.game;
+  const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
+  for (int id : firstCards) game.toggle(id);
+  for (int id : game.selected) app.cardLift[id] = 20.0f;
+}
+
+}  // namespace
+
+void preparePreview(App& app, const std::string& scene) {
+  Game& game = app.game;
+  if (scene == "modes") {
+    app.openDialog(RunSetup);
+  } else if (scene == "draft") {
+    prepareDraftScene(app);
+  } else if (scene == "rules") {
+    app.openDialog(HandReference);
+  } else if (scene == "contracts") {
+    app.openDialog(Contract);
+  } else if (scene == "shop") {
+    prepareShopScene(game);
+  } else if (scene == "deck") {
+    app.openDialog(Deck);
+  } else if (scene == "lost") {
+    game.phase = Lost;
+  } else if (scene == "won") {
+    game.phase = Won;
+    game.ante = 8;
+    game.blind = 2;
+  } else if (scene == "selected") {
+    prepareSelectedScene(app);
+  }
+}
 
 }  // namespace lumora

@@ -1,7 +1,16 @@
-// The scripted self-check that clicks through the real screens. Until its
-// steps exist, an enabled check ends at once as failed rather than passing
-// with nothing checked.
+// The scripted self-check: injects clicks at fixed canvas points on the real
+// screens, one every four frames and never while a played hand's result is
+// still on the table, checks the run or UI state after each, writes the
+// report "ui-smoke.txt" and ends the session with its exit code.
 #pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "raylib.h"
 
 namespace lumora {
 
@@ -9,22 +18,41 @@ class App;
 
 class UiSmokeTest {
  public:
-  UiSmokeTest(App& app, bool enabled) : app(app), enabled(enabled) {}
+  struct Step {
+    std::string name;
+    Vector2 point;
+    std::function<bool()> check;
+  };
 
-  void beforeFrame(int) {}
-  void afterFrame(int) {
-    if (!enabled) return;
-    complete = true;
-    code = 2;
-  }
+  static constexpr int clickInterval = 4;
+  static constexpr int timeoutFrame = 1101;
+  static constexpr int passed = 0;
+  static constexpr int stepFailed = 2;
+  static constexpr int timedOut = 3;
+
+  // The game's own script; when enabled, the report goes to "ui-smoke.txt" in
+  // the working directory.
+  UiSmokeTest(App& app, bool enabled);
+  // An enabled check running the given steps, reporting to `reportPath`.
+  UiSmokeTest(App& app, std::vector<Step> steps, const std::filesystem::path& reportPath);
+
+  void beforeFrame(int frame);
+  void afterFrame(int frame);
   bool finished() const { return complete; }
   int exitCode() const { return code; }
 
  private:
-  [[maybe_unused]] App& app;
+  App& app;
   bool enabled;
+  bool clickPending = false;
   bool complete = false;
   int code = 0;
+  size_t nextStep = 0;
+  std::vector<Step> steps;
+  std::ofstream report;
 };
+
+// The 47 steps through the screens of the preview session's seeded run.
+std::vector<UiSmokeTest::Step> smokeTestSteps(App& app);
 
 }  // namespace lumora

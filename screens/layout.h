@@ -2,6 +2,9 @@
 // screens, the 3D hand, hover and the self-check.
 #pragma once
 
+#include <vector>
+
+#include "core/card.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -17,6 +20,67 @@ inline constexpr float handTopY = 573.0f;
 inline Rectangle handCardRect(int count, int index, float lift) {
   const float left = handCentreX - (handCardPitch * static_cast<float>(count) - 13.0f) / 2.0f;
   return Rectangle{left + handCardPitch * static_cast<float>(index), handTopY - lift, handCardWidth, handCardHeight};
+}
+
+// The miniature last played cards under the score panel: 36 x 52 at a 44 pitch, centred on x 772.
+inline Rectangle lastPlayedCardRect(int count, int index) {
+  const float left = handCentreX - (44.0f * static_cast<float>(count) - 8.0f) / 2.0f;
+  return Rectangle{left + 44.0f * static_cast<float>(index), 466.0f, 36.0f, 52.0f};
+}
+
+// The relic row: five slots 177 x 114 at a 193 pitch from x 292.
+inline constexpr int relicSlotCount = 5;
+inline Rectangle relicSlotRect(int slot) {
+  return Rectangle{292.0f + 193.0f * static_cast<float>(slot), 118.0f, 177.0f, 114.0f};
+}
+
+// The arrow in a relic slot's top corner that moves it by `direction` (-1 left, +1 right).
+inline Rectangle relicArrowRect(int slot, int direction) {
+  const Rectangle r = relicSlotRect(slot);
+  return Rectangle{r.x + (direction < 0 ? 6.0f : 146.0f), 124.0f, 25.0f, 23.0f};
+}
+
+// Shop offers. Relic offers stand side by side in offer order; every other
+// kind has one panel of its own.
+inline Rectangle relicOfferRect(int relicIndex) {
+  return Rectangle{292.0f + 210.0f * static_cast<float>(relicIndex), 367.0f, 194.0f, 329.0f};
+}
+
+// Which relic offer `index` is, counting only relic offers before it.
+inline int relicOfferIndex(const std::vector<Offer>& offers, int index) {
+  int n = 0;
+  for (int i = 0; i < index; ++i)
+    if (offers[static_cast<size_t>(i)].kind == Relic) ++n;
+  return n;
+}
+
+// The panel offer `index` is drawn in.
+inline Rectangle offerPanelRect(const std::vector<Offer>& offers, int index) {
+  switch (offers[static_cast<size_t>(index)].kind) {
+    case HandLevel:
+      return Rectangle{718.0f, 367.0f, 534.0f, 97.0f};
+    case DeckUpgrade:
+      return Rectangle{718.0f, 504.0f, 534.0f, 129.0f};
+    case Extra:
+      return Rectangle{718.0f, 648.0f, 534.0f, 48.0f};
+    default:
+      return relicOfferRect(relicOfferIndex(offers, index));
+  }
+}
+
+// The buy button of offer `index`.
+inline Rectangle offerBuyRect(const std::vector<Offer>& offers, int index) {
+  const Rectangle panel = offerPanelRect(offers, index);
+  switch (offers[static_cast<size_t>(index)].kind) {
+    case HandLevel:
+      return Rectangle{1100.0f, 398.0f, 136.0f, 38.0f};
+    case DeckUpgrade:
+      return Rectangle{1100.0f, 556.0f, 136.0f, 38.0f};
+    case Extra:
+      return Rectangle{1100.0f, 655.0f, 136.0f, 33.0f};
+    default:
+      return Rectangle{panel.x + 14.0f, 624.0f, 166.0f, 36.0f};
+  }
 }
 
 }  // namespace lumora

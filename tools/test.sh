@@ -7,3 +7,4 @@ bash tools/build.sh
 bash tools/sanitize.sh
 bash tools/fuzz.sh
 xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash tools/ci-selfcheck.sh build

@@ -1,5 +1,8 @@
 // The canvas background: the felt table with its rail, stitching, oval,
-// deck, dealer chip and chips, or the plainer shop surface.
+// deck, dealer chip and chips, or the plainer shop surface. Nothing of it
+// moves, so it is drawn once into a picture and pasted every frame.
+#include "raylib.h"
+#include "rlgl.h"
 #include "ui/art_primitives.h"
 #include "ui/felt_grain.h"
 #include "ui/theme.h"
@@ -30,6 +33,9 @@ void drawFeltGrain() {
   }
 }
 
+// The area of the canvas the table's layers cover.
+constexpr Rectangle surfaceArea{264, 75, 1016, 725};
+
 }  // namespace
 
 void Ui::drawTableSurface(bool shop) {
@@ -39,7 +45,45 @@ void Ui::drawTableSurface(bool shop) {
     drawScene3D();
     return;
   }
+  if (surfacePictureShows == static_cast<int>(shop)) {
+    // Copied, not blended: the picture holds exactly the colour and coverage
+    // the layers leave on the canvas. Render textures are stored upside down,
+    // so the negative height flips it.
+    rlSetBlendFactorsSeparate(RL_ONE, RL_ZERO, RL_ONE, RL_ZERO, RL_FUNC_ADD, RL_FUNC_ADD);
+    BeginBlendMode(BLEND_CUSTOM_SEPARATE);
+    DrawTextureRec(surfacePicture.texture, {0, 0, surfaceArea.width, -surfaceArea.height},
+                   {surfaceArea.x, surfaceArea.y}, WHITE);
+    EndBlendMode();
+    return;
+  }
+  drawFlatSurface(shop);
+}
 
+void Ui::prepareTableSurface(bool shop) {
+  if (hasScene3D() || surfacePictureShows == static_cast<int>(shop)) return;
+  if (surfacePicture.id == 0) {
+    surfacePicture = LoadRenderTexture(static_cast<int>(surfaceArea.width), static_cast<int>(surfaceArea.height));
+    if (surfacePicture.id == 0) return;  // without it the layers are drawn every frame
+  }
+  // Drawn with the canvas's own blending over the same opaque start, so the
+  // picture's pixels are the ones the layers would leave on the canvas.
+  BeginTextureMode(surfacePicture);
+  ClearBackground({13, 17, 31, 255});
+  rlPushMatrix();
+  rlTranslatef(-surfaceArea.x, -surfaceArea.y, 0);
+  drawFlatSurface(shop);
+  rlPopMatrix();
+  EndTextureMode();
+  surfacePictureShows = static_cast<int>(shop);
+}
+
+void Ui::unloadTableSurface() {
+  if (surfacePicture.id != 0) UnloadRenderTexture(surfacePicture);
+  surfacePicture = RenderTexture2D{};
+  surfacePictureShows = -1;
+}
+
+void Ui::drawFlatSurface(bool shop) {
   const Color top = shop ? Color{29, 35, 65, 255} : Color{23, 72, 73, 255};
   const Color bottom = shop ? Color{16, 23, 43, 255} : Color{10, 37, 48, 255};
   DrawRectangleGradientV(264, 75, 1016, 725, top, bottom);

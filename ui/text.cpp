@@ -51,6 +51,7 @@ void Ui::loadFonts() {
 
 void Ui::unloadFonts() {
   unloadScene3D();
+  unloadTableSurface();
   for (Font* font : {&bodyFont, &boldFont, &displayFont}) {
     if (font->texture.id != 0 && !isBuiltIn(*font)) UnloadFont(*font);
     *font = Font{};

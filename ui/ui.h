@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/card.h"
+#include "ui/path_prompt.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -42,6 +43,8 @@ class Ui {
   void showTooltip(std::string_view text, Rectangle rect);
   bool wasClicked(Rectangle rect, bool enabled = true);
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true);
+  // The modal path prompt over the whole canvas; Open while it stays up.
+  PromptOutcome pathPrompt(PathPrompt& prompt, const TextInput& input);
 
   // Art drawn from shape primitives.
   void drawSuit(int suit, Vector2 centre, float size, Color color);
@@ -51,6 +54,12 @@ class Ui {
   void drawRelicEmblem(int relic, Vector2 centre, float size, Color color);
   void drawRelic(int relic, Rectangle rect);
   void drawTableSurface(bool shop);
+  // The flat table's static layers (surface, felt, rail; or the shop surface)
+  // are drawn once into a picture that drawTableSurface pastes. This redraws
+  // the picture when it shows the other surface; call it outside any texture
+  // mode, before the canvas pass.
+  void prepareTableSurface(bool shop);
+  void unloadTableSurface();
 
   // 3D table scene.
   void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift);
@@ -74,7 +83,13 @@ class Ui {
   // wanted one differs, because each change costs the system a new cursor.
   int cursorShown = MOUSE_CURSOR_DEFAULT;
 
+  // The picture of the flat table's static layers, and which surface it
+  // shows: -1 none yet, 0 the table, 1 the shop.
+  RenderTexture2D surfacePicture{};
+  int surfacePictureShows = -1;
+
  private:
+  void drawFlatSurface(bool shop);
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }

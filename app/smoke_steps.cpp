@@ -1,0 +1,134 @@
+// The self-check's script: 47 clicks through the screens of the preview
+// session's run (seed 32491, Classic, Balanced), each with the state it must
+// reach. The points are canvas units on the screens' fixed layout; the hand's
+// cards are found through the same geometry the table draws them with.
+#include <algorithm>
+
+#include "app/app.h"
+#include "app/smoke_test.h"
+#include "core/relics.h"
+#include "screens/layout.h"
+
+namespace lumora {
+
+namespace {
+
+// Header.
+constexpr Vector2 modesButton{550, 38};
+constexpr Vector2 menuButton{1190, 38};
+// Table: score panel and action bar.
+constexpr Vector2 scoreDetailsButton{1222, 357};
+constexpr Vector2 playHandButton{405, 760};
+constexpr Vector2 discardButton{620, 760};
+// Sidebar: its context slot (story in the shop, challenge at the table) and the deck.
+constexpr Vector2 clubStoryButton{132, 662};
+constexpr Vector2 tableChallengeButton{125, 660};
+constexpr Vector2 deckButton{125, 746};
+// Relic row: the right arrow of slot 1 and the left arrow of slot 2.
+constexpr Vector2 firstRelicRightArrow{450, 135};
+constexpr Vector2 secondRelicLeftArrow{503, 135};
+// Shop.
+constexpr Vector2 secondRelicOfferBuy{573, 640};
+constexpr Vector2 deckUpgradeBuy{1163, 574};
+constexpr Vector2 rerollButton{390, 749};
+constexpr Vector2 freeDraftButton{640, 748};
+constexpr Vector2 nextBlindButton{1100, 748};
+// Dialogs.
+constexpr Vector2 scoreDialogClose{640, 608};
+constexpr Vector2 storyFirstReply{400, 547};
+constexpr Vector2 storyReturnToMarket{980, 670};
+constexpr Vector2 menuResume{640, 280};
+constexpr Vector2 menuNewRun{640, 346};
+constexpr Vector2 menuHandReference{640, 466};
+constexpr Vector2 handReferenceClose{949, 118};
+constexpr Vector2 deckDialogClose{1116, 112};
+constexpr Vector2 newRunStart{640, 425};
+constexpr Vector2 newRunKeepPlaying{640, 490};
+constexpr Vector2 setupRelicDraftCard{750, 200};
+constexpr Vector2 setupPlannerCard{620, 400};
+constexpr Vector2 setupStartThisRun{975, 675};
+constexpr Vector2 setupClose{1095, 103};
+constexpr Vector2 firstChallengeCard{360, 245};
+constexpr Vector2 firstDraftTake{315, 515};
+
+// A point on card `index` of a full hand, below the lift and hover so it hits
+// the card whether it is raised or not.
+Vector2 handCard(int index) {
+  const Rectangle rect = handCardRect(handSize, index, 0.0f);
+  return Vector2{rect.x + rect.width / 2.0f, 650.0f};
+}
+
+int foilCards(const Game& game) {
+  return static_cast<int>(std::count_if(game.cards.begin(), game.cards.end(), [](const Card& c) { return c.foil; }));
+}
+
+}  // namespace
+
+std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
+  // The checks hold pointers, not references, so they stay valid after this returns.
+  App* const a = &app;
+  const Game* const g = &app.game;
+  auto selectedAre = [g](size_t n) { return [g, n] { return g->selected.size() == n; }; };
+  auto dialogIs = [a](int kind) { return [a, kind] { return a->dialog == kind; }; };
+
+  return {
+      {"select first card", handCard(0), selectedAre(1)},
+      {"select second card", handCard(1), selectedAre(2)},
+      {"select third card", handCard(2), selectedAre(3)},
+      {"select fourth card", handCard(3), selectedAre(4)},
+      {"select fifth card", handCard(4), [g] { return g->selected.size() == 5 && g->preview().total == 488; }},
+      {"open scoring details", scoreDetailsButton, dialogIs(ScoreDetail)},
+      {"close scoring details", scoreDialogClose, dialogIs(None)},
+      {"play winning hand", playHandButton, [g] { return g->phase == Shop && g->roundScore == 488; }},
+      {"meet the club dealer", clubStoryButton, dialogIs(ClubStory)},
+      {"reply to the dealer once", storyFirstReply, [g] { return g->storyChoices[0] == 1; }},
+      {"return to the market after the story", storyReturnToMarket, dialogIs(None)},
+      {"buy relic", secondRelicOfferBuy, [g] { return g->ownedRelics.size() == 2; }},
+      {"buy permanent foil", deckUpgradeBuy, [g] { return foilCards(*g) == 3; }},
+      {"reroll shop", rerollButton, [g] { return g->rerolls == 1; }},
+      {"advance blind", nextBlindButton, [g] { return g->phase == Playing && g->blind == 1; }},
+      {"select discard", handCard(0), selectedAre(1)},
+      {"discard", discardButton, [g] { return g->discards == 2 && g->selected.empty(); }},
+      {"open menu", menuButton, dialogIs(Menu)},
+      {"open hand reference", menuHandReference, dialogIs(HandReference)},
+      {"close reference", handReferenceClose, dialogIs(None)},
+      {"open deck", deckButton, dialogIs(Deck)},
+      {"close deck", deckDialogClose, dialogIs(None)},
+      {"reopen menu", menuButton, dialogIs(Menu)},
+      {"new run confirmation", menuNewRun, dialogIs(NewRun)},
+      {"cancel new run", newRunKeepPlaying, [a] { return a->dialog == Menu && a->game.blind == 1; }},
+      {"resume", menuResume, dialogIs(None)},
+      {"open run modes", modesButton, dialogIs(RunSetup)},
+      {"choose draft without replacing current run", setupRelicDraftCard,
+       [a] { return a->dialog == RunSetup && a->game.mode == Classic; }},
+      {"choose Planner before confirmation", setupPlannerCard, [g] { return g->starter == Balanced; }},
+      {"configured run asks for confirmation", setupStartThisRun, dialogIs(NewRun)},
+      {"start draft Planner run", newRunStart,
+       [a] {
+         return a->dialog == None && a->game.mode == RelicDraft && a->game.starter == Planner && a->game.discards == 4;
+       }},
+      {"open table challenges", tableChallengeButton, dialogIs(Contract)},
+      {"choose first-hand challenge", firstChallengeCard, [a] { return a->dialog == None && a->game.contract == 1; }},
+      {"draft run select one", handCard(0), selectedAre(1)},
+      {"draft run select two", handCard(1), selectedAre(2)},
+      {"draft run select three", handCard(2), selectedAre(3)},
+      {"draft run select four", handCard(3), selectedAre(4)},
+      {"draft run select five", handCard(4), selectedAre(5)},
+      {"draft run wins challenge", playHandButton,
+       [g] { return g->phase == Shop && g->contractReward == 4 && !g->draftResolved; }},
+      {"open free relic draft", freeDraftButton, dialogIs(Draft)},
+      {"take a free relic", firstDraftTake,
+       [a] { return a->dialog == None && a->game.draftResolved && a->game.ownedRelics.size() == 2; }},
+      {"move first relic to the right", firstRelicRightArrow,
+       [g] { return g->ownedRelics.size() >= 2 && g->ownedRelics[1] == ChromeSmile; }},
+      {"move second relic back left", secondRelicLeftArrow,
+       [g] { return !g->ownedRelics.empty() && g->ownedRelics[0] == ChromeSmile; }},
+      {"advance with drafted build", nextBlindButton,
+       [g] { return g->phase == Playing && g->blind == 1 && g->discards == 4; }},
+      {"reopen mode picker", modesButton, dialogIs(RunSetup)},
+      {"close picker without changing run", setupClose, [a] { return a->dialog == Menu && a->game.blind == 1; }},
+      {"resume expanded run", menuResume, dialogIs(None)},
+  };
+}
+
+}  // namespace lumora

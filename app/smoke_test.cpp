@@ -1,0 +1,59 @@
+// The self-check's timing: one injected click every four frames, none while a
+// result delay runs, a check after each click, and a time-out.
+#include "app/smoke_test.h"
+
+#include "app/app.h"
+#include "app/screen_capture.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr Vector2 offCanvas{-100.0f, -100.0f};
+
+}  // namespace
+
+UiSmokeTest::UiSmokeTest(App& app, bool enabled) : app(app), enabled(enabled) {
+  if (!enabled) return;
+  steps = smokeTestSteps(app);
+  report.open("ui-smoke.txt", std::ios::out | std::ios::trunc);
+}
+
+UiSmokeTest::UiSmokeTest(App& app, std::vector<Step> stepList, const std::filesystem::path& reportPath)
+    : app(app), enabled(true), steps(std::move(stepList)) {
+  report.open(reportPath, std::ios::out | std::ios::trunc);
+}
+
+void UiSmokeTest::beforeFrame(int frame) {
+  if (!enabled) return;
+  // The real pointer never reaches the widgets while the script runs.
+  clickPending = frame % clickInterval == 0 && app.resultDelay == 0.0f && nextStep < steps.size();
+  app.ui.clicked = clickPending;
+  app.ui.mouse = clickPending ? steps[nextStep].point : offCanvas;
+}
+
+void UiSmokeTest::afterFrame(int frame) {
+  if (!enabled || complete) return;
+  if (clickPending) {
+    const Step& step = steps[nextStep++];
+    const bool ok = step.check();
+    report << (ok ? "PASS " : "FAIL ") << step.name << '\n' << std::flush;
+    if (!ok) {
+      // The picture of the frame after the failed click; a session without a
+      // window (the tests) has none to take.
+      if (IsWindowReady()) captureScreen("ui-smoke-failure.png");
+      code = stepFailed;
+      complete = true;
+      return;
+    }
+  }
+  if (nextStep == steps.size()) {
+    code = passed;
+    complete = true;
+  } else if (frame >= timeoutFrame) {
+    code = timedOut;
+    complete = true;
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,125 @@
+// The optional choices of a run: a table challenge for the blind and the
+// free relic of a draft.
+#include <algorithm>
+#include <array>
+
+#include "app/app.h"
+#include "core/relics.h"
+#include "screens/dialog_frame.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+// Contract dialog.
+constexpr Rectangle contractPanel{140, 83, 1000, 630};
+constexpr float textX = 168;
+constexpr float contractTitleY = 106, contractTitleSize = 31;
+constexpr float contractLineY = 151, contractLineSize = 16;
+constexpr float contractCardX = 168, contractColumnPitch = 474, contractCardY = 196, contractRowPitch = 128;
+constexpr float contractCardWidth = 450, contractCardHeight = 108;
+constexpr float contractInset = 17, contractNameDrop = 15, contractNameSize = 21;
+constexpr float contractTextDrop = 51, contractTextWidth = 414, contractTextHeight = 44, contractTextSize = 16;
+constexpr Rectangle noChallengeButton{168, 624, 230, 44};
+constexpr Rectangle decideLaterButton{890, 624, 220, 44};
+
+// Draft dialog.
+constexpr Rectangle draftPanel{140, 105, 1000, 590};
+constexpr float draftTitleY = 132, draftTitleSize = 33;
+constexpr float draftLineY = 184, draftLineSize = 17;
+constexpr float draftCardX = 168, draftCardPitch = 316, draftCardY = 231, draftCardWidth = 296, draftCardHeight = 320;
+constexpr float draftEmblemDrop = 305 - draftCardY, draftEmblemSize = 37;
+constexpr float draftInset = 19, draftInnerWidth = 258;
+constexpr float draftNameY = 368, draftNameHeight = 29, draftNameSize = 25;
+constexpr float draftTextY = 416, draftTextHeight = 70, draftTextSize = 18;
+constexpr float draftButtonY = 497, draftButtonHeight = 38;
+constexpr Rectangle passButton{168, 601, 230, 44};
+constexpr Rectangle backToMarketButton{890, 601, 220, 44};
+
+constexpr Color cardFill{13, 17, 31, 255};
+
+struct ContractText {
+  const char* title;
+  const char* description;
+};
+
+// Contract number i + 1 of the rules; the rules decide what really pays.
+constexpr std::array<ContractText, 5> contractTexts = {{
+    {"First impression  /  +$4", "Clear the blind with your first played hand."},
+    {"Mix it up  /  +$4", "Play at least two different hand categories before clearing."},
+    {"Pocket hand  /  +$3", "Clear with a final hand of three cards or fewer."},
+    {"No swaps  /  +$3", "Clear without using a discard."},
+    {"Over the top  /  +$5", "Finish with at least 150% of the target score."},
+}};
+
+}  // namespace
+
+void App::drawContractDialog() {
+  drawDialogFrame(ui, contractPanel);
+  ui.drawDisplayText("A little extra on the table", textX, contractTitleY, contractTitleSize, theme::ink, false);
+  ui.drawText("Optional challenges pay a bonus on a clear. Choose before playing or discarding.", textX, contractLineY,
+              contractLineSize, theme::muted, false);
+
+  for (int i = 0; i < static_cast<int>(contractTexts.size()); ++i) {
+    const Rectangle card{contractCardX + contractColumnPitch * static_cast<float>(i % 2),
+                         contractCardY + contractRowPitch * static_cast<float>(i / 2), contractCardWidth,
+                         contractCardHeight};
+    ui.drawBox(card, cardFill, theme::line, 0.08f);
+    ui.drawText(contractTexts[i].title, card.x + contractInset, card.y + contractNameDrop, contractNameSize,
+                theme::gold, true);
+    ui.drawWrappedText(contractTexts[i].description,
+                       {card.x + contractInset, card.y + contractTextDrop, contractTextWidth, contractTextHeight},
+                       contractTextSize, theme::muted);
+    if (ui.wasClicked(card, true)) {
+      finishAction(game.chooseContract(i + 1), Audio::Select);
+      closeDialog();
+    }
+  }
+
+  if (ui.button(noChallengeButton, "No challenge", theme::line, false, true)) {
+    finishAction(game.chooseContract(0), Audio::Select);
+    closeDialog();
+  }
+  if (ui.button(decideLaterButton, "Decide later", theme::line, false, true)) closeDialog();
+}
+
+void App::drawDraftDialog() {
+  drawDialogFrame(ui, draftPanel);
+  ui.drawDisplayText("Make the build yours", textX, draftTitleY, draftTitleSize, theme::ink, false);
+  ui.drawText("Take one free relic. Five slots maximum: sell an owned relic first, or pass.", textX, draftLineY,
+              draftLineSize, theme::muted, false);
+
+  for (size_t i = 0; i < game.draftChoices.size(); ++i) {
+    const int relic = game.draftChoices[i];
+    const RelicInfo& info = relics[relic];
+    const Color accent = theme::accent[info.accent];
+    const float x = draftCardX + draftCardPitch * static_cast<float>(i);
+
+    ui.drawBox({x, draftCardY, draftCardWidth, draftCardHeight}, cardFill, Fade(accent, 0.7f), 0.08f);
+    ui.drawRelicEmblem(relic, {x + draftCardWidth / 2, draftCardY + draftEmblemDrop}, draftEmblemSize, accent);
+    ui.drawFittedText(info.name, {x + draftInset, draftNameY, draftInnerWidth, draftNameHeight}, draftNameSize,
+                      theme::ink, true);
+    ui.drawWrappedText(info.description, {x + draftInset, draftTextY, draftInnerWidth, draftTextHeight}, draftTextSize,
+                       theme::muted);
+
+    const bool owned = std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
+    const bool canTake = !owned && static_cast<int>(game.ownedRelics.size()) < maxRelics;
+    if (ui.button({x + draftInset, draftButtonY, draftInnerWidth, draftButtonHeight},
+                  owned ? "Already owned" : "Take for free", accent, true, canTake)) {
+      finishAction(game.takeDraft(static_cast<int>(i)), Audio::Confirm);
+      if (game.draftResolved) {
+        closeDialog();
+        return;
+      }
+    }
+  }
+
+  if (ui.button(passButton, "Pass this draft", theme::line, false, true)) {
+    finishAction(game.passDraft(), Audio::Select);
+    closeDialog();
+  }
+  if (ui.button(backToMarketButton, "Back to market", theme::line, false, true)) closeDialog();
+}
+
+}  // namespace lumora

@@ -1,0 +1,192 @@
+// Dialogs that show the run: the deck, the hand reference, one owned relic
+// (with moving and selling it) and the breakdown of a score.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "core/hands.h"
+#include "core/relics.h"
+#include "core/text.h"
+#include "screens/dialog_frame.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+// Deck dialog.
+constexpr Rectangle deckPanel{108, 78, 1064, 654};
+constexpr float deckTitleX = 136, deckTitleY = 99, deckTitleSize = 29;
+constexpr float deckCountX = 310, deckCountY = 110;
+constexpr Rectangle deckCloseButton{1084, 95, 59, 36};
+constexpr float deckGridX = 136, deckColumnPitch = 77, deckGridY = 160, deckRowPitch = 135;
+constexpr float deckCardWidth = 64, deckCardHeight = 97;
+constexpr float deckLabelDrop = 104, deckLabelSize = 10;
+
+// Hand reference dialog.
+constexpr Rectangle referencePanel{270, 79, 740, 655};
+constexpr float referenceTitleX = 302, referenceTitleY = 103, referenceTitleSize = 30;
+constexpr Rectangle referenceCloseButton{919, 100, 58, 36};
+constexpr float captionY = 163, handColumnX = 304, levelCaptionX = 611, valuesCaptionX = 749;
+constexpr float firstRowY = 198, rowPitch = 38, rowSize = 20;
+constexpr float ruleLeftX = 302, ruleRightX = 978, ruleDrop = 30;
+constexpr float levelX = 628, valuesX = 752;
+constexpr Rectangle referenceTextBox{302, 592, 668, 95};
+constexpr float referenceTextSize = 17;
+constexpr float keyLineX = 302, keyLineY = 696;
+
+// Relic dialog.
+constexpr Rectangle relicPanel{418, 170, 444, 432};
+constexpr Vector2 relicEmblemCentre{640, 254};
+constexpr float relicEmblemSize = 45;
+constexpr float relicNameY = 328, relicNameSize = 31;
+constexpr Rectangle relicTextBox{461, 378, 358, 45};
+constexpr float relicTextSize = 17;
+constexpr Rectangle moveLeftButton{458, 435, 171, 32};
+constexpr Rectangle moveRightButton{651, 435, 171, 32};
+constexpr Rectangle sellButton{458, 477, 364, 44};
+constexpr Rectangle relicCloseButton{458, 536, 364, 40};
+
+// Score dialog.
+constexpr Rectangle scorePanel{359, 145, 562, 510};
+constexpr float scoreX = 391, scoreNameY = 175, scoreNameSize = 30;
+constexpr float scoreValuesY = 229, scoreValuesSize = 25;
+constexpr float modifierY = 271, modifierSize = 20;
+constexpr float firstLineY = 320, linePitch = 34, lineWidth = 498, lineHeight = 26, lineSize = 18;
+constexpr Rectangle totalBox{391, 526, 498, 42};
+constexpr float totalSize = 31;
+constexpr Rectangle scoreCloseButton{391, 587, 498, 42};
+
+constexpr float centreX = 640;
+constexpr float smallSize = 16;
+
+bool contains(const std::vector<int>& ids, int id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// At most three significant digits, no trailing zeros: 0.85, 1.5, 1.25.
+std::string factorText(double factor) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3g", factor);
+  return text;
+}
+
+}  // namespace
+
+void App::drawDeckDialog() {
+  drawDialogFrame(ui, deckPanel);
+  ui.drawText("Your deck", deckTitleX, deckTitleY, deckTitleSize, theme::ink, true);
+  ui.drawText("52 cards", deckCountX, deckCountY, smallSize, theme::muted, false);
+  if (ui.button(deckCloseButton, "X", theme::line, false, true)) {
+    closeDialog();
+    return;
+  }
+
+  for (int column = 0; column < 13; ++column) {
+    for (int row = 0; row < 4; ++row) {
+      const int id = row + 4 * column;
+      const Card& card = game.cards[id];
+      const Rectangle rect{deckGridX + deckColumnPitch * static_cast<float>(column),
+                           deckGridY + deckRowPitch * static_cast<float>(row), deckCardWidth, deckCardHeight};
+      const bool inHand = contains(game.hand, id);
+      const bool inDeck = contains(game.drawPile, id);
+      ui.drawCard(card, rect, false, !inHand && !inDeck, false);
+      ui.drawCenteredText(inHand   ? "IN HAND"
+                          : inDeck ? "IN DECK"
+                                   : "USED",
+                          rect.x + deckCardWidth / 2, rect.y + deckLabelDrop, deckLabelSize,
+                          inHand ? theme::mint : theme::muted, true);
+      std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
+      if (card.wild) tip += " | Wild suit";
+      ui.showTooltip(tip, rect);
+    }
+  }
+}
+
+void App::drawHandReferenceDialog() {
+  drawDialogFrame(ui, referencePanel);
+  ui.drawText("Hand reference", referenceTitleX, referenceTitleY, referenceTitleSize, theme::ink, true);
+  if (ui.button(referenceCloseButton, "X", theme::line, false, true)) {
+    closeDialog();
+    return;
+  }
+
+  ui.drawText("HAND", handColumnX, captionY, smallSize, theme::muted, true);
+  ui.drawText("LEVEL", levelCaptionX, captionY, smallSize, theme::muted, true);
+  ui.drawText("CHIPS  x  MULT", valuesCaptionX, captionY, smallSize, theme::muted, true);
+  for (int k = 0; k < categoryCount; ++k) {
+    const int category = categoryCount - 1 - k;
+    const float y = firstRowY + rowPitch * static_cast<float>(k);
+    const int level = game.handLevels[category];
+    const int chips = baseChips[category] + (level - 1) * (5 * category + 10);
+    const int mult = baseMult[category] + (level - 1);
+    DrawLineV({ruleLeftX, y + ruleDrop}, {ruleRightX, y + ruleDrop}, Fade(theme::line, 0.65f));
+    ui.drawText(handNames[category], handColumnX, y, rowSize, theme::ink, true);
+    ui.drawText(std::to_string(level), levelX, y, rowSize, theme::mint, false);
+    ui.drawText(std::to_string(chips) + "  x  " + std::to_string(mult), valuesX, y, rowSize, theme::blue, true);
+  }
+
+  ui.drawWrappedText(
+      "All played cards add chips. Number cards use their rank, faces add 10, and Aces add 11. Relics apply after "
+      "card bonuses. Win eight antes to unlock endless play.",
+      referenceTextBox, referenceTextSize, theme::muted);
+  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   Esc Menu   F11 Fullscreen", keyLineX, keyLineY,
+              smallSize, theme::muted, false);
+}
+
+void App::drawRelicDialog() {
+  const int relic = game.ownedRelics[inspectedRelic];
+  const RelicInfo& info = relics[relic];
+  const Color accent = theme::accent[info.accent];
+
+  drawDialogFrame(ui, relicPanel, accent);
+  ui.drawRelicEmblem(relic, relicEmblemCentre, relicEmblemSize, accent);
+  ui.drawCenteredText(info.name, centreX, relicNameY, relicNameSize, theme::ink, true);
+  ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
+
+  if (ui.button(moveLeftButton, "Move left", theme::line, false, inspectedRelic > 0)) {
+    const bool moved = game.moveRelic(inspectedRelic, -1);
+    finishAction(moved, Audio::Select);
+    if (moved) --inspectedRelic;
+  }
+  const bool hasRight = inspectedRelic + 1 < static_cast<int>(game.ownedRelics.size());
+  if (ui.button(moveRightButton, "Move right", theme::line, false, hasRight)) {
+    const bool moved = game.moveRelic(inspectedRelic, +1);
+    finishAction(moved, Audio::Select);
+    if (moved) ++inspectedRelic;
+  }
+  if (game.phase == Shop) {
+    const std::string label = "Sell  $" + std::to_string(info.price / 2);
+    if (ui.button(sellButton, label, theme::line, false, true)) {
+      finishAction(game.sell(inspectedRelic), Audio::Confirm);
+      closeDialog();
+      return;
+    }
+  }
+  if (ui.button(relicCloseButton, "Close", theme::line, false, true)) closeDialog();
+}
+
+void App::drawScoreDialog() {
+  const Score score = game.selected.empty() ? game.lastScore : game.preview();
+
+  drawDialogFrame(ui, scorePanel);
+  ui.drawText(handNames[score.category], scoreX, scoreNameY, scoreNameSize, theme::ink, true);
+  ui.drawText(number(score.chips) + " chips  x  " + multiplierText(score.mult) + " mult", scoreX, scoreValuesY,
+              scoreValuesSize, theme::blue, true);
+  if (score.factor != 1.0)
+    ui.drawText("Mode modifier: x" + factorText(score.factor), scoreX, modifierY, modifierSize, theme::coral, true);
+
+  const std::vector<std::string> lines = breakdownLines(score);
+  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, firstLineY, lineSize, theme::muted);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const float y = firstLineY + linePitch * static_cast<float>(i);
+    ui.drawFittedText(lines[i], {scoreX, y, lineWidth, lineHeight}, lineSize, theme::muted, false);
+  }
+
+  ui.drawFittedText("TOTAL  " + number(score.total), totalBox, totalSize, theme::gold, true);
+  if (ui.button(scoreCloseButton, "Close", theme::line, false, true)) closeDialog();
+}
+
+}  // namespace lumora

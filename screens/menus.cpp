@@ -1,0 +1,66 @@
+// The menu and the new-run confirmation, the only way to replace the run.
+#include "app/app.h"
+#include "screens/dialog_frame.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+// Menu.
+constexpr Rectangle menuPanel{428, 130, 424, 540};
+constexpr float menuCentreX = 640;
+constexpr float menuTitleY = 164, menuTitleSize = 36;
+constexpr float menuSubtitleY = 210, menuSubtitleSize = 16;
+constexpr float menuButtonX = 468, menuButtonWidth = 344;
+constexpr Rectangle resumeButton{menuButtonX, 259, menuButtonWidth, 48};
+constexpr Rectangle newRunButton{menuButtonX, 324, menuButtonWidth, 45};
+constexpr Rectangle soundButton{menuButtonX, 385, menuButtonWidth, 45};
+constexpr Rectangle handReferenceButton{menuButtonX, 446, menuButtonWidth, 45};
+constexpr Rectangle saveQuitButton{menuButtonX, 507, menuButtonWidth, 45};
+constexpr float menuFooterY = 600, menuFooterSize = 16;
+
+// New-run confirmation.
+constexpr Rectangle confirmPanel{428, 239, 424, 321};
+constexpr float confirmTitleY = 272, confirmTitleSize = 28;
+constexpr Rectangle confirmTextBox{467, 328, 346, 60};
+constexpr float confirmTextSize = 19;
+constexpr Rectangle startNewRunButton{468, 401, 344, 47};
+constexpr Rectangle keepPlayingButton{468, 469, 344, 43};
+
+}  // namespace
+
+void App::drawMenuDialog() {
+  drawDialogFrame(ui, menuPanel);
+  ui.drawCenteredText("LUMORA", menuCentreX, menuTitleY, menuTitleSize, theme::ink, true);
+  ui.drawCenteredText("POKER", menuCentreX, menuSubtitleY, menuSubtitleSize, theme::mint, true);
+
+  if (ui.button(resumeButton, "Resume", theme::mint, true, true)) closeDialog();
+  if (ui.button(newRunButton, "New run", theme::line, false, true)) openDialog(NewRun);
+  if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true))
+    audio.muted = !audio.muted;
+  if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
+  if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) {
+    saveRun();
+    if (!saveFailed) quitRequested = true;
+  }
+
+  if (saveFailed)
+    ui.drawCenteredText(saveFailedText, menuCentreX, menuFooterY, menuFooterSize, theme::coral, false);
+  else
+    ui.drawCenteredText(previewSession ? "Preview session" : "Your run saves automatically.", menuCentreX, menuFooterY,
+                        menuFooterSize, theme::muted, false);
+}
+
+void App::drawNewRunDialog() {
+  drawDialogFrame(ui, confirmPanel);
+  ui.drawCenteredText("Start a new run?", menuCentreX, confirmTitleY, confirmTitleSize, theme::ink, true);
+  ui.drawWrappedText("Your current run will be replaced.", confirmTextBox, confirmTextSize, theme::muted);
+  if (ui.button(startNewRunButton, "Start new run", theme::coral, true, true)) {
+    startConfiguredRun();
+    return;
+  }
+  if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) openDialog(Menu);
+}
+
+}  // namespace lumora

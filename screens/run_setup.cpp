@@ -1,0 +1,209 @@
+// The run set-up screen: mode and starter cards, the build library line,
+// export and import of share files, and starting the configured run.
+#include <cstdlib>
+#include <string>
+
+#include "app/app.h"
+#include "core/modes.h"
+#include "persistence/build_profile.h"
+#include "persistence/daily_seed.h"
+#include "platform/file_dialog.h"
+#include "screens/dialog_frame.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr Rectangle setupPanel{140, 65, 1000, 675};
+constexpr float titleX = 168, titleY = 88, titleSize = 32;
+constexpr Rectangle closeButton{1080, 86, 36, 34};
+// Why there was no run to resume: between the title and the mode cards.
+constexpr Rectangle runNoticeBox{168, 126, 900, 20};
+
+constexpr float modeCardX = 168, modeCardPitch = 237, modeCardY = 148, modeCardWidth = 218, modeCardHeight = 125;
+constexpr float modeNameInset = 14, modeNameY = 161, modeNameSize = 23;
+constexpr float modeTextY = 199, modeTextWidth = 190, modeTextHeight = 65;
+constexpr float modeLineY = 289;
+
+constexpr float starterCaptionY = 330;
+constexpr float starterCardX = 168, starterCardPitch = 316, starterCardY = 356, starterCardWidth = 296,
+                starterCardHeight = 107;
+constexpr float starterNameInset = 15, starterNameY = 368, starterNameSize = 21;
+constexpr float starterTextY = 401, starterTextWidth = 264, starterTextHeight = 52;
+
+constexpr float libraryCaptionY = 489;
+// What became of a damaged library: on the caption's line, after it.
+constexpr float libraryNoticeGap = 18, libraryNoticeRight = 1112;
+constexpr float librarySummaryY = 516, librarySummarySize = 18;
+constexpr Rectangle libraryTextBox{168, 545, 900, 42};
+constexpr Rectangle exportButton{168, 600, 190, 38};
+constexpr Rectangle importButton{372, 600, 190, 38};
+constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
+constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
+constexpr Rectangle startRunButton{838, 652, 276, 47};
+
+constexpr float smallSize = 16;
+constexpr Color cardFill{13, 17, 31, 255};
+constexpr Color selectedCardFill{39, 59, 66, 255};
+
+constexpr const char* libraryExplanation =
+    "Completed runs stay on this computer. Import a friend's .lumorabuild file to include their deck, relics, and "
+    "hand history. No automatic uploads or online leaderboards.";
+
+Rectangle modeCard(int i) {
+  return {modeCardX + modeCardPitch * static_cast<float>(i), modeCardY, modeCardWidth, modeCardHeight};
+}
+
+Rectangle starterCard(int j) {
+  return {starterCardX + starterCardPitch * static_cast<float>(j), starterCardY, starterCardWidth, starterCardHeight};
+}
+
+void drawChoiceCard(Ui& ui, Rectangle card, bool selected) {
+  ui.drawBox(card, selected ? selectedCardFill : cardFill, selected ? theme::gold : theme::line, 0.08f);
+}
+
+std::string modeLine(int mode) {
+  if (mode != DailySeed) return "Modes change the run rules. Starting styles change how you build.";
+  const std::string day = utcDay();
+  return "Daily seed: " + day + " UTC / " + std::to_string(dailySeedFor(day));
+}
+
+}  // namespace
+
+void App::drawRunSetup() {
+  // The prompt is modal over this screen: its widgets stay inert meanwhile.
+  ui.interactive = !buildFilePrompt.open;
+  drawDialogFrame(ui, setupPanel);
+  ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
+  if (!runLoadNotice.empty()) ui.drawFittedText(runLoadNotice, runNoticeBox, smallSize, theme::coral, false);
+  if (ui.button(closeButton, "X", theme::line, false, true)) {
+    openDialog(Menu);
+    return;
+  }
+
+  for (int i = 0; i < modeCount; ++i) {
+    const Rectangle card = modeCard(i);
+    if (ui.wasClicked(card, true)) setupMode = i;
+    const bool selected = setupMode == i;
+    drawChoiceCard(ui, card, selected);
+    ui.drawDisplayText(modeNames[i], card.x + modeNameInset, modeNameY, modeNameSize,
+                       selected ? theme::gold : theme::ink, false);
+    ui.drawWrappedText(modeDescriptions[i], {card.x + modeNameInset, modeTextY, modeTextWidth, modeTextHeight},
+                       smallSize, theme::muted);
+  }
+  ui.drawText(modeLine(setupMode), titleX, modeLineY, smallSize, theme::muted, false);
+
+  ui.drawText("STARTING STYLE", titleX, starterCaptionY, smallSize, theme::gold, true);
+  for (int j = 0; j < starterCount; ++j) {
+    const Rectangle card = starterCard(j);
+    if (ui.wasClicked(card, true)) setupStarter = j;
+    drawChoiceCard(ui, card, setupStarter == j);
+    ui.drawText(starterNames[j], card.x + starterNameInset, starterNameY, starterNameSize, theme::ink, true);
+    ui.drawWrappedText(starterDescriptions[j],
+                       {card.x + starterNameInset, starterTextY, starterTextWidth, starterTextHeight}, smallSize,
+                       theme::muted);
+  }
+
+  const std::string caption = "BUILD LIBRARY  /  " + std::to_string(library.profiles.size()) + " of 8 snapshots";
+  ui.drawText(caption, titleX, libraryCaptionY, smallSize, theme::gold, true);
+  if (!libraryNotice.empty()) {
+    const float x = titleX + ui.measureText(caption, smallSize, true) + libraryNoticeGap;
+    ui.drawFittedText(libraryNotice, {x, libraryCaptionY, libraryNoticeRight - x, 20}, smallSize, theme::coral, false);
+  }
+  const BuildProfile* strongest = library.strongest();
+  ui.drawText(strongest ? strongest->summary() : "No completed runs yet. Echo starts at a +10% target.", titleX,
+              librarySummaryY, librarySummarySize, theme::ink, false);
+  ui.drawWrappedText(libraryExplanation, libraryTextBox, smallSize, theme::muted);
+
+  if (ui.button(exportButton, "Export current build", theme::line, false, true)) askForBuildFile(true);
+  if (ui.button(importButton, "Import shared build", theme::line, false, true)) askForBuildFile(false);
+  ui.drawFittedText(libraryMessage, libraryMessageBox, smallSize, theme::muted, false);
+
+  if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
+    closeDialog();
+    return;
+  }
+  if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
+    openDialog(NewRun);
+    return;
+  }
+  drawBuildFilePrompt();
+}
+
+void App::startConfiguredRun() {
+  // The seed by mode, the run itself, then the Echo table's harder targets.
+  const auto mode = static_cast<RunMode>(setupMode);
+  const uint32_t seed = chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
+  game.newRun(seed, mode, setupStarter);
+  const BuildProfile* strongest = library.strongest();
+  applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
+                 strongest ? strongest->favoredHand() : -1);
+
+  // A clean table.
+  cardLift.fill(0.0f);
+  particles.clear();
+  resultDelay = 0.0f;
+  closeDialog();
+  finishAction(true, Audio::Confirm);
+}
+
+void App::askForBuildFile(bool saving) {
+  const FileChoice choice = chooseBuildFile(saving);
+  if (!choice.shown) {
+    // No desktop dialog could be started: ask inside the game instead.
+    const char* home = std::getenv("HOME");
+    buildFilePrompt.start(saving, std::string(saving ? exportDialogTitle : importDialogTitle),
+                          saving ? "Export" : "Import", defaultBuildPath().string(), home ? home : "");
+    promptKeys = TextInput{};
+    return;
+  }
+  if (choice.path.empty()) return;  // cancelled: nothing changes
+  if (saving)
+    exportBuildTo(choice.path);
+  else
+    importBuildFrom(choice.path);
+}
+
+void App::drawBuildFilePrompt() {
+  if (!buildFilePrompt.open) return;
+  ui.interactive = true;
+  const PromptOutcome outcome = ui.pathPrompt(buildFilePrompt, promptKeys);
+  promptKeys = TextInput{};
+  if (outcome != PromptOutcome::Chosen) return;
+  if (buildFilePrompt.saving)
+    exportBuildTo(buildFilePrompt.chosen);
+  else
+    importBuildFrom(buildFilePrompt.chosen);
+}
+
+void App::exportBuildTo(const std::filesystem::path& path) {
+  libraryMessage = exportBuild(captureBuild(game), path) ? "Build exported. Share the file yourself."
+                                                         : "Export failed. Check the selected folder.";
+}
+
+void App::importBuildFrom(const std::filesystem::path& path) {
+  BuildProfile profile;
+  if (!importBuild(path, profile)) {
+    libraryMessage = "That file is not a valid Lumora build. The current run is unchanged.";
+    return;
+  }
+  BuildLibrary updated = library;
+  if (!updated.add(profile)) {
+    libraryMessage = "That build is already in the library.";
+    return;
+  }
+  // A full library drops its weakest build, which may be the one just read:
+  // then nothing changed and saying "imported" would be untrue.
+  bool kept = false;
+  for (const BuildProfile& entry : updated.profiles) kept = kept || sameBuild(entry, profile);
+  if (!kept) {
+    libraryMessage = "The library is full of stronger builds. Nothing was added.";
+    return;
+  }
+  library = std::move(updated);
+  libraryMessage = library.save(libraryPath) ? "Build imported. Your next Echo run can use it."
+                                             : "Build imported for this session; the library could not be saved.";
+}
+
+}  // namespace lumora

@@ -1,0 +1,180 @@
+#include "screens/screen_rules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/blinds.h"
+#include "core/hands.h"
+#include "core/shop.h"
+#include "core/story.h"
+#include "core/text.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr std::array<const char*, 4> suitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
+
+bool allCards(const Game& game, bool Card::*flag) {
+  return std::all_of(game.cards.begin(), game.cards.end(), [flag](const Card& c) { return c.*flag; });
+}
+
+}  // namespace
+
+std::string anteText(const Game& game) {
+  std::string text = "ANTE " + std::to_string(game.ante);
+  if (!game.endless) text += " / 8";
+  return text;
+}
+
+const Score& scorePanelScore(const Game& game, Score& preview) {
+  if (game.selected.empty()) return game.lastScore;
+  preview = game.preview();
+  return preview;
+}
+
+std::string scorePanelHeading(const Game& game, const Score& shown) {
+  if (!game.selected.empty()) return "SELECTED HAND";
+  if (shown.total != 0) return "LAST HAND";
+  return "ROUND " + std::to_string(game.blindsReached);
+}
+
+std::string factorStep(double factor) {
+  if (factor == 1.0) return "=";
+  return "x" + multiplierText(factor) + "  =";
+}
+
+ColoredLine modeLine(const Game& game) {
+  if (game.mode == EchoTable && game.echoFavored >= 0)
+    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score x0.85", theme::coral};
+  if (game.starter == Performer)
+    return {"PERFORMER: alternate hand types / rhythm " + std::to_string(game.varietyStreak) + " of 3", theme::gold};
+  return {"", theme::muted};
+}
+
+std::string cardTooltip(const Card& card) {
+  std::string text = rankName(card.rank) + " of " + suitNames[static_cast<size_t>(card.suit & 3)];
+  if (card.foil) text += " | Foil: +35 chips";
+  if (card.wild) text += " | Wild suit";
+  return text;
+}
+
+bool canAct(const Game& game, float resultDelay) {
+  return game.phase == Playing && !game.selected.empty() && resultDelay <= 0.0f;
+}
+
+bool playHandEnabled(const Game& game, float resultDelay) {
+  return canAct(game, resultDelay) && (game.boss() != VelvetLock || game.selected.size() == 5);
+}
+
+bool discardEnabled(const Game& game, float resultDelay) {
+  return canAct(game, resultDelay) && game.discards > 0;
+}
+
+Color blindColor(int blind) {
+  if (blind == 0) return theme::mint;
+  if (blind == 1) return theme::gold;
+  return theme::coral;
+}
+
+const char* sidebarRule(const Game& game) {
+  const int boss = game.boss();
+  if (boss >= 0 && boss < bossCount) return bossRules[static_cast<size_t>(boss)];
+  return "Reach the target before your hands run out.";
+}
+
+std::string interestText(int cash) {
+  const int per = cash >= 25 ? 5 : cash / 5;
+  return "Interest  $" + std::to_string(per) + " / blind";
+}
+
+ContextSlot contextSlot(const Game& game) {
+  if (game.phase == Shop) return ContextSlot::ClubStory;
+  if (game.canChooseContract()) return ContextSlot::TableChallenge;
+  return ContextSlot::Line;
+}
+
+std::string clubButtonLabel(const Game& game) {
+  if (!game.clubStoryPending()) return "Club journal";
+  return "Meet " + std::string(clubChapters[static_cast<size_t>(storyLastChapter(game))].character);
+}
+
+ColoredLine contextLine(const Game& game) {
+  if (game.contract != 0) return {game.contractName(), theme::gold};
+  return {game.starterName() + " / round " + std::to_string(game.blindsReached), theme::ink};
+}
+
+std::string runLine(const Game& game) {
+  if (game.mode == EchoTable)
+    return "Echo target +" + std::to_string(static_cast<int>((game.echoMultiplier - 1.0) * 100.0 + 0.5)) + "%";
+  if (game.seed == 0) return "Seed legacy";
+  return "Seed " + std::to_string(game.seed);
+}
+
+std::string earningsLine(const Game& game) {
+  std::string text = "Blind $" + std::to_string(game.blindReward) + "  +  Hands $" + std::to_string(game.hands) +
+                     "  +  Interest $" + std::to_string(game.interest);
+  if (game.contractReward != 0) text += "  +  Challenge $" + std::to_string(game.contractReward);
+  return text;
+}
+
+std::string buyLabel(const Offer& offer) {
+  if (offer.sold) return "Sold";
+  return "Buy  $" + std::to_string(offer.price);
+}
+
+bool buyEnabled(const Game& game, const Offer& offer) {
+  if (offer.sold || offer.price > game.cash) return false;
+  switch (offer.kind) {
+    case Relic:
+      return static_cast<int>(game.ownedRelics.size()) < maxRelics;
+    case Extra:
+      return (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) < extraLimit;
+    default:
+      return true;
+  }
+}
+
+int rerollPrice(const Game& game) {
+  return game.rerolls + firstRerollPrice;
+}
+
+int storyLastChapter(const Game& game) {
+  return std::clamp(game.ante - 1, 0, chapterCount - 1);
+}
+
+int clampStoryChapter(const Game& game, int chapter) {
+  return std::clamp(chapter, 0, storyLastChapter(game));
+}
+
+bool storyChapterOpen(const Game& game, int chapter) {
+  return game.storyChoices[static_cast<size_t>(chapter)] == 0 && chapter == game.ante - 1;
+}
+
+std::string storyRewardText(const Game& game, int chapter, int reply) {
+  const ClubReply& answer = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
+  if (answer.kind == ExtraDiscard && game.extraDiscards == 2) return maxedDiscardText;
+  if ((answer.kind == FoilCards && allCards(game, &Card::foil)) ||
+      (answer.kind == WildCards && allCards(game, &Card::wild)))
+    return noCardText;
+  return answer.reward;
+}
+
+std::string storyFooter(const Game& game, int chapter) {
+  if (game.storyChoices[static_cast<size_t>(chapter)] != 0)
+    return "A memory added to this run. Rewards are collected once.";
+  if (chapter == game.ante - 1) return "Choose a reply, or return to the market and decide later.";
+  return "You can read earlier chapters; their choices close when you move on.";
+}
+
+std::string endSubtitle(const Game& game) {
+  if (game.phase == Won) return "Eight antes. One champion.";
+  return "Ante " + std::to_string(game.ante) + "  /  " + game.blindName();
+}
+
+std::string endStatistics(const Game& game) {
+  return "Best hand  " + number(game.bestHand) + "     Total scored  " + number(game.runScore);
+}
+
+}  // namespace lumora

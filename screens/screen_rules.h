@@ -1,0 +1,60 @@
+// The choices the screens of play make that are not drawing: which text a
+// line shows, which colour it takes, which button is enabled. Pure functions
+// of the run, so they are checked without a window.
+#pragma once
+
+#include <string>
+
+#include "core/game.h"
+#include "raylib.h"
+
+namespace lumora {
+
+// Header.
+std::string anteText(const Game& game);
+
+// Table: the score the panel shows (the preview of the selection, computed
+// into `preview`, else the last hand, not copied), its heading, and the mode
+// line under it (empty when none).
+const Score& scorePanelScore(const Game& game, Score& preview);
+std::string scorePanelHeading(const Game& game, const Score& shown);
+std::string factorStep(double factor);
+struct ColoredLine {
+  std::string text;
+  Color color;
+};
+ColoredLine modeLine(const Game& game);
+std::string cardTooltip(const Card& card);
+// A hand can be acted on: playing, something selected, no result delay running.
+bool canAct(const Game& game, float resultDelay);
+bool playHandEnabled(const Game& game, float resultDelay);
+bool discardEnabled(const Game& game, float resultDelay);
+
+// Sidebar.
+Color blindColor(int blind);
+const char* sidebarRule(const Game& game);
+std::string interestText(int cash);
+enum class ContextSlot { ClubStory, TableChallenge, Line };
+ContextSlot contextSlot(const Game& game);
+std::string clubButtonLabel(const Game& game);
+ColoredLine contextLine(const Game& game);
+std::string runLine(const Game& game);
+
+// Shop.
+std::string earningsLine(const Game& game);
+std::string buyLabel(const Offer& offer);
+bool buyEnabled(const Game& game, const Offer& offer);
+int rerollPrice(const Game& game);
+
+// Club story: the chapter the dialog shows (last reached at most) and whether it can still be answered.
+int storyLastChapter(const Game& game);
+int clampStoryChapter(const Game& game, int chapter);
+bool storyChapterOpen(const Game& game, int chapter);
+std::string storyRewardText(const Game& game, int chapter, int reply);
+std::string storyFooter(const Game& game, int chapter);
+
+// End screen.
+std::string endSubtitle(const Game& game);
+std::string endStatistics(const Game& game);
+
+}  // namespace lumora

@@ -1,0 +1,126 @@
+// The night market between blinds: the earnings of the clear, the offers and
+// the way on to the next blind.
+#include "core/shop.h"
+
+#include <string>
+
+#include "app/app.h"
+#include "core/relics.h"
+#include "raylib.h"
+#include "screens/layout.h"
+#include "screens/screen_rules.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr Vector2 titlePosition{292, 264};
+constexpr Vector2 earningsPosition{1137, 266};
+constexpr Vector2 breakdownPosition{292, 310};
+constexpr Vector2 relicsCaption{292, 344};
+constexpr Vector2 constellationCaption{718, 344};
+constexpr Vector2 workshopCaption{718, 481};
+constexpr Color panelFill{25, 33, 52, 255};
+constexpr float roundness = 0.08f;
+constexpr Rectangle rerollButton{292, 721, 212, 51};
+constexpr Rectangle draftButton{524, 721, 230, 51};
+constexpr Rectangle nextBlindButton{982, 721, 270, 51};
+
+Color offerColor(const Offer& offer) {
+  switch (offer.kind) {
+    case Relic:
+      return theme::accent[static_cast<size_t>(relics[static_cast<size_t>(offer.value)].accent) % theme::accent.size()];
+    case HandLevel:
+      return theme::blue;
+    case DeckUpgrade:
+      return theme::mint;
+    default:
+      return theme::gold;
+  }
+}
+
+void drawRelicOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle card, Color c) {
+  const float x = card.x;
+  ui.drawBox(card, ColorBrightness(c, -0.85f), Fade(c, 0.7f), roundness);
+  ui.drawBox(Rectangle{x + 6, 373, 182, 108}, ColorBrightness(c, -0.79f), Fade(c, 0.2f), roundness);
+  for (int s = 0; s < 8; ++s)
+    ui.drawStar(Vector2{x + 17 + 23.0f * static_cast<float>(s), 387 + 31.0f * static_cast<float>(s % 3)}, 2,
+                Fade(c, 0.5f));
+  ui.drawRelicEmblem(offer.value, Vector2{x + 97, 435}, 43, offer.sold ? theme::muted : c);
+  ui.drawWrappedText(game.offerName(offer), Rectangle{x + 14, 486, 166, 53}, 23, theme::ink);
+  ui.drawWrappedText(game.offerDescription(offer), Rectangle{x + 14, 547, 166, 70}, 18, theme::muted);
+}
+
+void drawHandLevelOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
+  ui.drawBox(panel, panelFill, Fade(theme::blue, 0.45f), roundness);
+  for (int i = 0; i < 9; ++i)
+    ui.drawStar(Vector2{731.0f + static_cast<float>((61 * i) % 370), 375.0f + static_cast<float>((19 * i) % 76)},
+                i % 3 == 0 ? 3.0f : 1.5f, Fade(theme::blue, 0.3f));
+  ui.drawStar(Vector2{754, 410}, 24, theme::blue);
+  ui.drawFittedText(game.offerName(offer), Rectangle{792, 380, 290, 26}, 22, theme::ink, true);
+  ui.drawWrappedText(game.offerDescription(offer), Rectangle{792, 414, 280, 42}, 16, theme::muted);
+}
+
+void drawDeckUpgradeOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
+  ui.drawBox(panel, panelFill, Fade(theme::mint, 0.45f), roundness);
+  Card sample{14, 3, offer.value == FoilPress, offer.value == WildInk};
+  ui.drawCard(sample, Rectangle{737, 524, 46, 69}, false, false, false);
+  ui.drawFittedText(game.offerName(offer), Rectangle{807, 520, 275, 27}, 23, theme::ink, true);
+  ui.drawWrappedText(game.offerDescription(offer), Rectangle{807, 556, 270, 69}, 18, theme::muted);
+}
+
+void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
+  ui.drawBox(panel, panelFill, Fade(theme::gold, 0.4f), roundness);
+  ui.drawText(game.offerName(offer), 736, 660, 18, theme::ink, true);
+  const Rectangle tipArea{718, 648, 350, 48};
+  if (ui.isHovered(tipArea)) ui.showTooltip(game.offerDescription(offer), tipArea);
+}
+
+}  // namespace
+
+void App::drawShop() {
+  ui.drawDisplayText("The Night Market", titlePosition.x, titlePosition.y, 32, theme::ink, false);
+  ui.drawText("+$" + std::to_string(game.lastEarnings), earningsPosition.x, earningsPosition.y, 32, theme::gold, true);
+  ui.drawText(earningsLine(game), breakdownPosition.x, breakdownPosition.y, 16, theme::muted, false);
+  ui.drawText("RELICS", relicsCaption.x, relicsCaption.y, 16, theme::gold, true);
+  ui.drawText("CONSTELLATION", constellationCaption.x, constellationCaption.y, 16, theme::blue, true);
+  ui.drawText("DECK WORKSHOP", workshopCaption.x, workshopCaption.y, 16, theme::mint, true);
+
+  // A purchase waits until every offer is drawn, so the frame shows one state of the shop.
+  int bought = -1;
+  for (int m = 0; m < static_cast<int>(game.offers.size()); ++m) {
+    const Offer& offer = game.offers[static_cast<size_t>(m)];
+    const Rectangle panel = offerPanelRect(game.offers, m);
+    switch (offer.kind) {
+      case Relic:
+        drawRelicOffer(ui, game, offer, panel, offerColor(offer));
+        break;
+      case HandLevel:
+        drawHandLevelOffer(ui, game, offer, panel);
+        break;
+      case DeckUpgrade:
+        drawDeckUpgradeOffer(ui, game, offer, panel);
+        break;
+      default:
+        drawExtraOffer(ui, game, offer, panel);
+        break;
+    }
+    if (ui.button(offerBuyRect(game.offers, m), buyLabel(offer), offerColor(offer), false, buyEnabled(game, offer)))
+      bought = m;
+  }
+  if (bought >= 0) finishAction(game.buy(bought), Audio::Confirm);
+
+  const int price = rerollPrice(game);
+  if (ui.button(rerollButton, "Reroll  $" + std::to_string(price), theme::blue, false, price <= game.cash))
+    finishAction(game.reroll(), Audio::Discard);
+  if (game.mode == RelicDraft && !game.draftResolved &&
+      ui.button(draftButton, "Free relic draft", theme::blue, true, true))
+    openDialog(Draft);
+  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, game.draftResolved)) {
+    finishAction(game.next(), Audio::Confirm);
+    cardLift.fill(0.0f);
+  }
+}
+
+}  // namespace lumora

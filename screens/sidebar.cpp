@@ -1,0 +1,147 @@
+// The two panels around every screen of a run: the sidebar with the blind,
+// its target and the player's resources, and the row of relic slots.
+#include <algorithm>
+#include <string>
+
+#include "app/app.h"
+#include "core/relics.h"
+#include "core/text.h"
+#include "raylib.h"
+#include "screens/layout.h"
+#include "screens/screen_rules.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+// Sidebar.
+constexpr Color sidebarTop{28, 35, 54, 255};
+constexpr Color sidebarBottom{15, 24, 41, 255};
+constexpr int sidebarWidth = 264;
+constexpr Vector2 badgeCentre{49, 151};
+constexpr float badgeRadius = 25;
+constexpr Rectangle blindNameBox{87, 132, 158, 28};
+constexpr Rectangle ruleBox{24, 199, 216, 68};
+constexpr Rectangle targetBox{24, 297, 216, 40};
+constexpr Rectangle progressTrack{24, 346, 216, 8};
+constexpr Color progressTrackFill{11, 21, 23, 255};
+constexpr Rectangle scoredBox{24, 368, 216, 24};
+constexpr float handsX = 24, discardsX = 135;
+constexpr Rectangle contextButton{24, 644, 216, 36};
+constexpr Rectangle contextLineBox{24, 650, 216, 27};
+constexpr Rectangle deckButton{24, 725, 216, 42};
+
+// Relic row.
+constexpr Vector2 relicHeading{292, 92};
+constexpr Vector2 relicCountPosition{1209, 92};
+constexpr Color emptySlotFill{13, 17, 31, 255};
+constexpr Vector2 relicHelp{292, 240};
+
+constexpr const char* blindKinds[] = {"OPENING BLIND", "SECOND BLIND", "BOSS BLIND"};
+
+}  // namespace
+
+void App::drawSidebar() {
+  const int blind = std::clamp(game.blind, 0, 2);
+  const Color blindTint = blindColor(blind);
+  DrawRectangleGradientV(0, 75, sidebarWidth, 725, sidebarTop, sidebarBottom);
+  DrawLine(sidebarWidth, 75, sidebarWidth, 800, theme::line);
+
+  ui.drawText("CURRENT BLIND", 24, 99, 16, theme::muted, true);
+  DrawCircle(static_cast<int>(badgeCentre.x), static_cast<int>(badgeCentre.y), badgeRadius, Fade(blindTint, 0.12f));
+  DrawCircleLines(static_cast<int>(badgeCentre.x), static_cast<int>(badgeCentre.y), badgeRadius, blindTint);
+  ui.drawSuit(blind == 2 ? 3 : 1, badgeCentre, 16, blindTint);
+  ui.drawFittedText(game.blindName(), blindNameBox, 25, theme::ink, true);
+  ui.drawText(blindKinds[blind], 87, 162, 16, blindTint, true);
+  ui.drawWrappedText(sidebarRule(game), ruleBox, 16, theme::muted);
+
+  ui.drawText("TARGET", 24, 276, 16, theme::muted, true);
+  const int64_t target = game.target();
+  ui.drawFittedText(number(target), targetBox, 37, theme::ink, true);
+  ui.drawBox(progressTrack, progressTrackFill, Color{0, 0, 0, 0}, 0.7f);
+  const double fraction =
+      target > 0 ? std::min(static_cast<double>(game.roundScore) / static_cast<double>(target), 1.0) : 0.0;
+  if (fraction > 0.0)
+    ui.drawBox(Rectangle{progressTrack.x, progressTrack.y, progressTrack.width * static_cast<float>(fraction),
+                         progressTrack.height},
+               blindTint, Color{0, 0, 0, 0}, 0.7f);
+  ui.drawFittedText(number(game.roundScore) + " scored", scoredBox, 21, blindTint, true);
+
+  DrawLine(24, 411, 240, 411, theme::line);
+  ui.drawText("HANDS", handsX, 432, 16, theme::muted, true);
+  ui.drawText("DISCARDS", discardsX, 432, 16, theme::muted, true);
+  ui.drawText(std::to_string(game.hands), handsX, 455, 40, theme::blue, true);
+  ui.drawText(std::to_string(game.discards), discardsX, 455, 40, theme::coral, true);
+
+  DrawLine(24, 515, 240, 515, theme::line);
+  ui.drawText("BANK", 24, 539, 16, theme::muted, true);
+  ui.drawText("$" + number(game.cash), 24, 561, 40, theme::gold, true);
+  ui.drawText(interestText(game.cash), 24, 612, 16, theme::muted, false);
+
+  switch (contextSlot(game)) {
+    case ContextSlot::ClubStory:
+      if (ui.button(contextButton, clubButtonLabel(game), theme::gold, true, true)) openDialog(ClubStory);
+      break;
+    case ContextSlot::TableChallenge:
+      if (ui.button(contextButton, "Table challenge", theme::blue, false, true)) openDialog(Contract);
+      break;
+    case ContextSlot::Line: {
+      const ColoredLine line = contextLine(game);
+      ui.drawFittedText(line.text, contextLineBox, 18, line.color, true);
+      break;
+    }
+  }
+
+  ui.drawText(runLine(game), 24, 695, 16, theme::muted, false);
+  if (ui.button(deckButton, "Deck  " + std::to_string(game.drawPile.size()) + " / 52", theme::blue, false, true)) {
+    openDialog(Deck);
+    audio.play(Audio::Select);
+  }
+}
+
+void App::drawRelicRow() {
+  const int owned = static_cast<int>(game.ownedRelics.size());
+  ui.drawText("YOUR RELICS", relicHeading.x, relicHeading.y, 16, theme::ink, true);
+  ui.drawText(std::to_string(owned) + " / 5", relicCountPosition.x, relicCountPosition.y, 16, theme::muted, true);
+
+  int moveSlot = -1;
+  int moveDirection = 0;
+  for (int i = 0; i < relicSlotCount; ++i) {
+    const Rectangle slot = relicSlotRect(i);
+    if (i < owned) {
+      const int relic = game.ownedRelics[static_cast<size_t>(i)];
+      ui.drawRelic(relic, slot);
+      // An enabled arrow takes the click, so the slot under it does not also open the relic.
+      if (ui.button(relicArrowRect(i, -1), "<", theme::blue, false, i > 0)) {
+        moveSlot = i;
+        moveDirection = -1;
+      }
+      if (ui.button(relicArrowRect(i, +1), ">", theme::blue, false, i + 1 < owned)) {
+        moveSlot = i;
+        moveDirection = +1;
+      }
+      if (ui.isHovered(slot))
+        ui.showTooltip(
+            std::string(relics[static_cast<size_t>(relic)].description) + " / Move slots to change scoring order.",
+            slot);
+      if (ui.wasClicked(slot, true)) {
+        inspectedRelic = i;
+        openDialog(RelicDetail);
+        audio.play(Audio::Select);
+      }
+    } else {
+      const float centre = slot.x + 88.5f;
+      ui.drawBox(slot, Fade(emptySlotFill, 0.25f), Fade(theme::line, 0.65f), 0.12f);
+      DrawCircleLines(static_cast<int>(slot.x + 88.0f), 165, 17, Fade(theme::gold, 0.2f));
+      ui.drawDisplayText(std::to_string(i + 1), centre, 153, 22, Fade(theme::gold, 0.6f), true);
+      ui.drawCenteredText("RELIC SLOT", centre, 202, 11, theme::muted, false);
+    }
+  }
+  ui.drawText("Effects resolve left to right. Move a relic with its corner controls.", relicHelp.x, relicHelp.y, 16,
+              theme::muted, false);
+
+  if (moveSlot >= 0) finishAction(game.moveRelic(moveSlot, moveDirection), Audio::Select);
+}
+
+}  // namespace lumora

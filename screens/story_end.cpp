@@ -1,0 +1,89 @@
+// The club story dialog, one chapter at a time, and the screen of a finished run.
+#include <string>
+
+#include "app/app.h"
+#include "core/story.h"
+#include "raylib.h"
+#include "screens/dialog_frame.h"
+#include "screens/screen_rules.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+// Club story.
+constexpr Rectangle storyPanel{140, 75, 1000, 650};
+constexpr Vector2 storyHeading{168, 100};
+constexpr Vector2 storyTitle{168, 137};
+constexpr Vector2 storySuit{1080, 147};
+constexpr Vector2 storyCharacter{168, 191};
+constexpr Rectangle storyText{168, 232, 930, 174};
+constexpr float replyX = 168, replyPitch = 474, replyY = 433;
+constexpr Color replyChosenFill{36, 61, 63, 255};
+constexpr Color replyFill{13, 17, 31, 255};
+constexpr Vector2 storyFooterPosition{168, 611};
+constexpr Rectangle previousButton{168, 652, 120, 40};
+constexpr Rectangle nextButton{303, 652, 120, 40};
+constexpr Rectangle returnButton{860, 647, 254, 46};
+
+// End screen.
+constexpr float endCentreX = 772;
+constexpr Vector2 endEmblem{772, 345};
+constexpr int wonEmblem = 5, lostEmblem = 2;
+constexpr float endTitleY = 427, endSubtitleY = 489, endStatisticsY = 534;
+constexpr Rectangle endingText{445, 575, 650, 72};
+constexpr Rectangle endlessButton{652, 684, 240, 52};
+constexpr Rectangle newRunButton{652, 604, 240, 52};
+
+}  // namespace
+
+void App::drawClubStory() {
+  const int chapter = clampStoryChapter(game, storyChapter);
+  storyChapter = chapter;
+  const ClubChapter& record = clubChapters[static_cast<size_t>(chapter)];
+  const int chosen = game.storyChoices[static_cast<size_t>(chapter)];
+  const bool answerable = storyChapterOpen(game, chapter) && game.phase == Shop;
+
+  drawDialogFrame(ui, storyPanel);
+  ui.drawText("THE MIDNIGHT CLUB / CHAPTER " + std::to_string(chapter + 1) + " OF 8", storyHeading.x, storyHeading.y,
+              17, theme::gold, true);
+  ui.drawDisplayText(record.title, storyTitle.x, storyTitle.y, 31, theme::ink, false);
+  ui.drawSuit(chapter % 4, storySuit, 21, theme::gold);
+  ui.drawText(record.character, storyCharacter.x, storyCharacter.y, 22, theme::mint, true);
+  ui.drawWrappedText(record.story, storyText, 21, theme::ink);
+
+  for (int r = 0; r < 2; ++r) {
+    const float x = replyX + replyPitch * static_cast<float>(r);
+    const bool taken = chosen == r + 1;
+    ui.drawBox(Rectangle{x, replyY, 450, 159}, taken ? replyChosenFill : replyFill, taken ? theme::gold : theme::line,
+               0.08f);
+    ui.drawWrappedText(storyRewardText(game, chapter, r), Rectangle{x + 18, 452, 414, 54}, 18, theme::muted);
+    const std::string label = record.replies[static_cast<size_t>(r)].label;
+    if (ui.button(Rectangle{x + 18, 524, 414, 46}, taken ? "Your choice: " + label : label, theme::mint, taken,
+                  answerable))
+      finishAction(game.chooseClubStory(r), Audio::Confirm);
+  }
+
+  ui.drawText(storyFooter(game, chapter), storyFooterPosition.x, storyFooterPosition.y, 16, theme::muted, false);
+  if (ui.button(previousButton, "Previous", theme::blue, false, storyChapter > 0)) --storyChapter;
+  if (ui.button(nextButton, "Next", theme::blue, false, storyChapter < storyLastChapter(game))) ++storyChapter;
+  if (ui.button(returnButton, "Return to market", theme::mint, true, true)) closeDialog();
+}
+
+void App::drawEndScreen() {
+  const bool won = game.phase == Won;
+  const Color accentColor = won ? theme::gold : theme::coral;
+  ui.drawRelicEmblem(won ? wonEmblem : lostEmblem, endEmblem, 54, accentColor);
+  ui.drawCenteredText(won ? "The house is yours." : "The house holds.", endCentreX, endTitleY, 43, theme::ink, true);
+  ui.drawCenteredText(endSubtitle(game), endCentreX, endSubtitleY, 20, theme::muted, false);
+  ui.drawCenteredText(endStatistics(game), endCentreX, endStatisticsY, 20, accentColor, true);
+  if (won) {
+    ui.drawWrappedText(game.clubEnding(), endingText, 20, theme::ink);
+    if (ui.button(endlessButton, "Play endless", theme::mint, true, true)) finishAction(game.next(), Audio::Confirm);
+  } else if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
+    openDialog(RunSetup);
+  }
+}
+
+}  // namespace lumora

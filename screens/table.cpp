@@ -1,0 +1,173 @@
+// The play view of a blind: the blind tabs, the score panel, the hand and the action bar.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/app.h"
+#include "core/blinds.h"
+#include "core/hands.h"
+#include "core/text.h"
+#include "raylib.h"
+#include "screens/layout.h"
+#include "screens/screen_rules.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+// Blind tabs.
+constexpr std::array<const char*, 3> tabLabels = {"1  SMALL BLIND", "2  BIG BLIND", "3  BOSS BLIND"};
+constexpr float tabX = 292, tabPitch = 321, tabY = 267, tabUnderlineY = 294, tabUnderlineWidth = 302;
+
+// Score panel.
+constexpr Rectangle panelBox{516, 308, 696, 153};
+constexpr Color panelFill{10, 29, 42, 235};
+constexpr float panelCentreX = 772, headingY = 317, titleY = 338;
+constexpr Rectangle chipsBox{552, 386, 112, 48};
+constexpr Color chipsFill{25, 63, 72, 255};
+constexpr Rectangle multBox{704, 386, 91, 48};
+constexpr Color multFill{72, 37, 42, 255};
+constexpr float chipsCentreX = 608, multCentreX = 749, valueY = 393, timesX = 684, timesY = 397;
+constexpr Vector2 factorPosition{812, 399};
+constexpr Rectangle totalBox{902, 390, 286, 45};
+constexpr float captionY = 438;
+constexpr float flashCentreX = 1080, flashBottomY = 450, flashRise = 35;
+constexpr Rectangle detailsButton{1204, 341, 36, 32};
+constexpr float suitMarksX = 727, suitMarksPitch = 30, suitMarksY = 409;
+constexpr float modeLineY = 520;
+constexpr float footerLineY = 471, footerTextY = 480;
+
+// Hand.
+constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062;
+constexpr float hoverRise = 4;
+constexpr float badgeY = 721, badgeTextY = 725;
+constexpr Color badgeFill{13, 17, 31, 255};
+
+// Action bar.
+constexpr Rectangle playButton{292, 742, 230, 42};
+constexpr Rectangle discardButton{535, 742, 174, 42};
+constexpr Vector2 sortCaption{755, 755};
+constexpr Rectangle rankButton{805, 742, 92, 42};
+constexpr Rectangle suitButton{907, 742, 92, 42};
+constexpr Rectangle clearButton{1080, 742, 172, 42};
+
+bool contains(const std::vector<int>& ids, int id) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+void drawBlindTabs(Ui& ui, int currentBlind) {
+  for (int i = 0; i < 3; ++i) {
+    const float x = tabX + tabPitch * static_cast<float>(i);
+    const bool current = i == currentBlind;
+    ui.drawText(tabLabels[static_cast<size_t>(i)], x, tabY, 16, current ? theme::mint : theme::muted, true);
+    DrawRectangle(static_cast<int>(x), static_cast<int>(tabUnderlineY), static_cast<int>(tabUnderlineWidth), 2,
+                  current ? theme::mint : Fade(theme::line, 0.7f));
+  }
+}
+
+// The chips, multiplier, factor and total of a scored hand, with their captions.
+void drawScoreFigures(Ui& ui, const Score& shown) {
+  ui.drawBox(chipsBox, chipsFill, Fade(theme::blue, 0.6f), 0.08f);
+  ui.drawCenteredText(number(shown.chips), chipsCentreX, valueY, 29, theme::blue, true);
+  ui.drawCenteredText("x", timesX, timesY, 23, theme::muted, false);
+  ui.drawBox(multBox, multFill, Fade(theme::coral, 0.6f), 0.08f);
+  ui.drawCenteredText(multiplierText(shown.mult), multCentreX, valueY, 29, theme::coral, true);
+  ui.drawText(factorStep(shown.factor), factorPosition.x, factorPosition.y, 20, theme::muted, false);
+  ui.drawFittedText(number(shown.total), totalBox, 35, theme::gold, true);
+  ui.drawCenteredText("CHIPS", chipsCentreX, captionY, 16, theme::muted, true);
+  ui.drawCenteredText("MULTIPLIER", multCentreX, captionY, 16, theme::muted, true);
+  ui.drawText("HAND SCORE", totalBox.x, captionY, 16, theme::muted, true);
+}
+
+void drawFooter(Ui& ui, const std::vector<Card>& lastPlayed) {
+  if (lastPlayed.empty()) {
+    DrawLine(636, static_cast<int>(footerLineY), 908, static_cast<int>(footerLineY), Fade(theme::muted, 0.14f));
+    ui.drawCenteredText("BUILD YOUR HAND. BREAK THE HOUSE.", panelCentreX, footerTextY, 16, theme::muted, true);
+    return;
+  }
+  const int count = static_cast<int>(lastPlayed.size());
+  for (int k = 0; k < count; ++k)
+    ui.drawCard(lastPlayed[static_cast<size_t>(k)], lastPlayedCardRect(count, k), false, true, false);
+}
+
+}  // namespace
+
+void App::drawScorePreview() {
+  Score preview;
+  const Score& shown = scorePanelScore(game, preview);
+  const bool hasScore = shown.total != 0;
+  ui.drawBox(panelBox, panelFill, Fade(theme::blue, 0.3f), 0.12f);
+  ui.drawCenteredText(scorePanelHeading(game, shown), panelCentreX, headingY, 16, theme::muted, true);
+  if (hasScore)
+    ui.drawDisplayText(handNames[static_cast<size_t>(shown.category)], panelCentreX, titleY, 34, theme::ink, true);
+  else
+    ui.drawDisplayText("The table is open", panelCentreX, titleY, 34, Fade(theme::ink, 0.8f), true);
+
+  if (hasScore) {
+    drawScoreFigures(ui, shown);
+    if (game.selected.empty() && playFlash > 0.0f)
+      ui.drawCenteredText("+" + number(shown.total), flashCentreX, flashBottomY - flashRise * playFlash, 28,
+                          Fade(theme::gold, playFlash), true);
+    if (ui.button(detailsButton, "i", theme::blue, false, true)) openDialog(ScoreDetail);
+    ui.showTooltip("Score details", detailsButton);
+  } else {
+    for (int s = 0; s < 4; ++s)
+      ui.drawSuit(s, Vector2{suitMarksX + suitMarksPitch * static_cast<float>(s), suitMarksY}, 9, theme::muted);
+  }
+
+  const ColoredLine mode = modeLine(game);
+  if (!mode.text.empty()) ui.drawCenteredText(mode.text, panelCentreX, modeLineY, 16, mode.color, true);
+  drawFooter(ui, game.lastPlayed);
+}
+
+void App::drawTable() {
+  drawBlindTabs(ui, game.blind);
+  drawScorePreview();
+
+  ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
+  ui.drawText(std::to_string(game.selected.size()) + " / 5 SELECTED", selectionCountX, captionRowY, 16, theme::muted,
+              true);
+
+  // The 3D scene draws the card faces itself; badges, hover, clicks and tooltips stay here.
+  const bool flatCards = !ui.hasScene3D();
+  if (!flatCards) ui.drawHand3D();
+  const bool redout = game.boss() == Redout;
+  const int count = static_cast<int>(game.hand.size());
+  for (int k = 0; k < count; ++k) {
+    const int id = game.hand[static_cast<size_t>(k)];
+    const Card& card = game.cards[static_cast<size_t>(id)];
+    Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
+    const bool hovered = ui.isHovered(rect);
+    if (hovered) rect.y -= hoverRise;
+    if (flatCards) ui.drawCard(card, rect, contains(game.selected, id), redout && card.suit == 2, false);
+
+    const float badgeX = handCardRect(count, k, 0).x;
+    ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
+    ui.drawCenteredText(std::to_string(k + 1), badgeX + 52, badgeTextY, 16, theme::muted, true);
+
+    if (ui.wasClicked(rect, true) && resultDelay <= 0.0f) finishAction(game.toggle(id), Audio::Select);
+    if (hovered) ui.showTooltip(cardTooltip(card), rect);
+  }
+
+  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay))) playSelectedHand();
+  if (ui.button(discardButton, "Discard", theme::coral, false, discardEnabled(game, resultDelay)))
+    finishAction(game.discard(), Audio::Discard);
+  ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);
+  if (ui.button(rankButton, "Rank", theme::blue, !sortBySuit, true)) {
+    game.sort(false);
+    sortBySuit = false;
+    finishAction(true, Audio::Select);
+  }
+  if (ui.button(suitButton, "Suit", theme::blue, sortBySuit, true)) {
+    game.sort(true);
+    sortBySuit = true;
+    finishAction(true, Audio::Select);
+  }
+  if (ui.button(clearButton, "Clear", theme::blue, false, canAct(game, resultDelay))) {
+    game.selected.clear();
+    finishAction(true, Audio::Select);
+  }
+}
+
+}  // namespace lumora

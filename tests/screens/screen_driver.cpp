@@ -1,0 +1,100 @@
+#include "screen_driver.h"
+
+#include "core/blinds.h"
+#include "ui/canvas.h"
+
+namespace lumora::testing {
+
+namespace {
+
+RenderTexture2D canvas{};
+bool windowOpen = false;
+
+// Makes the next hand score at least the rest of the target.
+void finishBlindWithNextHand(Game& game) {
+  game.roundScore = game.target() - 1;
+  game.selected.clear();
+  // Velvet Lock plays only five cards.
+  const size_t count = game.boss() == VelvetLock ? 5 : 1;
+  for (size_t i = 0; i < count && i < game.hand.size(); ++i) game.toggle(game.hand[i]);
+  game.play();
+}
+
+}  // namespace
+
+void openScreenWindow() {
+  if (windowOpen) return;
+  SetTraceLogLevel(LOG_WARNING);
+  SetConfigFlags(FLAG_WINDOW_HIDDEN);
+  InitWindow(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight), "Lumora Poker screens");
+  canvas = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  windowOpen = true;
+}
+
+void closeScreenWindow() {
+  if (!windowOpen) return;
+  UnloadRenderTexture(canvas);
+  CloseWindow();
+  windowOpen = false;
+}
+
+void runFrame(App& app, Vector2 pointer, bool click, float dt) {
+  app.updateAnimations(dt);
+  app.ui.mouse = pointer;
+  app.ui.clicked = click;
+  // As the frame loop does: the 3D pictures are brought up to date before drawing.
+  app.ui.prepareScene3D(app.game, app.cardLift);
+  BeginTextureMode(canvas);
+  app.render();
+  EndTextureMode();
+}
+
+void clickAt(App& app, Rectangle rect) {
+  runFrame(app, centreOf(rect), true);
+  runFrame(app, centreOf(rect), false);
+}
+
+bool enabledAt(App& app, Rectangle rect) {
+  runFrame(app, centreOf(rect), false);
+  return app.ui.pointerWanted;
+}
+
+void waitFrames(App& app, float seconds) {
+  // Steps of the frame loop's longest frame, so waiting costs few frames.
+  constexpr float step = 0.05f;
+  for (float t = 0.0f; t < seconds; t += step) runFrame(app, Vector2{-10, -10}, false, step);
+}
+
+Vector2 centreOf(Rectangle rect) {
+  return Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
+}
+
+void saveCanvas(const char* path) {
+  Image shot = LoadImageFromTexture(canvas.texture);
+  ImageFlipVertical(&shot);
+  ExportImage(shot, path);
+  UnloadImage(shot);
+}
+
+void clearBlind(Game& game) {
+  finishBlindWithNextHand(game);
+}
+
+void winRun(Game& game) {
+  game.ante = 8;
+  game.blind = 2;
+  game.startBlind();
+  finishBlindWithNextHand(game);
+}
+
+void loseRun(Game& game) {
+  game.hands = 1;
+  game.roundScore = 0;
+  game.selected.clear();
+  // Velvet Lock plays only five cards.
+  const size_t count = game.boss() == VelvetLock ? 5 : 1;
+  for (size_t i = 0; i < count && i < game.hand.size(); ++i) game.toggle(game.hand[i]);
+  game.play();
+}
+
+}  // namespace lumora::testing

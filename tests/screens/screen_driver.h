@@ -1,0 +1,39 @@
+// Drives the real App::render in a hidden window with a staged pointer and
+// click, as the frame loop would, so the screens can be clicked by tests and
+// tools without a person at the mouse.
+#pragma once
+
+#include "app/app.h"
+#include "raylib.h"
+
+namespace lumora::testing {
+
+// Opens the hidden window and the canvas once for the whole process.
+void openScreenWindow();
+void closeScreenWindow();
+
+// One frame: animations advanced by `dt`, then the screen drawn with the
+// pointer at `pointer` and the left button pressed when `click` is set.
+void runFrame(App& app, Vector2 pointer, bool click, float dt = 1.0f / 60.0f);
+
+// A click at the centre of `rect`, then a quiet frame with the pointer still there.
+void clickAt(App& app, Rectangle rect);
+
+// Whether the control under the centre of `rect` would take a click: the
+// toolkit asks for the pointing hand only over enabled controls.
+bool enabledAt(App& app, Rectangle rect);
+
+// Lets `seconds` of quiet frames pass with the pointer parked off the canvas.
+void waitFrames(App& app, float seconds);
+
+Vector2 centreOf(Rectangle rect);
+
+// Writes the canvas as the last frame left it.
+void saveCanvas(const char* path);
+
+// Run states reached through the rules: a blind cleared into the shop, the run won at ante 8, the run lost.
+void clearBlind(Game& game);
+void winRun(Game& game);
+void loseRun(Game& game);
+
+}  // namespace lumora::testing

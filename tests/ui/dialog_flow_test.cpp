@@ -1,0 +1,59 @@
+// The one writer of the modal state: what opening and closing each dialog resets.
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "screens/dialog_frame.h"
+
+using namespace lumora;
+
+TEST(DialogFlow, SetupChoicesComeFromTheRunWhenEnteredFromOutside) {
+  App app(true);
+  app.game.mode = RelicDraft;
+  app.game.starter = Planner;
+
+  // From the table or the menu: the running game's choices.
+  for (int from : {static_cast<int>(None), static_cast<int>(Menu)}) {
+    for (int to : {static_cast<int>(RunSetup), static_cast<int>(NewRun)}) {
+      app.dialog = from;
+      app.setupMode = EchoTable;
+      app.setupStarter = Performer;
+      app.openDialog(to);
+      EXPECT_EQ(app.dialog, to);
+      EXPECT_EQ(app.setupMode, RelicDraft) << from << " -> " << to;
+      EXPECT_EQ(app.setupStarter, Planner) << from << " -> " << to;
+    }
+  }
+
+  // "Start this run" moves to the confirmation keeping what was chosen.
+  app.openDialog(RunSetup);
+  app.setupMode = EchoTable;
+  app.openDialog(NewRun);
+  EXPECT_EQ(app.setupMode, EchoTable);
+}
+
+TEST(DialogFlow, StoryOpensAtTheCurrentAnteAndRelicInspectionEndsWithTheDialog) {
+  App app(true);
+  app.game.ante = 3;
+  app.storyChapter = 0;
+  app.openDialog(ClubStory);
+  EXPECT_EQ(app.storyChapter, 2);
+
+  app.inspectedRelic = 1;
+  app.openDialog(RelicDetail);
+  EXPECT_EQ(app.inspectedRelic, 1);
+  app.closeDialog();
+  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.inspectedRelic, -1);
+
+  app.inspectedRelic = 1;
+  app.openDialog(Menu);
+  EXPECT_EQ(app.inspectedRelic, -1);
+}
+
+TEST(DialogFrame, ContentBoxIsThePanelLessItsPadding) {
+  const Rectangle box = dialogContentBox(Rectangle{140, 75, 1000, 650});
+  EXPECT_FLOAT_EQ(box.x, 168.0f);
+  EXPECT_FLOAT_EQ(box.y, 103.0f);
+  EXPECT_FLOAT_EQ(box.width, 944.0f);
+  EXPECT_FLOAT_EQ(box.height, 594.0f);
+}

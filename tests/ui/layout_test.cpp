@@ -1,0 +1,73 @@
+#include "screens/layout.h"
+
+#include <gtest/gtest.h>
+
+using namespace lumora;
+
+namespace {
+
+void expectRect(Rectangle got, Rectangle want) {
+  EXPECT_FLOAT_EQ(got.x, want.x);
+  EXPECT_FLOAT_EQ(got.y, want.y);
+  EXPECT_FLOAT_EQ(got.width, want.width);
+  EXPECT_FLOAT_EQ(got.height, want.height);
+}
+
+}  // namespace
+
+TEST(Layout, HandRowIsCentredAndLifted) {
+  struct Case {
+    int count, index;
+    float lift;
+    Rectangle want;
+  };
+  const Case cases[] = {
+      {8, 0, 0, {310.5f, 573, 104, 145}},
+      {8, 7, 0, {1129.5f, 573, 104, 145}},
+      {1, 0, 0, {720, 573, 104, 145}},
+      {5, 2, 20, {720, 553, 104, 145}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.count << " cards, card " << c.index);
+    expectRect(handCardRect(c.count, c.index, c.lift), c.want);
+  }
+  // The last of eight ends at 1233.5.
+  const Rectangle last = handCardRect(8, 7, 0);
+  EXPECT_FLOAT_EQ(last.x + last.width, 1233.5f);
+}
+
+TEST(Layout, MiniatureCardsAreCentredUnderThePanel) {
+  expectRect(lastPlayedCardRect(5, 0), {666, 466, 36, 52});
+  expectRect(lastPlayedCardRect(5, 4), {842, 466, 36, 52});
+  expectRect(lastPlayedCardRect(1, 0), {754, 466, 36, 52});
+}
+
+TEST(Layout, RelicSlotsAndTheirArrows) {
+  expectRect(relicSlotRect(0), {292, 118, 177, 114});
+  expectRect(relicSlotRect(4), {1064, 118, 177, 114});
+  expectRect(relicArrowRect(2, -1), {684, 124, 25, 23});
+  expectRect(relicArrowRect(2, +1), {824, 124, 25, 23});
+}
+
+TEST(Layout, OffersFindTheirPanelsAndButtons) {
+  const std::vector<Offer> offers = {
+      {HandLevel, 1, 4, false}, {Relic, 3, 6, false}, {DeckUpgrade, 0, 5, false},
+      {Relic, 9, 7, false},     {Extra, 1, 8, false},
+  };
+  struct Case {
+    int index;
+    Rectangle panel, buy;
+  };
+  const Case cases[] = {
+      {0, {718, 367, 534, 97}, {1100, 398, 136, 38}},
+      {1, {292, 367, 194, 329}, {306, 624, 166, 36}},
+      {2, {718, 504, 534, 129}, {1100, 556, 136, 38}},
+      {3, {502, 367, 194, 329}, {516, 624, 166, 36}},  // the second relic offer, whatever sits between
+      {4, {718, 648, 534, 48}, {1100, 655, 136, 33}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "offer " << c.index);
+    expectRect(offerPanelRect(offers, c.index), c.panel);
+    expectRect(offerBuyRect(offers, c.index), c.buy);
+  }
+}

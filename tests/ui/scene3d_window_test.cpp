@@ -1,0 +1,125 @@
+// The 3D scene in a hidden window: which changes render which picture, that a
+// quiet frame renders and allocates nothing, and that the flat-table switch
+// keeps the whole session flat. Skipped where no window can open.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/blinds.h"
+#include "core/game.h"
+#include "tests/support/allocation_counter.h"
+#include "ui/scene3d.h"
+#include "ui/ui.h"
+
+using namespace lumora;
+
+namespace {
+
+struct Renders {
+  int atlas, table, hand;
+  bool operator==(const Renders&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Renders& r) {
+  return out << "atlas " << r.atlas << ", table " << r.table << ", hand " << r.hand;
+}
+
+class Scene3DWindow : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (std::getenv("DISPLAY") == nullptr) return;
+    SetTraceLogLevel(LOG_ERROR);
+    SetConfigFlags(FLAG_WINDOW_HIDDEN);
+    InitWindow(320, 200, "scene test");
+  }
+  static void TearDownTestSuite() {
+    if (IsWindowReady()) CloseWindow();
+  }
+
+  void SetUp() override {
+    if (!IsWindowReady()) GTEST_SKIP() << "no window";
+    ui.loadFonts();
+    game.newRun(32491, Classic, Balanced);
+  }
+  void TearDown() override {
+    if (IsWindowReady()) ui.unloadFonts();
+  }
+
+  // One frame's worth of scene work, then what it has rendered so far.
+  Renders frame() {
+    ui.prepareScene3D(game, lifts);
+    const Scene3D& scene = *ui.scene3D;
+    return Renders{scene.atlasRenders, scene.tableRenders, scene.handRenders};
+  }
+
+  Ui ui;
+  Game game{32491};
+  std::array<float, deckSize> lifts{};
+};
+
+}  // namespace
+
+TEST_F(Scene3DWindow, QuietFramesRenderNothingAndAllocateNothing) {
+  ASSERT_EQ(frame(), (Renders{1, 1, 1}));
+  ASSERT_TRUE(ui.hasScene3D());
+  const int before = lumora::testing::allocationCount();
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(frame(), (Renders{1, 1, 1}));
+  EXPECT_EQ(lumora::testing::allocationCount(), before);
+}
+
+TEST_F(Scene3DWindow, EachChangeRendersOnlyThePicturesShowingIt) {
+  frame();
+
+  // A lift easing in renders the hand every frame until it settles.
+  const int id = game.hand[2];
+  int handRenders = 1;
+  for (float lift = 4; lift <= 20; lift += 4) {
+    lifts[id] = lift;
+    EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders})) << "lift " << lift;
+  }
+  EXPECT_EQ(frame(), (Renders{1, 1, handRenders}));
+
+  // The pointer over a card.
+  const Rectangle first = handCardRect(static_cast<int>(game.hand.size()), 0, lifts[game.hand[0]]);
+  ui.mouse = Vector2{first.x + 10, first.y + 10};
+  EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders}));
+  ui.mouse = Vector2{0, 0};
+  EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders}));
+
+  // A foil upgrade redraws the faces and so the hand; the table stays.
+  game.cards[game.hand[4]].foil = true;
+  EXPECT_EQ(frame(), (Renders{2, 1, ++handRenders}));
+
+  // Cash, the draw pile and the phase are what the table shows.
+  game.cash += 7;
+  EXPECT_EQ(frame(), (Renders{2, 2, handRenders}));
+  game.drawPile.pop_back();
+  EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
+  game.phase = Shop;
+  EXPECT_EQ(frame(), (Renders{2, 4, handRenders}));
+}
+
+TEST_F(Scene3DWindow, RedoutDimsTheAtlasAndLeavingItRestoresTheKey) {
+  frame();
+  const uint64_t plainKey = ui.scene3D->atlasKey;
+  game.ante = 3;
+  game.blind = 2;
+  ASSERT_EQ(game.boss(), Redout);
+  EXPECT_EQ(frame().atlas, 2);
+  EXPECT_NE(ui.scene3D->atlasKey, plainKey);
+  game.blind = 0;
+  EXPECT_EQ(frame().atlas, 3);
+  EXPECT_EQ(ui.scene3D->atlasKey, plainKey);
+}
+
+TEST_F(Scene3DWindow, FlatTableSwitchKeepsTheSessionFlat) {
+  setenv("LUMORA_FLAT_TABLE", "1", 1);
+  const Renders none{0, 0, 0};
+  EXPECT_EQ(frame(), none);
+  unsetenv("LUMORA_FLAT_TABLE");
+  EXPECT_FALSE(ui.hasScene3D());
+  // Read once: clearing it later does not bring the scene back.
+  game.cash += 5;
+  EXPECT_EQ(frame(), none);
+  EXPECT_FALSE(ui.hasScene3D());
+}

@@ -1,0 +1,210 @@
+// Which text, colour and enabling the screens of play choose, without a window.
+#include "screens/screen_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "core/blinds.h"
+#include "core/shop.h"
+#include "core/story.h"
+#include "ui/theme.h"
+
+using namespace lumora;
+
+namespace {
+
+Game freshRun() {
+  Game game(1);
+  game.newRun(32491, Classic, Balanced);
+  return game;
+}
+
+bool sameColor(Color a, Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+}  // namespace
+
+TEST(ScreenRules, HeaderAndScorePanelTexts) {
+  Game game = freshRun();
+  game.ante = 3;
+  EXPECT_EQ(anteText(game), "ANTE 3 / 8");
+  game.ante = 11;
+  game.endless = true;
+  EXPECT_EQ(anteText(game), "ANTE 11");
+
+  game = freshRun();
+  Score preview;
+  game.blindsReached = 4;
+  EXPECT_EQ(scorePanelHeading(game, scorePanelScore(game, preview)), "ROUND 4");
+  game.lastScore.total = 120;
+  EXPECT_EQ(&scorePanelScore(game, preview), &game.lastScore);
+  EXPECT_EQ(scorePanelHeading(game, scorePanelScore(game, preview)), "LAST HAND");
+  game.toggle(game.hand[0]);
+  const Score& shown = scorePanelScore(game, preview);
+  EXPECT_EQ(shown.total, game.preview().total);
+  EXPECT_NE(shown.total, 120);
+  EXPECT_EQ(scorePanelHeading(game, shown), "SELECTED HAND");
+
+  EXPECT_EQ(factorStep(1.0), "=");
+  EXPECT_EQ(factorStep(1.5), "x1.5  =");
+}
+
+TEST(ScreenRules, ModeLineNamesEchoBeforeThePerformer) {
+  Game game = freshRun();
+  EXPECT_EQ(modeLine(game).text, "");
+  game.starter = Performer;
+  game.varietyStreak = 2;
+  EXPECT_EQ(modeLine(game).text, "PERFORMER: alternate hand types / rhythm 2 of 3");
+  EXPECT_TRUE(sameColor(modeLine(game).color, theme::gold));
+  game.mode = EchoTable;
+  game.echoFavored = 1;
+  EXPECT_EQ(modeLine(game).text, "ECHO STUDIED: Pair / score x0.85");
+  EXPECT_TRUE(sameColor(modeLine(game).color, theme::coral));
+  game.echoFavored = -1;
+  EXPECT_EQ(modeLine(game).text.rfind("PERFORMER", 0), 0u);
+}
+
+TEST(ScreenRules, CardTooltipNamesRankSuitAndUpgrades) {
+  EXPECT_EQ(cardTooltip(Card{12, 2, false, false}), "Q of Hearts");
+  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}), "10 of Clubs | Foil: +35 chips | Wild suit");
+}
+
+TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
+  Game game = freshRun();
+  EXPECT_FALSE(canAct(game, 0.0f));
+  game.toggle(game.hand[0]);
+  EXPECT_TRUE(playHandEnabled(game, 0.0f));
+  EXPECT_FALSE(playHandEnabled(game, 0.5f));
+  game.discards = 0;
+  EXPECT_FALSE(discardEnabled(game, 0.0f));
+  game.phase = Shop;
+  EXPECT_FALSE(canAct(game, 0.0f));
+
+  // Velvet Lock, the boss of ante 2, wants exactly five.
+  Game locked = freshRun();
+  locked.ante = 2;
+  locked.blind = 2;
+  ASSERT_EQ(locked.boss(), VelvetLock);
+  locked.selected = {locked.hand[0]};
+  EXPECT_FALSE(playHandEnabled(locked, 0.0f));
+  locked.selected = {locked.hand[0], locked.hand[1], locked.hand[2], locked.hand[3], locked.hand[4]};
+  EXPECT_TRUE(playHandEnabled(locked, 0.0f));
+}
+
+TEST(ScreenRules, SidebarLines) {
+  struct InterestCase {
+    int cash;
+    const char* text;
+  };
+  for (const InterestCase& c : {InterestCase{30, "Interest  $5 / blind"}, InterestCase{25, "Interest  $5 / blind"},
+                                InterestCase{17, "Interest  $3 / blind"}, InterestCase{4, "Interest  $0 / blind"}})
+    EXPECT_EQ(interestText(c.cash), c.text);
+
+  Game game = freshRun();
+  EXPECT_EQ(runLine(game), "Seed 32491");
+  game.seed = 0;
+  EXPECT_EQ(runLine(game), "Seed legacy");
+  game.mode = EchoTable;
+  game.echoMultiplier = 1.35;
+  EXPECT_EQ(runLine(game), "Echo target +35%");
+
+  game = freshRun();
+  EXPECT_STREQ(sidebarRule(game), "Reach the target before your hands run out.");
+  EXPECT_EQ(contextSlot(game), ContextSlot::TableChallenge);
+  game.actedThisBlind = true;
+  EXPECT_EQ(contextSlot(game), ContextSlot::Line);
+  EXPECT_EQ(contextLine(game).text, "Balanced / round " + std::to_string(game.blindsReached));
+  game.phase = Shop;
+  EXPECT_EQ(contextSlot(game), ContextSlot::ClubStory);
+  EXPECT_EQ(clubButtonLabel(game), std::string("Meet ") + clubChapters[0].character);
+  game.storyChoices[0] = 1;
+  EXPECT_EQ(clubButtonLabel(game), "Club journal");
+}
+
+TEST(ScreenRules, ShopTextsAndBuyButtons) {
+  Game game = freshRun();
+  game.blindReward = 4;
+  game.hands = 2;
+  game.interest = 1;
+  EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $2  +  Interest $1");
+  game.contractReward = 3;
+  EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $2  +  Interest $1  +  Challenge $3");
+
+  EXPECT_EQ(buyLabel(Offer{Relic, 1, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(Offer{Relic, 1, 6, true}), "Sold");
+
+  struct Case {
+    const char* what;
+    Offer offer;
+    int cash, relicsOwned, extraHands, extraDiscards;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"cash equal to the price", {HandLevel, 0, 5, false}, 5, 0, 0, 0, true},
+      {"a dollar short", {HandLevel, 0, 5, false}, 4, 0, 0, 0, false},
+      {"a deck upgrade with money to spare", {DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
+      {"five relics owned", {Relic, 3, 5, false}, 9, 5, 0, 0, false},
+      {"four relics owned", {Relic, 3, 5, false}, 9, 4, 0, 0, true},
+      {"extra hands at their limit", {Extra, ExtraHandOffer, 5, false}, 9, 0, 2, 0, false},
+      {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.cash = c.cash;
+    game.ownedRelics.assign(static_cast<size_t>(c.relicsOwned), 0);
+    game.extraHands = c.extraHands;
+    game.extraDiscards = c.extraDiscards;
+    EXPECT_EQ(buyEnabled(game, c.offer), c.enabled);
+  }
+  Offer sold{HandLevel, 0, 1, true};
+  EXPECT_FALSE(buyEnabled(game, sold));
+}
+
+TEST(ScreenRules, StoryChaptersAndTheirTexts) {
+  Game game = freshRun();
+  game.phase = Shop;
+  EXPECT_EQ(storyLastChapter(game), 0);
+  EXPECT_EQ(clampStoryChapter(game, 5), 0);
+  EXPECT_EQ(clampStoryChapter(game, -2), 0);
+  EXPECT_TRUE(storyChapterOpen(game, 0));
+  EXPECT_EQ(storyFooter(game, 0), "Choose a reply, or return to the market and decide later.");
+
+  game.ante = 10;
+  EXPECT_EQ(storyLastChapter(game), 7);
+  EXPECT_FALSE(storyChapterOpen(game, 7));
+  EXPECT_EQ(storyFooter(game, 7), "You can read earlier chapters; their choices close when you move on.");
+  game.storyChoices[3] = 2;
+  EXPECT_EQ(storyFooter(game, 3), "A memory added to this run. Rewards are collected once.");
+
+  // Rewards that cannot be given in kind name the money instead.
+  for (int chapter = 0; chapter < chapterCount; ++chapter) {
+    for (int reply = 0; reply < 2; ++reply) {
+      const ClubReply& r = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
+      Game g = freshRun();
+      if (r.kind == ExtraDiscard) {
+        EXPECT_EQ(storyRewardText(g, chapter, reply), r.reward);
+        g.extraDiscards = 2;
+        EXPECT_EQ(storyRewardText(g, chapter, reply), maxedDiscardText);
+      }
+      if (r.kind == FoilCards || r.kind == WildCards) {
+        for (int i = 0; i < 51; ++i) (r.kind == FoilCards ? g.cards[i].foil : g.cards[i].wild) = true;
+        EXPECT_EQ(storyRewardText(g, chapter, reply), r.reward);
+        (r.kind == FoilCards ? g.cards[51].foil : g.cards[51].wild) = true;
+        EXPECT_EQ(storyRewardText(g, chapter, reply), noCardText);
+      }
+    }
+  }
+}
+
+TEST(ScreenRules, EndScreenLines) {
+  Game game = freshRun();
+  game.phase = Lost;
+  game.ante = 2;
+  game.blind = 1;
+  EXPECT_EQ(endSubtitle(game), "Ante 2  /  Big Blind");
+  game.phase = Won;
+  EXPECT_EQ(endSubtitle(game), "Eight antes. One champion.");
+  game.bestHand = 1234;
+  game.runScore = 9876543;
+  EXPECT_EQ(endStatistics(game), "Best hand  1,234     Total scored  9,876,543");
+}

@@ -1,0 +1,189 @@
+#include "app/smoke_test.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/app.h"
+
+using namespace lumora;
+
+namespace {
+
+std::filesystem::path tempPath(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("lumora-smoke-" + std::to_string(::getpid()) + "-" + name);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Runs the self-check's hooks as the frame loop does, without drawing, until
+// it finishes or `frames` have passed. `eachFrame` runs before the hooks.
+template <typename F>
+int runFrames(UiSmokeTest& smoke, int frames, F eachFrame) {
+  int frame = 0;
+  while (frame < frames && !smoke.finished()) {
+    eachFrame(frame);
+    smoke.beforeFrame(frame);
+    ++frame;
+    smoke.afterFrame(frame);
+  }
+  return frame;
+}
+
+// A step that records the frame of its click and passes or fails as told.
+UiSmokeTest::Step stubStep(const std::string& name, Vector2 point, std::vector<int>& clickFrames, const int& frame,
+                           bool passes = true) {
+  return {name, point, [&clickFrames, &frame, passes] {
+            clickFrames.push_back(frame);
+            return passes;
+          }};
+}
+
+}  // namespace
+
+TEST(UiSmokeTest, ClicksEveryFourthFrameAtTheStepsPoints) {
+  App app(true);
+  std::vector<int> clicks;
+  int current = 0;
+  const auto report = tempPath("every-fourth.txt");
+  UiSmokeTest smoke(app,
+                    {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current),
+                     stubStep("three", {50, 60}, clicks, current)},
+                    report);
+  std::vector<Vector2> pointers;
+  int frame = 0;
+  while (frame < 100 && !smoke.finished()) {
+    current = frame;
+    app.ui.clicked = true;  // the real button held down never reaches the widgets
+    app.ui.mouse = {500, 500};
+    smoke.beforeFrame(frame);
+    if (app.ui.clicked) pointers.push_back(app.ui.mouse);
+    ++frame;
+    smoke.afterFrame(frame);
+  }
+  ASSERT_EQ(pointers.size(), 3u);
+  EXPECT_EQ(pointers[1].x, 30.0f);
+  EXPECT_EQ(pointers[2].y, 60.0f);
+  EXPECT_EQ(frame, 9);
+  EXPECT_EQ(clicks, (std::vector<int>{0, 4, 8}));
+  EXPECT_TRUE(smoke.finished());
+  EXPECT_EQ(smoke.exitCode(), 0);
+  EXPECT_EQ(readFile(report), "PASS one\nPASS two\nPASS three\n");
+  std::filesystem::remove(report);
+}
+
+TEST(UiSmokeTest, FramesBetweenClicksHaveNoClickAndNoPointer) {
+  App app(true);
+  std::vector<int> clicks;
+  int current = 0;
+  const auto report = tempPath("between.txt");
+  UiSmokeTest smoke(app, {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current)},
+                    report);
+  for (int frame = 1; frame < 4; ++frame) {
+    app.ui.clicked = true;
+    app.ui.mouse = {500, 500};
+    smoke.beforeFrame(frame);
+    EXPECT_FALSE(app.ui.clicked);
+    EXPECT_EQ(app.ui.mouse.x, -100.0f);
+    EXPECT_EQ(app.ui.mouse.y, -100.0f);
+    smoke.afterFrame(frame + 1);
+  }
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_FALSE(smoke.finished());
+  std::filesystem::remove(report);
+}
+
+TEST(UiSmokeTest, NoClickWhileAResultDelayRuns) {
+  App app(true);
+  std::vector<int> clicks;
+  int current = 0;
+  const auto report = tempPath("delay.txt");
+  UiSmokeTest smoke(app, {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current)},
+                    report);
+  // A delay from frame 3 to frame 12: the clicks due at 4, 8 and 12 wait,
+  // even for the smallest delay left; the second step runs at frame 16.
+  runFrames(smoke, 100, [&](int frame) {
+    current = frame;
+    app.resultDelay = frame >= 3 && frame <= 11 ? 1.0f : frame == 12 ? 1e-6f : 0.0f;
+  });
+  EXPECT_EQ(clicks, (std::vector<int>{0, 16}));
+  EXPECT_EQ(smoke.exitCode(), 0);
+  std::filesystem::remove(report);
+}
+
+TEST(UiSmokeTest, AFailedCheckStopsWithCodeTwo) {
+  App app(true);
+  std::vector<int> clicks;
+  int current = 0;
+  const auto report = tempPath("fail.txt");
+  UiSmokeTest smoke(app,
+                    {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current, false),
+                     stubStep("three", {50, 60}, clicks, current)},
+                    report);
+  const int frames = runFrames(smoke, 100, [&](int frame) { current = frame; });
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(smoke.exitCode(), 2);
+  EXPECT_EQ(clicks, (std::vector<int>{0, 4}));
+  EXPECT_EQ(readFile(report), "PASS one\nFAIL two\n");
+  std::filesystem::remove(report);
+}
+
+TEST(UiSmokeTest, TimesOutAtFrame1101WithCodeThree) {
+  App app(true);
+  std::vector<int> clicks;
+  int current = 0;
+  const auto report = tempPath("timeout.txt");
+  UiSmokeTest smoke(app, {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current)},
+                    report);
+  const int frames = runFrames(smoke, 5000, [&](int frame) {
+    current = frame;
+    app.resultDelay = frame == 0 ? 0.0f : 1.0f;  // a delay that never ends
+  });
+  EXPECT_EQ(frames, 1101);
+  EXPECT_EQ(smoke.exitCode(), 3);
+  EXPECT_EQ(readFile(report), "PASS one\n");
+  std::filesystem::remove(report);
+}
+
+TEST(UiSmokeTest, DisabledCheckLeavesThePointerAndWritesNothing) {
+  const auto folder = tempPath("disabled");
+  std::filesystem::create_directories(folder);
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::current_path(folder);
+  {
+    App app(true);
+    UiSmokeTest smoke(app, false);
+    for (int frame = 0; frame < 2000; ++frame) {
+      app.ui.clicked = true;
+      app.ui.mouse = {500, 500};
+      smoke.beforeFrame(frame);
+      EXPECT_TRUE(app.ui.clicked);
+      EXPECT_EQ(app.ui.mouse.x, 500.0f);
+      smoke.afterFrame(frame + 1);
+    }
+    EXPECT_FALSE(smoke.finished());
+    EXPECT_EQ(smoke.exitCode(), 0);
+  }
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(std::filesystem::is_empty(folder));
+  std::filesystem::remove_all(folder);
+}
+
+TEST(UiSmokeTest, TheGamesScriptHasItsFortySevenSteps) {
+  App app(true);
+  const auto steps = smokeTestSteps(app);
+  ASSERT_EQ(steps.size(), 47u);
+  EXPECT_EQ(steps.front().name, "select first card");
+  EXPECT_EQ(steps.back().name, "resume expanded run");
+  // Before any click, the fixed deal already scores the first five cards at 488.
+  for (int i = 0; i < 5; ++i) app.game.toggle(app.game.hand[i]);
+  EXPECT_TRUE(steps[4].check());
+}

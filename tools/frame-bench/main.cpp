@@ -1,0 +1,172 @@
+// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [SCENE...]:
+// how long the game's
+// frames take. Opens a hidden window as a capture session does, prepares each
+// preview scene ("table" is the untouched table; default: table, selected,
+// shop, deck, won), renders N frames of it uncapped exactly as the game loop
+// draws them, and prints the median and 90th-percentile milliseconds per
+// frame, both on the wall clock and in the process's processor time (which
+// includes software GL's drawing threads and is far steadier on a busy
+// machine than the wall clock). A bare canvas frame (clear, the letterboxed canvas, nothing else) is
+// measured in the same run, before and after the scenes, and each scene is
+// also given as a ratio to it, which is what stays comparable between runs on
+// a busy machine. For comparing with how frames used to be drawn: --msaa asks
+// for the window's 4x multisampling, --uncached draws the static table layers
+// every frame instead of pasting their picture.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/frame.h"
+#include "app/preview_scenes.h"
+#include "raylib.h"
+
+using namespace lumora;
+
+namespace {
+
+struct Timing {
+  double median = 0;
+  double p90 = 0;
+};
+
+// One frame's cost: wall-clock and processor milliseconds.
+struct Samples {
+  std::vector<double> wall;
+  std::vector<double> cpu;
+
+  void append(const Samples& more) {
+    wall.insert(wall.end(), more.wall.begin(), more.wall.end());
+    cpu.insert(cpu.end(), more.cpu.begin(), more.cpu.end());
+  }
+};
+
+double processMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+Timing summarise(std::vector<double> ms) {
+  std::sort(ms.begin(), ms.end());
+  const auto at = [&ms](double q) { return ms[static_cast<size_t>(q * static_cast<double>(ms.size() - 1) + 0.5)]; };
+  return Timing{at(0.5), at(0.9)};
+}
+
+// Milliseconds of each of `frames` frames, after a few frames of warming up
+// (fonts, cached pictures and the driver's own caches).
+Samples timeFrames(int frames, const std::function<void()>& frame) {
+  for (int i = 0; i < 10; ++i) frame();
+  Samples samples;
+  auto lastWall = std::chrono::steady_clock::now();
+  double lastCpu = processMs();
+  for (int i = 0; i < frames; ++i) {
+    frame();
+    const auto wall = std::chrono::steady_clock::now();
+    const double cpu = processMs();
+    samples.wall.push_back(std::chrono::duration<double, std::milli>(wall - lastWall).count());
+    samples.cpu.push_back(cpu - lastCpu);
+    lastWall = wall;
+    lastCpu = cpu;
+  }
+  return samples;
+}
+
+struct Row {
+  std::string name;
+  const char* table;
+  Timing wall;
+  Timing cpu;
+};
+
+void printRow(const Row& row, const Row& bare) {
+  std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f\n", row.name.c_str(), row.table, row.wall.median,
+              row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
+              row.cpu.median / bare.cpu.median);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 300;
+  bool small = false;
+  bool msaa = false;
+  bool uncached = false;
+  std::vector<std::string> scenes;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
+      frames = std::max(1, std::atoi(argv[++i]));
+    } else if (std::strcmp(argv[i], "--small") == 0) {
+      small = true;
+    } else if (std::strcmp(argv[i], "--msaa") == 0) {
+      msaa = true;
+    } else if (std::strcmp(argv[i], "--uncached") == 0) {
+      uncached = true;
+    } else {
+      scenes.emplace_back(argv[i]);
+    }
+  }
+  if (scenes.empty()) scenes = {"table", "selected", "shop", "deck", "won"};
+
+  const int width = small ? 960 : 1280;
+  const int height = small ? 600 : 800;
+  SetTraceLogLevel(LOG_WARNING);
+  SetConfigFlags(windowConfigFlags(true) | (msaa ? static_cast<unsigned int>(FLAG_MSAA_4X_HINT) : 0u));
+  InitWindow(width, height, "Lumora Poker - frame bench");
+  if (!IsWindowReady()) {
+    std::fprintf(stderr, "frame bench: no window could be opened\n");
+    return 1;
+  }
+  RenderTexture2D canvas = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  SetTextureFilter(canvas.texture, TEXTURE_FILTER_BILINEAR);
+  const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
+
+  Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas, box); });
+
+  std::vector<Row> rows;
+  for (const std::string& scene : scenes) {
+    auto app = std::make_unique<App>(true);
+    app->audio.muted = true;
+    app->ui.loadFonts();
+    preparePreview(*app, scene);
+    // Nothing moves: the pointer is off the canvas and no key is read.
+    const auto frame = [&] {
+      app->ui.mouse = Vector2{-100, -100};
+      app->ui.clicked = false;
+      app->updateAnimations(1.0f / 60.0f);
+      if (uncached) {
+        app->ui.prepareScene3D(app->game, app->cardLift);
+        BeginTextureMode(canvas);
+        app->render();
+        EndTextureMode();
+      } else {
+        drawCanvas(*app, canvas);
+      }
+      presentCanvas(canvas, box);
+    };
+    const Samples samples = timeFrames(frames, frame);
+    rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.wall), summarise(samples.cpu)});
+    app->ui.unloadFonts();
+  }
+
+  bareSamples.append(timeFrames(frames, [&] { presentCanvas(canvas, box); }));
+  const Row bare{"bare canvas", "-", summarise(bareSamples.wall), summarise(bareSamples.cpu)};
+
+  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s; ms per frame, ratios of medians\n", width,
+              height, msaa ? " with 4x multisampling" : "", frames, uncached ? ", static layers drawn" : "");
+  std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
+              "x wall", "x cpu");
+  printRow(bare, bare);
+  for (const Row& row : rows) printRow(row, bare);
+
+  UnloadRenderTexture(canvas);
+  CloseWindow();
+  return 0;
+}

@@ -1,0 +1,49 @@
+// The in-game path prompt: a modal one-line text field for a file path, used
+// where no desktop file dialog can be shown. Its state belongs to the caller;
+// Ui::pathPrompt draws it and reports the outcome in the same call.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace lumora {
+
+// One frame's text entry, read from the devices by the controller (never by
+// the widget): characters typed, text pasted and the editing keys.
+struct TextInput {
+  std::string typed;   // UTF-8
+  std::string pasted;  // UTF-8; control characters are dropped when applied
+  bool enter = false;
+  bool escape = false;
+  bool backspace = false;
+  bool erase = false;  // the Delete key
+  bool left = false;
+  bool right = false;
+  bool home = false;
+  bool end = false;
+};
+
+struct PathPrompt {
+  bool open = false;
+  bool saving = false;  // a destination: extension added, replacing asked
+  std::string title;
+  std::string confirmLabel;
+  std::string text;
+  size_t caret = 0;  // byte offset, always at the start of a character
+  std::string home;  // what a leading "~/" stands for; empty: not expanded
+  bool askingReplace = false;
+  std::filesystem::path chosen;  // set when the prompt reports Chosen
+
+  // Opens the prompt with `initial` filled in and the caret at its end.
+  void start(bool forSaving, std::string promptTitle, std::string label, std::string initial, std::string homeFolder);
+};
+
+enum class PromptOutcome { Open, Chosen, Cancelled };
+
+// The prompt's keyboard rules without drawing: editing, Enter and Escape, and
+// the replace question for an existing file when saving. Clicks on the
+// prompt's buttons arrive as `confirmClicked` / `cancelClicked`.
+PromptOutcome applyPromptInput(PathPrompt& prompt, const TextInput& input, bool confirmClicked = false,
+                               bool cancelClicked = false);
+
+}  // namespace lumora

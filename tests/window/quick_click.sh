@@ -17,7 +17,8 @@ LOCALAPPDATA="$data" HOME="$data/home" "$game" >/dev/null 2>&1 &
 pid=$!
 wid=
 for _ in $(seq 1 100); do
-  wid=$(xdotool search --name "Lumora Poker" 2>/dev/null | head -1 || true)
+  # By process: other tests may have windows of the same title on this display.
+  wid=$(xdotool search --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break
   sleep 0.2
 done

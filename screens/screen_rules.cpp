@@ -28,8 +28,10 @@ std::string anteText(const Game& game) {
   return text;
 }
 
-Score scorePanelScore(const Game& game) {
-  return game.selected.empty() ? game.lastScore : game.preview();
+const Score& scorePanelScore(const Game& game, Score& preview) {
+  if (game.selected.empty()) return game.lastScore;
+  preview = game.preview();
+  return preview;
 }
 
 std::string scorePanelHeading(const Game& game, const Score& shown) {
@@ -76,7 +78,7 @@ Color blindColor(int blind) {
   return theme::coral;
 }
 
-std::string sidebarRule(const Game& game) {
+const char* sidebarRule(const Game& game) {
   const int boss = game.boss();
   if (boss >= 0 && boss < bossCount) return bossRules[static_cast<size_t>(boss)];
   return "Reach the target before your hands run out.";

@@ -13,9 +13,10 @@ namespace lumora {
 // Header.
 std::string anteText(const Game& game);
 
-// Table: the score the panel shows (the preview of the selection, else the
-// last hand), its heading, and the mode line under it (empty when none).
-Score scorePanelScore(const Game& game);
+// Table: the score the panel shows (the preview of the selection, computed
+// into `preview`, else the last hand, not copied), its heading, and the mode
+// line under it (empty when none).
+const Score& scorePanelScore(const Game& game, Score& preview);
 std::string scorePanelHeading(const Game& game, const Score& shown);
 std::string factorStep(double factor);
 struct ColoredLine {
@@ -31,7 +32,7 @@ bool discardEnabled(const Game& game, float resultDelay);
 
 // Sidebar.
 Color blindColor(int blind);
-std::string sidebarRule(const Game& game);
+const char* sidebarRule(const Game& game);
 std::string interestText(int cash);
 enum class ContextSlot { ClubStory, TableChallenge, Line };
 ContextSlot contextSlot(const Game& game);

@@ -94,7 +94,8 @@ void drawFooter(Ui& ui, const std::vector<Card>& lastPlayed) {
 }  // namespace
 
 void App::drawScorePreview() {
-  const Score shown = scorePanelScore(game);
+  Score preview;
+  const Score& shown = scorePanelScore(game, preview);
   const bool hasScore = shown.total != 0;
   ui.drawBox(panelBox, panelFill, Fade(theme::blue, 0.3f), 0.12f);
   ui.drawCenteredText(scorePanelHeading(game, shown), panelCentreX, headingY, 16, theme::muted, true);

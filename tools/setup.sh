@@ -13,7 +13,7 @@ packages=(
   libfontconfig-dev fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth
+  xvfb xauth xdotool
   fonts-open-sans fonts-crosextra-caladea fonts-dejavu-core
 )
 

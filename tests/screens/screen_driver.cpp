@@ -54,6 +54,11 @@ void clickAt(App& app, Rectangle rect) {
   runFrame(app, centreOf(rect), false);
 }
 
+bool enabledAt(App& app, Rectangle rect) {
+  runFrame(app, centreOf(rect), false);
+  return app.ui.pointerWanted;
+}
+
 void waitFrames(App& app, float seconds) {
   // Steps of the frame loop's longest frame, so waiting costs few frames.
   constexpr float step = 0.05f;

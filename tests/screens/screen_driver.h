@@ -19,6 +19,10 @@ void runFrame(App& app, Vector2 pointer, bool click, float dt = 1.0f / 60.0f);
 // A click at the centre of `rect`, then a quiet frame with the pointer still there.
 void clickAt(App& app, Rectangle rect);
 
+// Whether the control under the centre of `rect` would take a click: the
+// toolkit asks for the pointing hand only over enabled controls.
+bool enabledAt(App& app, Rectangle rect);
+
 // Lets `seconds` of quiet frames pass with the pointer parked off the canvas.
 void waitFrames(App& app, float seconds);
 

@@ -2,6 +2,7 @@
 // at the layout's points, in a hidden window (run under Xvfb).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -10,6 +11,7 @@
 #include "core/shop.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
+#include "tests/support/allocation_counter.h"
 
 #if __has_include(<GLFW/glfw3.h>)
 #include <GLFW/glfw3.h>
@@ -249,12 +251,17 @@ TEST_F(Screens, AnOpenDialogLeavesTheTableInert) {
 
 TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   shop(*app);
+  // At ante 1 there is only the first chapter to read.
+  app->openDialog(ClubStory);
+  EXPECT_FALSE(enabledAt(*app, Rectangle{168, 652, 120, 40}));
+  EXPECT_FALSE(enabledAt(*app, Rectangle{303, 652, 120, 40}));
+  EXPECT_TRUE(enabledAt(*app, Rectangle{186, 524, 414, 46}));
+
   app->game.ante = 3;
   app->openDialog(ClubStory);
   EXPECT_EQ(app->storyChapter, 2);
-  clickAt(*app, Rectangle{303, 652, 120, 40});  // Next: already the last chapter reached
-  EXPECT_EQ(app->storyChapter, 2);
-  clickAt(*app, Rectangle{168, 652, 120, 40});  // Previous
+  EXPECT_FALSE(enabledAt(*app, Rectangle{303, 652, 120, 40}));  // Next: already the last chapter reached
+  clickAt(*app, Rectangle{168, 652, 120, 40});                  // Previous
   EXPECT_EQ(app->storyChapter, 1);
   clickAt(*app, Rectangle{186, 524, 414, 46});  // an earlier chapter cannot be answered
   EXPECT_EQ(app->game.storyChoices[1], 0);
@@ -273,14 +280,12 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
 }
 
 TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
-  // Play the first five cards, then whatever five are left, until the blind ends.
-  for (int round = 0; round < 4 && app->game.phase == Playing; ++round) {
-    for (int i = 0; i < 5; ++i) clickAt(*app, handCardRect(8, i, 0));
-    ASSERT_EQ(app->game.selected.size(), 5u);
-    clickAt(*app, Rectangle{292, 742, 230, 42});
-    waitFrames(*app, 0.5f);
-    if (round == 0) app->game.roundScore = app->game.target() - 1;  // the second hand clears it
-  }
+  // The preview deal opens with a pair of aces on the left: the first five
+  // cards score 488 against a target of 300.
+  for (int i = 0; i < 5; ++i) clickAt(*app, handCardRect(8, i, 0));
+  ASSERT_EQ(app->game.selected.size(), 5u);
+  clickAt(*app, Rectangle{292, 742, 230, 42});
+  EXPECT_EQ(app->game.roundScore, 488);
   waitFrames(*app, 1.4f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_EQ(app->game.blind, 0);
@@ -316,3 +321,53 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   EXPECT_FALSE(mousePressedThisFrame(MOUSE_BUTTON_LEFT));
 }
 #endif
+
+TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
+  // After a play, so the panel shows the last hand with its breakdown lines.
+  app->game.toggle(app->game.hand[0]);
+  app->playSelectedHand();
+  app->game.lastScore.lines = {"Chrome Smile: +20 chips, a breakdown line too long for a short string"};
+  waitFrames(*app, 1.1f);
+  app->messageTimer = 0.0f;
+  const int before = lumora::testing::allocationCount();
+  runFrame(*app, Vector2{-10, -10}, false);
+  // The interest line and the starter's round line are the texts of this
+  // table too long to live inside their strings; the score is not copied.
+  EXPECT_LE(lumora::testing::allocationCount() - before, 2);
+}
+
+TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
+  const Rectangle playHand{292, 742, 230, 42};
+  const Rectangle nextBlind{982, 721, 270, 51};
+  const Rectangle clubButton{24, 644, 216, 36};
+  const Rectangle firstReply{186, 524, 414, 46};
+  const Rectangle returnToMarket{860, 647, 254, 46};
+  int blindsCleared = 0;
+  for (int step = 0; step < 200 && (app->game.phase == Playing || app->game.phase == Shop); ++step) {
+    if (app->resultDelay > 0.0f) {
+      app->updateAnimations(app->resultDelay);  // the delay passes; nothing to click meanwhile
+    } else if (app->game.phase == Playing) {
+      // Five cards from the left, as many as the hand has.
+      const int count = std::min<int>(5, static_cast<int>(app->game.hand.size()));
+      for (int i = 0; i < count; ++i) runFrame(*app, centreOf(handCardRect(8, i, 0)), true);
+      runFrame(*app, centreOf(playHand), true);
+    } else {
+      ++blindsCleared;
+      // Answer the story when it waits, then go on.
+      if (app->game.clubStoryPending()) {
+        runFrame(*app, centreOf(clubButton), true);
+        runFrame(*app, centreOf(firstReply), true);
+        EXPECT_FALSE(app->game.clubStoryPending());
+        runFrame(*app, centreOf(returnToMarket), true);
+        EXPECT_EQ(app->dialog, None);
+      }
+      runFrame(*app, centreOf(nextBlind), true);
+      EXPECT_EQ(app->game.phase, Playing);
+    }
+  }
+  app->updateAnimations(app->resultDelay);
+  ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
+  EXPECT_GE(blindsCleared, 2);
+  clickAt(*app, Rectangle{652, 604, 240, 52});
+  EXPECT_EQ(app->dialog, RunSetup);
+}

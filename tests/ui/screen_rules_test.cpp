@@ -33,14 +33,17 @@ TEST(ScreenRules, HeaderAndScorePanelTexts) {
   EXPECT_EQ(anteText(game), "ANTE 11");
 
   game = freshRun();
+  Score preview;
   game.blindsReached = 4;
-  EXPECT_EQ(scorePanelHeading(game, scorePanelScore(game)), "ROUND 4");
+  EXPECT_EQ(scorePanelHeading(game, scorePanelScore(game, preview)), "ROUND 4");
   game.lastScore.total = 120;
-  EXPECT_EQ(scorePanelHeading(game, scorePanelScore(game)), "LAST HAND");
+  EXPECT_EQ(&scorePanelScore(game, preview), &game.lastScore);
+  EXPECT_EQ(scorePanelHeading(game, scorePanelScore(game, preview)), "LAST HAND");
   game.toggle(game.hand[0]);
-  const Score preview = scorePanelScore(game);
-  EXPECT_EQ(preview.total, game.preview().total);
-  EXPECT_EQ(scorePanelHeading(game, preview), "SELECTED HAND");
+  const Score& shown = scorePanelScore(game, preview);
+  EXPECT_EQ(shown.total, game.preview().total);
+  EXPECT_NE(shown.total, 120);
+  EXPECT_EQ(scorePanelHeading(game, shown), "SELECTED HAND");
 
   EXPECT_EQ(factorStep(1.0), "=");
   EXPECT_EQ(factorStep(1.5), "x1.5  =");
@@ -106,7 +109,7 @@ TEST(ScreenRules, SidebarLines) {
   EXPECT_EQ(runLine(game), "Echo target +35%");
 
   game = freshRun();
-  EXPECT_EQ(sidebarRule(game), "Reach the target before your hands run out.");
+  EXPECT_STREQ(sidebarRule(game), "Reach the target before your hands run out.");
   EXPECT_EQ(contextSlot(game), ContextSlot::TableChallenge);
   game.actedThisBlind = true;
   EXPECT_EQ(contextSlot(game), ContextSlot::Line);

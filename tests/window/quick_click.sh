@@ -17,7 +17,7 @@ LOCALAPPDATA="$data" HOME="$data/home" "$game" >/dev/null 2>&1 &
 pid=$!
 wid=
 for _ in $(seq 1 100); do
-  wid=$(xdotool search --name "Lumora Poker" 2>/dev/null | head -1 || true)
+  wid=$(xdotool search --all --pid "$pid" --name "Lumora Poker" 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break
   sleep 0.2
 done

@@ -17,7 +17,9 @@ LOCALAPPDATA="$data" HOME="$data/home" "$game" >/dev/null 2>&1 &
 pid=$!
 wid=
 for _ in $(seq 1 100); do
-  wid=$(xdotool search --all --pid "$pid" --name "Lumora Poker" 2>/dev/null | head -1 || true)
+  # By process: other tests may have windows of the same title on this display.
+  # --all: without it xdotool takes a window matching either condition.
+  wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break
   sleep 0.2
 done

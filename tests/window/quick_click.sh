@@ -18,7 +18,8 @@ pid=$!
 wid=
 for _ in $(seq 1 100); do
   # By process: other tests may have windows of the same title on this display.
-  wid=$(xdotool search --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
+  # --all: without it xdotool takes a window matching either condition.
+  wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break
   sleep 0.2
 done

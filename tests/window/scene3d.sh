@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Captures the table with the 3D scene and with the flat fallback forced, and
 # checks the two differ over the table only and the fallback shows the flat
-# table. The pictures (also of five cards selected and of the shop) stay in
-# the build folder's captures/ to be looked at.
+# table. Both pictures stay in the build folder's captures/ to be looked at,
+# beside the screen tests' pictures of play, which show the scene too.
 set -euo pipefail
 game=$1
 tests=$2
@@ -21,7 +21,5 @@ capture() {
 
 capture scene3d-table.png
 LUMORA_FLAT_TABLE=1 capture flat-table.png
-capture scene3d-selected.png --scene selected
-capture scene3d-shop.png --scene shop
 "$tests/lumora-capture-compare" "$shots/scene3d-table.png" "$shots/flat-table.png"
 echo "scene3d: ok, captures in $shots"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/app.h"
@@ -7,15 +8,14 @@
 #include "app/preview_scenes.h"
 #include "app/smoke_test.h"
 #include "raylib.h"
-#include "ui/theme.h"
+#include "ui/game_icon.h"
 
 namespace lumora {
 
 namespace {
 
 void setWindowIcon() {
-  Image icon = GenImageColor(64, 64, Color{18, 30, 34, 255});
-  ImageDrawCircle(&icon, 32, 32, 23, theme::mint);
+  Image icon = drawGameIcon(windowIconSize);
   SetWindowIcon(icon);
   UnloadImage(icon);
 }
@@ -32,6 +32,11 @@ void captureScreen(const std::string& path) {
 int runApplication(int argc, char** argv) {
   // 1-6. Options, window and icon.
   const LaunchOptions options = parseLaunchOptions(argc, argv);
+  if (options.showHelp || options.showVersion) {
+    const std::string text = options.showHelp ? launchHelpText() : launchVersionText();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
   SetTraceLogLevel(LOG_WARNING);
   unsigned int flags = FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE;
   if (options.hiddenWindow()) flags |= FLAG_WINDOW_HIDDEN;

@@ -14,6 +14,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  desktop-file-utils appstream
   fonts-open-sans fonts-crosextra-caladea fonts-dejavu-core
 )
 

@@ -7,3 +7,4 @@ bash tools/build.sh
 [ -f tools/sanitize.sh ] && bash tools/sanitize.sh
 [ -f tools/fuzz.sh ] && bash tools/fuzz.sh
 xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
+bash tools/ci-install.sh

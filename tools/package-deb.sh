@@ -4,8 +4,8 @@
 # Usage: tools/package-deb.sh [OUT_DIR]   (default build/packages)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# cpack brings the build up to date itself before it installs.
 [ -f build/CMakeCache.txt ] || bash tools/build.sh
-cmake --build build -j "$(nproc)" >/dev/null
 out="${1:-build/packages}"
 mkdir -p "$out"
 out=$(realpath "$out")

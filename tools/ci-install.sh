@@ -45,6 +45,9 @@ desktop="$prefix/share/applications/$app_id.desktop"
 metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 grep -qx 'Exec=lumora-poker' "$desktop" || fail "desktop entry does not start lumora-poker"
 grep -qx 'Icon=lumora-poker' "$desktop" || fail "desktop entry does not name the installed icon"
+# The window's class is its title, which the game sets in app/.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ -n "$wm_class" ] && grep -rqF "\"$wm_class\"" app/ || fail "no window in app/ is titled '$wm_class' as the desktop entry expects"
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo launches another entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo does not name release $version"
@@ -70,7 +73,7 @@ packaged=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./usr/||'
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 HOME="$work/home" XDG_DATA_HOME="$work/data" xvfb-run -a -s "-screen 0 1600x1000x24" \
-  "$root/usr/bin/lumora-poker" --capture "$work/shot.png" 2>"$work/game.log" || {
+  "$root/usr/bin/lumora-poker" --capture "$work/shot.png" >"$work/game.log" 2>&1 || {
   cat "$work/game.log" >&2
   fail "the packaged game failed to capture"
 }

@@ -14,8 +14,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
-  desktop-file-utils appstream
   fonts-open-sans fonts-crosextra-caladea fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "app/app.h"
@@ -10,15 +11,14 @@
 #include "app/screen_capture.h"
 #include "app/smoke_test.h"
 #include "raylib.h"
-#include "ui/theme.h"
+#include "ui/game_icon.h"
 
 namespace lumora {
 
 namespace {
 
 void setWindowIcon() {
-  Image icon = GenImageColor(64, 64, Color{18, 30, 34, 255});
-  ImageDrawCircle(&icon, 32, 32, 23, theme::mint);
+  Image icon = drawGameIcon(windowIconSize);
   SetWindowIcon(icon);
   UnloadImage(icon);
 }
@@ -28,6 +28,11 @@ void setWindowIcon() {
 int runApplication(int argc, char** argv) {
   // Options, window and icon.
   const LaunchOptions options = parseLaunchOptions(argc, argv);
+  if (options.showHelp || options.showVersion) {
+    const std::string text = options.showHelp ? launchHelpText() : launchVersionText();
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return 0;
+  }
   SetTraceLogLevel(LOG_WARNING);
   SetConfigFlags(windowConfigFlags(options.hiddenWindow()));
   InitWindow(options.windowWidth, options.windowHeight, "Lumora Poker - Desktop Edition");

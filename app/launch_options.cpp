@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/version.h"
+
 namespace lumora {
 
 LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
@@ -25,9 +27,30 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
     } else if (std::strcmp(arg, "--small") == 0) {
       options.windowWidth = 960;
       options.windowHeight = 600;
+    } else if (std::strcmp(arg, "--help") == 0) {
+      options.showHelp = true;
+    } else if (std::strcmp(arg, "--version") == 0) {
+      options.showVersion = true;
     }
   }
   return options;
+}
+
+std::string launchHelpText() {
+  return "usage: lumora-poker [OPTION]...\n"
+         "A single-player poker-hand card game. Other arguments are ignored.\n"
+         "\n"
+         "  --test-session  play a seeded run that is neither loaded nor saved\n"
+         "  --smoke-test    click through the screens in a hidden window; exit 2 or 3 on a failure\n"
+         "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n"
+         "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won or selected\n"
+         "  --small         open a 960 x 600 window instead of 1280 x 800\n"
+         "  --help          print this help and exit\n"
+         "  --version       print the version and exit\n";
+}
+
+std::string launchVersionText() {
+  return std::string("lumora-poker ") + programVersion + "\n";
 }
 
 Letterbox letterboxFor(float screenWidth, float screenHeight) {

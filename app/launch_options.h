@@ -15,6 +15,9 @@ struct LaunchOptions {
   std::string sceneName;
   int windowWidth = 1280;
   int windowHeight = 800;
+  // --help and --version print their text and end before any window opens.
+  bool showHelp = false;
+  bool showVersion = false;
 
   bool hiddenWindow() const { return smokeTest || !capturePath.empty(); }
 };
@@ -22,6 +25,10 @@ struct LaunchOptions {
 // Unknown, empty and one-character arguments are ignored; the first argument
 // is the program path.
 LaunchOptions parseLaunchOptions(int argc, const char* const* argv);
+
+// What --help and --version print, each ending in a line break.
+std::string launchHelpText();
+std::string launchVersionText();
 
 inline constexpr float maxFrameTime = 0.05f;
 

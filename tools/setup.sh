@@ -15,6 +15,7 @@ packages=(
   clang libclang-rt-14-dev
   xvfb xauth xdotool
   fonts-open-sans fonts-crosextra-caladea fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 missing=()

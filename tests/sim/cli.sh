@@ -4,6 +4,7 @@
 # Usage: bash cli.sh SIM_BINARY WORK_DIR
 set -u
 sim=$(realpath "$1")
+project_file="$(realpath "$(dirname "$0")")/../../CMakeLists.txt"
 work=$2/sim-cli
 rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
 
@@ -105,6 +106,18 @@ done
 "$sim" bench --runs 4 --seed 1 > bench.out || fail "bench exit $?"
 grep -Eq '^signature [0-9a-f]{16}$' bench.out || fail "bench printed no signature"
 grep -q '^runs per second: ' bench.out || fail "bench printed no run rate"
+
+# 5. --help and --version answer on standard output with exit 0; the version is the project's.
+"$sim" --help > help.out 2> help.err || fail "--help exit $?"
+[ ! -s help.err ] || fail "--help wrote to standard error"
+for option in replay bench load --seed --mode --starter --echo-mult --echo-fav --log --runs --help --version; do
+  grep -q -- "^  $option " help.out || fail "--help does not list $option on its own line"
+done
+version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$project_file")
+[ "$("$sim" --version)" = "lumora-sim $version" ] || fail "--version printed '$("$sim" --version)', expected 'lumora-sim $version'"
+"$sim" bench --version > /dev/null 2>&1
+code=$?
+[ "$code" -eq 2 ] || fail "an option after the command is still checked: bench --version exit $code, expected 2"
 
 [ "$failures" -eq 0 ] && echo "all lumora-sim checks passed"
 exit $((failures > 0))

@@ -48,6 +48,35 @@ TEST(LaunchOptions, TrailingAndUnknownArgumentsAreIgnored) {
   EXPECT_EQ(junk.windowWidth, 1280);
 }
 
+TEST(LaunchOptions, HelpAndVersionLeaveTheOtherOptionsAsTheyAre) {
+  const LaunchOptions help = parse({"extra", "--help", "--small"});
+  EXPECT_TRUE(help.showHelp);
+  EXPECT_FALSE(help.showVersion);
+  EXPECT_EQ(help.windowWidth, 960);
+
+  const LaunchOptions version = parse({"--version", "--test-session"});
+  EXPECT_TRUE(version.showVersion);
+  EXPECT_FALSE(version.showHelp);
+  EXPECT_TRUE(version.previewSession);
+
+  // Exact and case-sensitive like every option; a capture path may be any text.
+  const LaunchOptions near = parse({"-h", "--Help", "--version=1", "-V", "--capture", "--help"});
+  EXPECT_FALSE(near.showHelp);
+  EXPECT_FALSE(near.showVersion);
+  EXPECT_EQ(near.capturePath, "--help");
+}
+
+TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
+  const std::string help = launchHelpText();
+  for (const char* option :
+       {"--test-session", "--smoke-test", "--capture FILE", "--scene NAME", "--small", "--help", "--version"}) {
+    EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+  }
+  EXPECT_EQ(help.back(), '\n');
+  EXPECT_EQ(launchVersionText().rfind("lumora-poker ", 0), 0u);
+  EXPECT_EQ(launchVersionText().back(), '\n');
+}
+
 TEST(Letterbox, ScalesAndMapsPointer) {
   struct Case {
     float w, h, scale, offsetX, offsetY;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <sstream>
 
+#include "core/version.h"
 #include "tools/sim/actions.h"
 #include "tools/sim/bench.h"
 #include "tools/sim/replay.h"
@@ -20,7 +21,26 @@ namespace {
 constexpr const char* usage =
     "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--log FILE] ACTIONS\n"
     "       lumora-sim bench [--runs N] [--seed S]\n"
-    "       lumora-sim load FILE\n";
+    "       lumora-sim load FILE\n"
+    "       lumora-sim --help | --version\n";
+
+constexpr const char* help =
+    "Plays runs of Lumora Poker without a window.\n"
+    "\n"
+    "  replay ACTIONS  play the action file ACTIONS (\"-\" reads standard input), print the save file\n"
+    "  bench           play runs with the built-in player; print rates, results and a signature\n"
+    "  load FILE       print a run save file saved again, or refuse it with exit code 1\n"
+    "  --seed S        replay: the run's seed; bench: the first run's seed (default 32491)\n"
+    "  --mode M        replay: run mode 0..3, Classic, Daily seed, Relic draft, Echo table (default 0)\n"
+    "  --starter T     replay: starter 0..2, Balanced, Planner, Performer (default 0)\n"
+    "  --echo-mult X   replay: Echo table target multiplier 1.0..1.8\n"
+    "  --echo-fav C    replay: Echo table favoured hand category -1..9\n"
+    "  --log FILE      replay: write the action, a tab, 1 or 0, a tab and the message, per action\n"
+    "  --runs N        bench: number of runs (default 1000)\n"
+    "  --help          print this help and exit\n"
+    "  --version       print the version and exit\n"
+    "\n"
+    "Exit codes: 0 done, 1 not a valid run save or output failed, 2 bad arguments or action script.\n";
 
 int badUsage(std::ostream& err, const std::string& why) {
   err << "lumora-sim: " << why << '\n' << usage;
@@ -194,6 +214,14 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 
 int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (args.empty()) return badUsage(err, "no command");
+  if (args[0] == "--help") {
+    out << usage << help << std::flush;
+    return out ? exitOk : exitRefused;
+  }
+  if (args[0] == "--version") {
+    out << "lumora-sim " << programVersion << '\n' << std::flush;
+    return out ? exitOk : exitRefused;
+  }
   if (args[0] == "replay") return replayCommand(args, in, out, err);
   if (args[0] == "bench") return benchCommand(args, out, err);
   if (args[0] == "load") return loadCommand(args, out, err);

@@ -18,11 +18,6 @@ using namespace lumora::testing;
 
 namespace {
 
-std::string readText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // The save texts of a run as a player clicks through it: every selection
 // change, then a discard, each one a save.
 std::vector<std::string> clickTexts(uint32_t seed) {

@@ -4,6 +4,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -11,6 +13,12 @@
 #include "persistence/run_save.h"
 
 namespace lumora::testing {
+
+// The whole file as it is on disk.
+inline std::string readText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 // A Relic draft run in the middle of its second blind, every field set.
 inline Game midBlindRun() {

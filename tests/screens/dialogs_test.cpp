@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+#include "tests/support/scoped_env.h"
 #include "app/app.h"
 #include "core/modes.h"
 #include "core/relics.h"
@@ -394,26 +395,7 @@ TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
 
 namespace {
 
-// Sets an environment variable for one test.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using lumora::testing::ScopedEnv;
 
 // A data folder, a documents folder and an empty PATH (no desktop dialog can
 // start, so the game asks in its own prompt), all of this test's own.

@@ -3,6 +3,7 @@
 // answer with a chosen path and exit status. Linux only: the Windows side
 // uses the system's own dialogs.
 #ifndef _WIN32
+#include "tests/support/scoped_env.h"
 #include "platform/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -35,26 +36,7 @@ printf '%s\n' "$STANDIN_CHOICE"
 exit "${STANDIN_STATUS:-0}"
 )";
 
-// Sets an environment variable for the test's lifetime.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const std::string& value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    ::setenv(name, value.c_str(), 1);
-  }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() {
-    if (old_)
-      ::setenv(name_, old_->c_str(), 1);
-    else
-      ::unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
+using lumora::testing::ScopedEnv;
 
 class StandInDesktop : public ::testing::Test {
  protected:

@@ -1,11 +1,11 @@
 #include "app/app.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <random>
 #include <system_error>
 
 #include "persistence/run_keeper.h"
+#include "platform/environment.h"
 #include "raylib.h"
 #include "ui/theme.h"
 
@@ -24,12 +24,14 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   }
 
   // 4-6. The data folder and the files in it.
-  const std::filesystem::path folder =
-      chooseDataFolder(std::getenv("LOCALAPPDATA"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                       std::filesystem::path(GetApplicationDirectory()));
+  const std::string localAppData = environmentValue("LOCALAPPDATA");
+  const std::string xdgDataHome = environmentValue("XDG_DATA_HOME");
+  const std::string home = environmentValue("HOME");
+  const std::filesystem::path folder = chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(),
+                                                        std::filesystem::path(GetApplicationDirectory()));
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  savePath = (folder / "run-v2.save").string();
+  savePath = folder / "run-v2.save";
   libraryPath = folder / "build-library.txt";
 
   // 7-8. Saved builds, then the run in progress; without one the player chooses a run.

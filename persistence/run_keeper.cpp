@@ -3,6 +3,8 @@
 
 #include <system_error>
 
+#include "platform/environment.h"
+
 namespace lumora {
 
 namespace fs = std::filesystem;
@@ -48,9 +50,9 @@ bool loadSavedRun(Game& game, const fs::path& folder) {
 
 fs::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
                           const fs::path& executableFolder) {
-  if (isSet(localAppData)) return fs::path(localAppData) / folderName;
-  if (isSet(xdgDataHome) && fs::path(xdgDataHome).is_absolute()) return fs::path(xdgDataHome) / folderName;
-  if (isSet(home)) return fs::path(home) / ".local" / "share" / folderName;
+  if (isSet(localAppData)) return pathFromUtf8(localAppData) / folderName;
+  if (isSet(xdgDataHome) && pathFromUtf8(xdgDataHome).is_absolute()) return pathFromUtf8(xdgDataHome) / folderName;
+  if (isSet(home)) return pathFromUtf8(home) / ".local" / "share" / folderName;
   return executableFolder;
 }
 

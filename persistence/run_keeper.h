@@ -21,7 +21,7 @@ bool loadSavedRun(Game& game, const std::filesystem::path& folder);
 
 // LOCALAPPDATA/LumoraPoker where set; else XDG_DATA_HOME/LumoraPoker (absolute
 // only), else HOME/.local/share/LumoraPoker; else the executable's folder.
-// Null or empty values count as unset.
+// The values are UTF-8; null or empty values count as unset.
 std::filesystem::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
                                        const std::filesystem::path& executableFolder);
 

@@ -46,5 +46,10 @@ cmake -S "$raylib_src" -B "$work/raylib-build" -DCMAKE_TOOLCHAIN_FILE="$toolchai
 cmake --build "$work/raylib-build" -j "$jobs"
 cmake --install "$work/raylib-build"
 
+# Their licences travel with the programs they are built into.
+mkdir -p "$WINDOWS_PREFIX/share/licences"
+cp "$raylib_src/LICENSE" "$WINDOWS_PREFIX/share/licences/raylib-LICENSE.txt"
+cp "$glfw_src/LICENSE.md" "$WINDOWS_PREFIX/share/licences/GLFW-LICENSE.txt"
+
 touch "$WINDOWS_PREFIX/.complete"
 echo "setup-windows: raylib $RAYLIB_VERSION for Windows built into $WINDOWS_PREFIX"

@@ -133,6 +133,11 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
 
 TEST(RunKeeper, DataFolderChoice) {
   const fs::path exe = "/opt/lumora";
+#ifdef _WIN32
+  const char* xdg = "C:/xdg";  // absolute only with a drive
+#else
+  const char* xdg = "/xdg";
+#endif
   struct Case {
     const char* local;
     const char* xdg;
@@ -140,9 +145,9 @@ TEST(RunKeeper, DataFolderChoice) {
     fs::path expected;
   };
   const std::vector<Case> cases = {
-      {"C:/Users/ada/AppData/Local", "/xdg", "/home/ada", fs::path("C:/Users/ada/AppData/Local") / "LumoraPoker"},
-      {nullptr, "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
-      {"", "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
+      {"C:/Users/ada/AppData/Local", xdg, "/home/ada", fs::path("C:/Users/ada/AppData/Local") / "LumoraPoker"},
+      {nullptr, xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
+      {"", xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
       {nullptr, nullptr, "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
       {nullptr, "", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
       {nullptr, "relative/data", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},

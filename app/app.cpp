@@ -1,11 +1,17 @@
 #include "app/app.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <system_error>
 
+#include "core/modes.h"
 #include "persistence/run_keeper.h"
+#include "persistence/run_save.h"
+#include "platform/clock.h"
 #include "platform/environment.h"
+#include "platform/files.h"
 #include "raylib.h"
 #include "ui/theme.h"
 
@@ -17,41 +23,112 @@ uint32_t freshRunSeed() {
 }
 
 App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
-  // 1-3. A preview session plays a fixed deal and never touches the disk.
+  // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
-    game.newRun(32491, Classic, Balanced);
+    game.newRun(previewSeed, Classic, Balanced);
     return;
   }
 
-  // 4-6. The data folder and the files in it.
   const std::string localAppData = environmentValue("LOCALAPPDATA");
   const std::string xdgDataHome = environmentValue("XDG_DATA_HOME");
   const std::string home = environmentValue("HOME");
   const std::filesystem::path folder = chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(),
                                                         std::filesystem::path(GetApplicationDirectory()));
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const std::error_code folderError = createFolders(folder);
   savePath = folder / "run-v2.save";
   libraryPath = folder / "build-library.txt";
 
-  // 7-8. Saved builds, then the run in progress; without one the player chooses a run.
-  library.load(libraryPath);
-  if (!loadSavedRun(game, folder)) dialog = RunSetup;
+  // Saved builds, then the run in progress; without one the player chooses a run.
+  if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
+  std::filesystem::path unreadableRun;
+  const FileLoad run = loadSavedRun(game, folder, unreadableRun);
+  if (run != FileLoad::Loaded) dialog = RunSetup;
+  if (run == FileLoad::Unreadable) keepUnreadableRun(unreadableRun);
 
-  // 9.
   setupMode = game.mode;
   setupStarter = game.starter;
-  saveFailed = static_cast<bool>(error);
+  saveFailed = static_cast<bool>(folderError) || savePath.empty() || libraryPath.empty();
+}
+
+// A damaged file is moved aside before anything can be saved over it. When
+// that fails the path is cleared, so this session never writes there.
+void App::keepUnreadableRun(const std::filesystem::path& file) {
+  const std::filesystem::path kept = keepUnreadable(file, keptFileStamp(secondsSinceEpoch()));
+  if (!kept.empty()) {
+    runLoadNotice = "The saved run could not be read. It was kept as " + kept.string() + ".";
+  } else if (file == std::filesystem::path(savePath)) {
+    savePath.clear();
+    runLoadNotice = "The saved run could not be read or moved aside, so this session will not save the run.";
+  } else {
+    // The older file is never written to: it stays where it is.
+    runLoadNotice = "The saved run could not be read. It was left as " + file.string() + ".";
+  }
+}
+
+void App::keepUnreadableLibrary() {
+  const std::filesystem::path kept = keepUnreadable(libraryPath, keptFileStamp(secondsSinceEpoch()));
+  if (!kept.empty()) {
+    libraryNotice = "The build library could not be read. It was kept as " + kept.string() + ".";
+  } else {
+    libraryPath.clear();
+    libraryNotice = "The build library could not be read or moved aside, so this session will not save builds.";
+  }
 }
 
 void App::update(float dt) {
+  collectSaveResult();
   updateAnimations(dt);
   handleKeyboard();
 }
 
 void App::saveRun() {
   if (previewSession) return;
-  saveFailed = !saveRunAndBuild(game, library, libraryPath, savePath);
+  quitWarned = false;
+  // A finished run's build is recorded here (rare); the run's text is made
+  // here and written by the save thread, which reports back in update().
+  librarySaveFailed = !recordFinishedBuild(game, library, libraryPath);
+  if (savePath.empty()) {
+    reportSave(false);
+    return;
+  }
+  std::ostringstream text;
+  writeRunSave(text, game);
+  saver.save(savePath, std::move(text).str());
+}
+
+void App::waitForSaves() {
+  saver.wait();
+  collectSaveResult();
+}
+
+void App::collectSaveResult() {
+  if (const std::optional<bool> runSaved = saver.takeResult()) reportSave(*runSaved);
+}
+
+void App::reportSave(bool runSaved) {
+  saveFailed = !runSaved || librarySaveFailed;
+  // The player hears of a failed save where they are looking, at once.
+  saveFailureInBanner = saveFailed;
+  if (saveFailed) messageTimer = 3.0f;
+}
+
+bool App::readyToQuit() {
+  quitRequested = false;
+  // Asked again once the warning has been up for a moment: quit. Close
+  // requests within that moment are the same click and do not count.
+  if (quitWarned) return quitHold <= 0.0f;
+  saveRun();
+  waitForSaves();
+  if (!saveFailed) return true;
+  // Held once, with the dialogs closed so the banner shows.
+  quitWarned = true;
+  quitHold = quitHoldSeconds;
+  dialog = None;
+  return false;
+}
+
+std::string App::bannerText() const {
+  return saveFailureInBanner ? std::string(saveFailedText) : game.message;
 }
 
 void App::finishAction(bool ok, int sound) {
@@ -60,6 +137,7 @@ void App::finishAction(bool ok, int sound) {
     saveRun();
   } else {
     audio.play(Audio::Denied);
+    saveFailureInBanner = false;
   }
   messageTimer = 3.0f;
 }
@@ -67,6 +145,7 @@ void App::finishAction(bool ok, int sound) {
 void App::playSelectedHand() {
   if (!game.play()) {
     audio.play(Audio::Denied);
+    saveFailureInBanner = false;
   } else {
     playFlash = 1.0f;
     Color color = theme::gold;
@@ -94,12 +173,13 @@ void App::burst(Color color) {
 }
 
 void App::updateAnimations(float dt) {
-  // 1. Timers.
+  // Timers.
   resultDelay = std::max(resultDelay - dt, 0.0f);
+  quitHold = std::max(quitHold - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
 
-  // 2. Confetti falls and fades.
+  // Confetti falls and fades.
   for (Particle& p : particles) {
     p.position.x += p.velocity.x * dt;
     p.position.y += p.velocity.y * dt;
@@ -108,7 +188,7 @@ void App::updateAnimations(float dt) {
   }
   std::erase_if(particles, [](const Particle& p) { return p.life <= 0.0f; });
 
-  // 3. Selected cards rise, the others settle.
+  // Selected cards rise, the others settle.
   const float k = std::min(16.0f * dt, 1.0f);
   for (int id = 0; id < deckSize; ++id) {
     const bool isSelected = std::find(game.selected.begin(), game.selected.end(), id) != game.selected.end();

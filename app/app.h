@@ -10,6 +10,7 @@
 #include "app/audio.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
+#include "persistence/run_saver.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -34,6 +35,11 @@ struct Particle {
   float life;
   Color color;
 };
+
+// What the menu and the banner say when saving failed.
+inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
+// How long a quit held for a failed save ignores further close requests.
+inline constexpr float quitHoldSeconds = 1.0f;
 
 // A seed from the platform's non-deterministic source.
 uint32_t freshRunSeed();
@@ -63,10 +69,23 @@ class App {
   void update(float dt);
   void render();
   void saveRun();
+  // Called when the window or the menu asks to quit: saves, and true when the
+  // session may end. With the save failing the first request is held so the
+  // banner can say so; asking again, after quitHoldSeconds, quits.
+  bool readyToQuit();
+  // Blocks until the save thread has written everything handed to it, then
+  // takes its outcome into `saveFailed`.
+  void waitForSaves();
+  // The status banner's sentence: the save failure when the last save failed
+  // after the latest action, else the run's message.
+  std::string bannerText() const;
   void finishAction(bool ok, int sound);
   void playSelectedHand();
   void handleKeyboard();
   void applyKeys(const KeyPresses& keys);
+  // The table, shop and side widgets take clicks only with no dialog open and
+  // no result delay running.
+  bool tableTakesInput() const { return dialog == None && resultDelay <= 0.0f; }
   void burst(Color color);
   void updateAnimations(float dt);
   void drawDialogs();
@@ -111,10 +130,29 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
+  // Empty when the file loaded or was absent; else the line telling the player
+  // the damaged file was kept, and where.
+  std::string runLoadNotice;
+  std::string libraryNotice;
+  bool saveFailureInBanner = false;
+  bool quitWarned = false;
+  float quitHold = 0.0f;
 
  private:
+  // Takes the outcome of a finished run save from the save thread, if any.
+  void collectSaveResult();
+  void reportSave(bool runSaved);
+  void keepUnreadableRun(const std::filesystem::path& file);
+  void keepUnreadableLibrary();
   void drawParticles();
   void drawStatusBanner();
+
+  // The library part of the latest save failed; counts against the run's
+  // result when that arrives.
+  bool librarySaveFailed = false;
+  // A deliberate second thread: the run is written beside the frame loop so an
+  // action never waits for the disk. Destroyed first, after writing the last text.
+  RunSaver saver;
 };
 
 }  // namespace lumora

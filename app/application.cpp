@@ -30,7 +30,7 @@ void captureScreen(const std::string& path) {
 }  // namespace
 
 int runApplication(int argc, char** argv) {
-  // 1-6. Options, window and icon.
+  // Options, window and icon.
   const LaunchOptions options = parseLaunchOptions(argc, argv);
   SetTraceLogLevel(LOG_WARNING);
   unsigned int flags = FLAG_MSAA_4X_HINT | FLAG_WINDOW_RESIZABLE;
@@ -43,7 +43,7 @@ int runApplication(int argc, char** argv) {
   SetTargetFPS(60);
   setWindowIcon();
 
-  // 7-12. Controller, fonts, canvas, sounds, preview scene, self-check.
+  // Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
   app->ui.loadFonts();
   RenderTexture2D canvas = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
@@ -56,20 +56,21 @@ int runApplication(int argc, char** argv) {
   int exitCode = 0;
   int frame = 0;
   while (true) {
-    if (WindowShouldClose() || app->quitRequested) break;
+    // A quit with the run unsaved is held once so the banner can say so.
+    if ((WindowShouldClose() || app->quitRequested) && app->readyToQuit()) break;
 
-    // 2-3. Map the pointer into canvas units.
+    // Map the pointer into canvas units.
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
     const Vector2 pointer = GetMousePosition();
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
     app->ui.clicked = IsMouseButtonPressed(MOUSE_BUTTON_LEFT);
 
-    // 4-7. Advance, with stalls clamped.
+    // Advance, with stalls clamped.
     app->update(std::min(GetFrameTime(), maxFrameTime));
     smoke->beforeFrame(frame);
     app->ui.prepareScene3D(app->game, app->cardLift);
 
-    // 8-9. Draw the canvas, then letterbox it into the window.
+    // Draw the canvas, then letterbox it into the window.
     BeginTextureMode(canvas);
     app->render();
     EndTextureMode();
@@ -80,7 +81,7 @@ int runApplication(int argc, char** argv) {
                    Vector2{0, 0}, 0.0f, WHITE);
     EndDrawing();
 
-    // 10-12. Count, check, capture.
+    // Count, check, capture.
     ++frame;
     smoke->afterFrame(frame);
     if (smoke->finished()) {

@@ -17,6 +17,8 @@ class Audio {
   // Starts effect `id`, cutting off the one still playing. Ignored while
   // muted, for an unknown id, or without a sound device.
   void play(int id);
+  // The effect last started, or -1 when none has been.
+  int playing() const { return playing_; }
 
   std::array<std::vector<uint8_t>, 5> sounds;  // complete WAV images by id
   bool muted = false;

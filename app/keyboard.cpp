@@ -34,25 +34,11 @@ void App::applyKeys(const KeyPresses& keys) {
   if (game.phase != Playing) return;
 
   for (int n = 0; n < handSize; ++n) {
-    if (!keys.number[n] || static_cast<int>(game.hand.size()) <= n) continue;
-    if (game.toggle(game.hand[n])) {
-      audio.play(Audio::Select);
-      saveRun();
-    } else {
-      audio.play(Audio::Denied);
-    }
-    messageTimer = 3.0f;
+    if (keys.number[n] && n < static_cast<int>(game.hand.size()))
+      finishAction(game.toggle(game.hand[n]), Audio::Select);
   }
   if (keys.enter) playSelectedHand();
-  if (keys.backspace) {
-    if (game.discard()) {
-      audio.play(Audio::Discard);
-      saveRun();
-    } else {
-      audio.play(Audio::Denied);
-    }
-    messageTimer = 3.0f;
-  }
+  if (keys.backspace) finishAction(game.discard(), Audio::Discard);
   if (keys.sortRank) {
     sortBySuit = false;
     game.sort(false);

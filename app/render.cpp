@@ -7,7 +7,7 @@
 namespace lumora {
 
 void App::render() {
-  ui.beginFrame(dialog == None && resultDelay <= 0.0f);
+  ui.beginFrame(tableTakesInput());
   ui.drawTableSurface(game.phase == Shop);
   drawHeader();
   drawSidebar();
@@ -36,10 +36,11 @@ void App::drawParticles() {
 }
 
 void App::drawStatusBanner() {
-  const float width = std::min(ui.measureText(game.message, 17.0f, false) + 38.0f, 730.0f);
+  const std::string text = bannerText();
+  const float width = std::min(ui.measureText(text, 17.0f, false) + 38.0f, 730.0f);
   ui.drawBox(Rectangle{772.0f - width / 2.0f, 79.0f, width, 30.0f}, Color{11, 22, 25, 245}, Fade(theme::mint, 0.3f),
              0.08f);
-  ui.drawCenteredText(game.message, 772.0f, 84.0f, 17.0f, theme::ink, false);
+  ui.drawCenteredText(text, 772.0f, 84.0f, 17.0f, saveFailureInBanner ? theme::coral : theme::ink, false);
 }
 
 void App::drawDialogs() {

@@ -27,5 +27,10 @@ inline constexpr int64_t handScoreCap = 9'000'000'000'000'000LL;
 inline constexpr int64_t runScoreCap = 9'000'000'000'000'000'000LL;
 inline constexpr int cashCap = 100'000'000;
 inline constexpr int levelCap = 100'000;
+// Hands and discards every blind starts with, before permanent extras.
+inline constexpr int baseHands = 4;
+inline constexpr int baseDiscards = 3;
+// A loaded run goes no further than this ante.
+inline constexpr int anteCap = 10'000;
 
 }  // namespace lumora

@@ -2,11 +2,20 @@
 // the enumerations of phase and mode.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace lumora {
+
+constexpr int handSize = 8;
+constexpr int maxSelected = 5;
+constexpr int deckSize = 52;
+constexpr int categoryCount = 10;
+constexpr int maxRelics = 5;
+constexpr int relicCount = 16;
+constexpr int chapterCount = 8;
 
 struct Card {
   int rank = 2;  // 2..10, 11 jack, 12 queen, 13 king, 14 ace
@@ -15,14 +24,38 @@ struct Card {
   bool wild = false;
 };
 
+// One step of scoring that changed the hand: a relic that acted, the
+// Performer bonus or the Echo penalty. Kept as figures, so that the breakdown
+// text is only made where it is shown. No default values: scoring fills every
+// field of the steps it records, and a hand is scored without first clearing
+// room it may not use.
+struct ScoreStep {
+  enum Kind { RelicActed = 0, PerformerBonus = 1, EchoPenalty = 2 };
+  int kind;
+  int relic;          // the relic that acted
+  int chips;          // chips the relic added
+  int percent;        // the Performer bonus in percent
+  double factor;      // what a multiplying relic multiplied the mult by; 1 for the others
+  double multBefore;  // the mult before and after the relic acted
+  double multAfter;
+};
+
+// A scored hand. `steps[0..stepCount)` are the steps that acted, in order: at
+// most one per owned relic plus the two mode modifiers.
 struct Score {
+  static constexpr int maxSteps = maxRelics + 2;
   int category = 0;
   int chips = 0;
   double mult = 0.0;
   double factor = 1.0;
   int64_t total = 0;
-  std::vector<std::string> lines;
+  int stepCount = 0;
+  std::array<ScoreStep, maxSteps> steps;
 };
+
+// The breakdown lines of a scored hand, one per step, in the order they acted:
+// "Chrome Smile  +6 mult", "Performer: varied hands, +12% score." and the like.
+std::vector<std::string> breakdownLines(const Score& score);
 
 enum OfferKind { Relic = 0, HandLevel = 1, DeckUpgrade = 2, Extra = 3 };
 
@@ -38,13 +71,5 @@ enum RunPhase { Playing = 0, Shop = 1, Lost = 2, Won = 3 };
 enum RunMode { Classic = 0, DailySeed = 1, RelicDraft = 2, EchoTable = 3 };
 
 enum Starter { Balanced = 0, Planner = 1, Performer = 2 };
-
-constexpr int handSize = 8;
-constexpr int maxSelected = 5;
-constexpr int deckSize = 52;
-constexpr int categoryCount = 10;
-constexpr int maxRelics = 5;
-constexpr int relicCount = 16;
-constexpr int chapterCount = 8;
 
 }  // namespace lumora

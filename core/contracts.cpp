@@ -4,12 +4,13 @@
 
 #include <bit>
 
+#include "core/blinds.h"
 #include "core/game.h"
 
 namespace lumora {
 
 bool Game::canChooseContract() const {
-  return phase == Playing && !actedThisBlind && hands == extraHands + 4 && discardsUsed == 0;
+  return phase == Playing && !actedThisBlind && hands == extraHands + baseHands && discardsUsed == 0;
 }
 
 bool Game::chooseContract(int id) {
@@ -30,10 +31,10 @@ int Game::completedContract(const Score&, int playedCount) const {
   bool met = false;
   switch (contract) {
     case FirstImpression:
-      met = hands == extraHands + 3;
+      met = hands == extraHands + baseHands - 1;
       break;
     case MixItUp:
-      met = std::popcount(static_cast<unsigned>(categoriesThisBlind) & 0x3FFu) >= 2;
+      met = std::popcount(static_cast<unsigned>(categoriesThisBlind) & ((1u << categoryCount) - 1)) >= 2;
       break;
     case PocketHand:
       met = playedCount <= 3;

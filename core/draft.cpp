@@ -10,17 +10,16 @@ namespace lumora {
 
 namespace {
 
-constexpr int draftSize = 3;
 
 }  // namespace
 
 void Game::prepareDraft() {
-  // 1. Outside Relic draft there is nothing to decide and nothing is drawn.
+  // Outside Relic draft there is nothing to decide and nothing is drawn.
   draftChoices.clear();
   draftResolved = mode != RelicDraft;
   if (draftResolved) return;
 
-  // 2-4. Up to three unowned relics, in shuffled order.
+  // Up to three unowned relics, in shuffled order.
   std::vector<int> candidates = unownedRelics(ownedRelics);
   shuffleIds(rng, candidates);
   const int count = std::min(draftSize, static_cast<int>(candidates.size()));

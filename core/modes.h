@@ -15,6 +15,8 @@ class Game;
 
 inline constexpr int modeCount = 4;
 inline constexpr int starterCount = 3;
+// The Performer's run of changing hand categories counts up to this.
+inline constexpr int maxVarietyStreak = 3;
 
 inline constexpr std::array<const char*, modeCount> modeNames = {"Classic", "Daily seed", "Relic draft", "Echo table"};
 inline constexpr std::array<const char*, modeCount> modeDescriptions = {

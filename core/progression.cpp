@@ -6,24 +6,25 @@
 #include "core/blinds.h"
 #include "core/game.h"
 #include "core/hands.h"
+#include "core/modes.h"
 #include "core/relics.h"
 #include "core/text.h"
 
 namespace lumora {
 
 void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter) {
-  // 1. Identity of the run and its generator.
+  // Identity of the run and its generator.
   mode = runMode;
   seed = runSeed;
   buildRecorded = false;
   rng.seed(runSeed);
   categoryPlays.fill(0);
-  starter = std::clamp(runStarter, 0, 2);
+  starter = std::clamp(runStarter, 0, starterCount - 1);
   echoFavored = -1;
   echoMultiplier = 1.0;
   storyChoices.fill(0);
 
-  // 2. Position and the starter's opening purse.
+  // Position and the starter's opening purse.
   phase = Playing;
   ante = 1;
   blind = 0;
@@ -36,8 +37,8 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter) {
     extraDiscards = 1;
   }
 
-  // 3. Scores and levels. The last clear's figures go too, so a run's save
-  //    text depends only on its seed and actions, not on the run before it.
+  // Scores and levels. The last clear's figures go too, so a run's save
+  // text depends only on its seed and actions, not on the run before it.
   rerolls = 0;
   lastEarnings = 0;
   interest = 0;
@@ -48,12 +49,12 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter) {
   endless = false;
   handLevels.fill(1);
 
-  // 4. Relics, shop and a fresh deck.
+  // Relics, shop and a fresh deck.
   ownedRelics = {ChromeSmile};
   offers.clear();
   for (int i = 0; i < deckSize; ++i) cards[i] = Card{i / 4 + 2, i % 4, false, false};
 
-  // 5. Deal.
+  // Deal.
   startBlind();
   message = "Chrome Smile joins the table.";
 }
@@ -72,8 +73,8 @@ void Game::startBlind() {
   roundScore = 0;
   taxPaid = false;
 
-  hands = extraHands + 4;
-  discards = boss() == DryWell ? 0 : extraDiscards + 3;
+  hands = extraHands + baseHands;
+  discards = boss() == DryWell ? 0 : extraDiscards + baseDiscards;
 
   drawPile.resize(deckSize);
   std::iota(drawPile.begin(), drawPile.end(), 0);
@@ -108,46 +109,46 @@ std::string Game::blindName() const {
 }
 
 bool Game::play() {
-  // 1-2. Refusals.
+  // Refusals.
   if (phase != Playing || hands < 1 || selected.empty()) return false;
   if (boss() == VelvetLock && selected.size() != 5) {
     message = "Velvet Lock demands exactly five cards.";
     return false;
   }
 
-  // 3. Score the hand.
+  // Score the hand.
   actedThisBlind = true;
   lastPlayed = selectedCards();
   lastScore = evaluate(lastPlayed);
   const int c = lastScore.category;
   const int64_t total = lastScore.total;
 
-  // 4. Variety bookkeeping.
+  // Variety bookkeeping.
   if (lastCategory >= 0 && c != lastCategory)
-    varietyStreak = std::min(varietyStreak + 1, 3);
+    varietyStreak = std::min(varietyStreak + 1, maxVarietyStreak);
   else
     varietyStreak = 0;
   lastCategory = c;
   categoriesThisBlind |= 1 << c;
   categoryPlays[c] += 1;
 
-  // 5. The Tax.
+  // The Tax.
   if (boss() == TheTax && !taxPaid) {
     cash = std::max(cash - 2, 0);
     taxPaid = true;
   }
 
-  // 6. Scores, never wrapping.
+  // Scores, never wrapping.
   runScore = total > runScoreCap - runScore ? runScoreCap : runScore + total;
   roundScore += total;
   hands -= 1;
   bestHand = std::max(bestHand, total);
 
-  // 7-8. Refill and report.
+  // Refill and report.
   removeSelected();
   message = std::string(handNames[c]) + " scored " + number(total) + ".";
 
-  // 9. Clear.
+  // Clear.
   if (roundScore >= target()) {
     blindReward = boss() == TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)];
     if (std::find(ownedRelics.begin(), ownedRelics.end(), DeepPockets) != ownedRelics.end()) blindReward += 3;
@@ -164,7 +165,7 @@ bool Game::play() {
     return true;
   }
 
-  // 10. Out of hands or cards.
+  // Out of hands or cards.
   if (hands == 0 || hand.empty() || velvetLockOutOfCards()) loseRun();
   return true;
 }

@@ -1,10 +1,13 @@
 // Scoring a played hand: category and level, card chips, relics from left to
-// right, the Performer bonus, the Echo penalty and the final rounding, with a
-// breakdown line for every step that acted.
+// right, the Performer bonus, the Echo penalty and the final rounding. The
+// pass records every step that acted as figures; the breakdown text is made
+// from those records only where it is shown.
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "core/blinds.h"
 #include "core/game.h"
@@ -18,22 +21,53 @@ namespace lumora {
 namespace {
 
 constexpr int foilChips = 35;
-constexpr double performerStep = 0.12;
+// Each hand of a Performer's streak adds 12% (12 / 100.0 is the same double as 0.12).
+constexpr int performerPercent = 12;
+constexpr double performerStep = performerPercent / 100.0;
 constexpr double echoPenalty = 0.85;
+static_assert(performerStep == 0.12);
 
 int cardChips(const Card& card) {
   const int printed = card.rank == 14 ? 11 : card.rank >= 11 ? 10 : card.rank;
   return card.foil ? printed + foilChips : printed;
 }
 
-void countScoringCard(const Card& card, HandFacts& facts) {
-  if (card.rank >= 11 && card.rank <= 13) ++facts.faces;
-  if (card.rank == 7) ++facts.sevens;
-  if (card.rank == 13) ++facts.kings;
-  if (card.rank == 14) ++facts.aces;
-  if (card.suit == 3) ++facts.spades;
-  if (card.suit == 0) ++facts.clubs;
-  if (card.suit == 1 || card.suit == 2) ++facts.reds;
+// What one scoring card adds to the counts that relic conditions read, one
+// byte per count, so the counts of a whole hand add up in a single 64-bit sum:
+// a hand is never long enough to carry one byte into the next.
+enum TallyByte { FaceByte, SevenByte, KingByte, AceByte, SpadeByte, ClubByte, RedByte };
+
+constexpr uint64_t tallyOf(int rank, int suit) {
+  uint64_t tally = 0;
+  const auto count = [&tally](bool when, TallyByte byte) {
+    if (when) tally += uint64_t{1} << (8 * byte);
+  };
+  count(rank >= 11 && rank <= 13, FaceByte);
+  count(rank == 7, SevenByte);
+  count(rank == 13, KingByte);
+  count(rank == 14, AceByte);
+  count(suit == 3, SpadeByte);
+  count(suit == 0, ClubByte);
+  count(suit == 1 || suit == 2, RedByte);
+  return tally;
+}
+
+constexpr int tallyRanks = 16;
+constexpr auto cardTallies = [] {
+  std::array<uint64_t, tallyRanks * 4> table{};
+  for (int rank = 0; rank < tallyRanks; ++rank)
+    for (int suit = 0; suit < 4; ++suit) table[rank * 4 + suit] = tallyOf(rank, suit);
+  return table;
+}();
+
+uint64_t cardTally(const Card& card) {
+  if (static_cast<unsigned>(card.rank) < tallyRanks && static_cast<unsigned>(card.suit) < 4)
+    return cardTallies[card.rank * 4 + card.suit];
+  return tallyOf(card.rank, card.suit);
+}
+
+int tallyCount(uint64_t tallies, TallyByte byte) {
+  return static_cast<int>((tallies >> (8 * byte)) & 0xFF);
 }
 
 void appendInt(std::string& text, long long value) {
@@ -76,11 +110,27 @@ std::string relicLine(int id, int chipsGained, double factor, double multBefore,
   return line;
 }
 
-// The line list is only allocated once a line exists, so a hand that no relic
-// or modifier touches scores without allocating.
-void addLine(Score& score, size_t mostLines, std::string line) {
-  if (score.lines.empty()) score.lines.reserve(mostLines);
-  score.lines.push_back(std::move(line));
+// Steps past the record's room can only come from a broken relic list; the
+// totals still count them.
+void record(Score& score, const ScoreStep& step) {
+  if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
+}
+
+std::string stepLine(const ScoreStep& step) {
+  switch (step.kind) {
+    case ScoreStep::PerformerBonus: {
+      std::string line;
+      line.reserve(40);
+      line += "Performer: varied hands, +";
+      appendInt(line, step.percent);
+      line += "% score.";
+      return line;
+    }
+    case ScoreStep::EchoPenalty:
+      return "Echo studied this hand: score x0.85.";
+    default:
+      return relicLine(step.relic, step.chips, step.factor, step.multBefore, step.multAfter);
+  }
 }
 
 }  // namespace
@@ -89,7 +139,6 @@ Score Game::evaluate(const std::vector<Card>& played) const {
   // 1. The empty hand scores nothing.
   Score score;
   if (played.empty()) return score;
-  const size_t mostLines = ownedRelics.size() + 2;
 
   // 2. Category and level.
   const int g = classify(played);
@@ -99,53 +148,78 @@ Score Game::evaluate(const std::vector<Card>& played) const {
   score.mult = static_cast<double>(level + baseMult[g] - 1);
 
   // 3. Card chips; under Redout hearts are no scoring cards.
-  const bool heartsLeftOut = boss() == Redout;
-  HandFacts facts;
-  facts.category = g;
-  facts.played = static_cast<int>(played.size());
+  const int bossNow = boss();
+  const bool heartsLeftOut = bossNow == Redout;
+  uint64_t tallies = 0;
   for (const Card& card : played) {
     if (heartsLeftOut && card.suit == 2) continue;
     score.chips += cardChips(card);
-    countScoringCard(card, facts);
+    tallies += cardTally(card);
   }
+  HandFacts facts;
+  facts.category = g;
+  facts.played = static_cast<int>(played.size());
+  facts.faces = tallyCount(tallies, FaceByte);
+  facts.sevens = tallyCount(tallies, SevenByte);
+  facts.kings = tallyCount(tallies, KingByte);
+  facts.aces = tallyCount(tallies, AceByte);
+  facts.spades = tallyCount(tallies, SpadeByte);
+  facts.clubs = tallyCount(tallies, ClubByte);
+  facts.reds = tallyCount(tallies, RedByte);
 
   // 4. Debt cash counts the fee The Tax is about to take.
   int debt = cash;
-  if (boss() == TheTax && !taxPaid) debt -= 2;
+  if (bossNow == TheTax && !taxPaid) debt -= 2;
   facts.debtCash = debt < 0 ? 0 : debt;
   facts.handsLeft = hands;
   facts.blindsReached = blindsReached;
 
-  // 5. Relics, left to right.
+  // 5. Relics, left to right. An adding relic has factor 1 and a multiplying
+  //    one adds nothing, so one multiply-add serves both, and the step is
+  //    written whether or not the relic acted: the hand's relics differ from
+  //    call to call, and branches on them would mostly be guessed wrong.
   for (int id : ownedRelics) {
     if (id < 0 || id >= relicCount) continue;
     const RelicEffect effect = relicEffect(id, facts);
     const double multBefore = score.mult;
     score.chips += effect.chips;
-    if (effect.factor != 1.0)
-      score.mult *= effect.factor;
-    else
-      score.mult += effect.mult;
-    if (effect.chips != 0 || score.mult != multBefore)
-      addLine(score, mostLines, relicLine(id, effect.chips, effect.factor, multBefore, score.mult));
+    score.mult = score.mult * effect.factor + effect.mult;
+    const bool acted = (effect.chips != 0) | (score.mult != multBefore);
+    if (score.stepCount < Score::maxSteps) {
+      score.steps[score.stepCount] = {.kind = ScoreStep::RelicActed,
+                                      .relic = id,
+                                      .chips = effect.chips,
+                                      .percent = 0,
+                                      .factor = effect.factor,
+                                      .multBefore = multBefore,
+                                      .multAfter = score.mult};
+      score.stepCount += acted;
+    }
   }
 
   // 6. Performer: a change of category pays more the longer the streak.
   if (starter == Performer && lastCategory >= 0 && g != lastCategory) {
     const int n = varietyStreak + 1 < 3 ? varietyStreak + 1 : 3;
     score.factor *= 1 + performerStep * n;
-    std::string line;
-    line.reserve(40);
-    line += "Performer: varied hands, +";
-    appendInt(line, 12 * n);
-    line += "% score.";
-    addLine(score, mostLines, std::move(line));
+    record(score, {.kind = ScoreStep::PerformerBonus,
+                   .relic = -1,
+                   .chips = 0,
+                   .percent = performerPercent * n,
+                   .factor = 1.0,
+                   .multBefore = score.mult,
+                   .multAfter = score.mult});
   }
 
   // 7. Echo table: the echoed build's favourite hand scores less.
   if (mode == EchoTable && g == echoFavored) {
     score.factor = echoPenalty * score.factor;
-    addLine(score, mostLines, "Echo studied this hand: score x0.85.");
+    record(score, {.kind = ScoreStep::EchoPenalty,
+                   .relic = -1,
+                   .chips = 0,
+                   .percent = 0,
+                   .factor = echoPenalty,
+                   .multBefore = score.mult,
+                   .multAfter = score.mult});
   }
 
   // 8. Total, capped, rounded half away from zero, at least 1.
@@ -155,6 +229,13 @@ Score Game::evaluate(const std::vector<Card>& played) const {
   score.total = static_cast<int64_t>(std::round(product));
   if (score.total < 1) score.total = 1;
   return score;
+}
+
+std::vector<std::string> breakdownLines(const Score& score) {
+  std::vector<std::string> lines;
+  lines.reserve(score.stepCount);
+  for (int i = 0; i < score.stepCount; ++i) lines.push_back(stepLine(score.steps[i]));
+  return lines;
 }
 
 Score Game::preview() const {

@@ -75,7 +75,7 @@ int relicSaleValue(int price) {
 }
 
 void Game::makeShop() {
-  // 1-4. Two relics the run does not own, in shuffled order.
+  // Two relics the run does not own, in shuffled order.
   offers.clear();
   std::vector<int> candidates = unownedRelics(ownedRelics);
   shuffleIds(rng, candidates);
@@ -83,25 +83,25 @@ void Game::makeShop() {
   for (int i = 0; i < relicOffers; ++i)
     offers.push_back(Offer{Relic, candidates[i], relics[candidates[i]].price, false});
 
-  // 5-7. One raw draw each, in this order; Five of a Kind is never offered.
+  // One raw draw each, in this order; Five of a Kind is never offered.
   offers.push_back(Offer{HandLevel, static_cast<int>(drawRaw(rng) % 9), handLevelPrice, false});
   offers.push_back(Offer{DeckUpgrade, static_cast<int>(drawRaw(rng) % 3), deckUpgradePrice, false});
   offers.push_back(Offer{Extra, static_cast<int>(drawRaw(rng) & 1), extraPrice, false});
 }
 
 bool Game::buy(int index) {
-  // 1. Silent refusals.
+  // Silent refusals.
   if (phase != Shop || index < 0 || index >= static_cast<int>(offers.size())) return false;
   Offer& offer = offers[index];
   if (offer.sold || !validOffer(offer)) return false;
 
-  // 2. Money first, so an unaffordable offer always says so.
+  // Money first, so an unaffordable offer always says so.
   if (cash < offer.price) {
     message = "Not enough cash.";
     return false;
   }
 
-  // 3. Limits by kind.
+  // Limits by kind.
   if (offer.kind == Relic) {
     if (static_cast<int>(ownedRelics.size()) >= maxRelics) {
       message = "Relic slots are full. Sell one to make room.";
@@ -122,12 +122,12 @@ bool Game::buy(int index) {
     return false;
   }
 
-  // 4. Pay.
+  // Pay.
   cash -= offer.price;
   offer.sold = true;
   message = "Bought " + offerName(offer) + ".";
 
-  // 5. Apply.
+  // Apply.
   switch (offer.kind) {
     case Relic:
       ownedRelics.push_back(offer.value);

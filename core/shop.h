@@ -19,6 +19,10 @@ inline constexpr int extraPrice = 10;
 inline constexpr int extraLimit = 2;
 inline constexpr int upgradedCardsPerPurchase = 3;
 inline constexpr int shopRelicOffers = 2;
+// The relics, then one hand level-up, one deck upgrade and one extra.
+inline constexpr int maxOffers = shopRelicOffers + 3;
+// Relics offered by one free draft of a Relic draft run.
+inline constexpr int draftSize = 3;
 inline constexpr int firstRerollPrice = 3;
 // The save file accepts at most this many rerolls in one shop.
 inline constexpr int rerollLimit = 10'000;

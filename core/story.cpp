@@ -26,13 +26,13 @@ bool Game::clubStoryPending() const {
 }
 
 bool Game::chooseClubStory(int reply) {
-  // 1-2. Only the current ante's chapter, once.
+  // Only the current ante's chapter, once.
   if (!chapterOpen(*this) || (reply != 0 && reply != 1)) return false;
   const ClubChapter& chapter = clubChapters[ante - 1];
   const ClubReply& answer = chapter.replies[reply];
   storyChoices[ante - 1] = reply + 1;
 
-  // 3. The reward, or money when it cannot be given in kind.
+  // The reward, or money when it cannot be given in kind.
   switch (answer.kind) {
     case Cash:
       addCash(*this, answer.amount);
@@ -53,7 +53,7 @@ bool Game::chooseClubStory(int reply) {
       break;
   }
 
-  // 4-5. The speaker acknowledges the reply.
+  // The speaker acknowledges the reply.
   message = std::string(chapter.character) + " will remember that choice.";
   return true;
 }

@@ -16,13 +16,6 @@ bool sameCard(const Card& a, const Card& b) {
   return a.rank == b.rank && a.suit == b.suit && a.foil == b.foil && a.wild == b.wild;
 }
 
-// Size first, then never more than the limit, then parse from memory.
-bool readCapped(const std::filesystem::path& path, std::uintmax_t limit, std::string& text) {
-  std::uintmax_t size = 0;
-  if (!fileSize(path, size) || size > limit) return false;
-  return readSmallFile(path, limit, text);
-}
-
 }  // namespace
 
 bool sameBuild(const BuildProfile& a, const BuildProfile& b) {
@@ -59,7 +52,7 @@ bool readShareFile(std::istream& in, BuildProfile& out) {
 
 bool BuildLibrary::load(const std::filesystem::path& path) {
   std::string text;
-  if (!readCapped(path, libraryFileLimit, text)) return false;
+  if (!readSmallFile(path, libraryFileLimit, text)) return false;
   std::istringstream in(text);
   return readLibrary(in, profiles);
 }
@@ -113,7 +106,7 @@ bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path)
 
 bool importBuild(const std::filesystem::path& path, BuildProfile& out) {
   std::string text;
-  if (!readCapped(path, shareFileLimit, text)) return false;
+  if (!readSmallFile(path, shareFileLimit, text)) return false;
   std::istringstream in(text);
   return readShareFile(in, out);
 }

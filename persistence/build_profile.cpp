@@ -50,27 +50,26 @@ int BuildProfile::favoredHand() const {
 }
 
 double BuildProfile::strength(uint64_t n) const {
-  // 1. Deck upgrades over a fresh deck.
+  // Deck upgrades over a fresh deck.
   int upgrades = 0;
   for (int id = 0; id < deckSize; ++id) {
     const Card& c = cards[id];
     upgrades += std::max(0, c.rank - (id / 4 + 2)) + (c.foil ? 1 : 0) + (c.wild ? 1 : 0);
   }
-  // 2. Relic weight by slot.
+  // Relic weight by slot.
   double relicWeight = 0.0;
   for (size_t slot = 0; slot < relics.size(); ++slot)
     relicWeight += multiplies(relics[slot]) ? 0.018 + 0.007 * static_cast<double>(slot) : 0.008;
-  // 3. Levels gained, each category counting at most 20.
+  // Levels gained, each category counting at most 20.
   int levels = 0;
   for (int32_t level : handLevels) levels += std::min(level - 1, 20);
   levels = std::min(levels, 40);
-  // 4. In this order, so that every machine rounds alike.
+  // In this order, so that every machine rounds alike.
   double s = 1 + 0.025 * std::min(ante, 16);
   s = s + 0.003 * std::min(upgrades, 60);
   s = 0.006 * levels + s;
   s = s + 0.015 * static_cast<double>(std::min<uint64_t>(n, 8));
   s = s + relicWeight;
-  // 5.
   return std::clamp(s, 1.05, 1.8);
 }
 

@@ -1,27 +1,59 @@
 // The controller's side of persistence without any window code: where the
-// data lives, loading the run at start-up and saving after each action.
+// data lives, loading the run and the library at start-up, keeping damaged
+// files out of the way of the next save, and saving after each action.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "core/game.h"
 #include "persistence/build_library.h"
 
 namespace lumora {
 
+// Damaged files kept per kind; older ones are removed when another is kept.
+inline constexpr int keptUnreadableFiles = 5;
+
+// What start-up found at a data file's path.
+enum class FileLoad {
+  Loaded,
+  Absent,
+  Unreadable,  // something is there (a file, a link, a pipe, a folder) and did not load
+};
+
+// Hands a finished run's build to the library once (copy, add, save, then
+// swap in; retried on the next call while the library cannot be saved). True
+// when there was nothing to record or it was recorded.
+bool recordFinishedBuild(Game& game, BuildLibrary& library, const std::filesystem::path& libraryPath);
+
 // Records a finished run's build once (copy, add, save, then swap in; retried on
 // the next call while the library cannot be saved), then always saves the run.
-// False when the run save or the library part failed.
+// False when the run save or the library part failed. An empty path is never
+// written: that part fails.
 bool saveRunAndBuild(Game& game, BuildLibrary& library, const std::filesystem::path& libraryPath,
                      const std::filesystem::path& savePath);
 
-// Loads folder/run-v2.save, or the older folder/run.save only when the newer file
-// does not exist. False leaves `game` untouched.
-bool loadSavedRun(Game& game, const std::filesystem::path& folder);
+// Loads folder/run-v2.save, or the older folder/run.save only when the newer
+// file does not exist. Anything but Loaded leaves `game` untouched; with
+// Unreadable, `unreadable` names the file that did not load.
+FileLoad loadSavedRun(Game& game, const std::filesystem::path& folder, std::filesystem::path& unreadable);
 
-// LOCALAPPDATA/LumoraPoker where set; else XDG_DATA_HOME/LumoraPoker (absolute
-// only), else HOME/.local/share/LumoraPoker; else the executable's folder.
-// The values are UTF-8; null or empty values count as unset.
+// Loads the build library; anything but Loaded leaves `library` untouched.
+FileLoad loadLibrary(BuildLibrary& library, const std::filesystem::path& file);
+
+// Moves a file that did not load to "NAME.unreadable-STAMP" beside it (with
+// "-02", "-03"... when that name is taken), then removes all but the newest
+// keptUnreadableFiles such files of that name. Returns where it went, or an
+// empty path when it could not be moved.
+std::filesystem::path keepUnreadable(const std::filesystem::path& file, const std::string& stamp);
+
+// The UTC date and time as "20261215T114500Z", for the names of kept files.
+std::string keptFileStamp(int64_t secondsSinceEpoch);
+
+// LOCALAPPDATA/LumoraPoker where set; else XDG_DATA_HOME/LumoraPoker; else
+// HOME/.local/share/LumoraPoker; else the executable's folder. Null, empty
+// and relative values count as unset; the values are UTF-8.
 std::filesystem::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
                                        const std::filesystem::path& executableFolder);
 

@@ -3,9 +3,9 @@
 
 #include <charconv>
 #include <locale>
-#include <limits>
 #include <sstream>
 
+#include "core/shop.h"
 #include "persistence/tokens.h"
 #include "platform/files.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 constexpr const char* runMagic = "LUMORA_DESKTOP";
 constexpr int writtenVersion = 2;
-constexpr int generatorWords = 624;
 
 // 17 significant digits in general form: reads back to the identical double.
 std::string realText(double value) {
@@ -28,32 +27,29 @@ std::string realText(double value) {
 // stall every uniform draw; such a state never comes from a real seed.
 bool drawsOnlyZeros(const Rng& rng) {
   Rng probe = rng;
-  for (int i = 0; i < 2 * generatorWords; ++i)
+  for (size_t i = 0; i < 2 * Rng::stateWords; ++i)
     if (probe() != 0) return false;
   return true;
 }
 
-// The 624 words and the position, checked token by token, then handed to the
-// generator's own text reader (whose form, position included, the writer uses).
-// A position past the end means "regenerate at the next draw".
+// The 624 words as stored and the position. A position past the end means
+// "regenerate at the next draw".
 bool readGenerator(std::istream& in, Rng& rng) {
-  std::ostringstream text;
-  text.imbue(std::locale::classic());
-  for (int i = 0; i < generatorWords; ++i) {
-    uint32_t word = 0;
+  std::array<uint32_t, Rng::stateWords> words{};
+  for (uint32_t& word : words)
     if (!readNumber(in, word)) return false;
-    text << word << ' ';
-  }
   uint64_t position = 0;
   if (!readNumber(in, position)) return false;
-  text << (position > generatorWords ? generatorWords : position);
-  std::istringstream source(text.str());
-  source.imbue(std::locale::classic());
   Rng parsed;
-  if (!(source >> parsed)) return false;
+  parsed.setState(words, position > Rng::stateWords ? Rng::stateWords : static_cast<size_t>(position));
   if (drawsOnlyZeros(parsed)) return false;
   rng = parsed;
   return true;
+}
+
+void writeGenerator(std::ostream& out, const Rng& rng) {
+  for (uint32_t word : rng.words()) out << word << ' ';
+  out << rng.position() << '\n';
 }
 
 template <size_t N>
@@ -132,8 +128,7 @@ void writeRunSave(std::ostream& out, const Game& g) {
   writeVector(s, g.ownedRelics);
   s << g.offers.size() << '\n';
   for (const Offer& o : g.offers) s << o.kind << ' ' << o.value << ' ' << o.price << ' ' << int(o.sold) << '\n';
-  // The generator's own text form: 624 words, each followed by a space, then the position.
-  s << g.rng << '\n';
+  writeGenerator(s, g.rng);
   s << "MODES " << static_cast<int>(g.mode) << ' ' << g.seed << ' ' << g.starter << ' ' << g.lastCategory << ' '
     << g.varietyStreak << ' ' << g.categoriesThisBlind << ' ' << g.discardsUsed << ' ' << g.contract << ' '
     << int(g.actedThisBlind) << ' ' << g.contractReward << ' ' << int(g.draftResolved) << ' ' << int(g.buildRecorded)
@@ -149,14 +144,14 @@ void writeRunSave(std::ostream& out, const Game& g) {
 }
 
 bool readRunSave(std::istream& in, Game& game) {
-  // 1. A scratch run supplies whatever the file does not carry.
+  // A scratch run supplies whatever the file does not carry.
   Game g(1);
 
-  // 2. Magic word and version.
+  // Magic word and version.
   int version = 0;
   if (!expectWord(in, runMagic) || !readNumber(in, version) || (version != 1 && version != 2)) return false;
 
-  // 3-7. The part both versions share.
+  // The part both versions share.
   if (!readPosition(in, g) || !readArray(in, g.handLevels)) return false;
   for (Card& c : g.cards)
     if (!readCard(in, c)) return false;
@@ -164,19 +159,20 @@ bool readRunSave(std::istream& in, Game& game) {
       !readVector(in, g.selected, maxSelected) || !readVector(in, g.ownedRelics, maxRelics))
     return false;
   uint64_t offerCount = 0;
-  if (!readNumber(in, offerCount) || offerCount > 5) return false;
+  if (!readNumber(in, offerCount) || offerCount > static_cast<uint64_t>(maxOffers)) return false;
   g.offers.assign(static_cast<size_t>(offerCount), Offer{});
   for (Offer& o : g.offers)
     if (!readOffer(in, o)) return false;
   if (!readGenerator(in, g.rng)) return false;
 
   if (version == 1) {
-    // 8. Older runs predate modes: Classic, seed unknown.
+    // Older runs predate modes: Classic, seed unknown.
     g.seed = 0;
   } else {
-    // 9. Modes, play counts and the pending draft.
-    if (!readModes(in, g) || !readArray(in, g.categoryPlays) || !readVector(in, g.draftChoices, 3)) return false;
-    // 10-11. The story line is optional; what follows it is ignored.
+    // Modes, play counts and the pending draft.
+    if (!readModes(in, g) || !readArray(in, g.categoryPlays) || !readVector(in, g.draftChoices, draftSize))
+      return false;
+    // The story line is optional; what follows it is ignored.
     if (!onlyWhitespaceLeft(in)) {
       int storyVersion = 0;
       if (!expectWord(in, "STORY") || !readNumber(in, storyVersion) || storyVersion != 1) return false;
@@ -184,10 +180,10 @@ bool readRunSave(std::istream& in, Game& game) {
     }
   }
 
-  // 12. Every bound and cross-check.
+  // Every bound and cross-check.
   if (!g.valid()) return false;
 
-  // 13. Commit.
+  // Commit.
   g.lastPlayed.clear();
   g.lastScore = Score{};
   g.message = "Run resumed.";
@@ -202,10 +198,10 @@ bool Game::save(const std::filesystem::path& path) const {
 }
 
 bool Game::load(const std::filesystem::path& path) {
-  // Read into memory first: a folder or a failing disk makes the file stream
-  // throw from inside the token reader, which must never escape a load.
+  // Read into memory first, bounded: a folder, a pipe, a device or a failing
+  // disk is refused before the token reader sees anything.
   std::string text;
-  if (!readSmallFile(path, std::numeric_limits<std::uintmax_t>::max(), text)) return false;
+  if (!readSmallFile(path, runSaveFileLimit, text)) return false;
   std::istringstream in(text);
   return readRunSave(in, *this);
 }

@@ -1,6 +1,7 @@
 // The run save file: the whole persistent state of a run as text.
 #pragma once
 
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "core/game.h"
 
 namespace lumora {
+
+// A run save is about 10 KB; anything past this is not read at all.
+inline constexpr std::uintmax_t runSaveFileLimit = 1 << 20;
 
 // Writes the version 2 text exactly as Game::save puts it in the file.
 void writeRunSave(std::ostream& out, const Game& game);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 
 #ifdef _WIN32
@@ -11,6 +12,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -109,17 +111,51 @@ bool fileSize(const fs::path& file, std::uintmax_t& size) {
 }
 
 bool readSmallFile(const fs::path& file, std::uintmax_t limit, std::string& text) {
+#ifdef _WIN32
+  // Windows has no FIFOs in the file system; a link to a device is not
+  // a regular file, so the type check before opening is enough there.
+  std::error_code ec;
+  if (!fs::is_regular_file(file, ec) || ec) return false;
   std::ifstream in(file, std::ios::binary);
   if (!in) return false;
   std::string bytes;
   char buffer[4096];
-  // The file may have grown since its size was checked: never take more than the limit.
   while (in) {
     in.read(buffer, sizeof buffer);
     bytes.append(buffer, static_cast<size_t>(in.gcount()));
     if (bytes.size() > limit) return false;
   }
   if (in.bad()) return false;
+#else
+  // Opened without blocking, so a FIFO cannot stall the open, then judged by
+  // what was opened: a link to a device or a folder is refused here too.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  // The file may grow while it is read: the read itself stops one byte past the limit.
+  std::string bytes;
+  char buffer[4096];
+  bool ok = true;
+  while (true) {
+    const std::uintmax_t left = limit - bytes.size();
+    const std::uintmax_t room = left == UINTMAX_MAX ? left : left + 1;
+    const ssize_t n = ::read(fd, buffer, static_cast<size_t>(std::min<std::uintmax_t>(sizeof buffer, room)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+    if (bytes.size() > limit) {
+      ok = false;
+      break;
+    }
+  }
+  ::close(fd);
+  if (!ok) return false;
+#endif
   text = std::move(bytes);
   return true;
 }
@@ -129,17 +165,17 @@ bool replaceFile(const fs::path& target, std::string_view text) {
   fs::path temporary = target;
   temporary += ".tmp";
   std::error_code ignored;
-  // 1. The new text, complete and on the disk, beside the target.
+  // The new text, complete and on the disk, beside the target.
   if (!writeWhole(temporary, text, true)) {
     fs::remove(temporary, ignored);
     return false;
   }
-  // 2. One atomic step from the old file to the new one.
+  // One atomic step from the old file to the new one.
   if (!renameOver(temporary, target)) {
     fs::remove(temporary, ignored);
     return false;
   }
-  // 3. Record the rename in the folder.
+  // Record the rename in the folder.
   syncFolder(target.parent_path());
   return true;
 }

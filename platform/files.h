@@ -16,7 +16,9 @@ std::error_code createFolders(const std::filesystem::path& folder);
 // False when the size cannot be read (missing file, not a regular file).
 bool fileSize(const std::filesystem::path& file, std::uintmax_t& size);
 
-// Reads at most `limit` bytes; false when the file cannot be read or is larger.
+// Reads a regular file of at most `limit` bytes. False, without blocking, for
+// anything else: a missing file, a folder, a FIFO, a socket, a link to a
+// device, a read error or a larger file.
 bool readSmallFile(const std::filesystem::path& file, std::uintmax_t limit, std::string& text);
 
 // Replaces `target` with `text` atomically: the text goes to `target` + ".tmp",

@@ -16,7 +16,7 @@ namespace lumora {
 void App::drawMenuDialog() {
   ui.drawBox(Rectangle{440, 250, 400, 300}, Color{15, 28, 34, 250}, theme::line, 0.08f);
   ui.drawCenteredText("Menu", 640, 275, 28, theme::ink, true);
-  if (saveFailed) ui.drawCenteredText("Could not save. Check folder access.", 640, 315, 16, theme::coral, false);
+  if (saveFailed) ui.drawCenteredText(saveFailedText, 640, 315, 16, theme::coral, false);
   if (ui.button(Rectangle{540, 350, 200, 40}, "Resume", theme::mint, true, true)) dialog = None;
   if (ui.button(Rectangle{540, 400, 200, 40}, "New run", theme::blue, false, true)) dialog = RunSetup;
   if (ui.button(Rectangle{540, 450, 200, 40}, "Quit", theme::coral, false, true)) quitRequested = true;
@@ -25,6 +25,9 @@ void App::drawMenuDialog() {
 void App::drawRunSetup() {
   ui.drawBox(Rectangle{440, 250, 400, 300}, Color{15, 28, 34, 250}, theme::line, 0.08f);
   ui.drawCenteredText("New run", 640, 275, 28, theme::ink, true);
+  // Why there is no run to resume, and what became of a damaged library.
+  if (!runLoadNotice.empty()) ui.drawCenteredText(runLoadNotice, 640, 575, 14, theme::coral, false);
+  if (!libraryNotice.empty()) ui.drawCenteredText(libraryNotice, 640, 600, 14, theme::coral, false);
   if (ui.button(Rectangle{540, 380, 200, 44}, "Start", theme::mint, true, true)) startConfiguredRun();
   if (ui.button(Rectangle{540, 440, 200, 40}, "Close", theme::blue, false, true)) dialog = None;
 }

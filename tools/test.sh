@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-[ -f tools/sanitize.sh ] && bash tools/sanitize.sh
-[ -f tools/fuzz.sh ] && bash tools/fuzz.sh
+bash tools/sanitize.sh
+bash tools/fuzz.sh
 xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/ci-windows.sh

@@ -78,7 +78,7 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
   const Vector2 centre{x + 0.5f * w, y + 0.51f * h};
   const auto fromCentre = [&](float dx, float dy) { return offset(centre, dx * s, dy * s); };
 
-  // 1-2. Shadows, then the selection glow.
+  // Shadows, then the selection glow.
   drawBox({x + 1, y + 7, w, h}, shadowFar, noOutline, cardRoundness);
   drawBox({x, y + 3, w, h}, shadowNear, noOutline, cardRoundness);
   Color outline = plainOutline;
@@ -87,7 +87,7 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
     outline = theme::gold;
   }
 
-  // 3. The back hides everything the card holds.
+  // The back hides everything the card holds.
   if (faceDown) {
     drawBox(rect, backBody, outline, cardRoundness);
     DrawRectangleRoundedLinesEx({x + 5 * s, y + 5 * s, w - 10 * s, h - 10 * s}, 0.07f, 8, s, theme::gold);
@@ -104,7 +104,7 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
     return;
   }
 
-  // 4. Face, inner border, rules and the top highlight.
+  // Face, inner border, rules and the top highlight.
   const Color ink = suitInk(card);
   const Color body = dimmed ? dimmedBody : cream;
   drawBox(rect, body, outline, cardRoundness);
@@ -113,14 +113,14 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
   DrawLineEx({x + 9 * s, y + h - 9 * s}, {x + w - 25 * s, y + h - 9 * s}, 0.7f * s, Fade(ink, 0.25f));
   DrawLineEx({x + 7 * s, y + 2 * s}, {x + w - 7 * s, y + 2 * s}, s, WHITE);
 
-  // 5. Corner indices; the lower one stays upright.
+  // Corner indices; the lower one stays upright.
   const std::string rank = rankName(card.rank);
   drawDisplayText(rank, x + 7 * s, y + 3 * s, 23 * s, ink, false);
   drawSuit(card.suit, {x + 14 * s, y + 36 * s}, 6 * s, ink);
   drawDisplayText(rank, x + w - 14 * s, y + h - 25 * s, 20 * s, ink, true);
   drawSuit(card.suit, {x + w - 14 * s, y + h - 36 * s}, 5.5f * s, ink);
 
-  // 6. The centre by rank.
+  // The centre by rank.
   if (card.rank == 14) {
     DrawCircleLinesV(centre, 29 * s, Fade(ink, 0.25f));
     for (int q = -1; q <= 1; q += 2) {
@@ -171,7 +171,7 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
     for (int i = 0; i < count; ++i) drawSuit(card.suit, fromCentre(pips[i][0], pips[i][1]), 6.8f * s, ink);
   }
 
-  // 7. Foil stripes keep their one-unit width and fixed offsets at any size.
+  // Foil stripes keep their one-unit width and fixed offsets at any size.
   if (card.foil) {
     for (int i = 0; i < 4; ++i) {
       const float sx = x + 4 + 3.0f * i;
@@ -180,12 +180,12 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
     drawStar({x + w - 11 * s, y + 14 * s}, 5 * s, theme::gold);
   }
 
-  // 8. Wild dots.
+  // Wild dots.
   if (card.wild) {
     for (int i = 0; i < 4; ++i) DrawCircleV({centre.x + (i - 1.5f) * 8 * s, y + h - 9 * s}, 2 * s, theme::accent[i]);
   }
 
-  // 9. Dimmed cards are struck through.
+  // Dimmed cards are struck through.
   if (dimmed) DrawLineEx({x + 8 * s, y + h - 8 * s}, {x + w - 8 * s, y + 8 * s}, 1.2f * s, Fade(theme::coral, 0.35f));
 }
 

@@ -24,7 +24,7 @@ void Ui::drawRelicEmblem(int relic, Vector2 centre, float size, Color color) {
   };
   const Color ink = theme::ink;
 
-  // 1-2. Medallion and its four small stars.
+  // Medallion and its four small stars.
   DrawCircleV(offset(centre, 2, 4), 1.05f * size, {3, 8, 19, 150});
   DrawCircleV(centre, 1.05f * size, ColorBrightness(color, -0.82f));
   DrawCircleLinesV(centre, 1.05f * size, Fade(color, 0.55f));
@@ -34,7 +34,7 @@ void Ui::drawRelicEmblem(int relic, Vector2 centre, float size, Color color) {
     drawStar(offset(centre, 0.93f * size * std::cos(a), 0.93f * size * std::sin(a)), 2 * u, Fade(ink, 0.8f));
   }
 
-  // 3. The relic's own sign.
+  // The relic's own sign.
   switch (relic) {
     case ChromeSmile: {
       DrawRectangleRounded(box(-20, -10, 40, 22), 0.4f, 8, color);

@@ -52,8 +52,8 @@ WrappedText wrapText(const TextMeasure& measure, std::string_view text, float si
   result.size = std::max(size, minWrappedSize);
   const int maxLines = std::max(1, static_cast<int>((height + wrappedLineGap) / (result.size + wrappedLineGap)));
 
-  // 1. Greedy fill, word by word. The current line is built in place in the
-  //    next free slot, so a word costs no new string once the slots are warm.
+  // Greedy fill, word by word. The current line is built in place in the
+  // next free slot, so a word costs no new string once the slots are warm.
   const float d = result.size;
   int count = 0;      // finished lines
   bool open = false;  // lines[count] holds the unfinished current line
@@ -78,7 +78,7 @@ WrappedText wrapText(const TextMeasure& measure, std::string_view text, float si
     if (measure(line, d) > width) {
       line.resize(before);
       ++count;
-      // 2. A line beyond the box: the text is cut; no need to wrap the rest.
+      // A line beyond the box: the text is cut; no need to wrap the rest.
       if (count == maxLines) {
         result.cut = true;
         open = false;
@@ -89,7 +89,7 @@ WrappedText wrapText(const TextMeasure& measure, std::string_view text, float si
   }
   if (open) ++count;
 
-  // 3. The last line that shows carries the "..." of a cut text.
+  // The last line that shows carries the "..." of a cut text.
   result.lineCount = std::min(count, maxLines);
   if (result.cut) cutWithEllipsis(measure, lines[result.lineCount - 1], d, width);
   return result;

@@ -1,7 +1,11 @@
 // Speed of the hot scoring path: classifying five cards and scoring a hand
-// with a full relic row, as the table preview does every frame.
+// with a full relic row, as the table preview does every frame. The bare
+// table lookup is the yardstick the other figures are read against, so
+// compare them as ratios taken in the same run.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/game.h"
@@ -24,6 +28,19 @@ std::vector<std::vector<Card>> sampleHands() {
   };
 }
 
+// One load from a 2 MB table at a cheap pseudo-random index per iteration.
+void BM_BareTableLookup(benchmark::State& state) {
+  constexpr int indexBits = 20;
+  std::vector<uint16_t> table(size_t{1} << indexBits);
+  for (size_t i = 0; i < table.size(); ++i) table[i] = static_cast<uint16_t>(i * 2654435761u >> 16);
+  uint32_t x = 12345;
+  for (auto _ : state) {
+    x = x * 1664525u + 1013904223u;
+    benchmark::DoNotOptimize(table[x >> (32 - indexBits)]);
+  }
+}
+BENCHMARK(BM_BareTableLookup);
+
 void BM_Evaluate5Cards(benchmark::State& state) {
   int a = 0;
   for (auto _ : state) {
@@ -38,11 +55,12 @@ void BM_ClassifyFiveCards(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(classify(hands[i]));
-    i = (i + 1) % hands.size();
+    if (++i == hands.size()) i = 0;
   }
 }
 BENCHMARK(BM_ClassifyFiveCards);
 
+// Totals only, as the preview, play and the headless player score.
 void BM_EvaluateWithFiveRelics(benchmark::State& state) {
   Game game(32491);
   game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};
@@ -52,9 +70,24 @@ void BM_EvaluateWithFiveRelics(benchmark::State& state) {
   for (auto _ : state) {
     Score score = game.evaluate(hands[i]);
     benchmark::DoNotOptimize(score);
-    i = (i + 1) % hands.size();
+    if (++i == hands.size()) i = 0;
   }
 }
 BENCHMARK(BM_EvaluateWithFiveRelics);
+
+// The same, with the breakdown lines made as the score dialog makes them.
+void BM_EvaluateWithFiveRelicsAndLines(benchmark::State& state) {
+  Game game(32491);
+  game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};
+  game.hands = 1;
+  const auto hands = sampleHands();
+  size_t i = 0;
+  for (auto _ : state) {
+    std::vector<std::string> lines = breakdownLines(game.evaluate(hands[i]));
+    benchmark::DoNotOptimize(lines);
+    if (++i == hands.size()) i = 0;
+  }
+}
+BENCHMARK(BM_EvaluateWithFiveRelicsAndLines);
 
 }  // namespace

@@ -78,32 +78,42 @@ TEST(BuildProfile, FavoredHandAndSummary) {
   EXPECT_EQ(p.summary(), "Ante 3 / Flush / 0 relics");
 }
 
-TEST(BuildProfile, StrengthFollowsTheFormula) {
-  BuildProfile p = freshProfile();
-  EXPECT_DOUBLE_EQ(p.strength(0), 1.05);  // 1.033 clamped
-  EXPECT_DOUBLE_EQ(p.strength(1), 1.05);  // 1.048 clamped
-  EXPECT_DOUBLE_EQ(p.strength(2), 1 + 0.025 + 0.008 + 0.03);
-  EXPECT_DOUBLE_EQ(p.strength(100), 1 + 0.025 + 0.008 + 0.12);
-
-  // Compound weighs 0.018 in slot 0 and 0.046 in slot 4.
-  p.relics = {12};
-  EXPECT_DOUBLE_EQ(p.strength(8), 1 + 0.025 + 0.12 + 0.018);
-  p.relics = {1, 3, 4, 5, 12};
-  EXPECT_DOUBLE_EQ(p.strength(8), 1 + 0.025 + 0.12 + 4 * 0.008 + 0.046);
-
-  // Upgrades count at most 60, levels at most 20 per category and 40 in all.
-  BuildProfile rich = freshProfile();
+// Known builds and their strengths, worked out by hand from the rule: the
+// fresh run's 1.033 and 1.048 clamp to 1.05; Compound weighs 0.018 in slot 0
+// and 0.046 in slot 4; upgrades count at most 60 (0.18), levels at most 20 per
+// category (0.12) and 40 in all (0.24); the sum stops at 1.8.
+TEST(BuildProfile, StrengthOfKnownBuilds) {
+  const BuildProfile fresh = freshProfile();
+  BuildProfile compoundFirst = fresh, compoundLast = fresh, rich = fresh, richer, strongest;
+  compoundFirst.relics = {12};
+  compoundLast.relics = {1, 3, 4, 5, 12};
   rich.relics = {};
   for (Card& c : rich.cards) c = Card{14, c.suit, true, true};
   rich.handLevels.fill(1);
   rich.handLevels[0] = 500;
-  EXPECT_NEAR(rich.strength(0), 1 + 0.025 + 0.18 + 0.12, 1e-12);
-  rich.handLevels[1] = 500;
-  rich.handLevels[2] = 500;
-  EXPECT_NEAR(rich.strength(0), 1 + 0.025 + 0.18 + 0.24, 1e-12);
-  rich.ante = 10000;
-  rich.relics = {2, 9, 10, 12};
-  EXPECT_DOUBLE_EQ(rich.strength(8), 1.8);
+  richer = rich;
+  richer.handLevels[1] = 500;
+  richer.handLevels[2] = 500;
+  strongest = richer;
+  strongest.ante = 10000;
+  strongest.relics = {2, 9, 10, 12};
+  const struct {
+    const char* name;
+    const BuildProfile& profile;
+    uint64_t librarySize;
+    double strength;
+  } cases[] = {
+      {"fresh, empty library", fresh, 0, 1.05},
+      {"fresh, one build", fresh, 1, 1.05},
+      {"fresh, two builds", fresh, 2, 1.063},
+      {"fresh, library counted up to eight", fresh, 100, 1.153},
+      {"Compound in the first slot", compoundFirst, 8, 1.163},
+      {"Compound in the fifth slot", compoundLast, 8, 1.223},
+      {"every card upgraded, one level run", rich, 0, 1.325},
+      {"levels capped at forty", richer, 0, 1.445},
+      {"clamped at the top", strongest, 8, 1.8},
+  };
+  for (const auto& c : cases) EXPECT_NEAR(c.profile.strength(c.librarySize), c.strength, 1e-12) << c.name;
 }
 
 TEST(BuildProfile, BlockRoundTripAndLayout) {

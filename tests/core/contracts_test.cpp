@@ -4,20 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "core/game.h"
+#include "play_helpers.h"
 
 using namespace lumora;
 
+using namespace lumora::testing;
+
 namespace {
 
-void selectFirst(Game& g, int count) {
-  for (int i = 0; i < count && i < static_cast<int>(g.hand.size()); ++i) g.toggle(g.hand[i]);
-}
-
-// Plays `count` cards with the blind already at its target; returns the bonus.
-int clearWith(Game& g, int count) {
-  g.roundScore = g.target();
-  selectFirst(g, count);
-  EXPECT_TRUE(g.play());
+// Clears the blind with `count` cards; returns the bonus.
+int bonusOfClear(Game& g, int count) {
+  EXPECT_TRUE(clearWith(g, count));
   EXPECT_EQ(g.phase, Shop);
   return g.contractReward;
 }
@@ -53,7 +50,7 @@ TEST(ChooseContract, OpenOnlyBeforeTheFirstAction) {
   EXPECT_EQ(h.message, "No table challenge this blind.");
   EXPECT_EQ(h.contractName(), "None");
   EXPECT_FALSE(h.chooseContract(FirstImpression));
-  clearWith(h, 1);
+  bonusOfClear(h, 1);
   EXPECT_FALSE(h.chooseContract(FirstImpression));  // the shop
   ASSERT_TRUE(h.next());
   EXPECT_TRUE(h.canChooseContract());
@@ -82,7 +79,7 @@ TEST(CompletedContract, BonusesPaidThroughTheClear) {
     Game g(40);
     g.cash = 0;
     ASSERT_TRUE(g.chooseContract(c.contract)) << c.what;
-    EXPECT_EQ(clearWith(g, c.cards), c.reward) << c.what;
+    EXPECT_EQ(bonusOfClear(g, c.cards), c.reward) << c.what;
     EXPECT_EQ(g.lastEarnings, c.reward + 3 + 4) << c.what;
     EXPECT_EQ(g.cash, g.lastEarnings) << c.what;
   }
@@ -93,7 +90,7 @@ TEST(CompletedContract, FirstImpressionCountsExtraHands) {
   g.extraHands = 1;
   g.startBlind();
   ASSERT_TRUE(g.chooseContract(FirstImpression));
-  EXPECT_EQ(clearWith(g, 2), 4);
+  EXPECT_EQ(bonusOfClear(g, 2), 4);
   EXPECT_EQ(g.hands, 4);
 
   // A clear on the second hand pays nothing.
@@ -101,7 +98,7 @@ TEST(CompletedContract, FirstImpressionCountsExtraHands) {
   ASSERT_TRUE(g.chooseContract(FirstImpression));
   selectFirst(g, 1);
   ASSERT_TRUE(g.play());
-  EXPECT_EQ(clearWith(g, 1), 0);
+  EXPECT_EQ(bonusOfClear(g, 1), 0);
 }
 
 TEST(CompletedContract, NoSwapsAfterADiscardPaysNothing) {
@@ -109,12 +106,12 @@ TEST(CompletedContract, NoSwapsAfterADiscardPaysNothing) {
   ASSERT_TRUE(g.chooseContract(NoSwaps));
   selectFirst(g, 1);
   ASSERT_TRUE(g.discard());
-  EXPECT_EQ(clearWith(g, 1), 0);
+  EXPECT_EQ(bonusOfClear(g, 1), 0);
 }
 
 TEST(CompletedContract, TestsReadTheBlindsCounters) {
   Game g(43);
-  const Score unused;
+  const Score unused{};
   g.contract = MixItUp;
   g.categoriesThisBlind = 1 << 1;  // only Pairs
   EXPECT_EQ(g.completedContract(unused, 2), 0);

@@ -8,22 +8,13 @@
 #include "core/game.h"
 #include "core/relics.h"
 #include "persistence/run_save.h"
+#include "play_helpers.h"
 
 using namespace lumora;
 
+using namespace lumora::testing;
+
 namespace {
-
-void selectFirst(Game& g, int count) {
-  for (int i = 0; i < count && i < static_cast<int>(g.hand.size()); ++i) g.toggle(g.hand[i]);
-}
-
-// Plays `count` cards with the blind already at its target, so the play clears
-// whatever the hand scores.
-bool clearWith(Game& g, int count) {
-  g.roundScore = g.target();
-  selectFirst(g, count);
-  return g.play();
-}
 
 void goTo(Game& g, int ante, int blind) {
   g.ante = ante;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <random>
 
 #include "save_fixtures.h"
 
@@ -482,4 +484,61 @@ TEST(RunSave, MissingFileAndUnwritableTarget) {
   EXPECT_FALSE(g.save(folder.path / "no-such-folder" / "run-v2.save"));
   EXPECT_FALSE(g.save(""));
   EXPECT_EQ(saveText(g), text);
+}
+
+// The generator line is written by our own code in the layout saves have
+// always had: the 624 words as stored, then the position. A known state pins
+// it, and the standard engine of this platform, whose text form older builds
+// wrote, agrees word for word after the same draws.
+TEST(RunSave, GeneratorLineIsOursAndMatchesEarlierSaves) {
+  Game g(32491);
+  g.rng.seed(77u);
+  g.rng.discard(3);
+  const std::vector<std::string> all = tokens(saveText(g));
+  const size_t position = positionToken(all);
+  const std::vector<std::string> gen(all.begin() + static_cast<std::ptrdiff_t>(position - 624),
+                                     all.begin() + static_cast<std::ptrdiff_t>(position + 1));
+  EXPECT_EQ(gen[0], "1064251232");
+  EXPECT_EQ(gen[1], "493669204");
+  EXPECT_EQ(gen[623], "2331599537");
+  EXPECT_EQ(gen[624], "3");
+
+  Rng ours(5489u);
+  std::mt19937 standard(5489u);
+  for (int step : {0, 1, 623, 624, 9375}) {
+    ours.discard(step);
+    standard.discard(step);
+    std::ostringstream expected;
+    expected << standard;
+    std::string line;
+    for (uint32_t word : ours.words()) line += std::to_string(word) + ' ';
+    line += std::to_string(ours.position());
+    EXPECT_EQ(line, expected.str()) << step;
+  }
+  // The standard's own check value: the 10000th draw after the default seed.
+  Rng check;
+  check.discard(9999);
+  EXPECT_EQ(check(), 4123659995u);
+}
+
+// Save files written by earlier builds load, and the current form of each
+// reads back and saves again byte for byte.
+TEST(RunSave, CommittedSaveFilesLoadAndSaveAgainUnchanged) {
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(LUMORA_RUN_SAVE_SEEDS)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Game g(1);
+    ASSERT_TRUE(loadText(text, g)) << entry.path();
+    const std::string again = saveText(g);
+    const bool currentForm = text.find("STORY 1") != std::string::npos;
+    if (currentForm) {
+      EXPECT_EQ(again, text) << entry.path();
+    }
+    Game back(2);
+    ASSERT_TRUE(loadText(again, back)) << entry.path();
+    EXPECT_EQ(saveText(back), again) << entry.path();
+    ++files;
+  }
+  EXPECT_GE(files, 7);
 }

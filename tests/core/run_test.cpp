@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 
 #include "core/blinds.h"
 #include "core/game.h"
 #include "core/modes.h"
 #include "core/story.h"
+#include "persistence/run_save.h"
 
 using namespace lumora;
 
@@ -162,17 +164,35 @@ TEST(WholeRun, LostOnTheFirstBlind) {
   EXPECT_EQ(g.hands, 4);
 }
 
+// The names a run shows are those it was started with, whatever is asked of
+// newRun: an out-of-range starter is clamped, and a run read back from its
+// save keeps its own mode and starter.
 TEST(Modes, NamesAndDescriptions) {
-  Game g(1);
-  const char* modes[] = {"Classic", "Daily seed", "Relic draft", "Echo table"};
-  for (int m = 0; m < 4; ++m) {
-    g.newRun(1, static_cast<RunMode>(m), Balanced);
-    EXPECT_EQ(g.modeName(), modes[m]);
-  }
-  const char* starters[] = {"Balanced", "Planner", "Performer"};
-  for (int s = 0; s < 3; ++s) {
-    g.newRun(1, Classic, s);
-    EXPECT_EQ(g.starterName(), starters[s]);
+  const struct {
+    RunMode mode;
+    int starter;
+    const char* modeName;
+    const char* starterName;
+  } cases[] = {
+      {Classic, Balanced, "Classic", "Balanced"},
+      {DailySeed, Planner, "Daily seed", "Planner"},
+      {RelicDraft, Performer, "Relic draft", "Performer"},
+      {EchoTable, Balanced, "Echo table", "Balanced"},
+      {Classic, 7, "Classic", "Performer"},
+      {DailySeed, -3, "Daily seed", "Balanced"},
+  };
+  for (const auto& c : cases) {
+    Game g(1);
+    g.newRun(5, c.mode, c.starter);
+    std::ostringstream text;
+    writeRunSave(text, g);
+    Game resumed(2);
+    std::istringstream in(text.str());
+    ASSERT_TRUE(readRunSave(in, resumed));
+    for (const Game* run : {&g, &resumed}) {
+      EXPECT_EQ(run->modeName(), c.modeName);
+      EXPECT_EQ(run->starterName(), c.starterName);
+    }
   }
   EXPECT_STREQ(modeDescriptions[EchoTable], "Harder targets shaped by saved runs and builds you import.");
   EXPECT_STREQ(starterDescriptions[Performer],

@@ -85,7 +85,8 @@ TEST(SafeWrite, FoldersAndSizes) {
   EXPECT_EQ(text, "0123456789");
 }
 
-// Killing a process mid-save needs fork; the Windows build checks the replace
+// Killing a process mid-save needs fork, and the special files are POSIX ones;
+// the Windows build checks the replace
 // itself above and under the text file tests.
 #ifndef _WIN32
 
@@ -163,4 +164,51 @@ TEST(SafeWrite, KilledDuringLibrarySavesLeavesAWholeLibrary) {
       [&] { return loaded.load(path) && (loaded.profiles.size() == 1 || loaded.profiles.size() == 8); });
 }
 
+// Every reader of a data file takes only regular files, and refuses anything
+// else at once: a pipe with no writer must not block, a device must not be
+// read without end. An alarm turns a hang into a failure.
+TEST(SafeWrite, ReadersRefuseSpecialFilesWithoutBlocking) {
+  TempFolder folder("special");
+  const auto fifo = folder.path / "fifo";
+  const auto zero = folder.path / "zero";
+  const auto dir = folder.path / "dir";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", zero);
+  std::filesystem::create_directories(dir);
+
+  using Reader = std::function<bool(const std::filesystem::path&)>;
+  const std::vector<std::pair<const char*, Reader>> readers = {
+      {"run save", [](const auto& p) { return Game(1).load(p); }},
+      {"library", [](const auto& p) { return BuildLibrary().load(p); }},
+      {"share file",
+       [](const auto& p) {
+         BuildProfile out;
+         return importBuild(p, out);
+       }},
+      {"small file",
+       [](const auto& p) {
+         std::string text;
+         return readSmallFile(p, 1 << 20, text);
+       }},
+  };
+  ::alarm(20);
+  for (const auto& [name, read] : readers)
+    for (const auto& special : {fifo, zero, dir}) EXPECT_FALSE(read(special)) << name << " read " << special;
+  ::alarm(0);
+}
+
 #endif
+
+// The cap holds at the read itself, also for a file that is larger than its
+// reported size would say (here a real file just past the run save cap).
+TEST(SafeWrite, RunSaveCapIsEnforced) {
+  TempFolder folder("cap");
+  const auto path = folder.path / "run-v2.save";
+  std::string text = saveText(midBlindRun());
+  text.resize(runSaveFileLimit, '\n');
+  std::ofstream(path, std::ios::binary) << text;
+  Game g(1);
+  EXPECT_TRUE(g.load(path));
+  std::ofstream(path, std::ios::binary | std::ios::app) << '\n';
+  EXPECT_FALSE(g.load(path));
+}

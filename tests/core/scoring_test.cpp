@@ -172,7 +172,7 @@ TEST(Scoring, HandsRelicsAndBreakdownLines) {
     EXPECT_NEAR(score.mult, c.mult, 1e-9);
     EXPECT_EQ(score.factor, 1.0);
     EXPECT_EQ(score.total, c.total);
-    EXPECT_EQ(score.lines, c.lines);
+    EXPECT_EQ(breakdownLines(score), c.lines);
   }
 }
 
@@ -201,7 +201,7 @@ TEST(Scoring, PerformerRewardsAStreakOfDifferentHands) {
     SCOPED_TRACE(::testing::Message() << "last " << c.lastCategory << " streak " << c.varietyStreak);
     EXPECT_NEAR(score.factor, c.factor, 1e-12);
     EXPECT_EQ(score.total, c.total);
-    EXPECT_EQ(score.lines, c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
+    EXPECT_EQ(breakdownLines(score), c.line ? std::vector<std::string>{c.line} : std::vector<std::string>{});
   }
 }
 
@@ -214,8 +214,9 @@ TEST(Scoring, EchoTableTaxesTheFavouredHandLast) {
   Score pair = game.evaluate(handOf("Kc Kd"));
   EXPECT_NEAR(pair.factor, 0.85 * 1.12, 1e-12);
   EXPECT_EQ(pair.total, 244);  // 32 x 8 x 0.952 = 243.7
-  EXPECT_EQ(pair.lines, (std::vector<std::string>{"Chrome Smile  +6 mult", "Performer: varied hands, +12% score.",
-                                                  "Echo studied this hand: score x0.85."}));
+  EXPECT_EQ(breakdownLines(pair),
+            (std::vector<std::string>{"Chrome Smile  +6 mult", "Performer: varied hands, +12% score.",
+                                      "Echo studied this hand: score x0.85."}));
 
   game.starter = Balanced;
   EXPECT_EQ(game.evaluate(handOf("Ac Ad")).total, 58);      // 68 x 0.85 = 57.8
@@ -235,7 +236,7 @@ TEST(Scoring, EmptyHandsCapAndFloor) {
   EXPECT_EQ(empty.mult, 0.0);
   EXPECT_EQ(empty.factor, 1.0);
   EXPECT_EQ(empty.total, 0);
-  EXPECT_TRUE(empty.lines.empty());
+  EXPECT_TRUE(breakdownLines(empty).empty());
   game.selected.clear();
   EXPECT_EQ(game.preview().total, 0);
 
@@ -279,34 +280,40 @@ TEST(Scoring, PlayScoresTheRunAsThePreviewSawIt) {
   const Score preview = game.preview();
   const std::vector<std::string> lines = {"Debt Collector  +3 mult", "Feedback Loop  +3 mult",
                                           "Last Light  x3 mult (7 -> 21)", "Performer: varied hands, +24% score."};
-  EXPECT_EQ(preview.lines, lines);
+  EXPECT_EQ(breakdownLines(preview), lines);
 
   ASSERT_TRUE(game.play());
-  EXPECT_EQ(game.lastScore.lines, lines);
+  EXPECT_EQ(breakdownLines(game.lastScore), lines);
   EXPECT_EQ(game.lastScore.total, preview.total);
   EXPECT_EQ(game.cash, 7);
   EXPECT_EQ(game.varietyStreak, 2);
 }
 
-TEST(Scoring, AllocatesOnlyForBreakdownLines) {
-  // None of these relics acts on a pair of low cards, and Balanced gets no bonus.
-  Game game = gameAt({.hands = 1}, {ChromeSmile, GlassDealer, Afterimage});
-  const std::vector<Card> quiet = handOf("2c 2d");
-  int before = lumora::testing::allocationCount();
-  const Score untouched = game.evaluate(quiet);
-  EXPECT_EQ(lumora::testing::allocationCount() - before, 0);
-  EXPECT_TRUE(untouched.lines.empty());
-
-  // Five relics, the Performer bonus and the Echo penalty all leave a line.
-  game.ownedRelics = {ChromeSmile, GlassDealer, Afterimage, Compound, LastLight};
+TEST(Scoring, TotalsAllocateNothingAndTextOnlyWhenAsked) {
+  // Five relics, the Performer bonus and the Echo penalty all act on this flush.
+  Game game = gameAt({.hands = 1}, {ChromeSmile, GlassDealer, Afterimage, Compound, LastLight});
   game.starter = Performer;
   game.lastCategory = 0;
   game.mode = EchoTable;
   game.echoFavored = 5;
   const std::vector<Card> flush = handOf("2d 5d 8d Jd Qd");
-  before = lumora::testing::allocationCount();
+  int before = lumora::testing::allocationCount();
   const Score lined = game.evaluate(flush);
+  EXPECT_EQ(lumora::testing::allocationCount() - before, 0);
+  EXPECT_EQ(lined.stepCount, 7);
+
+  before = lumora::testing::allocationCount();
+  const std::vector<std::string> lines = breakdownLines(lined);
   const int spent = lumora::testing::allocationCount() - before;
-  ASSERT_EQ(lined.lines.size(), 7u);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Chrome Smile  +6 mult", "Glass Dealer  x1.8 mult (10 -> 18)", "Afterimage  +5 mult",
+                       "Compound  x1.5 mult (23 -> 34.5)", "Last Light  x3 mult (34.5 -> 103.5)",
+                       "Performer: varied hands, +12% score.", "Echo studied this hand: score x0.85."}));
   EXPECT_LE(spent, 8) << "one allocation per line plus the list";
+
+  // A sixth relic (only a broken list holds one) still counts in the totals.
+  game.ownedRelics.push_back(FeedbackLoop);
+  const Score six = game.evaluate(flush);
+  EXPECT_EQ(six.stepCount, Score::maxSteps);
+  EXPECT_GT(six.total, lined.total);
 }

@@ -34,33 +34,26 @@ bool owns(const Game& g, int id) {
 
 }  // namespace
 
-TEST(MakeShop, DrawsShuffleThenThreeRawOutputs) {
+// A known shop, pinned: two relics from the shuffled unowned ones, then one
+// raw draw each for the level-up, the deck upgrade and the extra, and nothing
+// else drawn (the next raw output is pinned too).
+TEST(MakeShop, KnownSeedGivesAKnownShop) {
   Game g(4242);
   g.ownedRelics = {0, 5, 9};
-  Rng replay = g.rng;
   g.makeShop();
-
-  std::vector<int> candidates;
-  for (int id = 0; id < 16; ++id)
-    if (id != 0 && id != 5 && id != 9) candidates.push_back(id);
-  shuffleIds(replay, candidates);
-  const int level = static_cast<int>(drawRaw(replay) % 9);
-  const int upgrade = static_cast<int>(drawRaw(replay) % 3);
-  const int extra = static_cast<int>(drawRaw(replay) & 1);
-
+  const Offer expected[5] = {{Relic, 8, 5, false},
+                             {Relic, 15, 8, false},
+                             {HandLevel, 5, 3, false},
+                             {DeckUpgrade, 1, 4, false},
+                             {Extra, 0, 10, false}};
   ASSERT_EQ(g.offers.size(), 5u);
-  const Offer expected[5] = {{Relic, candidates[0], relics[candidates[0]].price, false},
-                             {Relic, candidates[1], relics[candidates[1]].price, false},
-                             {HandLevel, level, 3, false},
-                             {DeckUpgrade, upgrade, 4, false},
-                             {Extra, extra, 10, false}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(g.offers[i].kind, expected[i].kind) << i;
     EXPECT_EQ(g.offers[i].value, expected[i].value) << i;
     EXPECT_EQ(g.offers[i].price, expected[i].price) << i;
     EXPECT_FALSE(g.offers[i].sold);
   }
-  EXPECT_EQ(g.rng, replay);
+  EXPECT_EQ(drawRaw(g.rng), 525003122u);
 }
 
 TEST(MakeShop, RelicOffersShrinkAsRelicsRunOut) {
@@ -230,35 +223,40 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
   }
 }
 
-TEST(Buy, RankForgeWithTwoCardsBelowAce) {
-  Game g = inShop(12, 10);
-  for (Card& c : g.cards) c.rank = 14;
-  g.cards[7].rank = 13;
-  g.cards[30].rank = 5;
-  stock(g, {DeckUpgrade, RankForge, 4, false});
-  ASSERT_TRUE(g.buy(0));
-  EXPECT_EQ(g.cards[7].rank, 14);
-  EXPECT_EQ(g.cards[30].rank, 6);
-  EXPECT_EQ(g.cash, 6);
-  EXPECT_EQ(g.message, "Three deck cards upgraded permanently.");
-
-  g.cards[30].rank = 14;
-  stock(g, {DeckUpgrade, RankForge, 4, false});
-  EXPECT_FALSE(g.buy(0));
-  EXPECT_EQ(g.message, "No eligible cards remain.");
-  EXPECT_EQ(g.cash, 6);
-}
-
-TEST(Buy, WildInkSkipsWildCards) {
-  Game g = inShop(12, 10);
-  for (Card& c : g.cards) c.wild = true;
-  g.cards[44].wild = false;
-  stock(g, {DeckUpgrade, WildInk, 4, false});
-  ASSERT_TRUE(g.buy(0));
-  EXPECT_TRUE(g.cards[44].wild);
-  stock(g, {DeckUpgrade, WildInk, 4, false});
-  EXPECT_FALSE(g.buy(0));
-  EXPECT_EQ(g.message, "No eligible cards remain.");
+// With fewer eligible cards than a purchase upgrades, those few are upgraded;
+// with none left, the purchase is refused and costs nothing.
+TEST(Buy, DeckUpgradesWithFewOrNoEligibleCards) {
+  struct Case {
+    DeckUpgradeKind upgrade;
+    void (*prepare)(Card& card, int id);  // leaves ids 7 and 30 eligible
+  };
+  const Case cases[] = {
+      {RankForge, [](Card& c, int id) { c.rank = id == 7 || id == 30 ? 13 : 14; }},
+      {WildInk, [](Card& c, int id) { c.wild = id != 7 && id != 30; }},
+      {FoilPress, [](Card& c, int id) { c.foil = id != 7 && id != 30; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(deckUpgradeNames[c.upgrade]);
+    Game g = inShop(12, 10);
+    for (int id = 0; id < 52; ++id) c.prepare(g.cards[id], id);
+    const auto before = g.cards;
+    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    ASSERT_TRUE(g.buy(0));
+    EXPECT_EQ(g.cash, 6);
+    EXPECT_EQ(g.message, "Three deck cards upgraded permanently.");
+    for (int id = 0; id < 52; ++id) {
+      const bool changed = g.cards[id].rank != before[id].rank || g.cards[id].wild != before[id].wild ||
+                           g.cards[id].foil != before[id].foil;
+      EXPECT_EQ(changed, id == 7 || id == 30) << id;
+    }
+    if (c.upgrade == RankForge) {
+      EXPECT_EQ(g.cards[30].rank, 14);  // one rank, and no further than Ace
+    }
+    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    EXPECT_FALSE(g.buy(0));
+    EXPECT_EQ(g.message, "No eligible cards remain.");
+    EXPECT_EQ(g.cash, 6);
+  }
 }
 
 TEST(Sell, PaysHalfThePriceAndKeepsOrder) {

@@ -26,12 +26,9 @@ TEST(Text, NumbersGroupThousands) {
 }
 
 TEST(Text, RankNames) {
-  EXPECT_EQ(rankName(2), "2");
-  EXPECT_EQ(rankName(10), "10");
-  EXPECT_EQ(rankName(11), "J");
-  EXPECT_EQ(rankName(12), "Q");
-  EXPECT_EQ(rankName(13), "K");
-  EXPECT_EQ(rankName(14), "A");
+  const std::pair<int, const char*> cases[] = {{2, "2"},  {9, "9"},  {10, "10"}, {11, "J"},
+                                               {12, "Q"}, {13, "K"}, {14, "A"}};
+  for (const auto& [rank, text] : cases) EXPECT_EQ(rankName(rank), text) << rank;
 }
 
 TEST(Text, MultipliersKeepAtMostTwoDecimals) {

@@ -246,9 +246,11 @@ TEST(ReplayCommand, BadArgumentsAreRefusedWithUsage) {
       {"replay", "--starter", "-1", "-"},
       {"replay", "--seed", "4294967296", "-"},
       {"replay", "--seed", "12x", "-"},
-      {"replay", "--echo-mult", "1.9", "-"},
-      {"replay", "--echo-mult", "nan", "-"},
-      {"replay", "--echo-fav", "10", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "1.9", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "nan", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "1.2", "--echo-fav", "10", "-"},
+      {"replay", "--mode", "0", "--echo-mult", "1.2", "-"},
+      {"replay", "--mode", "3", "--echo-fav", "2", "-"},
       {"replay", "--frobnicate", "1", "-"},
       {"replay", "-", "--log"},
       {"replay", "/nonexistent/lumora/actions.txt"},
@@ -290,4 +292,27 @@ TEST(LoadCommand, SavedRunComesBackUnchanged) {
   EXPECT_EQ(r.code, exitOk) << r.err;
   EXPECT_EQ(r.out, slurp(path));
   EXPECT_EQ(r.out, saveText(game));
+}
+
+// The runner starts Echo table runs as the run set-up does: without a build
+// behind it, the empty library's targets and sentence.
+TEST(Replay, EchoTableRunsGetTheRunSetUpsEchoTable) {
+  RunSetup setup;
+  setup.mode = EchoTable;
+  const Game empty = startRun(setup);
+  EXPECT_EQ(empty.echoMultiplier, emptyLibraryEcho);
+  EXPECT_EQ(empty.echoFavored, -1);
+  EXPECT_EQ(empty.message, "Echo table. Target +10%.");
+
+  setup.echoMultiplier = 1.35;
+  setup.echoFavored = 4;
+  const Game shaped = startRun(setup);
+  EXPECT_EQ(shaped.echoMultiplier, 1.35);
+  EXPECT_EQ(shaped.echoFavored, 4);
+  EXPECT_EQ(shaped.message, "Echo table. Target +35%.");
+
+  setup.mode = Classic;
+  const Game classic = startRun(setup);
+  EXPECT_EQ(classic.echoMultiplier, 1.0);
+  EXPECT_EQ(classic.message, "Chrome Smile joins the table.");
 }

@@ -2,9 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <ostream>
+#include <sstream>
+
+#include "core/modes.h"
+#include "persistence/run_keeper.h"
+#include "persistence/run_save.h"
+#include "ui/theme.h"
 
 using namespace lumora;
 
@@ -35,6 +44,48 @@ class TempDataFolder {
   static inline int counter = 0;
   std::filesystem::path root;
 };
+
+std::string readBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The one file of `folder` whose name starts with `prefix`, else an empty path.
+std::filesystem::path onlyFileStartingWith(const std::filesystem::path& folder, const std::string& prefix) {
+  std::filesystem::path found;
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().filename().string().starts_with(prefix)) found = entry.path(), ++count;
+  return count == 1 ? found : std::filesystem::path();
+}
+
+std::string runText(const Game& game) {
+  std::ostringstream out;
+  writeRunSave(out, game);
+  return out.str();
+}
+
+// Damaged versions of a good file: cut short, one byte changed, a newer
+// format version, empty, and too big to be read at all.
+std::vector<std::pair<const char*, std::string>> damagedVersions(const std::string& good, const std::string& magic,
+                                                                 size_t sizeLimit) {
+  std::string flipped = good;
+  flipped[good.size() / 2] = 'x';
+  std::string newer = good;
+  newer.replace(magic.size() + 1, 1, "3");
+  std::string huge = good;
+  huge.resize(sizeLimit + 1, ' ');
+  return {{"cut short", good.substr(0, good.size() / 2)},
+          {"one byte changed", flipped},
+          {"newer version", newer},
+          {"empty", ""},
+          {"too big", huge}};
+}
 
 }  // namespace
 
@@ -160,6 +211,7 @@ TEST(AppDisk, RunIsSavedAndRestored) {
     app.dialog = None;
     app.applyKeys(numberKey(2));
     hand = app.game.hand;
+    app.waitForSaves();
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save"));
   }
   App again(false);
@@ -183,4 +235,405 @@ TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   EXPECT_EQ(app.game.target(), 330);
   EXPECT_EQ(app.dialog, None);
   EXPECT_EQ(app.messageTimer, 3.0f);
+}
+
+// A run save that cannot be read is moved aside, never written over, and the
+// player is told where it went.
+TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
+  Game saved(4242);
+  saved.cash = 55;
+  const std::string good = runText(saved);
+  ASSERT_EQ(good.substr(0, 17), "LUMORA_DESKTOP 2\n");
+  for (const auto& [name, bytes] : damagedVersions(good, "LUMORA_DESKTOP", runSaveFileLimit)) {
+    TempDataFolder data;
+    writeBytes(data.folder() / "run-v2.save", bytes);
+    App app(false);
+    EXPECT_EQ(app.dialog, RunSetup) << name;
+    EXPECT_NE(app.game.cash, 55) << name;
+    const auto kept = onlyFileStartingWith(data.folder(), "run-v2.save.unreadable-");
+    ASSERT_FALSE(kept.empty()) << name;
+    EXPECT_EQ(app.runLoadNotice, "The saved run could not be read. It was kept as " + kept.string() + ".") << name;
+    EXPECT_TRUE(app.libraryNotice.empty()) << name;
+    EXPECT_FALSE(app.saveFailed) << name;
+
+    // Playing on saves a new run beside the kept one, which keeps its bytes.
+    app.finishAction(true, Audio::Select);
+    app.waitForSaves();
+    EXPECT_FALSE(app.saveFailed) << name;
+    EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save")) << name;
+    EXPECT_EQ(readBytes(kept), bytes) << name;
+  }
+}
+
+TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
+  TempDataFolder source;
+  const auto goodPath = source.folder() / "good-library.txt";
+  BuildLibrary three;
+  for (uint32_t seed : {11u, 12u, 13u}) three.profiles.push_back(captureBuild(Game(seed)));
+  std::filesystem::create_directories(source.folder());
+  ASSERT_TRUE(three.save(goodPath));
+  const std::string good = readBytes(goodPath);
+
+  for (const auto& [name, bytes] : damagedVersions(good, "LUMORA_LIBRARY", libraryFileLimit)) {
+    TempDataFolder data;
+    writeBytes(data.folder() / "build-library.txt", bytes);
+    App app(false);
+    EXPECT_TRUE(app.library.profiles.empty()) << name;
+    const auto kept = onlyFileStartingWith(data.folder(), "build-library.txt.unreadable-");
+    ASSERT_FALSE(kept.empty()) << name;
+    EXPECT_EQ(app.libraryNotice, "The build library could not be read. It was kept as " + kept.string() + ".") << name;
+    EXPECT_TRUE(app.runLoadNotice.empty()) << name;
+
+    // The next finished run starts a new library; the damaged one is still there.
+    app.game.phase = Lost;
+    app.saveRun();
+    app.waitForSaves();
+    EXPECT_FALSE(app.saveFailed) << name;
+    BuildLibrary onDisk;
+    ASSERT_TRUE(onDisk.load(data.folder() / "build-library.txt")) << name;
+    EXPECT_EQ(onDisk.profiles.size(), 1u) << name;
+    EXPECT_EQ(readBytes(kept), bytes) << name;
+  }
+}
+
+// A failed save shows in the banner at once; a later good save or a refused
+// action brings back the run's own sentence.
+TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
+  TempDataFolder data;
+  App app(false);
+  app.dialog = None;
+  app.game.message = "Fresh cards dealt.";
+  // The data folder replaced by a file: nothing can be saved in it.
+  std::filesystem::remove_all(data.folder());
+  writeBytes(data.folder().parent_path() / "LumoraPoker", "not a folder");
+  app.finishAction(true, Audio::Discard);
+  app.waitForSaves();
+  EXPECT_TRUE(app.saveFailed);
+  EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
+  EXPECT_EQ(app.messageTimer, 3.0f);
+
+  app.finishAction(false, Audio::Select);
+  EXPECT_EQ(app.bannerText(), app.game.message);
+  EXPECT_TRUE(app.saveFailed);  // only a save clears it
+
+  // Quitting: held once with the banner up, the menu closed; asking again quits.
+  app.dialog = Menu;
+  app.quitRequested = true;
+  app.messageTimer = 0.0f;
+  EXPECT_FALSE(app.readyToQuit());
+  EXPECT_FALSE(app.quitRequested);
+  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
+  EXPECT_GT(app.messageTimer, 0.0f);
+  EXPECT_FALSE(app.readyToQuit());  // the same close, seen again within the moment
+  app.updateAnimations(quitHoldSeconds);
+  EXPECT_TRUE(app.readyToQuit());
+
+  // Once the folder is back, saving works, clears the flag and quits at once.
+  std::filesystem::remove(data.folder());
+  std::filesystem::create_directories(data.folder());
+  app.finishAction(true, Audio::Select);
+  app.waitForSaves();
+  EXPECT_FALSE(app.saveFailed);
+  EXPECT_EQ(app.bannerText(), app.game.message);
+  EXPECT_TRUE(app.readyToQuit());
+}
+
+namespace {
+
+// What a key press can change, read from the App after it.
+struct Outcome {
+  int dialog = None;
+  bool muted = false;
+  bool sortBySuit = false;
+  std::vector<int> hand, selected;
+  int hands = 0, discards = 0;
+  bool saved = false;
+  float messageTimer = 0.0f;
+
+  void takeRun(const Game& g) { hand = g.hand, selected = g.selected, hands = g.hands, discards = g.discards; }
+  bool operator==(const Outcome&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Outcome& o) {
+  out << "dialog " << o.dialog << ", muted " << o.muted << ", bySuit " << o.sortBySuit << ", hands " << o.hands
+      << ", discards " << o.discards << ", selected " << o.selected.size() << ", saved " << o.saved << ", timer "
+      << o.messageTimer << ", hand";
+  for (int id : o.hand) out << ' ' << id;
+  return out;
+}
+
+Outcome observe(const App& app, const std::filesystem::path& saveFile) {
+  Outcome o;
+  o.dialog = app.dialog;
+  o.muted = app.audio.muted;
+  o.sortBySuit = app.sortBySuit;
+  o.takeRun(app.game);
+  o.saved = std::filesystem::exists(saveFile);
+  o.messageTimer = app.messageTimer;
+  return o;
+}
+
+KeyPresses pressed(const std::function<void(KeyPresses&)>& set) {
+  KeyPresses keys;
+  set(keys);
+  return keys;
+}
+
+}  // namespace
+
+// Every key in every situation that decides what it may do: the run's phase,
+// an open dialog and the result delay. Each row says what changes against the
+// state before the press; everything else must stay as it was.
+TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
+  using Change = std::function<void(Outcome&, Game)>;
+  struct Situation {
+    const char* name;
+    RunPhase phase;
+    int dialog;
+    float delay;
+  };
+  const Situation playing{"playing", Playing, None, 0.0f}, dialogOpen{"deck open", Playing, Deck, 0.0f},
+      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f};
+  const Change nothing = [](Outcome&, Game) {};
+  struct Row {
+    const char* key;
+    KeyPresses keys;
+    Situation situation;
+    Change change;
+  };
+  const KeyPresses escape = pressed([](KeyPresses& k) { k.escape = true; });
+  const KeyPresses mute = pressed([](KeyPresses& k) { k.mute = true; });
+  const KeyPresses h = pressed([](KeyPresses& k) { k.handReference = true; });
+  const KeyPresses tab = pressed([](KeyPresses& k) { k.deck = true; });
+  const KeyPresses one = numberKey(1), two = numberKey(2);
+  const KeyPresses enter = pressed([](KeyPresses& k) { k.enter = true; });
+  const KeyPresses backspace = pressed([](KeyPresses& k) { k.backspace = true; });
+  const KeyPresses r = pressed([](KeyPresses& k) { k.sortRank = true; });
+  const KeyPresses s = pressed([](KeyPresses& k) { k.sortSuit = true; });
+  const KeyPresses right = pressed([](KeyPresses& k) { k.rightButton = true; });
+
+  std::vector<Row> rows = {
+      {"Escape", escape, playing, [](Outcome& o, Game) { o.dialog = Menu; }},
+      {"Escape", escape, dialogOpen, [](Outcome& o, Game) { o.dialog = None; }},
+      {"Escape", escape, delayed, [](Outcome& o, Game) { o.dialog = Menu; }},
+      {"Escape", escape, shop, [](Outcome& o, Game) { o.dialog = Menu; }},
+      {"H", h, playing, [](Outcome& o, Game) { o.dialog = HandReference; }},
+      {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
+      {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
+      {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      {"1", one, playing,
+       [](Outcome& o, Game g) {
+         g.toggle(g.hand[0]);
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"2", two, playing,
+       [](Outcome& o, Game g) {
+         g.toggle(g.hand[1]);
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"Enter", enter, playing,
+       [](Outcome& o, Game g) {
+         g.play();
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"Backspace", backspace, playing,
+       [](Outcome& o, Game g) {
+         g.discard();
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      {"R", r, playing,
+       [](Outcome& o, Game g) {
+         g.sort(false);
+         o.takeRun(g), o.saved = true, o.sortBySuit = false;
+       }},
+      {"S", s, playing,
+       [](Outcome& o, Game g) {
+         g.sort(true);
+         o.takeRun(g), o.saved = true, o.sortBySuit = true;
+       }},
+      {"right button", right, playing,
+       [](Outcome& o, Game g) {
+         g.selected.clear();
+         o.takeRun(g), o.saved = true;
+       }},
+  };
+  // Mute works everywhere; the keys of play work nowhere but in play.
+  for (const Situation& where : {playing, dialogOpen, delayed, shop})
+    rows.push_back({"M", mute, where, [](Outcome& o, Game) { o.muted = true; }});
+  for (const Situation& where : {dialogOpen, delayed})
+    for (const auto& [name, keys] : std::vector<std::pair<const char*, KeyPresses>>{{"H", h}, {"Tab", tab}})
+      rows.push_back({name, keys, where, nothing});
+  for (const Situation& where : {dialogOpen, delayed, shop})
+    for (const auto& [name, keys] : std::vector<std::pair<const char*, KeyPresses>>{
+             {"1", one}, {"Enter", enter}, {"Backspace", backspace}, {"R", r}, {"S", s}, {"right button", right}})
+      rows.push_back({name, keys, where, nothing});
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.key) + " while " + row.situation.name);
+    TempDataFolder data;
+    App app(false);
+    const auto saveFile = data.folder() / "run-v2.save";
+    app.dialog = row.situation.dialog;
+    app.resultDelay = row.situation.delay;
+    app.game.phase = row.situation.phase;
+    app.sortBySuit = true;
+    // One card selected so play and discard can go ahead; the hand reversed so
+    // either sort changes it.
+    std::reverse(app.game.hand.begin(), app.game.hand.end());
+    app.game.selected = {app.game.hand[0]};
+    std::filesystem::remove(saveFile);
+    Outcome expected = observe(app, saveFile);
+    row.change(expected, app.game);
+    app.applyKeys(row.keys);
+    EXPECT_EQ(observe(app, saveFile), expected);
+  }
+}
+
+// A refused action plays the refusal and shows its sentence, but writes nothing.
+TEST(AppSaving, RefusedActionsDoNotSave) {
+  TempDataFolder data;
+  App app(false);
+  app.dialog = None;
+  const auto saveFile = data.folder() / "run-v2.save";
+  app.game.selected = {app.game.hand[0], app.game.hand[1], app.game.hand[2], app.game.hand[3], app.game.hand[4]};
+  app.game.discards = 0;
+  struct Refusal {
+    const char* name;
+    std::function<void(App&)> act;
+  };
+  const std::vector<Refusal> refusals = {
+      {"a sixth card by key", [](App& a) { a.applyKeys(numberKey(6)); }},
+      {"a discard with none left",
+       [](App& a) {
+         KeyPresses k;
+         k.backspace = true;
+         a.applyKeys(k);
+       }},
+      {"a refused rule operation", [](App& a) { a.finishAction(a.game.buy(0), Audio::Confirm); }},
+      {"play outside play",
+       [](App& a) {
+         a.game.phase = Lost;
+         a.playSelectedHand();
+         a.game.phase = Playing;
+       }},
+  };
+  for (const Refusal& refusal : refusals) {
+    std::filesystem::remove(saveFile);
+    app.messageTimer = 0.0f;
+    refusal.act(app);
+    EXPECT_FALSE(std::filesystem::exists(saveFile)) << refusal.name;
+    EXPECT_EQ(app.messageTimer, 3.0f) << refusal.name;
+  }
+  EXPECT_EQ(app.game.message, "Five cards maximum.");
+  app.finishAction(true, Audio::Select);
+  EXPECT_TRUE(std::filesystem::exists(saveFile));
+}
+
+// After a hand that ends the blind the table stays for 1.3 s and takes no
+// clicks or keys; a hand that does not end it leaves input on at once.
+TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
+  struct Case {
+    const char* name;
+    bool clears;
+    bool lastHand;
+    RunPhase after;
+    float delay;
+    Color confetti;
+  };
+  const std::vector<Case> cases = {
+      {"hand short of the target", false, false, Playing, 0.0f, theme::gold},
+      {"hand that clears the blind", true, false, Shop, 1.3f, theme::gold},
+      {"last hand short of the target", false, true, Lost, 1.3f, theme::coral},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App app(true);
+    app.dialog = None;
+    if (c.clears) app.game.roundScore = app.game.target() - 1;
+    if (c.lastHand) app.game.hands = 1;
+    app.game.selected = {app.game.hand[0]};
+    app.playSelectedHand();
+    EXPECT_EQ(app.game.phase, c.after);
+    EXPECT_FLOAT_EQ(app.resultDelay, c.delay);
+    EXPECT_FLOAT_EQ(app.playFlash, 1.0f);
+    ASSERT_EQ(app.particles.size(), 60u);
+    EXPECT_EQ(app.particles[0].color.r, c.confetti.r);
+    EXPECT_EQ(app.messageTimer, 3.0f);
+    if (c.delay == 0.0f) {
+      EXPECT_TRUE(app.tableTakesInput());
+      continue;
+    }
+    // Held for the whole delay (1.25 s of frames), released once it has run out.
+    for (int frame = 0; frame < 25; ++frame) {
+      EXPECT_FALSE(app.tableTakesInput()) << frame;
+      app.updateAnimations(0.05f);
+    }
+    EXPECT_FALSE(app.tableTakesInput());
+    app.updateAnimations(0.1f);
+    EXPECT_TRUE(app.tableTakesInput());
+  }
+}
+
+// Every way start-up can find the data folder: which run is on the table,
+// whether the run set-up opens, what the player is told, and which library
+// the next Echo table run is shaped by.
+TEST(AppStartup, RunAndLibraryFiles) {
+  Game newer(9001), older(9002);
+  newer.cash = 31, older.cash = 17;
+  BuildLibrary strong;
+  Game built(9003);
+  built.ante = 9, built.blindsReached = 25;
+  strong.profiles.push_back(captureBuild(built));
+  const double strength = strong.profiles[0].strength(1);
+  ASSERT_NE(strength, emptyLibraryEcho);
+
+  enum RunFile { NoRun, CurrentRun, OlderRunOnly, DamagedRun };
+  enum LibraryFile { NoLibrary, GoodLibrary, DamagedLibrary };
+  struct Case {
+    RunFile run;
+    LibraryFile library;
+    int cash;  // -1: a new run
+    bool setupOpens, runNotice, libraryNotice;
+    double echo;
+  };
+  const std::vector<Case> cases = {
+      {NoRun, NoLibrary, -1, true, false, false, emptyLibraryEcho},
+      {CurrentRun, NoLibrary, 31, false, false, false, emptyLibraryEcho},
+      {OlderRunOnly, GoodLibrary, 17, false, false, false, strength},
+      {DamagedRun, GoodLibrary, -1, true, true, false, strength},
+      {CurrentRun, DamagedLibrary, 31, false, false, true, emptyLibraryEcho},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.run) + "/" + std::to_string(c.library));
+    TempDataFolder data;
+    std::filesystem::create_directories(data.folder());
+    if (c.run == CurrentRun) {
+      ASSERT_TRUE(newer.save(data.folder() / "run-v2.save"));
+      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+    }
+    if (c.run == OlderRunOnly) {
+      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+    }
+    if (c.run == DamagedRun) writeBytes(data.folder() / "run-v2.save", "LUMORA_DESKTOP 2\n0 1");
+    if (c.library == GoodLibrary) {
+      ASSERT_TRUE(strong.save(data.folder() / "build-library.txt"));
+    }
+    if (c.library == DamagedLibrary) writeBytes(data.folder() / "build-library.txt", "LUMORA_LIBRARY 1 1\n");
+
+    App app(false);
+    EXPECT_EQ(app.dialog == RunSetup, c.setupOpens);
+    if (c.cash >= 0) {
+      EXPECT_EQ(app.game.cash, c.cash);
+      EXPECT_EQ(app.game.message, "Run resumed.");
+    }
+    EXPECT_EQ(app.runLoadNotice.empty(), !c.runNotice);
+    EXPECT_EQ(app.libraryNotice.empty(), !c.libraryNotice);
+    EXPECT_FALSE(app.saveFailed);
+    EXPECT_EQ(app.setupMode, app.game.mode);
+
+    app.setupMode = EchoTable;
+    app.startConfiguredRun();
+    EXPECT_DOUBLE_EQ(app.game.echoMultiplier, c.echo);
+  }
 }

@@ -72,12 +72,14 @@ TEST(SoundImages, SamplesFollowTheToneAndDecay) {
 }
 
 TEST(Audio, SilentBeforeInitAndForUnknownIds) {
-  // Never initialised: no images, no device; nothing may play or be closed.
+  // Never initialised: no images, no device; nothing may start or be closed.
   Audio audio;
   for (int id : {-1, 0, 2, 4, 5}) audio.play(id);
+  EXPECT_EQ(audio.playing(), -1);
   audio.muted = true;
   audio.play(0);
-  EXPECT_TRUE(audio.sounds[0].empty());
+  EXPECT_EQ(audio.playing(), -1);
+  for (const auto& image : audio.sounds) EXPECT_TRUE(image.empty());
 }
 
 TEST(Audio, InitBuildsTheImagesWithOrWithoutADevice) {
@@ -87,5 +89,13 @@ TEST(Audio, InitBuildsTheImagesWithOrWithoutADevice) {
   audio.muted = true;
   audio.init();
   for (int id = 0; id < soundCount; ++id) EXPECT_EQ(audio.sounds[id], buildSoundImage(soundShapes[id])) << id;
+  // Muted, or out of range, nothing starts whether or not there is a device.
   for (int id : {-1, 0, 2, 4, 5}) audio.play(id);
+  EXPECT_EQ(audio.playing(), -1);
+  audio.muted = false;
+  for (int id : {-1, 5}) audio.play(id);
+  EXPECT_EQ(audio.playing(), -1);
+  // A second init keeps the same images.
+  audio.init();
+  for (int id = 0; id < soundCount; ++id) EXPECT_EQ(audio.sounds[id], buildSoundImage(soundShapes[id])) << id;
 }

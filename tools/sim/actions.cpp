@@ -62,6 +62,25 @@ std::string joined(const std::vector<std::string>& words) {
   return out;
 }
 
+enum class LineRead { Line, End, TooLong, Failed };
+
+// One line without its ending, never longer than the limit. `total` counts
+// every byte taken from the stream.
+LineRead readLine(std::istream& in, std::string& line, size_t& total) {
+  line.clear();
+  char c = 0;
+  bool any = false;
+  while (in.get(c)) {
+    any = true;
+    ++total;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == maxScriptLineBytes) return LineRead::TooLong;
+    line.push_back(c);
+  }
+  if (in.bad()) return LineRead::Failed;
+  return any ? LineRead::Line : LineRead::End;
+}
+
 std::string lineError(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
@@ -88,7 +107,7 @@ bool parseLine(const std::vector<std::string>& words, int line, Action& action, 
     if (head != k.word) continue;
     const int given = static_cast<int>(words.size()) - 1;
     if (given != k.numbers) {
-      error = lineError(line, "\"" + head + "\" takes " + std::to_string(k.numbers) +
+      error = lineError(line, "\"" + quoteInput(head) + "\" takes " + std::to_string(k.numbers) +
                                   (k.numbers == 1 ? " number" : " numbers") + ", got " + std::to_string(given));
       return false;
     }
@@ -96,24 +115,57 @@ bool parseLine(const std::vector<std::string>& words, int line, Action& action, 
     int* slots[2] = {&action.first, &action.second};
     for (int i = 0; i < k.numbers; ++i) {
       if (!parseNumber(words[i + 1], *slots[i])) {
-        error = lineError(line, "\"" + words[i + 1] + "\" is not a number");
+        error = lineError(line, "\"" + quoteInput(words[i + 1]) + "\" is not a number");
         return false;
       }
     }
     return true;
   }
 
-  error = lineError(line, "unknown action \"" + head + "\"");
+  error = lineError(line, "unknown action \"" + quoteInput(head) + "\"");
   return false;
 }
 
 }  // namespace
 
+std::string quoteInput(std::string_view text) {
+  constexpr size_t shown = 60;
+  std::string out;
+  for (size_t i = 0; i < text.size() && i < shown; ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7f) {
+      out.push_back(static_cast<char>(byte));
+    } else {
+      static constexpr char hex[] = "0123456789abcdef";
+      out += "\\x";
+      out.push_back(hex[byte >> 4]);
+      out.push_back(hex[byte & 15]);
+    }
+  }
+  if (text.size() > shown) out += "...";
+  return out;
+}
+
 bool parseActions(std::istream& in, std::vector<Action>& actions, std::string& error) {
   std::string text;
+  size_t total = 0;
   int line = 0;
-  while (std::getline(in, text)) {
+  while (true) {
+    const LineRead read = readLine(in, text, total);
+    if (read == LineRead::End) break;
     ++line;
+    if (read == LineRead::Failed) {
+      error = lineError(line, "read error");
+      return false;
+    }
+    if (read == LineRead::TooLong) {
+      error = lineError(line, "longer than " + std::to_string(maxScriptLineBytes) + " bytes");
+      return false;
+    }
+    if (total > maxScriptBytes) {
+      error = lineError(line, "the script is larger than " + std::to_string(maxScriptBytes) + " bytes");
+      return false;
+    }
     std::istringstream words(text);
     std::vector<std::string> list;
     for (std::string w; words >> w;) list.push_back(w);
@@ -121,10 +173,6 @@ bool parseActions(std::istream& in, std::vector<Action>& actions, std::string& e
     Action action;
     if (!parseLine(list, line, action, error)) return false;
     actions.push_back(std::move(action));
-  }
-  if (in.bad()) {
-    error = "line " + std::to_string(line + 1) + ": read error";
-    return false;
   }
   return true;
 }

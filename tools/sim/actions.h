@@ -4,6 +4,7 @@
 
 #include <istream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game.h"
@@ -36,6 +37,16 @@ struct Action {
   int line = 0;      // 1-based line of the script
   std::string text;  // the action's words joined by single spaces
 };
+
+// Bounds of a script, checked while it is read so that an endless input
+// (a device, a runaway pipe) is refused before anything is played.
+inline constexpr size_t maxScriptLineBytes = 4096;
+inline constexpr size_t maxScriptBytes = 16u << 20;
+
+// Input as a message may show it: at most 60 bytes (then "..."), with every
+// byte outside printable ASCII written as \xNN, so a NUL or a byte-order mark
+// is visible.
+std::string quoteInput(std::string_view text);
 
 // Parses a whole script. On the first bad line returns false and sets `error`
 // to a sentence that starts with "line N:"; `actions` is then incomplete.

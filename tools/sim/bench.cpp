@@ -12,12 +12,6 @@ namespace lumora::sim {
 
 namespace {
 
-constexpr std::array<const char*, 4> modeLabels = {"Classic", "Daily seed", "Relic draft", "Echo table"};
-constexpr std::array<const char*, 3> starterLabels = {"Balanced", "Planner", "Performer"};
-
-// What the Echo table set-up gives when the build library is empty.
-constexpr double emptyLibraryEcho = 1.1;
-
 std::string format(const char* pattern, auto... values) {
   char text[160];
   std::snprintf(text, sizeof text, pattern, values...);
@@ -33,12 +27,8 @@ BenchResult runBench(const BenchConfig& config) {
   for (int i = 0; i < config.runs; ++i) {
     RunSetup setup;
     setup.seed = config.seed + static_cast<uint32_t>(i);
-    setup.mode = static_cast<RunMode>(i % 4);
-    setup.starter = (i / 4) % 3;
-    if (setup.mode == EchoTable) {
-      setup.echoMultiplier = emptyLibraryEcho;
-      setup.echoFavored = -1;
-    }
+    setup.mode = static_cast<RunMode>(i % modeCount);
+    setup.starter = (i / modeCount) % starterCount;
     Game game = startRun(setup);
     const RunOutcome outcome = playRun(game);
     signature.add(saveText(game));
@@ -67,7 +57,7 @@ void printBench(const BenchResult& result, std::ostream& out) {
     for (size_t s = 0; s < result.groups[m].size(); ++s) {
       const GroupStats& g = result.groups[m][s];
       if (g.runs == 0) continue;
-      out << format("%-12s %-10s %6d %6.1f%% %10.2f\n", modeLabels[m], starterLabels[s], g.runs, 100.0 * g.won / g.runs,
+      out << format("%-12s %-10s %6d %6.1f%% %10.2f\n", modeNames[m], starterNames[s], g.runs, 100.0 * g.won / g.runs,
                     static_cast<double>(g.anteSum) / g.runs);
     }
   }

@@ -7,11 +7,13 @@
 #include <ostream>
 #include <string>
 
+#include "core/modes.h"
+
 namespace lumora::sim {
 
 struct BenchConfig {
   int runs = 1000;
-  uint32_t seed = 32491;  // run i uses seed + i
+  uint32_t seed = previewSeed;  // run i uses seed + i
 };
 
 struct GroupStats {
@@ -26,7 +28,7 @@ struct BenchResult {
   int64_t actions = 0;
   double seconds = 0.0;
   // Indexed by mode, then starter.
-  std::array<std::array<GroupStats, 3>, 4> groups{};
+  std::array<std::array<GroupStats, starterCount>, modeCount> groups{};
   std::string signature;  // FNV-1a of the final save texts, in run order
 };
 

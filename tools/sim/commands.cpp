@@ -27,6 +27,14 @@ int badUsage(std::ostream& err, const std::string& why) {
   return exitBadInput;
 }
 
+// Standard output may be a full disk or a closed pipe: that is a failure too.
+int finishOutput(std::ostream& out, std::ostream& err) {
+  out << std::flush;
+  if (out) return exitOk;
+  err << "lumora-sim: cannot write to standard output\n";
+  return exitRefused;
+}
+
 template <typename T>
 bool parseInteger(const std::string& text, T low, T high, T& value) {
   T parsed{};
@@ -67,7 +75,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   while (!list.done()) {
     const std::string option = list.take();
     if (option.size() > 2 && option.starts_with("--")) {
-      if (list.done()) return badUsage(err, option + " needs a value");
+      if (list.done()) return badUsage(err, quoteInput(option) + " needs a value");
       const std::string value = list.take();
       int number = 0;
       double real = 0.0;
@@ -88,7 +96,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       } else if (option == "--log") {
         logPath = value;
       } else {
-        return badUsage(err, "unknown option " + option);
+        return badUsage(err, "unknown option " + quoteInput(option));
       }
     } else if (!scriptPath) {
       scriptPath = option;
@@ -97,6 +105,10 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
     }
   }
   if (!scriptPath) return badUsage(err, "replay needs an action file (\"-\" for standard input)");
+  // The Echo table set-up takes the strongest build's strength, and its favoured hand with it.
+  if ((setup.echoMultiplier || setup.echoFavored) && setup.mode != EchoTable)
+    return badUsage(err, "--echo-mult and --echo-fav need --mode 3");
+  if (setup.echoFavored && !setup.echoMultiplier) return badUsage(err, "--echo-fav needs --echo-mult");
 
   // 1. Read and check the whole script before anything is played.
   std::ifstream file;
@@ -104,7 +116,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (*scriptPath != "-") {
     file.open(*scriptPath);
     if (!file) {
-      err << "lumora-sim: cannot read " << *scriptPath << '\n';
+      err << "lumora-sim: cannot read " << quoteInput(*scriptPath) << '\n';
       return exitBadInput;
     }
     script = &file;
@@ -112,7 +124,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   std::vector<Action> actions;
   std::string error;
   if (!parseActions(*script, actions, error)) {
-    err << "lumora-sim: " << *scriptPath << ": " << error << '\n';
+    err << "lumora-sim: " << quoteInput(*scriptPath) << ": " << error << '\n';
     return exitBadInput;
   }
 
@@ -121,7 +133,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (logPath) {
     log.open(*logPath, std::ios::binary | std::ios::trunc);
     if (!log) {
-      err << "lumora-sim: cannot write " << *logPath << '\n';
+      err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
       return exitBadInput;
     }
   }
@@ -130,14 +142,14 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   if (logPath) {
     log.close();
     if (!log) {
-      err << "lumora-sim: cannot write " << *logPath << '\n';
+      err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
       return exitRefused;
     }
   }
 
   // 3. Print the save text.
-  out << saveText(game) << std::flush;
-  return out ? exitOk : exitRefused;
+  out << saveText(game);
+  return finishOutput(out, err);
 }
 
 int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -145,7 +157,7 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
   Arguments list(args);
   while (!list.done()) {
     const std::string option = list.take();
-    if (list.done()) return badUsage(err, option + " needs a value");
+    if (list.done()) return badUsage(err, quoteInput(option) + " needs a value");
     const std::string value = list.take();
     if (option == "--runs") {
       if (!parseInteger(value, 1, 100000000, config.runs)) return badUsage(err, "--runs takes 1..100000000");
@@ -153,12 +165,11 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       if (!parseInteger<uint32_t>(value, 0, UINT32_MAX, config.seed))
         return badUsage(err, "--seed takes a number 0..4294967295");
     } else {
-      return badUsage(err, "unknown option " + option);
+      return badUsage(err, "unknown option " + quoteInput(option));
     }
   }
   printBench(runBench(config), out);
-  out << std::flush;
-  return out ? exitOk : exitRefused;
+  return finishOutput(out, err);
 }
 
 int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -175,8 +186,8 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     err << "not a valid run save\n";
     return exitRefused;
   }
-  out << saveText(game) << std::flush;
-  return out ? exitOk : exitRefused;
+  out << saveText(game);
+  return finishOutput(out, err);
 }
 
 }  // namespace
@@ -186,7 +197,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (args[0] == "replay") return replayCommand(args, in, out, err);
   if (args[0] == "bench") return benchCommand(args, out, err);
   if (args[0] == "load") return loadCommand(args, out, err);
-  return badUsage(err, "unknown command " + args[0]);
+  return badUsage(err, "unknown command " + quoteInput(args[0]));
 }
 
 }  // namespace lumora::sim

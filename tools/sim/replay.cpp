@@ -10,12 +10,8 @@ namespace lumora::sim {
 Game startRun(const RunSetup& setup) {
   Game game(setup.seed);
   game.newRun(setup.seed, setup.mode, setup.starter);
-  if (setup.echoMultiplier || setup.echoFavored) {
-    if (setup.echoMultiplier) game.echoMultiplier = *setup.echoMultiplier;
-    if (setup.echoFavored) game.echoFavored = *setup.echoFavored;
-    const int percent = static_cast<int>((game.echoMultiplier - 1.0) * 100.0 + 0.5);
-    game.message = "Echo table. Target +" + std::to_string(percent) + "%.";
-  }
+  const bool emptyLibrary = !setup.echoMultiplier.has_value();
+  applyEchoSetup(game, emptyLibrary, setup.echoMultiplier.value_or(minEchoMultiplier), setup.echoFavored.value_or(-1));
   return game;
 }
 

@@ -8,19 +8,23 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/modes.h"
 #include "tools/sim/actions.h"
 
 namespace lumora::sim {
 
 struct RunSetup {
-  uint32_t seed = 32491;
+  uint32_t seed = previewSeed;
   RunMode mode = Classic;
   int starter = Balanced;
-  // Set after newRun, as the Echo table set-up does; unset keeps newRun's values.
+  // An Echo table run's strongest saved build: its strength and favoured hand.
+  // Without a strength the run gets an empty library's set-up. Only Echo
+  // table runs use these.
   std::optional<double> echoMultiplier;
   std::optional<int> echoFavored;
 };
 
+// Starts the run as the run set-up does, Echo table set-up included.
 Game startRun(const RunSetup& setup);
 
 // Applies every action in order. With a log, writes one line per action:

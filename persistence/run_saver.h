@@ -1,0 +1,51 @@
+// Writes the run's save text on a thread of its own, so that the frame never
+// waits for the disk (the flushes of a safe replace take milliseconds). The
+// frame thread turns the run into text and hands it over; only the newest text
+// is ever waiting: a newer one replaces an older one that has not started.
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace lumora {
+
+class RunSaver {
+ public:
+  RunSaver() = default;
+  RunSaver(const RunSaver&) = delete;
+  RunSaver& operator=(const RunSaver&) = delete;
+  // Writes what is still waiting, then stops the thread.
+  ~RunSaver();
+
+  // Hands over `text` to replace the file at `path`. The thread starts with
+  // the first save, so a session that never saves never starts it.
+  void save(const std::filesystem::path& path, std::string text);
+
+  // The outcome of the latest write that finished since the last call, if any.
+  std::optional<bool> takeResult();
+
+  // Waits until nothing is waiting or being written.
+  void wait();
+
+ private:
+  struct Pending {
+    std::filesystem::path path;
+    std::string text;
+  };
+
+  void work();
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::optional<Pending> pending;
+  bool writing = false;
+  bool stopping = false;
+  std::optional<bool> result;
+  std::thread worker;  // last: started after every field it reads exists
+};
+
+}  // namespace lumora

@@ -10,5 +10,5 @@ void Audio::init() {
 
 void Audio::play(int id) {
   if (muted || id < 0 || id >= lumora::soundCount || sounds[id].empty()) return;
-  player_.play(id);
+  if (player_.play(id)) playing_ = id;
 }

@@ -26,4 +26,5 @@ class Audio {
  private:
   // Declared after the images: destroyed first, it stops playback before they go.
   lumora::SoundPlayer player_;
+  int playing_ = -1;
 };

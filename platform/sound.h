@@ -21,8 +21,9 @@ class SoundPlayer {
   // from where they are, so they must outlive the player and stay unchanged.
   // Stays silent, without failing, when the machine has no sound output.
   void open(std::span<const std::vector<uint8_t>> images);
-  // Starts image `id` and returns at once; ignored for an id without an image.
-  void play(int id);
+  // Starts image `id` and returns at once; false when it did not start (no
+  // image for that id, no sound output, or the system refused).
+  bool play(int id);
 
  private:
   struct Output;

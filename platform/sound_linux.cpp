@@ -33,13 +33,14 @@ void SoundPlayer::open(std::span<const std::vector<uint8_t>> images) {
   }
 }
 
-void SoundPlayer::play(int id) {
+bool SoundPlayer::play(int id) {
   Output& out = *output_;
-  if (id < 0 || static_cast<size_t>(id) >= out.loaded.size() || !out.loaded[id]) return;
+  if (id < 0 || static_cast<size_t>(id) >= out.loaded.size() || !out.loaded[id]) return false;
   // raylib mixes sounds; the effects are meant to cut each other off instead.
   if (out.playing >= 0) StopSound(out.voices[out.playing]);
   PlaySound(out.voices[id]);
   out.playing = id;
+  return true;
 }
 
 SoundPlayer::~SoundPlayer() {

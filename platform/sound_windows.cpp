@@ -18,11 +18,12 @@ void SoundPlayer::open(std::span<const std::vector<uint8_t>> images) {
   output_->images = images;
 }
 
-void SoundPlayer::play(int id) {
+bool SoundPlayer::play(int id) {
   const auto& images = output_->images;
-  if (id < 0 || static_cast<size_t>(id) >= images.size() || images[id].empty()) return;
-  // A failed start is ignored: the game plays on silently.
-  PlaySoundA(reinterpret_cast<LPCSTR>(images[id].data()), nullptr, SND_MEMORY | SND_NODEFAULT | SND_ASYNC);
+  if (id < 0 || static_cast<size_t>(id) >= images.size() || images[id].empty()) return false;
+  // A failed start is only reported: the game plays on silently.
+  return PlaySoundA(reinterpret_cast<LPCSTR>(images[id].data()), nullptr, SND_MEMORY | SND_NODEFAULT | SND_ASYNC) !=
+         FALSE;
 }
 
 SoundPlayer::~SoundPlayer() {

@@ -130,9 +130,12 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
   EXPECT_EQ(saveText(untouched), before);
 
   // A dangling link is something there too: it must not be written over unseen.
+  // (Windows lets only privileged users make links.)
+#ifndef _WIN32
   fs::remove(folder.path / "run-v2.save");
   fs::create_symlink(folder.path / "gone", folder.path / "run-v2.save");
   EXPECT_EQ(loadSavedRun(untouched, folder.path, unreadable), FileLoad::Unreadable);
+#endif
 
   TempFolder empty("keeper-empty");
   EXPECT_EQ(loadSavedRun(untouched, empty.path, unreadable), FileLoad::Absent);

@@ -363,7 +363,8 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
   return out;
 }
 
-Outcome observe(const App& app, const std::filesystem::path& saveFile) {
+Outcome observe(App& app, const std::filesystem::path& saveFile) {
+  app.waitForSaves();  // saves land on the saver thread
   Outcome o;
   o.dialog = app.dialog;
   o.muted = app.audio.muted;
@@ -522,11 +523,13 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
     std::filesystem::remove(saveFile);
     app.messageTimer = 0.0f;
     refusal.act(app);
+    app.waitForSaves();
     EXPECT_FALSE(std::filesystem::exists(saveFile)) << refusal.name;
     EXPECT_EQ(app.messageTimer, 3.0f) << refusal.name;
   }
   EXPECT_EQ(app.game.message, "Five cards maximum.");
   app.finishAction(true, Audio::Select);
+  app.waitForSaves();
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 

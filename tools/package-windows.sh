@@ -43,8 +43,8 @@ Unzip the folder anywhere and start lumora-poker.exe. Nothing is installed.
 Your run in progress and your saved builds are kept in
 %LOCALAPPDATA%\LumoraPoker. Delete that folder to start afresh.
 
-lumora-sim.exe is the command-line replayer and bench; run it from a command
-prompt without arguments to see how to use it.
+lumora-sim.exe is the command-line replayer and bench, run from a command
+prompt: "lumora-sim replay ACTIONS", "lumora-sim load FILE", "lumora-sim bench".
 
 The game draws its text with the Windows fonts Segoe UI and Georgia; where they
 are missing it uses the open fonts in the "fonts" folder. Their licences, and

@@ -1,7 +1,6 @@
 #include "app/app.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -11,6 +10,7 @@
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
 #include "platform/clock.h"
+#include "platform/environment.h"
 #include "platform/files.h"
 #include "raylib.h"
 #include "ui/theme.h"
@@ -29,11 +29,13 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
     return;
   }
 
-  const std::filesystem::path folder =
-      chooseDataFolder(std::getenv("LOCALAPPDATA"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                       std::filesystem::path(GetApplicationDirectory()));
+  const std::string localAppData = environmentValue("LOCALAPPDATA");
+  const std::string xdgDataHome = environmentValue("XDG_DATA_HOME");
+  const std::string home = environmentValue("HOME");
+  const std::filesystem::path folder = chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(),
+                                                        std::filesystem::path(GetApplicationDirectory()));
   const std::error_code folderError = createFolders(folder);
-  savePath = (folder / "run-v2.save").string();
+  savePath = folder / "run-v2.save";
   libraryPath = folder / "build-library.txt";
 
   // Saved builds, then the run in progress; without one the player chooses a run.

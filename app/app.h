@@ -134,7 +134,7 @@ class App {
   float playFlash = 0.0f;
   float messageTimer = 0.0f;
   std::vector<Particle> particles;
-  std::string savePath;
+  std::filesystem::path savePath;  // a path, not text: narrow text loses letters on Windows
   std::filesystem::path libraryPath;
   BuildLibrary library;
   int setupMode = 0;

@@ -6,18 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "raylib.h"
+#include "platform/sound.h"
 
 class Audio {
  public:
   enum Id { Select = 0, Discard = 1, Play = 2, Confirm = 3, Denied = 4 };
 
-  Audio() = default;
-  ~Audio();
-  Audio(const Audio&) = delete;
-  Audio& operator=(const Audio&) = delete;
-
-  // Builds the sound images and opens the sound device; call once the window exists.
+  // Builds the sound images and opens the sound output; call once the window exists.
   void init();
   // Starts effect `id`, cutting off the one still playing. Ignored while
   // muted, for an unknown id, or without a sound device.
@@ -29,8 +24,7 @@ class Audio {
   bool muted = false;
 
  private:
-  std::array<Sound, 5> voices_{};
-  std::array<bool, 5> loaded_{};
-  bool deviceOpened_ = false;
+  // Declared after the images: destroyed first, it stops playback before they go.
+  lumora::SoundPlayer player_;
   int playing_ = -1;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/environment.h"
 
 namespace lumora {
 
@@ -20,7 +21,7 @@ constexpr const char* keptMark = ".unreadable-";
 constexpr int maxNameAttempts = 99;
 
 bool isAbsoluteSetting(const char* value) {
-  return value != nullptr && value[0] != '\0' && fs::path(value).is_absolute();
+  return value != nullptr && value[0] != '\0' && pathFromUtf8(value).is_absolute();
 }
 
 // Anything at all at the path, a dangling link included. An error other than
@@ -123,9 +124,9 @@ fs::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, con
                           const fs::path& executableFolder) {
   // As the XDG rule has it for its own variable: a relative folder is ignored,
   // so where the data lives never depends on the working directory.
-  if (isAbsoluteSetting(localAppData)) return fs::path(localAppData) / folderName;
-  if (isAbsoluteSetting(xdgDataHome)) return fs::path(xdgDataHome) / folderName;
-  if (home != nullptr && home[0] != '\0') return fs::path(home) / ".local" / "share" / folderName;
+  if (isAbsoluteSetting(localAppData)) return pathFromUtf8(localAppData) / folderName;
+  if (isAbsoluteSetting(xdgDataHome)) return pathFromUtf8(xdgDataHome) / folderName;
+  if (home != nullptr && home[0] != '\0') return pathFromUtf8(home) / ".local" / "share" / folderName;
   return executableFolder;
 }
 

@@ -53,7 +53,7 @@ std::string keptFileStamp(int64_t secondsSinceEpoch);
 
 // LOCALAPPDATA/LumoraPoker where set; else XDG_DATA_HOME/LumoraPoker; else
 // HOME/.local/share/LumoraPoker; else the executable's folder. Null, empty
-// and relative values count as unset.
+// and relative values count as unset; the values are UTF-8.
 std::filesystem::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
                                        const std::filesystem::path& executableFolder);
 

@@ -1,14 +1,17 @@
-// Finds installed font files through the system's font configuration.
+// Where the game's three fonts come from on this system.
 #pragma once
 
-#include <string>
+#include <filesystem>
+#include <vector>
 
 namespace lumora {
 
-enum class FontWeight { Semibold, Bold };
+enum class FontRole { Body, Bold, Display };
 
-// Path of the upright, normal-width face of `family` at `weight`, or an empty
-// string when the system has no such face (a look-alike does not count).
-std::string findFontFile(const char* family, FontWeight weight);
+// Font files for `role`, best first. On Windows the system fonts, then the
+// fonts shipped in the "fonts" folder beside the executable; elsewhere the
+// installed faces the font configuration finds. Listed files may be missing:
+// the caller tries each in turn and falls back to its built-in font.
+std::vector<std::filesystem::path> fontFiles(FontRole role);
 
 }  // namespace lumora

@@ -6,3 +6,5 @@ PREFIX="$CACHE_ROOT/raylib-$RAYLIB_VERSION-glfw-$GLFW_VERSION"
 if [ -f "$PREFIX/.complete" ]; then
   export PKG_CONFIG_PATH="$PREFIX/lib/pkgconfig${PKG_CONFIG_PATH:+:$PKG_CONFIG_PATH}"
 fi
+# The Windows build's own GLFW and raylib, cross-built with mingw-w64.
+WINDOWS_PREFIX="$CACHE_ROOT/raylib-$RAYLIB_VERSION-glfw-$GLFW_VERSION-mingw64"

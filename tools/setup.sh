@@ -42,47 +42,10 @@ if [ -f "$PREFIX/.complete" ]; then
   exit 0
 fi
 
-# The deb-src entry reuses the mirror the system's own apt sources name.
-mirror=""
-for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] || continue
-  mirror=$(awk '/^URIs:/ {for (i = 2; i <= NF; i++) if ($i !~ /security/) {print $i; exit}}' "$f")
-  [ -n "$mirror" ] && break
-done
-if [ -z "$mirror" ] && [ -f /etc/apt/sources.list ]; then
-  mirror=$(awk '$1 == "deb" && $0 !~ /security/ {for (i = 2; i <= NF; i++) if ($i ~ /^[a-z]+:\/\//) {print $i; exit}}' /etc/apt/sources.list)
-fi
-if [ -z "$mirror" ]; then
-  echo "setup: no Debian mirror found in the apt sources" >&2
-  exit 1
-fi
-
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/sources.list.d" "$work/lists/partial" "$work/cache/archives/partial" "$work/src"
-cat > "$work/sources.list.d/lumora-src.sources" <<SRC
-Types: deb-src
-URIs: $mirror
-Suites: unstable trixie
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-apt_opts=(
-  -o Dir::Etc::SourceList=/dev/null
-  -o "Dir::Etc::SourceParts=$work/sources.list.d"
-  -o "Dir::State::Lists=$work/lists"
-  -o "Dir::Cache=$work/cache"
-)
-apt-get "${apt_opts[@]}" update
-(cd "$work/src" && apt-get "${apt_opts[@]}" source --download-only "glfw3/trixie" "raylib/unstable")
-(cd "$work/src" && for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done)
-
-glfw_src=$(find "$work/src" -maxdepth 1 -type d -name "glfw3-$GLFW_VERSION*" | head -n 1)
-raylib_src=$(find "$work/src" -maxdepth 1 -type d -name "raylib-$RAYLIB_VERSION*" | head -n 1)
-if [ -z "$glfw_src" ] || [ -z "$raylib_src" ]; then
-  echo "setup: expected glfw $GLFW_VERSION and raylib $RAYLIB_VERSION sources, found: $(ls "$work/src")" >&2
-  exit 1
-fi
+source "$(dirname "$0")/fetch-sources.sh"
+fetch_sources "$work"
 
 jobs=$(nproc)
 cmake -S "$glfw_src" -B "$work/glfw-build" -DCMAKE_BUILD_TYPE=Release \

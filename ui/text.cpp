@@ -1,7 +1,9 @@
 // Fonts and every text operation of the toolkit: fixed spacing, minimum
 // sizes, centring, single-line fitting and paragraph wrapping.
 #include <algorithm>
+#include <filesystem>
 
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "ui/text_layout.h"
 #include "ui/ui.h"
@@ -12,20 +14,21 @@ namespace {
 
 constexpr float textSpacing = 0.25f;
 
-struct FontChoice {
-  const char* family;
-  FontWeight weight;
-};
+// Font files are read by the program itself rather than by raylib, which
+// opens narrow paths in the ANSI code page on Windows.
+constexpr std::uintmax_t maxFontFileSize = 32u << 20;
 
-// Loads the first font of `choices` that the system has and raylib can read;
-// otherwise the built-in font, which is never unloaded.
-Font loadFirstFont(std::initializer_list<FontChoice> choices, int pixelSize) {
+// Loads the first of `files` that exists and raylib can read; otherwise the
+// built-in font, which is never unloaded.
+Font loadFirstFont(const std::vector<std::filesystem::path>& files, int pixelSize) {
   const Font builtIn = GetFontDefault();
-  for (const FontChoice& choice : choices) {
-    const std::string path = findFontFile(choice.family, choice.weight);
-    if (path.empty()) continue;
-    Font font = LoadFontEx(path.c_str(), pixelSize, nullptr, 0);
-    // A missing file gives no texture; an unreadable one hands back the built-in font.
+  for (const std::filesystem::path& file : files) {
+    std::string bytes;
+    if (!readSmallFile(file, maxFontFileSize, bytes) || bytes.empty()) continue;
+    const std::string type = file.extension().string();
+    Font font = LoadFontFromMemory(type.c_str(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                                   static_cast<int>(bytes.size()), pixelSize, nullptr, 0);
+    // An unreadable font gives no texture or hands back the built-in font.
     if (font.texture.id != 0 && font.texture.id != builtIn.texture.id) return font;
   }
   return builtIn;
@@ -42,9 +45,9 @@ float measureWithFont(const void* context, const char* text, float size) {
 }  // namespace
 
 void Ui::loadFonts() {
-  bodyFont = loadFirstFont({{"Open Sans", FontWeight::Semibold}}, 48);
-  boldFont = loadFirstFont({{"Open Sans", FontWeight::Bold}}, 72);
-  displayFont = loadFirstFont({{"Caladea", FontWeight::Bold}, {"DejaVu Serif", FontWeight::Bold}}, 96);
+  bodyFont = loadFirstFont(fontFiles(FontRole::Body), 48);
+  boldFont = loadFirstFont(fontFiles(FontRole::Bold), 72);
+  displayFont = loadFirstFont(fontFiles(FontRole::Display), 96);
   for (const Font* font : {&bodyFont, &boldFont, &displayFont})
     SetTextureFilter(font->texture, TEXTURE_FILTER_BILINEAR);
 }

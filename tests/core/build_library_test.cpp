@@ -258,9 +258,9 @@ TEST(BuildLibrary, SaveAndLoadRoundTripSafely) {
   lib.profiles = {captureBuild(midBlindRun()), profileAt(7, 2)};
   writeText(path, "an older library");
   ASSERT_TRUE(lib.save(path));
-  EXPECT_EQ(readText(path), libraryText(lib.profiles));
+  EXPECT_EQ(readText(path), onDisk(libraryText(lib.profiles)));
   EXPECT_FALSE(std::filesystem::exists(folder.path / "build-library.txt.tmp"));
-  EXPECT_EQ(readText(path).substr(0, 19), "LUMORA_LIBRARY 1 2\n");
+  EXPECT_EQ(readText(path).substr(0, 19), onDisk("LUMORA_LIBRARY 1 2\n").substr(0, 19));
 
   BuildLibrary back;
   ASSERT_TRUE(back.load(path));
@@ -270,7 +270,7 @@ TEST(BuildLibrary, SaveAndLoadRoundTripSafely) {
 
   BuildLibrary empty;
   ASSERT_TRUE(empty.save(path));
-  EXPECT_EQ(readText(path), "LUMORA_LIBRARY 1 0\n");
+  EXPECT_EQ(readText(path), onDisk("LUMORA_LIBRARY 1 0\n"));
   ASSERT_TRUE(back.load(path));
   EXPECT_TRUE(back.profiles.empty());
 
@@ -282,7 +282,7 @@ TEST(BuildLibrary, SaveAndLoadRoundTripSafely) {
   BuildLibrary nine;
   nine.profiles.assign(9, profileAt(3, 1));
   EXPECT_FALSE(nine.save(path));
-  EXPECT_EQ(readText(path), "LUMORA_LIBRARY 1 0\n");
+  EXPECT_EQ(readText(path), onDisk("LUMORA_LIBRARY 1 0\n"));
 }
 
 TEST(BuildLibrary, LoadIsAllOrNothing) {
@@ -350,7 +350,7 @@ TEST(ShareFile, ExportAndImport) {
   const auto path = folder.path / "Lumora-build.lumorabuild";
   const BuildProfile p = captureBuild(midBlindRun());
   ASSERT_TRUE(exportBuild(p, path));
-  EXPECT_EQ(readText(path), "LUMORA_BUILD 1\n" + profileText(p));
+  EXPECT_EQ(readText(path), onDisk("LUMORA_BUILD 1\n" + profileText(p)));
   BuildProfile back;
   ASSERT_TRUE(importBuild(path, back));
   EXPECT_TRUE(sameBuild(back, p));

@@ -130,9 +130,12 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
   EXPECT_EQ(saveText(untouched), before);
 
   // A dangling link is something there too: it must not be written over unseen.
+  // (Windows lets only privileged users make links.)
+#ifndef _WIN32
   fs::remove(folder.path / "run-v2.save");
   fs::create_symlink(folder.path / "gone", folder.path / "run-v2.save");
   EXPECT_EQ(loadSavedRun(untouched, folder.path, unreadable), FileLoad::Unreadable);
+#endif
 
   TempFolder empty("keeper-empty");
   EXPECT_EQ(loadSavedRun(untouched, empty.path, unreadable), FileLoad::Absent);
@@ -183,6 +186,14 @@ TEST(RunKeeper, UnreadableFilesAreKeptUnderNamesThatNeverCollide) {
 
 TEST(RunKeeper, DataFolderChoice) {
   const fs::path exe = "/opt/lumora";
+  // Absolute folders: on Windows only with a drive.
+#ifdef _WIN32
+  const char* local = "C:/Users/ada/AppData/Local";
+  const char* xdg = "C:/xdg";
+#else
+  const char* local = "/srv/ada/local";
+  const char* xdg = "/xdg";
+#endif
   struct Case {
     const char* local;
     const char* xdg;
@@ -190,13 +201,13 @@ TEST(RunKeeper, DataFolderChoice) {
     fs::path expected;
   };
   const std::vector<Case> cases = {
-      {"/srv/ada/local", "/xdg", "/home/ada", fs::path("/srv/ada/local/LumoraPoker")},
-      {nullptr, "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
-      {"", "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
+      {local, xdg, "/home/ada", fs::path(local) / "LumoraPoker"},
+      {nullptr, xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
+      {"", xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
       {nullptr, nullptr, "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
       {nullptr, "", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
       {nullptr, "relative/data", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
-      {"relative/local", "/xdg", "/home/ada", fs::path("/xdg/LumoraPoker")},
+      {"relative/local", xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
       {"relative/local", nullptr, nullptr, exe},
       {nullptr, nullptr, nullptr, exe},
       {"", "", "", exe},

@@ -158,8 +158,8 @@ TEST(RunSave, FileHoldsExactlyTheWrittenTextAndNoTemporary) {
   std::ofstream(path) << "an older save";
   ASSERT_TRUE(g.save(path));
   std::ifstream in(path, std::ios::binary);
-  const std::string onDisk((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(onDisk, saveText(g));
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes, onDisk(saveText(g)));
   EXPECT_FALSE(std::filesystem::exists(folder.path / "run-v2.save.tmp"));
 }
 

@@ -49,7 +49,7 @@ TEST(RunSaver, ABurstOfSavesEndsWithTheLastRunOnDisk) {
     RunSaver saver;
     for (const std::string& text : texts) saver.save(target, text);
     saver.wait();
-    EXPECT_EQ(readText(target), texts.back());
+    EXPECT_EQ(readText(target), onDisk(texts.back()));
     EXPECT_EQ(saver.takeResult(), std::optional<bool>(true));
     EXPECT_EQ(saver.takeResult(), std::nullopt) << "an outcome is reported once";
     EXPECT_FALSE(std::filesystem::exists(folder.path / "run-v2.save.tmp"));
@@ -68,7 +68,7 @@ TEST(RunSaver, ABurstOfSavesEndsWithTheLastRunOnDisk) {
     RunSaver saver;
     for (const std::string& text : other) saver.save(target, text);
   }
-  EXPECT_EQ(readText(target), other.back());
+  EXPECT_EQ(readText(target), onDisk(other.back()));
 }
 
 TEST(RunSaver, FailedWritesAreReportedAndTheNextGoodOneClearsThem) {
@@ -85,5 +85,5 @@ TEST(RunSaver, FailedWritesAreReportedAndTheNextGoodOneClearsThem) {
   saver.save(folder.path / "run-v2.save", "text\n");
   saver.wait();
   EXPECT_EQ(saver.takeResult(), std::optional<bool>(true));
-  EXPECT_EQ(readText(folder.path / "run-v2.save"), "text\n");
+  EXPECT_EQ(readText(folder.path / "run-v2.save"), onDisk("text\n"));
 }

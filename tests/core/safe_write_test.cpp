@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <fstream>
@@ -25,13 +27,13 @@ TEST(SafeWrite, ReplacesAndCleansUp) {
   const auto target = folder.path / "file.txt";
   ASSERT_TRUE(replaceFile(target, "first\n"));
   ASSERT_TRUE(replaceFile(target, "second\n"));
-  EXPECT_EQ(readText(target), "second\n");
+  EXPECT_EQ(readText(target), onDisk("second\n"));
   EXPECT_FALSE(std::filesystem::exists(folder.path / "file.txt.tmp"));
 
   // A stale temporary from an earlier crash is simply overwritten.
   std::ofstream(folder.path / "file.txt.tmp") << "stale and much longer than the new text";
   ASSERT_TRUE(replaceFile(target, "third\n"));
-  EXPECT_EQ(readText(target), "third\n");
+  EXPECT_EQ(readText(target), onDisk("third\n"));
   EXPECT_FALSE(std::filesystem::exists(folder.path / "file.txt.tmp"));
 }
 
@@ -50,7 +52,7 @@ TEST(SafeWrite, FailureLeavesTheOldFileAndNoTemporary) {
   // The temporary cannot be created: nothing changes.
   std::filesystem::create_directories(folder.path / "file.txt.tmp" / "x");
   EXPECT_FALSE(replaceFile(target, "lost\n"));
-  EXPECT_EQ(readText(target), "kept\n");
+  EXPECT_EQ(readText(target), onDisk("kept\n"));
   EXPECT_FALSE(replaceFile("", "text"));
 }
 
@@ -77,6 +79,11 @@ TEST(SafeWrite, FoldersAndSizes) {
   ASSERT_TRUE(readSmallFile(folder.path / "ten", 10, text));
   EXPECT_EQ(text, "0123456789");
 }
+
+// Killing a process mid-save needs fork, and the special files are POSIX ones;
+// the Windows build checks the replace
+// itself above and under the text file tests.
+#ifndef _WIN32
 
 namespace {
 
@@ -184,6 +191,8 @@ TEST(SafeWrite, ReadersRefuseSpecialFilesWithoutBlocking) {
     for (const auto& special : {fifo, zero, dir}) EXPECT_FALSE(read(special)) << name << " read " << special;
   ::alarm(0);
 }
+
+#endif
 
 // The cap holds at the read itself, also for a file that is larger than its
 // reported size would say (here a real file just past the run save cap).

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -77,12 +78,34 @@ inline bool loadText(const std::string& text, Game& g) {
   return readRunSave(in, g);
 }
 
+// The bytes a text file written on this system holds: CRLF line ends on Windows.
+inline std::string onDisk(const std::string& text) {
+#ifdef _WIN32
+  std::string out;
+  for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return out;
+#else
+  return text;
+#endif
+}
+
 // A fresh folder under the system's temporary folder, removed at the end.
 struct TempFolder {
   std::filesystem::path path;
   explicit TempFolder(const std::string& name) {
+#ifdef _WIN32
+    // No mkdtemp here: try random names until one is new.
+    std::random_device random;
+    for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
+      const auto candidate =
+          std::filesystem::temp_directory_path() / ("lumora-" + name + "-" + std::to_string(random()));
+      std::error_code ec;
+      if (std::filesystem::create_directory(candidate, ec)) path = candidate;
+    }
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / ("lumora-" + name + "-XXXXXX")).string();
     if (::mkdtemp(pattern.data())) path = pattern;
+#endif
   }
   ~TempFolder() {
     std::error_code ec;

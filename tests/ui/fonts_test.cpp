@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/fontconfig_lookup.h"
+
 using namespace lumora;
 
 namespace {
@@ -22,4 +24,17 @@ TEST(FontLookup, FindsTheRequestedFaceOnly) {
   EXPECT_TRUE(endsWith(findFontFile("DejaVu Serif", FontWeight::Bold), "DejaVuSerif-Bold.ttf"));
   // The system would offer a substitute; the game wants its built-in font instead.
   EXPECT_EQ(findFontFile("No Such Family Anywhere", FontWeight::Bold), "");
+}
+
+TEST(FontLookup, ListsTheFacesOfEachRoleBestFirst) {
+  const auto body = fontFiles(FontRole::Body);
+  const auto bold = fontFiles(FontRole::Bold);
+  const auto display = fontFiles(FontRole::Display);
+  ASSERT_EQ(body.size(), 1u);
+  ASSERT_EQ(bold.size(), 1u);
+  ASSERT_EQ(display.size(), 2u);
+  EXPECT_EQ(body[0].filename(), "OpenSans-Semibold.ttf");
+  EXPECT_EQ(bold[0].filename(), "OpenSans-Bold.ttf");
+  EXPECT_EQ(display[0].filename(), "Caladea-Bold.ttf");
+  EXPECT_EQ(display[1].filename(), "DejaVuSerif-Bold.ttf");
 }

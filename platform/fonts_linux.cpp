@@ -1,9 +1,10 @@
-// Font look-up through fontconfig. The match must be the family and weight
+// Font look-up through fontconfig. A match must be the family and weight
 // asked for: fontconfig always offers some font, and a wrong one is worse
 // than the built-in fallback the caller uses instead.
-#include "platform/fonts.h"
-
 #include <fontconfig/fontconfig.h>
+
+#include "platform/fontconfig_lookup.h"
+#include "platform/fonts.h"
 
 namespace lumora {
 
@@ -50,6 +51,36 @@ std::string findFontFile(const char* family, FontWeight weight) {
   }
   FcPatternDestroy(pattern);
   return path;
+}
+
+namespace {
+
+struct Face {
+  const char* family;
+  FontWeight weight;
+};
+
+}  // namespace
+
+std::vector<std::filesystem::path> fontFiles(FontRole role) {
+  std::vector<Face> faces;
+  switch (role) {
+    case FontRole::Body:
+      faces = {{"Open Sans", FontWeight::Semibold}};
+      break;
+    case FontRole::Bold:
+      faces = {{"Open Sans", FontWeight::Bold}};
+      break;
+    case FontRole::Display:
+      faces = {{"Caladea", FontWeight::Bold}, {"DejaVu Serif", FontWeight::Bold}};
+      break;
+  }
+  std::vector<std::filesystem::path> files;
+  for (const Face& face : faces) {
+    std::string path = findFontFile(face.family, face.weight);
+    if (!path.empty()) files.emplace_back(std::move(path));
+  }
+  return files;
 }
 
 }  // namespace lumora

@@ -1,0 +1,59 @@
+// The build share file chosen with the Windows common file dialogs.
+#include <windows.h>
+
+#include "platform/file_dialog.h"
+// After windows.h, which it needs.
+#include <commdlg.h>
+
+#include <algorithm>
+#include <string>
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+FileChoice chooseBuildFile(bool saving) {
+  // The longest path Windows accepts, pre-filled with the name both dialogs start with.
+  std::wstring buffer(32768, L'\0');
+  std::copy(buildFileName.begin(), buildFileName.end(), buffer.begin());
+
+  // The filter is pairs of display text and pattern, ended by an empty pair.
+  static const wchar_t filter[] = L"Lumora build (*.lumorabuild)\0*.lumorabuild\0\0";
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = nullptr;
+  dialog.lpstrFilter = filter;
+  dialog.lpstrFile = buffer.data();
+  dialog.nMaxFile = static_cast<DWORD>(buffer.size());
+  dialog.lpstrDefExt = L"lumorabuild";
+
+  BOOL chosen = FALSE;
+  if (saving) {
+    dialog.lpstrTitle = L"Export a Lumora build";
+    dialog.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
+    chosen = GetSaveFileNameW(&dialog);
+  } else {
+    dialog.lpstrTitle = L"Import a shared Lumora build";
+    dialog.Flags = OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    chosen = GetOpenFileNameW(&dialog);
+  }
+
+  // The dialog is always there; one that fails counts as cancelled.
+  FileChoice choice;
+  choice.shown = true;
+  if (chosen) choice.path = fs::path(buffer.c_str());
+  return choice;
+}
+
+// Only the in-game prompt asks for it, which Windows never opens; the same
+// rule as elsewhere all the same: the Documents folder, else the user's folder.
+fs::path defaultBuildPath() {
+  const wchar_t* profile = _wgetenv(L"USERPROFILE");
+  if (profile == nullptr || profile[0] == L'\0') return fs::path(buildFileName);
+  std::error_code error;
+  const fs::path documents = fs::path(profile) / L"Documents";
+  if (fs::is_directory(documents, error)) return documents / buildFileName;
+  return fs::path(profile) / buildFileName;
+}
+
+}  // namespace lumora

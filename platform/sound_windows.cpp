@@ -1,0 +1,34 @@
+// Sound playback through the Windows multimedia PlaySoundA, straight from the
+// in-memory images. With SND_ASYNC a new sound stops the one still playing.
+#include <windows.h>
+
+#include "platform/sound.h"
+// After windows.h, which it needs.
+#include <mmsystem.h>
+
+namespace lumora {
+
+struct SoundPlayer::Output {
+  std::span<const std::vector<uint8_t>> images;
+};
+
+SoundPlayer::SoundPlayer() : output_(std::make_unique<Output>()) {}
+
+void SoundPlayer::open(std::span<const std::vector<uint8_t>> images) {
+  output_->images = images;
+}
+
+bool SoundPlayer::play(int id) {
+  const auto& images = output_->images;
+  if (id < 0 || static_cast<size_t>(id) >= images.size() || images[id].empty()) return false;
+  // A failed start is only reported: the game plays on silently.
+  return PlaySoundA(reinterpret_cast<LPCSTR>(images[id].data()), nullptr, SND_MEMORY | SND_NODEFAULT | SND_ASYNC) !=
+         FALSE;
+}
+
+SoundPlayer::~SoundPlayer() {
+  // Stops any sound still reading from the images before they may be freed.
+  PlaySoundA(nullptr, nullptr, 0);
+}
+
+}  // namespace lumora

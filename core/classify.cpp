@@ -20,54 +20,49 @@ bool validCard(const Card& card) {
 }
 
 // Most common suit among the cards that are not wild, from four 4-bit
-// counters (suit s in bits 4s..4s+3); the lowest suit wins a tie.
+// counters (suit s in bits 4s..4s+3); the lowest suit wins a tie. Each suit
+// is scored as count * 4 + (3 - suit), so the largest score names the suit
+// without branches.
 int dominantSuit(unsigned suitCounters) {
-  int best = 0;
-  unsigned bestCount = suitCounters & 0xF;
-  for (int suit = 1; suit < 4; ++suit) {
-    const unsigned count = (suitCounters >> (4 * suit)) & 0xF;
-    if (count > bestCount) {
-      best = suit;
-      bestCount = count;
-    }
+  unsigned best = 0;
+  for (unsigned suit = 0; suit < 4; ++suit) {
+    const unsigned score = ((suitCounters >> (4 * suit)) & 0xF) * 4 + (3 - suit);
+    best = score > best ? score : best;
   }
-  return best;
+  return static_cast<int>(3 - (best & 3));
 }
 
 // The evaluator's class ranges, strongest first: a class up to 10 is a
 // Straight Flush (8), up to 166 Four of a Kind (7), and so on down to High Card.
-int categoryOfClass(int equivalenceClass) {
+// Looked up in a table made at compile time: one load instead of eight compares.
+constexpr int classCount = 7462;
+constexpr auto categoryOfClassTable = [] {
   constexpr std::array<int, 8> lastOfCategory = {10, 166, 322, 1599, 1609, 2467, 3325, 6185};
-  int weaker = 0;  // ranges the class lies beyond; counted without branches
-  for (int last : lastOfCategory) weaker += equivalenceClass > last;
-  return 8 - weaker;
+  std::array<uint8_t, classCount + 1> table{};
+  for (int c = 0; c <= classCount; ++c) {
+    int weaker = 0;  // ranges the class lies beyond
+    for (int last : lastOfCategory) weaker += c > last;
+    table[c] = static_cast<uint8_t>(8 - weaker);
+  }
+  return table;
+}();
+
+int categoryOfClass(int equivalenceClass) {
+  return categoryOfClassTable[equivalenceClass];
 }
 
-int classifyFive(const std::vector<Card>& played) {
-  // 1. Check the cards, count the non-wild ones per suit and see whether all
-  //    five share a rank (possible only after rank upgrades), in one pass.
+// Gives every card a distinct evaluator index: a wild card takes the dominant
+// suit, and a card whose index is taken moves on to the next suit.
+void moveToFreeIndices(const Card* cards, std::array<int, cardsPerHand>& index) {
   unsigned suitCounters = 0;
-  bool allValid = true;
-  bool oneRank = true;
-  const int firstRank = played[0].rank;
-  for (const Card& card : played) {
-    allValid &= validCard(card);
-    suitCounters += static_cast<unsigned>(!card.wild) << (4 * (card.suit & 3));
-    oneRank &= card.rank == firstRank;
-  }
-  if (!allValid) return 0;
-  if (oneRank) return 9;
-
-  // 2. Give every card a distinct evaluator index: a wild card takes the
-  //    dominant suit, and a card whose index is taken moves on to the next suit.
+  for (int i = 0; i < cardsPerHand; ++i) suitCounters += static_cast<unsigned>(!cards[i].wild) << (4 * cards[i].suit);
   const int wildSuit = dominantSuit(suitCounters);
-  std::array<int, cardsPerHand> index{};
   uint64_t taken = 0;
-  for (size_t i = 0; i < cardsPerHand; ++i) {
-    const Card& card = played[i];
+  for (int i = 0; i < cardsPerHand; ++i) {
+    const Card& card = cards[i];
     int suit = card.wild ? wildSuit : card.suit;
     int candidate = (card.rank - 2) * 4 + suit;
-    // A rank never needs a fifth suit: five equal ranks returned above.
+    // A rank never needs a fifth suit: five equal ranks are named before.
     while (taken & (uint64_t{1} << candidate)) {
       suit = (suit + 1) % 4;
       candidate = (card.rank - 2) * 4 + suit;
@@ -75,6 +70,36 @@ int classifyFive(const std::vector<Card>& played) {
     taken |= uint64_t{1} << candidate;
     index[i] = candidate;
   }
+}
+
+int classifyFive(const std::vector<Card>& played) {
+  // 1. In one pass: check the cards, see whether all five share a rank
+  //    (possible only after rank upgrades), and take each card's own index,
+  //    noting wild cards and indices met twice. Most hands have neither and
+  //    skip the moving in step 2.
+  const Card* cards = played.data();
+  bool allValid = true;
+  bool oneRank = true;
+  bool anyWild = false;
+  uint64_t taken = 0;
+  uint64_t clash = 0;
+  std::array<int, cardsPerHand> index{};
+#pragma GCC unroll 5
+  for (int i = 0; i < cardsPerHand; ++i) {
+    const Card& card = cards[i];
+    allValid &= validCard(card);
+    oneRank &= card.rank == cards[0].rank;
+    anyWild |= card.wild;
+    index[i] = ((card.rank - 2) * 4 + card.suit) & 63;  // masked so a bad card shifts safely; refused below
+    const uint64_t bit = uint64_t{1} << index[i];
+    clash |= taken & bit;
+    taken |= bit;
+  }
+  if (!allValid) return 0;
+  if (oneRank) return 9;
+
+  // 2. Wild cards and repeated cards need free indices.
+  if (anyWild || clash != 0) moveToFreeIndices(cards, index);
 
   // 3. Evaluate and name the class.
   return categoryOfClass(evaluate_5cards(index[0], index[1], index[2], index[3], index[4]));

@@ -1,5 +1,9 @@
-// What each relic does to a hand being scored.
+// What each relic does to a hand being scored. Deep Pockets pays out at a
+// clear and does nothing here. Defined inline: scoring asks once per owned
+// relic for every hand it scores, the preview every frame.
 #pragma once
+
+#include "core/relics.h"
 
 namespace lumora {
 
@@ -27,7 +31,72 @@ struct RelicEffect {
   double factor = 1.0;
 };
 
+namespace relic_categories {
+
+constexpr int catPair = 1, catTwoPair = 2, catStraight = 4, catFlush = 5, catStraightFlush = 8;
+
+}  // namespace relic_categories
+
 // Effect of relic `id` on the hand; no effect for an unknown id or a failed condition.
-RelicEffect relicEffect(int id, const HandFacts& hand);
+inline RelicEffect relicEffect(int id, const HandFacts& hand) {
+  using namespace relic_categories;
+  RelicEffect effect;
+  const int c = hand.category;
+  switch (id) {
+    case ChromeSmile:
+      effect.mult = 3 * hand.faces;
+      break;
+    case StaticJacket:
+      if (c == catPair || c == catTwoPair) effect.chips = 45;
+      break;
+    case GlassDealer:
+      if (c == catFlush || c == catStraightFlush) effect.factor = 1.8;
+      break;
+    case LuckyTeeth:
+      effect.mult = 11 * hand.sevens;
+      break;
+    case AceEngine:
+      effect.chips = 26 * hand.aces;
+      effect.mult = 2 * hand.aces;
+      break;
+    case SignalCrown:
+      if (c == catStraight || c == catStraightFlush) {
+        effect.chips = 70;
+        effect.mult = 3;
+      }
+      break;
+    case Afterimage:
+      if (hand.played == 5) effect.mult = 5;
+      break;
+    case DebtCollector:
+      effect.mult = hand.debtCash / 2;
+      break;
+    case BlueWire:
+      effect.chips = 9 * hand.spades;
+      effect.mult = 2 * hand.clubs;
+      break;
+    case RoyalStatic:
+      if (hand.kings > 0 && hand.aces > 0) effect.factor = 2.1;
+      break;
+    case LastLight:
+      if (hand.handsLeft == 1) effect.factor = 3.0;
+      break;
+    case BloodMoon:
+      effect.mult = 4 * hand.reds;
+      break;
+    case Compound:
+      effect.factor = 1.5;
+      break;
+    case PocketReactor:
+      if (hand.played <= 3) effect.chips = 80;
+      break;
+    case FeedbackLoop:
+      effect.mult = hand.blindsReached;
+      break;
+    default:  // Deep Pockets and unknown ids
+      break;
+  }
+  return effect;
+}
 
 }  // namespace lumora

@@ -1,8 +1,11 @@
-// Five-card evaluator. The five ranks, sorted, form a multiset of size five
-// over thirteen ranks; the combinatorial number system numbers those multisets
-// 0..6187, and two tables (flush and not flush) built at compile time map that
-// number to the equivalence-class rank. The tables are filled by walking every
-// class from the strongest to the weakest and handing out ranks in that order.
+// Five-card evaluator without sorting. A hand's ranks are read as bit masks:
+// the ranks present, those seen at least twice and those seen an odd number
+// of times. Five distinct ranks are told apart by the first mask alone; a hand
+// with repeats also needs to know which of its ranks repeat, a small code of
+// at most eight values. Two tables built at compile time (flush and not
+// flush) map mask and code to the equivalence-class rank. The tables are
+// filled by walking every class from the strongest to the weakest and handing
+// out ranks in that order, through the same key function the lookup uses.
 #include "platform/evaluator.h"
 
 #include <array>
@@ -13,39 +16,48 @@ namespace lumora {
 namespace {
 
 constexpr int rankCount = 13;
-constexpr int multisetCount = 6188;  // multisets of 5 from 13 ranks: C(17, 5)
+constexpr int maskCount = 1 << rankCount;
+constexpr int codesPerMask = 8;
+constexpr int distinctCode = 7;  // five different ranks; the repeat codes stay below
 
 using Ranks = std::array<int, 5>;
 
-constexpr int binomial(int n, int k) {
-  if (k < 0 || k > n) return 0;
-  int result = 1;
-  for (int i = 1; i <= k; ++i) result = result * (n - k + i) / i;
-  return result;
+constexpr auto bitCounts = [] {
+  std::array<uint8_t, maskCount> counts{};
+  for (int m = 1; m < maskCount; ++m) counts[m] = static_cast<uint8_t>(counts[m >> 1] + (m & 1));
+  return counts;
+}();
+
+// Table index of the five rank bits. Which ranks repeat is named by the
+// position, among the ranks present, of one telling rank: the pair of one
+// pair, the kicker of two pair, the triple of three of a kind or a full
+// house, the quad of four of a kind.
+constexpr int handKey(unsigned b0, unsigned b1, unsigned b2, unsigned b3, unsigned b4) {
+  const unsigned present = b0 | b1 | b2 | b3 | b4;
+  const unsigned odd = b0 ^ b1 ^ b2 ^ b3 ^ b4;
+  const unsigned twice = (b1 & b0) | (b2 & (b0 | b1)) | (b3 & (b0 | b1 | b2)) | (b4 & (b0 | b1 | b2 | b3));
+  const unsigned triple = twice & odd;
+  const unsigned even = twice & ~odd;  // the pairs, or the quad
+  const auto position = [present](unsigned bit) { return static_cast<int>(bitCounts[present & (bit - 1)]); };
+  int code = distinctCode;
+  switch (bitCounts[present]) {
+    case 4:  // one pair
+      code = position(even);
+      break;
+    case 3:  // three of a kind, or two pair named by its kicker
+      code = triple != 0 ? 4 + position(triple) : position(present & ~even);
+      break;
+    case 2:  // full house, or four of a kind
+      code = triple != 0 ? 2 + position(triple) : position(even);
+      break;
+    default:
+      break;
+  }
+  return static_cast<int>(present) * codesPerMask + code;
 }
 
-// placeWeight[i][r] is the share of rank r in position i of a sorted multiset:
-// r + i turns the multiset into a strictly increasing sequence over 0..16, whose
-// combinatorial number is the sum of C(r + i, i + 1).
-constexpr std::array<std::array<uint16_t, rankCount>, 5> makePlaceWeights() {
-  std::array<std::array<uint16_t, rankCount>, 5> weights{};
-  for (int i = 0; i < 5; ++i)
-    for (int r = 0; r < rankCount; ++r) weights[i][r] = static_cast<uint16_t>(binomial(r + i, i + 1));
-  return weights;
-}
-
-constexpr auto placeWeight = makePlaceWeights();
-
-constexpr int multisetIndex(Ranks ranks) {
-  for (int i = 1; i < 5; ++i)
-    for (int j = i; j > 0 && ranks[j - 1] > ranks[j]; --j) {
-      const int t = ranks[j];
-      ranks[j] = ranks[j - 1];
-      ranks[j - 1] = t;
-    }
-  int index = 0;
-  for (int i = 0; i < 5; ++i) index += placeWeight[i][ranks[i]];
-  return index;
+constexpr int keyOf(const Ranks& r) {
+  return handKey(1u << r[0], 1u << r[1], 1u << r[2], 1u << r[3], 1u << r[4]);
 }
 
 // Five ranks from highest to lowest for the straight topped by `high`; the
@@ -61,16 +73,17 @@ constexpr bool isStraight(const Ranks& descending) {
 }
 
 struct RankTables {
-  std::array<uint16_t, multisetCount> plain{};
-  std::array<uint16_t, multisetCount> flush{};
+  std::array<uint16_t, maskCount * codesPerMask> plain{};
+  std::array<uint16_t, maskCount> flush{};  // by the mask of present ranks
 };
 
 // Walks the classes in order of strength; every `give` hands out the next rank.
 constexpr RankTables makeRankTables() {
   RankTables tables;
   int nextRank = 1;
-  auto give = [&](std::array<uint16_t, multisetCount>& table, Ranks ranks) {
-    table[multisetIndex(ranks)] = static_cast<uint16_t>(nextRank++);
+  auto give = [&](auto& table, const Ranks& ranks) {
+    const int key = keyOf(ranks);
+    table[table.size() == maskCount ? key / codesPerMask : key] = static_cast<uint16_t>(nextRank++);
   };
   // Visits every set of five distinct ranks, highest cards first.
   auto forEachDistinctFive = [](auto&& visit) {
@@ -121,13 +134,7 @@ constexpr RankTables makeRankTables() {
 }
 
 constexpr RankTables rankTables = makeRankTables();
-static_assert(rankTables.plain[multisetIndex({5, 3, 2, 1, 0})] == 7462, "classes must add up to 7462");
-
-inline void orderPair(int& x, int& y) {
-  const int low = x < y ? x : y;
-  y = x < y ? y : x;
-  x = low;
-}
+static_assert(rankTables.plain[keyOf({5, 3, 2, 1, 0})] == 7462, "classes must add up to 7462");
 
 }  // namespace
 
@@ -137,21 +144,8 @@ int evaluate_5cards(int a, int b, int c, int d, int e) {
     return 0;
   const bool flush = (((a ^ b) | (a ^ c) | (a ^ d) | (a ^ e)) & 3) == 0;
 
-  // Sort the five ranks ascending with a fixed network of nine exchanges.
-  int r0 = a >> 2, r1 = b >> 2, r2 = c >> 2, r3 = d >> 2, r4 = e >> 2;
-  orderPair(r0, r1);
-  orderPair(r3, r4);
-  orderPair(r2, r4);
-  orderPair(r2, r3);
-  orderPair(r1, r4);
-  orderPair(r0, r3);
-  orderPair(r0, r2);
-  orderPair(r1, r3);
-  orderPair(r1, r2);
-
-  const int index =
-      placeWeight[0][r0] + placeWeight[1][r1] + placeWeight[2][r2] + placeWeight[3][r3] + placeWeight[4][r4];
-  return flush ? rankTables.flush[index] : rankTables.plain[index];
+  const int key = handKey(1u << (a >> 2), 1u << (b >> 2), 1u << (c >> 2), 1u << (d >> 2), 1u << (e >> 2));
+  return flush ? rankTables.flush[key / codesPerMask] : rankTables.plain[key];
 }
 
 }  // namespace lumora

@@ -116,6 +116,15 @@ void record(Score& score, const ScoreStep& step) {
   if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
 }
 
+// Rounds half away from zero, at least 1, for a product already capped below
+// 2^63. Below 1 every product ends as 1; from 1 up, the integer part and the
+// fraction are exact in double arithmetic, so no library call is needed.
+int64_t roundedAtLeastOne(double product) {
+  if (!(product >= 1.0)) return 1;
+  const int64_t whole = static_cast<int64_t>(product);
+  return whole + (product - static_cast<double>(whole) >= 0.5);
+}
+
 std::string stepLine(const ScoreStep& step) {
   switch (step.kind) {
     case ScoreStep::PerformerBonus: {
@@ -178,24 +187,32 @@ Score Game::evaluate(const std::vector<Card>& played) const {
   //    one adds nothing, so one multiply-add serves both, and the step is
   //    written whether or not the relic acted: the hand's relics differ from
   //    call to call, and branches on them would mostly be guessed wrong.
+  //    Chips, mult and the step count live in locals while the loop runs, so
+  //    no relic waits for the previous one's figures to pass through memory.
+  int chips = score.chips;
+  double mult = score.mult;
+  int stepCount = 0;
   for (int id : ownedRelics) {
     if (id < 0 || id >= relicCount) continue;
     const RelicEffect effect = relicEffect(id, facts);
-    const double multBefore = score.mult;
-    score.chips += effect.chips;
-    score.mult = score.mult * effect.factor + effect.mult;
-    const bool acted = (effect.chips != 0) | (score.mult != multBefore);
-    if (score.stepCount < Score::maxSteps) {
-      score.steps[score.stepCount] = {.kind = ScoreStep::RelicActed,
-                                      .relic = id,
-                                      .chips = effect.chips,
-                                      .percent = 0,
-                                      .factor = effect.factor,
-                                      .multBefore = multBefore,
-                                      .multAfter = score.mult};
-      score.stepCount += acted;
+    const double multBefore = mult;
+    chips += effect.chips;
+    mult = mult * effect.factor + effect.mult;
+    const bool acted = (effect.chips != 0) | (mult != multBefore);
+    if (stepCount < Score::maxSteps) {
+      score.steps[stepCount] = {.kind = ScoreStep::RelicActed,
+                                .relic = id,
+                                .chips = effect.chips,
+                                .percent = 0,
+                                .factor = effect.factor,
+                                .multBefore = multBefore,
+                                .multAfter = mult};
+      stepCount += acted;
     }
   }
+  score.chips = chips;
+  score.mult = mult;
+  score.stepCount = stepCount;
 
   // 6. Performer: a change of category pays more the longer the streak.
   if (starter == Performer && lastCategory >= 0 && g != lastCategory) {
@@ -226,8 +243,7 @@ Score Game::evaluate(const std::vector<Card>& played) const {
   const double cap = static_cast<double>(handScoreCap);
   double product = static_cast<double>(score.chips) * score.mult * score.factor;
   if (!(product <= cap)) product = cap;
-  score.total = static_cast<int64_t>(std::round(product));
-  if (score.total < 1) score.total = 1;
+  score.total = roundedAtLeastOne(product);
   return score;
 }
 

@@ -71,7 +71,13 @@ png_size() {
   # Width and height from the PNG header (IHDR at bytes 16..23, big-endian).
   od -An -t u1 -j 16 -N 8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
 }
-under_x() { xvfb-run -a -s "-screen 0 1600x1000x24" "$@"; }
+# Windowed runs start a fresh Wine server under their own display: a server
+# left from the runs without one has no desktop to make windows on.
+under_x() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w
+  xvfb-run -a -s "-screen 0 1600x1000x24" "$@"
+}
 
 # Wine has no Segoe UI or Georgia: the capture draws with the fonts shipped
 # beside the executable, as a Windows machine without them would.

@@ -10,15 +10,7 @@ stage() { echo "ci-windows: $* ($((SECONDS - started)) s)"; }
 
 bash tools/setup-windows.sh
 source tools/deps.sh
-missing=()
-for p in wine wine64 xvfb xauth; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing ci-windows wine wine64 xvfb xauth
 stage "tools ready"
 
 # Only what the Wine runs need.

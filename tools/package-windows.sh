@@ -7,10 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-windows.sh
 source tools/deps.sh
-for p in fonts-open-sans fonts-crosextra-caladea zip; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$p"
-done
+install_missing package-windows fonts-open-sans fonts-crosextra-caladea zip
 
 build=build-windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \

@@ -7,19 +7,7 @@ cd "$(dirname "$0")/.."
 source tools/deps.sh
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 cmake dpkg-dev ca-certificates libgtest-dev zip)
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "setup-windows: missing packages (${missing[*]}); run this script as root" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing setup-windows "${packages[@]}"
 
 if [ -f "$WINDOWS_PREFIX/.complete" ]; then
   echo "setup-windows: raylib $RAYLIB_VERSION for Windows already built in $WINDOWS_PREFIX"

@@ -18,19 +18,7 @@ packages=(
   desktop-file-utils appstream
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "setup: missing packages (${missing[*]}); run this script as root" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing setup "${packages[@]}"
 
 if [ ! -f "$PREFIX/.complete" ] && pkg-config --exists 'raylib >= 5.5' 2>/dev/null; then
   echo "setup: using the system raylib $(pkg-config --modversion raylib)"

@@ -27,6 +27,9 @@ class Game {
 
   // Scoring.
   Score evaluate(const std::vector<Card>& played) const;
+  // The same totals without the steps behind them: for callers that never
+  // show the breakdown, such as the headless player.
+  Score evaluateTotals(const std::vector<Card>& played) const;
   Score preview() const;
 
   // Blinds, antes and progression.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/blinds.h"
 #include "core/card.h"
 #include "core/random.h"
 
@@ -36,7 +37,9 @@ class Game {
   void newRun(uint32_t seed, RunMode mode, int starter);
   void startBlind();
   int64_t target() const;
-  int boss() const;
+  // The boss of the current blind, or -1 before the third blind of an ante.
+  // Inline: scoring asks for it on every hand it scores.
+  int boss() const { return blind == 2 ? (ante - 1) % bossCount : -1; }
   std::string blindName() const;
   bool play();
   bool next();

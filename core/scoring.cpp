@@ -13,6 +13,7 @@
 #include "core/blinds.h"
 #include "core/classify_five.h"
 #include "core/game.h"
+#include "core/hand_total.h"
 #include "core/hands.h"
 #include "core/relic_effects.h"
 #include "core/relics.h"
@@ -162,15 +163,6 @@ void record(Score& score, const ScoreStep& step) {
   if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
 }
 
-// Rounds half away from zero, at least 1, for a product already capped below
-// 2^63. Below 1 every product ends as 1; from 1 up, the integer part and the
-// fraction are exact in double arithmetic, so no library call is needed.
-int64_t roundedAtLeastOne(double product) {
-  if (!(product >= 1.0)) return 1;
-  const int64_t whole = static_cast<int64_t>(product);
-  return whole + (product - static_cast<double>(whole) >= 0.5);
-}
-
 std::string stepLine(const ScoreStep& step) {
   switch (step.kind) {
     case ScoreStep::PerformerBonus: {
@@ -279,7 +271,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   double product = static_cast<double>(score.chips) * score.mult;
   if (score.factor != 1.0) product *= score.factor;  // x1 changes nothing and would only wait for the product
   if (!(product <= cap)) product = cap;
-  score.total = roundedAtLeastOne(product);
+  score.total = roundedHandTotal(product);
   return score;
 }
 

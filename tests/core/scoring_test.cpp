@@ -2,12 +2,14 @@
 // its breakdown line, the Performer and Echo modifiers, rounding and the cap.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/blinds.h"
 #include "core/game.h"
+#include "core/hand_total.h"
 #include "core/hands.h"
 #include "core/relic_effects.h"
 #include "core/relics.h"
@@ -368,5 +370,22 @@ TEST(Scoring, EachRelicEitherAddsOrMultiplies) {
         EXPECT_EQ(effect.factor, 1.0) << relics[id].name;
       }
     }
+  }
+}
+
+TEST(Scoring, TotalsRoundHalfAwayFromZeroAndAtLeastOne) {
+  // Whole numbers, halves and their neighbours in every range a product
+  // reaches, up to where doubles hold only whole numbers and beyond.
+  std::vector<double> products = {0.0, -3.5, 0.49,       0.5,    0.99,       1.0, 1.49,
+                                  1.5, 2.5,  1e15 + 0.5, 0x1p52, 0x1p53 + 2, 9e18};
+  std::mt19937_64 random(52);
+  for (int i = 0; i < 100000; ++i) {
+    const double whole = static_cast<double>(random() >> (11 + random() % 53));
+    for (const double near : {whole, whole + 0.5, whole + 0.25})
+      products.insert(products.end(), {near, std::nextafter(near, 0.0), std::nextafter(near, 1e300)});
+  }
+  for (const double product : products) {
+    const int64_t expected = product < 1.0 ? 1 : std::llround(product);
+    ASSERT_EQ(roundedHandTotal(product), expected) << std::hexfloat << product;
   }
 }

@@ -61,9 +61,9 @@ void BM_ClassifyFiveCards(benchmark::State& state) {
 BENCHMARK(BM_ClassifyFiveCards);
 
 // Totals only, as the headless player scores every subset of every hand.
-void BM_EvaluateWithFiveRelics(benchmark::State& state) {
+void scoreTotals(benchmark::State& state, const std::vector<int>& relicRow) {
   Game game(32491);
-  game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};
+  game.ownedRelics = relicRow;
   game.hands = 1;
   const auto hands = sampleHands();
   size_t i = 0;
@@ -73,20 +73,16 @@ void BM_EvaluateWithFiveRelics(benchmark::State& state) {
     if (++i == hands.size()) i = 0;
   }
 }
+
+void BM_EvaluateWithFiveRelics(benchmark::State& state) {
+  scoreTotals(state, {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound});
+}
 BENCHMARK(BM_EvaluateWithFiveRelics);
 
-// No relics: what the card pass, the category and the rounding cost around
-// classify, without any relic acting.
+// What the card pass, the category and the rounding cost around classify,
+// with no relic to act.
 void BM_EvaluateWithoutRelics(benchmark::State& state) {
-  Game game(32491);
-  game.hands = 1;
-  const auto hands = sampleHands();
-  size_t i = 0;
-  for (auto _ : state) {
-    Score score = game.evaluateTotals(hands[i]);
-    benchmark::DoNotOptimize(score);
-    if (++i == hands.size()) i = 0;
-  }
+  scoreTotals(state, {});
 }
 BENCHMARK(BM_EvaluateWithoutRelics);
 

@@ -1,11 +1,12 @@
 // Naming played cards as a hand category. Five cards go through the poker
-// evaluator after wild and duplicate cards are mapped to distinct deck cards;
-// shorter hands only count ranks. Counting is done with bit masks and packed
-// counters: the preview classifies the selection every frame and the headless
-// player classifies every subset of every hand.
+// evaluator (the common pass is inline, in classify_five.h), after wild and
+// duplicate cards are mapped to distinct deck cards; shorter hands only count
+// ranks. Counting is done with bit masks: the preview classifies the selection
+// every frame and the headless player classifies every subset of every hand.
 #include <array>
 #include <cstdint>
 
+#include "core/classify_five.h"
 #include "core/hands.h"
 #include "platform/evaluator.h"
 
@@ -13,7 +14,7 @@ namespace lumora {
 
 namespace {
 
-constexpr int cardsPerHand = 5;
+using classify_five::cardsPerHand;
 
 bool validCard(const Card& card) {
   return static_cast<unsigned>(card.rank - 2) <= 12 && static_cast<unsigned>(card.suit) <= 3;
@@ -30,25 +31,6 @@ int dominantSuit(unsigned suitCounters) {
     best = score > best ? score : best;
   }
   return static_cast<int>(3 - (best & 3));
-}
-
-// The evaluator's class ranges, strongest first: a class up to 10 is a
-// Straight Flush (8), up to 166 Four of a Kind (7), and so on down to High Card.
-// Looked up in a table made at compile time: one load instead of eight compares.
-constexpr int classCount = 7462;
-constexpr auto categoryOfClassTable = [] {
-  constexpr std::array<int, 8> lastOfCategory = {10, 166, 322, 1599, 1609, 2467, 3325, 6185};
-  std::array<uint8_t, classCount + 1> table{};
-  for (int c = 0; c <= classCount; ++c) {
-    int weaker = 0;  // ranges the class lies beyond
-    for (int last : lastOfCategory) weaker += c > last;
-    table[c] = static_cast<uint8_t>(8 - weaker);
-  }
-  return table;
-}();
-
-int categoryOfClass(int equivalenceClass) {
-  return categoryOfClassTable[equivalenceClass];
 }
 
 // Gives every card a distinct evaluator index: a wild card takes the dominant
@@ -70,39 +52,6 @@ void moveToFreeIndices(const Card* cards, std::array<int, cardsPerHand>& index) 
     taken |= uint64_t{1} << candidate;
     index[i] = candidate;
   }
-}
-
-int classifyFive(const std::vector<Card>& played) {
-  // 1. In one pass: check the cards, see whether all five share a rank
-  //    (possible only after rank upgrades), and take each card's own index,
-  //    noting wild cards and indices met twice. Most hands have neither and
-  //    skip the moving in step 2.
-  const Card* cards = played.data();
-  bool allValid = true;
-  bool oneRank = true;
-  bool anyWild = false;
-  uint64_t taken = 0;
-  uint64_t clash = 0;
-  std::array<int, cardsPerHand> index{};
-#pragma GCC unroll 5
-  for (int i = 0; i < cardsPerHand; ++i) {
-    const Card& card = cards[i];
-    allValid &= validCard(card);
-    oneRank &= card.rank == cards[0].rank;
-    anyWild |= card.wild;
-    index[i] = ((card.rank - 2) * 4 + card.suit) & 63;  // masked so a bad card shifts safely; refused below
-    const uint64_t bit = uint64_t{1} << index[i];
-    clash |= taken & bit;
-    taken |= bit;
-  }
-  if (!allValid) return 0;
-  if (oneRank) return 9;
-
-  // 2. Wild cards and repeated cards need free indices.
-  if (anyWild || clash != 0) moveToFreeIndices(cards, index);
-
-  // 3. Evaluate and name the class.
-  return categoryOfClass(evaluate_5cards(index[0], index[1], index[2], index[3], index[4]));
 }
 
 // One to four cards: bit r of repeats[k] is set when rank r occurs more than
@@ -129,11 +78,37 @@ int classifyFewer(const std::vector<Card>& played) {
 
 }  // namespace
 
+namespace classify_five {
+
+// The evaluator's class ranges, strongest first: a class up to 10 is a
+// Straight Flush (8), up to 166 Four of a Kind (7), and so on down to High Card.
+// Looked up in a table made at compile time: one load instead of eight compares.
+constexpr auto categoryTable = [] {
+  constexpr std::array<int, 8> lastOfCategory = {10, 166, 322, 1599, 1609, 2467, 3325, 6185};
+  std::array<uint8_t, classCount + 1> table{};
+  for (int c = 0; c < static_cast<int>(table.size()); ++c) {
+    int weaker = 0;  // ranges the class lies beyond
+    for (int last : lastOfCategory) weaker += c > last;
+    table[c] = static_cast<uint8_t>(8 - weaker);
+  }
+  return table;
+}();
+const std::array<uint8_t, classCount + 1> categoryOfClass = categoryTable;
+
+int classifyWithMovedCards(const Card* cards) {
+  std::array<int, cardsPerHand> index{};
+  moveToFreeIndices(cards, index);
+  return categoryOfClass[evaluate_5cards(index[0], index[1], index[2], index[3], index[4])];
+}
+
+}  // namespace classify_five
+
 int classify(const std::vector<Card>& played) {
   // Only one to five real cards form a hand; shorter hands make no straights,
   // flushes or full houses. Each path checks its cards as it goes.
   if (played.empty() || played.size() > cardsPerHand) return 0;
-  return played.size() == cardsPerHand ? classifyFive(played) : classifyFewer(played);
+  if (played.size() < cardsPerHand) return classifyFewer(played);
+  return classify_five::classifyFiveCards(played.data(), [](const Card&, int) {}).category;
 }
 
 }  // namespace lumora

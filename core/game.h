@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/blinds.h"
 #include "core/card.h"
 #include "core/random.h"
 
@@ -27,13 +28,18 @@ class Game {
 
   // Scoring.
   Score evaluate(const std::vector<Card>& played) const;
+  // The same totals without the steps behind them: for callers that never
+  // show the breakdown, such as the headless player.
+  Score evaluateTotals(const std::vector<Card>& played) const;
   Score preview() const;
 
   // Blinds, antes and progression.
   void newRun(uint32_t seed, RunMode mode, int starter);
   void startBlind();
   int64_t target() const;
-  int boss() const;
+  // The boss of the current blind, or -1 before the third blind of an ante.
+  // Inline: scoring asks for it on every hand it scores.
+  int boss() const { return blind == 2 ? (ante - 1) % bossCount : -1; }
   std::string blindName() const;
   bool play();
   bool next();

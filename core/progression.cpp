@@ -99,10 +99,6 @@ int64_t Game::target() const {
   return static_cast<int64_t>(std::round(t));
 }
 
-int Game::boss() const {
-  return blind == 2 ? (ante - 1) % bossCount : -1;
-}
-
 std::string Game::blindName() const {
   if (blind == 2) return bossNames[(ante - 1) % bossCount];
   return plainBlindNames[std::clamp(blind, 0, 1)];

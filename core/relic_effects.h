@@ -3,25 +3,27 @@
 // relic for every hand it scores, the preview every frame.
 #pragma once
 
+#include <cstdint>
+
 #include "core/relics.h"
 
 namespace lumora {
+
+// Counts of the scoring cards that relic conditions read, one byte each in
+// a 64-bit word, so that the counts of a whole hand add up in a single sum.
+enum CardCount { FaceCount, SevenCount, KingCount, AceCount, SpadeCount, ClubCount, RedCount };
 
 // The facts about a hand that relic conditions read. Card counts cover the
 // scoring cards only; `played` counts every card of the hand.
 struct HandFacts {
   int category = 0;
   int played = 0;
-  int faces = 0;
-  int sevens = 0;
-  int aces = 0;
-  int kings = 0;
-  int spades = 0;
-  int clubs = 0;
-  int reds = 0;
+  uint64_t cardCounts = 0;  // by CardCount
   int debtCash = 0;
   int handsLeft = 0;
   int blindsReached = 0;
+
+  int count(CardCount which) const { return static_cast<int>((cardCounts >> (8 * which)) & 0xFF); }
 };
 
 // A relic either adds chips and/or mult, or multiplies the mult by `factor`.
@@ -37,6 +39,12 @@ constexpr int catPair = 1, catTwoPair = 2, catStraight = 4, catFlush = 5, catStr
 
 }  // namespace relic_categories
 
+// Whether relic `id` multiplies the mult rather than adding to it: such a
+// relic adds nothing, and the others leave the factor at 1.
+constexpr bool relicMultiplies(int id) {
+  return id == GlassDealer || id == RoyalStatic || id == LastLight || id == Compound;
+}
+
 // Effect of relic `id` on the hand; no effect for an unknown id or a failed condition.
 inline RelicEffect relicEffect(int id, const HandFacts& hand) {
   using namespace relic_categories;
@@ -44,7 +52,7 @@ inline RelicEffect relicEffect(int id, const HandFacts& hand) {
   const int c = hand.category;
   switch (id) {
     case ChromeSmile:
-      effect.mult = 3 * hand.faces;
+      effect.mult = 3 * hand.count(FaceCount);
       break;
     case StaticJacket:
       if (c == catPair || c == catTwoPair) effect.chips = 45;
@@ -53,11 +61,11 @@ inline RelicEffect relicEffect(int id, const HandFacts& hand) {
       if (c == catFlush || c == catStraightFlush) effect.factor = 1.8;
       break;
     case LuckyTeeth:
-      effect.mult = 11 * hand.sevens;
+      effect.mult = 11 * hand.count(SevenCount);
       break;
     case AceEngine:
-      effect.chips = 26 * hand.aces;
-      effect.mult = 2 * hand.aces;
+      effect.chips = 26 * hand.count(AceCount);
+      effect.mult = 2 * hand.count(AceCount);
       break;
     case SignalCrown:
       if (c == catStraight || c == catStraightFlush) {
@@ -72,17 +80,17 @@ inline RelicEffect relicEffect(int id, const HandFacts& hand) {
       effect.mult = hand.debtCash / 2;
       break;
     case BlueWire:
-      effect.chips = 9 * hand.spades;
-      effect.mult = 2 * hand.clubs;
+      effect.chips = 9 * hand.count(SpadeCount);
+      effect.mult = 2 * hand.count(ClubCount);
       break;
     case RoyalStatic:
-      if (hand.kings > 0 && hand.aces > 0) effect.factor = 2.1;
+      if (hand.count(KingCount) > 0 && hand.count(AceCount) > 0) effect.factor = 2.1;
       break;
     case LastLight:
       if (hand.handsLeft == 1) effect.factor = 3.0;
       break;
     case BloodMoon:
-      effect.mult = 4 * hand.reds;
+      effect.mult = 4 * hand.count(RedCount);
       break;
     case Compound:
       effect.factor = 1.5;

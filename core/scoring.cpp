@@ -1,7 +1,8 @@
 // Scoring a played hand: category and level, card chips, relics from left to
-// right, the Performer bonus, the Echo penalty and the final rounding. The
-// pass records every step that acted as figures; the breakdown text is made
-// from those records only where it is shown.
+// right, the Performer bonus, the Echo penalty and the final rounding. One
+// pass serves both entry points: `evaluate` also records every step that
+// acted as figures, `evaluateTotals` computes the totals alone. The breakdown
+// text is made from the records only where it is shown.
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -10,7 +11,9 @@
 #include <vector>
 
 #include "core/blinds.h"
+#include "core/classify_five.h"
 #include "core/game.h"
+#include "core/hand_total.h"
 #include "core/hands.h"
 #include "core/relic_effects.h"
 #include "core/relics.h"
@@ -27,47 +30,91 @@ constexpr double performerStep = performerPercent / 100.0;
 constexpr double echoPenalty = 0.85;
 static_assert(performerStep == 0.12);
 
-int cardChips(const Card& card) {
+constexpr int cardChips(const Card& card) {
   const int printed = card.rank == 14 ? 11 : card.rank >= 11 ? 10 : card.rank;
   return card.foil ? printed + foilChips : printed;
 }
 
 // What one scoring card adds to the counts that relic conditions read, one
-// byte per count, so the counts of a whole hand add up in a single 64-bit sum:
-// a hand is never long enough to carry one byte into the next.
-enum TallyByte { FaceByte, SevenByte, KingByte, AceByte, SpadeByte, ClubByte, RedByte };
-
-constexpr uint64_t tallyOf(int rank, int suit) {
-  uint64_t tally = 0;
-  const auto count = [&tally](bool when, TallyByte byte) {
-    if (when) tally += uint64_t{1} << (8 * byte);
+// byte per count as in HandFacts::cardCounts.
+constexpr uint64_t countsOf(int rank, int suit) {
+  uint64_t counts = 0;
+  const auto count = [&counts](bool when, CardCount which) {
+    if (when) counts += uint64_t{1} << (8 * which);
   };
-  count(rank >= 11 && rank <= 13, FaceByte);
-  count(rank == 7, SevenByte);
-  count(rank == 13, KingByte);
-  count(rank == 14, AceByte);
-  count(suit == 3, SpadeByte);
-  count(suit == 0, ClubByte);
-  count(suit == 1 || suit == 2, RedByte);
-  return tally;
+  count(rank >= 11 && rank <= 13, FaceCount);
+  count(rank == 7, SevenCount);
+  count(rank == 13, KingCount);
+  count(rank == 14, AceCount);
+  count(suit == 3, SpadeCount);
+  count(suit == 0, ClubCount);
+  count(suit == 1 || suit == 2, RedCount);
+  return counts;
 }
 
-constexpr int tallyRanks = 16;
-constexpr auto cardTallies = [] {
-  std::array<uint64_t, tallyRanks * 4> table{};
-  for (int rank = 0; rank < tallyRanks; ++rank)
-    for (int suit = 0; suit < 4; ++suit) table[rank * 4 + suit] = tallyOf(rank, suit);
-  return table;
+// A card of the deck as one word: its counts, and its chips in the top byte,
+// so the cards of a hand add up in one 64-bit sum (five cards never carry a
+// byte into the next: a card gives at most 46 chips). Indexed by the card's
+// evaluator index * 2 + foil; the second table is Redout's, where hearts are
+// no scoring cards and add nothing.
+constexpr int chipsByte = 7;
+constexpr int cardWordSlots = 128;  // 104 cards with and without foil, rounded up for a masked index
+using CardWords = std::array<uint64_t, cardWordSlots>;
+constexpr auto cardWordTables = [] {
+  std::array<CardWords, 2> tables{};
+  for (int rank = 2; rank <= 14; ++rank)
+    for (int suit = 0; suit < 4; ++suit)
+      for (int foil = 0; foil < 2; ++foil) {
+        const uint64_t chips = static_cast<uint64_t>(cardChips(Card{rank, suit, foil != 0, false}));
+        const uint64_t word = countsOf(rank, suit) | chips << (8 * chipsByte);
+        const int slot = ((rank - 2) * 4 + suit) * 2 + foil;
+        tables[0][slot] = word;
+        tables[1][slot] = suit == 2 ? 0 : word;
+      }
+  return tables;
 }();
 
-uint64_t cardTally(const Card& card) {
-  if (static_cast<unsigned>(card.rank) < tallyRanks && static_cast<unsigned>(card.suit) < 4)
-    return cardTallies[card.rank * 4 + card.suit];
-  return tallyOf(card.rank, card.suit);
-}
+// A hand's category with the chips and counts of its scoring cards.
+struct CardsScan {
+  int category = 0;
+  int chips = 0;
+  uint64_t counts = 0;
+};
 
-int tallyCount(uint64_t tallies, TallyByte byte) {
-  return static_cast<int>((tallies >> (8 * byte)) & 0xFF);
+// Five cards, the usual hand, are named and added up in one pass; shorter
+// lists are added up from the same table. Cards outside the deck (only a
+// broken list holds them) are added up one at a time.
+CardsScan scanCards(const std::vector<Card>& played, bool heartsLeftOut) {
+  const CardWords& words = cardWordTables[heartsLeftOut];
+  CardsScan scan;
+  uint64_t sum = 0;
+  bool inDeck = false;
+  if (played.size() == classify_five::cardsPerHand) {
+    const classify_five::Result five = classify_five::classifyFiveCards(
+        played.data(), [&](const Card& card, int index) { sum += words[index * 2 + static_cast<int>(card.foil)]; });
+    scan.category = five.category;
+    inDeck = five.inDeck;
+  } else {
+    scan.category = classify(played);
+    inDeck = played.size() < classify_five::cardsPerHand;
+    for (const Card& card : played) {
+      const unsigned rank = static_cast<unsigned>(card.rank - 2);
+      const unsigned suit = static_cast<unsigned>(card.suit);
+      inDeck &= (rank <= 12) & (suit <= 3);
+      sum += words[((rank * 4 + suit) * 2 + static_cast<unsigned>(card.foil)) & (cardWordSlots - 1)];
+    }
+  }
+  if (inDeck) {
+    scan.chips = static_cast<int>(sum >> (8 * chipsByte));
+    scan.counts = sum & ~(uint64_t{0xFF} << (8 * chipsByte));
+    return scan;
+  }
+  for (const Card& card : played) {
+    if (heartsLeftOut && card.suit == 2) continue;
+    scan.chips += cardChips(card);
+    scan.counts += countsOf(card.rank, card.suit);
+  }
+  return scan;
 }
 
 void appendInt(std::string& text, long long value) {
@@ -116,15 +163,6 @@ void record(Score& score, const ScoreStep& step) {
   if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
 }
 
-// Rounds half away from zero, at least 1, for a product already capped below
-// 2^63. Below 1 every product ends as 1; from 1 up, the integer part and the
-// fraction are exact in double arithmetic, so no library call is needed.
-int64_t roundedAtLeastOne(double product) {
-  if (!(product >= 1.0)) return 1;
-  const int64_t whole = static_cast<int64_t>(product);
-  return whole + (product - static_cast<double>(whole) >= 0.5);
-}
-
 std::string stepLine(const ScoreStep& step) {
   switch (step.kind) {
     case ScoreStep::PerformerBonus: {
@@ -142,109 +180,109 @@ std::string stepLine(const ScoreStep& step) {
   }
 }
 
-}  // namespace
-
-Score Game::evaluate(const std::vector<Card>& played) const {
+// The one scoring pass. With `keepSteps` it also notes every step that acted,
+// for the breakdown; without, it computes the totals alone.
+template <bool keepSteps>
+Score scoreHand(const Game& game, const std::vector<Card>& played) {
   // 1. The empty hand scores nothing.
   Score score;
   if (played.empty()) return score;
 
-  // 2. Category and level.
-  const int g = classify(played);
-  const int level = handLevels[g];
+  // 2. Category and level, card chips and the counts relic conditions read;
+  //    under Redout hearts are no scoring cards.
+  const int bossNow = game.boss();
+  const CardsScan scan = scanCards(played, bossNow == Redout);
+  const int g = scan.category;
+  const int level = game.handLevels[g];
   score.category = g;
-  score.chips = (5 * g + 10) * (level - 1) + baseChips[g];
-  score.mult = static_cast<double>(level + baseMult[g] - 1);
-
-  // 3. Card chips; under Redout hearts are no scoring cards.
-  const int bossNow = boss();
-  const bool heartsLeftOut = bossNow == Redout;
-  uint64_t tallies = 0;
-  for (const Card& card : played) {
-    if (heartsLeftOut && card.suit == 2) continue;
-    score.chips += cardChips(card);
-    tallies += cardTally(card);
-  }
   HandFacts facts;
   facts.category = g;
   facts.played = static_cast<int>(played.size());
-  facts.faces = tallyCount(tallies, FaceByte);
-  facts.sevens = tallyCount(tallies, SevenByte);
-  facts.kings = tallyCount(tallies, KingByte);
-  facts.aces = tallyCount(tallies, AceByte);
-  facts.spades = tallyCount(tallies, SpadeByte);
-  facts.clubs = tallyCount(tallies, ClubByte);
-  facts.reds = tallyCount(tallies, RedByte);
+  facts.cardCounts = scan.counts;
 
-  // 4. Debt cash counts the fee The Tax is about to take.
-  int debt = cash;
-  if (bossNow == TheTax && !taxPaid) debt -= 2;
+  // 3. Debt cash counts the fee The Tax is about to take.
+  int debt = game.cash;
+  if (bossNow == TheTax && !game.taxPaid) debt -= 2;
   facts.debtCash = debt < 0 ? 0 : debt;
-  facts.handsLeft = hands;
-  facts.blindsReached = blindsReached;
+  facts.handsLeft = game.hands;
+  facts.blindsReached = game.blindsReached;
 
-  // 5. Relics, left to right. An adding relic has factor 1 and a multiplying
-  //    one adds nothing, so one multiply-add serves both, and the step is
-  //    written whether or not the relic acted: the hand's relics differ from
-  //    call to call, and branches on them would mostly be guessed wrong.
-  //    Chips, mult and the step count live in locals while the loop runs, so
-  //    no relic waits for the previous one's figures to pass through memory.
-  int chips = score.chips;
-  double mult = score.mult;
+  // 4. Relics, left to right; an unknown id does nothing. A multiplying relic
+  //    adds nothing and an adding one leaves the factor at 1, so each does
+  //    one operation on the mult, and which one depends only on the relic.
+  //    A kept step is written whether or not the relic acted: whether it acts
+  //    differs from hand to hand, and branches on it would often be guessed
+  //    wrong.
+  int chips = (5 * g + 10) * (level - 1) + baseChips[g] + scan.chips;
+  double mult = static_cast<double>(level + baseMult[g] - 1);
   int stepCount = 0;
-  for (int id : ownedRelics) {
-    if (id < 0 || id >= relicCount) continue;
+  for (int id : game.ownedRelics) {
     const RelicEffect effect = relicEffect(id, facts);
     const double multBefore = mult;
     chips += effect.chips;
-    mult = mult * effect.factor + effect.mult;
-    const bool acted = (effect.chips != 0) | (mult != multBefore);
-    if (stepCount < Score::maxSteps) {
-      score.steps[stepCount] = {.kind = ScoreStep::RelicActed,
-                                .relic = id,
-                                .chips = effect.chips,
-                                .percent = 0,
-                                .factor = effect.factor,
-                                .multBefore = multBefore,
-                                .multAfter = mult};
-      stepCount += acted;
+    mult = relicMultiplies(id) ? mult * effect.factor : mult + effect.mult;
+    if constexpr (keepSteps) {
+      const bool acted = (effect.chips != 0) | (mult != multBefore);
+      if (stepCount < Score::maxSteps) {
+        score.steps[stepCount] = {.kind = ScoreStep::RelicActed,
+                                  .relic = id,
+                                  .chips = effect.chips,
+                                  .percent = 0,
+                                  .factor = effect.factor,
+                                  .multBefore = multBefore,
+                                  .multAfter = mult};
+        stepCount += acted;
+      }
     }
   }
   score.chips = chips;
   score.mult = mult;
   score.stepCount = stepCount;
 
-  // 6. Performer: a change of category pays more the longer the streak.
-  if (starter == Performer && lastCategory >= 0 && g != lastCategory) {
-    const int n = varietyStreak + 1 < 3 ? varietyStreak + 1 : 3;
+  // 5. Performer: a change of category pays more the longer the streak.
+  if (game.starter == Performer && game.lastCategory >= 0 && g != game.lastCategory) {
+    const int n = game.varietyStreak + 1 < 3 ? game.varietyStreak + 1 : 3;
     score.factor *= 1 + performerStep * n;
-    record(score, {.kind = ScoreStep::PerformerBonus,
-                   .relic = -1,
-                   .chips = 0,
-                   .percent = performerPercent * n,
-                   .factor = 1.0,
-                   .multBefore = score.mult,
-                   .multAfter = score.mult});
+    if constexpr (keepSteps)
+      record(score, {.kind = ScoreStep::PerformerBonus,
+                     .relic = -1,
+                     .chips = 0,
+                     .percent = performerPercent * n,
+                     .factor = 1.0,
+                     .multBefore = score.mult,
+                     .multAfter = score.mult});
   }
 
-  // 7. Echo table: the echoed build's favourite hand scores less.
-  if (mode == EchoTable && g == echoFavored) {
+  // 6. Echo table: the echoed build's favourite hand scores less.
+  if (game.mode == EchoTable && g == game.echoFavored) {
     score.factor = echoPenalty * score.factor;
-    record(score, {.kind = ScoreStep::EchoPenalty,
-                   .relic = -1,
-                   .chips = 0,
-                   .percent = 0,
-                   .factor = echoPenalty,
-                   .multBefore = score.mult,
-                   .multAfter = score.mult});
+    if constexpr (keepSteps)
+      record(score, {.kind = ScoreStep::EchoPenalty,
+                     .relic = -1,
+                     .chips = 0,
+                     .percent = 0,
+                     .factor = echoPenalty,
+                     .multBefore = score.mult,
+                     .multAfter = score.mult});
   }
 
-  // 8. Total, capped, rounded half away from zero, at least 1.
+  // 7. Total, capped, rounded half away from zero, at least 1.
   const double cap = static_cast<double>(handScoreCap);
-  double product = static_cast<double>(score.chips) * score.mult * score.factor;
+  double product = static_cast<double>(score.chips) * score.mult;
+  if (score.factor != 1.0) product *= score.factor;  // x1 changes nothing and would only wait for the product
   if (!(product <= cap)) product = cap;
-  score.total = roundedAtLeastOne(product);
+  score.total = roundedHandTotal(product);
   return score;
+}
+
+}  // namespace
+
+Score Game::evaluate(const std::vector<Card>& played) const {
+  return scoreHand<true>(*this, played);
+}
+
+Score Game::evaluateTotals(const std::vector<Card>& played) const {
+  return scoreHand<false>(*this, played);
 }
 
 std::vector<std::string> breakdownLines(const Score& score) {

@@ -13,48 +13,11 @@
 
 namespace lumora {
 
+namespace evaluator_detail {
+
 namespace {
 
-constexpr int rankCount = 13;
-constexpr int maskCount = 1 << rankCount;
-constexpr int codesPerMask = 8;
-constexpr int distinctCode = 7;  // five different ranks; the repeat codes stay below
-
 using Ranks = std::array<int, 5>;
-
-constexpr auto bitCounts = [] {
-  std::array<uint8_t, maskCount> counts{};
-  for (int m = 1; m < maskCount; ++m) counts[m] = static_cast<uint8_t>(counts[m >> 1] + (m & 1));
-  return counts;
-}();
-
-// Table index of the five rank bits. Which ranks repeat is named by the
-// position, among the ranks present, of one telling rank: the pair of one
-// pair, the kicker of two pair, the triple of three of a kind or a full
-// house, the quad of four of a kind.
-constexpr int handKey(unsigned b0, unsigned b1, unsigned b2, unsigned b3, unsigned b4) {
-  const unsigned present = b0 | b1 | b2 | b3 | b4;
-  const unsigned odd = b0 ^ b1 ^ b2 ^ b3 ^ b4;
-  const unsigned twice = (b1 & b0) | (b2 & (b0 | b1)) | (b3 & (b0 | b1 | b2)) | (b4 & (b0 | b1 | b2 | b3));
-  const unsigned triple = twice & odd;
-  const unsigned even = twice & ~odd;  // the pairs, or the quad
-  const auto position = [present](unsigned bit) { return static_cast<int>(bitCounts[present & (bit - 1)]); };
-  int code = distinctCode;
-  switch (bitCounts[present]) {
-    case 4:  // one pair
-      code = position(even);
-      break;
-    case 3:  // three of a kind, or two pair named by its kicker
-      code = triple != 0 ? 4 + position(triple) : position(present & ~even);
-      break;
-    case 2:  // full house, or four of a kind
-      code = triple != 0 ? 2 + position(triple) : position(even);
-      break;
-    default:
-      break;
-  }
-  return static_cast<int>(present) * codesPerMask + code;
-}
 
 constexpr int keyOf(const Ranks& r) {
   return handKey(1u << r[0], 1u << r[1], 1u << r[2], 1u << r[3], 1u << r[4]);
@@ -71,11 +34,6 @@ constexpr bool isStraight(const Ranks& descending) {
   if (descending[0] - descending[4] == 4) return true;
   return descending[0] == 12 && descending[1] == 3;  // A-5-4-3-2
 }
-
-struct RankTables {
-  std::array<uint16_t, maskCount * codesPerMask> plain{};
-  std::array<uint16_t, maskCount> flush{};  // by the mask of present ranks
-};
 
 // Walks the classes in order of strength; every `give` hands out the next rank.
 constexpr RankTables makeRankTables() {
@@ -133,19 +91,11 @@ constexpr RankTables makeRankTables() {
   return tables;
 }
 
+}  // namespace
+
 constexpr RankTables rankTables = makeRankTables();
 static_assert(rankTables.plain[keyOf({5, 3, 2, 1, 0})] == 7462, "classes must add up to 7462");
 
-}  // namespace
-
-int evaluate_5cards(int a, int b, int c, int d, int e) {
-  if (static_cast<unsigned>(a) > 51 || static_cast<unsigned>(b) > 51 || static_cast<unsigned>(c) > 51 ||
-      static_cast<unsigned>(d) > 51 || static_cast<unsigned>(e) > 51)
-    return 0;
-  const bool flush = (((a ^ b) | (a ^ c) | (a ^ d) | (a ^ e)) & 3) == 0;
-
-  const int key = handKey(1u << (a >> 2), 1u << (b >> 2), 1u << (c >> 2), 1u << (d >> 2), 1u << (e >> 2));
-  return flush ? rankTables.flush[key / codesPerMask] : rankTables.plain[key];
-}
+}  // namespace evaluator_detail
 
 }  // namespace lumora

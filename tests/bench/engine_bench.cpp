@@ -60,22 +60,34 @@ void BM_ClassifyFiveCards(benchmark::State& state) {
 }
 BENCHMARK(BM_ClassifyFiveCards);
 
-// Totals only, as the preview, play and the headless player score.
-void BM_EvaluateWithFiveRelics(benchmark::State& state) {
+// Totals only, as the headless player scores every subset of every hand.
+void scoreTotals(benchmark::State& state, const std::vector<int>& relicRow) {
   Game game(32491);
-  game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};
+  game.ownedRelics = relicRow;
   game.hands = 1;
   const auto hands = sampleHands();
   size_t i = 0;
   for (auto _ : state) {
-    Score score = game.evaluate(hands[i]);
+    Score score = game.evaluateTotals(hands[i]);
     benchmark::DoNotOptimize(score);
     if (++i == hands.size()) i = 0;
   }
 }
+
+void BM_EvaluateWithFiveRelics(benchmark::State& state) {
+  scoreTotals(state, {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound});
+}
 BENCHMARK(BM_EvaluateWithFiveRelics);
 
-// The same, with the breakdown lines made as the score dialog makes them.
+// What the card pass, the category and the rounding cost around classify,
+// with no relic to act.
+void BM_EvaluateWithoutRelics(benchmark::State& state) {
+  scoreTotals(state, {});
+}
+BENCHMARK(BM_EvaluateWithoutRelics);
+
+// Five relics, with the steps recorded and the breakdown lines made as the
+// score dialog makes them.
 void BM_EvaluateWithFiveRelicsAndLines(benchmark::State& state) {
   Game game(32491);
   game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};

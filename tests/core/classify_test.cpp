@@ -1,11 +1,16 @@
-// Naming played cards: evaluator hands, wild and duplicated cards, short hands.
+// Naming played cards: evaluator hands, wild and duplicated cards, short
+// hands, and the rule written out step by step on random hands.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "core/hands.h"
 #include "hand_notation.h"
+#include "platform/evaluator.h"
 
 using namespace lumora;
 using lumora::testing::handOf;
@@ -78,4 +83,63 @@ TEST(Classify, CardsOutsideTheDeckAreNoHand) {
   hand[2].rank = 12;
   hand[4].suit = 4;
   EXPECT_EQ(classify(hand), 0);
+}
+
+namespace {
+
+// The naming rule written out step by step, as slowly as it reads: count the
+// ranks; five of one rank; for five cards find the dominant suit, move wild
+// and repeated cards to free cards, evaluate and read the class ranges;
+// otherwise name the hand by its counts.
+int classifyStepByStep(const std::vector<Card>& cards) {
+  if (cards.empty() || cards.size() > 5) return 0;
+  for (const Card& card : cards)
+    if (card.rank < 2 || card.rank > 14 || card.suit < 0 || card.suit > 3) return 0;
+  std::array<int, 15> perRank{};
+  for (const Card& card : cards) ++perRank[card.rank];
+  const int most = *std::max_element(perRank.begin(), perRank.end());
+  const int pairs = static_cast<int>(std::count(perRank.begin(), perRank.end(), 2));
+  if (most == 5) return 9;
+  if (cards.size() == 5) {
+    std::array<int, 4> perSuit{};
+    for (const Card& card : cards)
+      if (!card.wild) ++perSuit[card.suit];
+    const int dominant = static_cast<int>(std::max_element(perSuit.begin(), perSuit.end()) - perSuit.begin());
+    std::vector<int> taken;
+    for (const Card& card : cards) {
+      int suit = card.wild ? dominant : card.suit;
+      while (std::find(taken.begin(), taken.end(), (card.rank - 2) * 4 + suit) != taken.end()) suit = (suit + 1) % 4;
+      taken.push_back((card.rank - 2) * 4 + suit);
+    }
+    const int r = evaluate_5cards(taken[0], taken[1], taken[2], taken[3], taken[4]);
+    const int lastOfCategory[] = {10, 166, 322, 1599, 1609, 2467, 3325, 6185};
+    int category = 8;
+    for (int last : lastOfCategory) category -= r > last;
+    return category;
+  }
+  if (most == 4) return 7;
+  if (most == 3) return 3;
+  return pairs == 2 ? 2 : pairs;
+}
+
+}  // namespace
+
+TEST(Classify, AgreesWithTheRuleStepByStepOnRandomHands) {
+  // Ranks and suits drawn from narrow ranges, so repeated cards, wild cards
+  // of taken suits and five equal ranks all come up; now and then a card
+  // lies outside the deck.
+  std::mt19937 random(20261215);
+  const auto draw = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int n = 0; n < 200000; ++n) {
+    const int narrow = draw(0, 2);
+    std::vector<Card> hand(static_cast<size_t>(draw(0, 8) == 0 ? draw(0, 6) : 5));
+    for (Card& card : hand) {
+      card.rank = narrow == 0 ? draw(2, 14) : draw(9, 9 + 2 * narrow);
+      card.suit = narrow == 2 ? draw(2, 3) : draw(0, 3);
+      card.wild = draw(0, 5) == 0;
+      card.foil = draw(0, 1) == 0;
+      if (draw(0, 400) == 0) (draw(0, 1) ? card.rank : card.suit) += draw(0, 1) ? 13 : -5;
+    }
+    ASSERT_EQ(classify(hand), classifyStepByStep(hand)) << "hand " << n;
+  }
 }

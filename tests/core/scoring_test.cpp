@@ -2,12 +2,16 @@
 // its breakdown line, the Performer and Echo modifiers, rounding and the cap.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/blinds.h"
 #include "core/game.h"
+#include "core/hand_total.h"
 #include "core/hands.h"
+#include "core/relic_effects.h"
 #include "core/relics.h"
 #include "hand_notation.h"
 #include "tests/support/allocation_counter.h"
@@ -316,4 +320,72 @@ TEST(Scoring, TotalsAllocateNothingAndTextOnlyWhenAsked) {
   const Score six = game.evaluate(flush);
   EXPECT_EQ(six.stepCount, Score::maxSteps);
   EXPECT_GT(six.total, lined.total);
+}
+
+TEST(Scoring, TotalsAloneMatchTheRecordedPass) {
+  // Random runs around random hands: relic rows with unknown ids, both
+  // bosses that touch scoring, Performer and Echo, hands of every length,
+  // and now and then a card outside the deck.
+  std::mt19937 random(1215);
+  const auto draw = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  for (int n = 0; n < 20000; ++n) {
+    Game game = gameAt({.ante = draw(1, 4), .blind = draw(0, 2), .cash = draw(0, 40), .hands = draw(1, 4)}, {});
+    for (int r = draw(0, 6); r > 0; --r) game.ownedRelics.push_back(draw(0, 40) == 0 ? 99 : draw(0, relicCount - 1));
+    game.handLevels[static_cast<size_t>(draw(0, categoryCount - 1))] = draw(1, 9);
+    game.starter = draw(0, 2);
+    game.lastCategory = draw(-1, 9);
+    game.mode = static_cast<RunMode>(draw(0, 3));
+    game.echoFavored = draw(-1, 9);
+    std::vector<Card> hand(static_cast<size_t>(draw(1, 5)));
+    for (Card& card : hand) card = Card{draw(2, 14), draw(0, 3), draw(0, 3) == 0, draw(0, 5) == 0};
+    if (draw(0, 50) == 0) hand[0].rank = 20;
+
+    const Score totals = game.evaluateTotals(hand);
+    const Score full = game.evaluate(hand);
+    ASSERT_EQ(totals.category, full.category) << n;
+    ASSERT_EQ(totals.chips, full.chips) << n;
+    ASSERT_EQ(totals.mult, full.mult) << n;
+    ASSERT_EQ(totals.factor, full.factor) << n;
+    ASSERT_EQ(totals.total, full.total) << n;
+    ASSERT_EQ(totals.stepCount, 0) << n;
+  }
+}
+
+TEST(Scoring, EachRelicEitherAddsOrMultiplies) {
+  // Scoring does one operation per relic, chosen by the relic alone.
+  for (int id = 0; id < relicCount; ++id) {
+    for (int category = 0; category < categoryCount; ++category) {
+      HandFacts facts;
+      facts.category = category;
+      facts.played = 1 + category % 5;
+      facts.cardCounts = 0x01'02'01'01'01'01'03;  // every count of at least one
+      facts.debtCash = 9;
+      facts.handsLeft = 1;
+      facts.blindsReached = 4;
+      const RelicEffect effect = relicEffect(id, facts);
+      if (relicMultiplies(id)) {
+        EXPECT_EQ(effect.chips, 0) << relics[id].name;
+        EXPECT_EQ(effect.mult, 0) << relics[id].name;
+      } else {
+        EXPECT_EQ(effect.factor, 1.0) << relics[id].name;
+      }
+    }
+  }
+}
+
+TEST(Scoring, TotalsRoundHalfAwayFromZeroAndAtLeastOne) {
+  // Whole numbers, halves and their neighbours in every range a product
+  // reaches, up to where doubles hold only whole numbers and beyond.
+  std::vector<double> products = {0.0, -3.5, 0.49,       0.5,    0.99,       1.0, 1.49,
+                                  1.5, 2.5,  1e15 + 0.5, 0x1p52, 0x1p53 + 2, 9e18};
+  std::mt19937_64 random(52);
+  for (int i = 0; i < 100000; ++i) {
+    const double whole = static_cast<double>(random() >> (11 + random() % 53));
+    for (const double near : {whole, whole + 0.5, whole + 0.25})
+      products.insert(products.end(), {near, std::nextafter(near, 0.0), std::nextafter(near, 1e300)});
+  }
+  for (const double product : products) {
+    const int64_t expected = product < 1.0 ? 1 : std::llround(product);
+    ASSERT_EQ(roundedHandTotal(product), expected) << std::hexfloat << product;
+  }
 }

@@ -66,7 +66,7 @@ std::vector<int> bestSelection(const Game& game) {
     played.clear();
     for (int i = 0; i < n; ++i)
       if (mask & (1u << i)) played.push_back(game.cards[game.hand[i]]);
-    const int64_t total = game.evaluate(played).total;
+    const int64_t total = game.evaluateTotals(played).total;
     if (total <= bestTotal) continue;
     bestTotal = total;
     best.clear();

@@ -1,5 +1,7 @@
 #include "screen_driver.h"
 
+#include <cstring>
+
 #include "core/blinds.h"
 #include "ui/canvas.h"
 
@@ -9,6 +11,17 @@ namespace {
 
 RenderTexture2D canvas{};
 bool windowOpen = false;
+
+bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
+  Image first = LoadImageFromTexture(a.texture);
+  Image second = LoadImageFromTexture(b.texture);
+  const bool same = first.width == second.width && first.height == second.height && first.format == second.format &&
+                    std::memcmp(first.data, second.data,
+                                static_cast<size_t>(GetPixelDataSize(first.width, first.height, first.format))) == 0;
+  UnloadImage(first);
+  UnloadImage(second);
+  return same;
+}
 
 // Makes the next hand score at least the rest of the target.
 void finishBlindWithNextHand(Game& game) {
@@ -47,6 +60,35 @@ void runFrame(App& app, Vector2 pointer, bool click, float dt) {
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();
+}
+
+KeptFrames::KeptFrames()
+    : canvas(loadKeptCanvas()),
+      fresh(LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight))) {}
+
+KeptFrames::~KeptFrames() {
+  UnloadRenderTexture(fresh);
+  unloadKeptCanvas(canvas);
+}
+
+bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const std::optional<KeyPresses>& keys) {
+  app.ui.mouse = pointer;
+  app.ui.clicked = click;
+  app.update(dt);
+  if (keys) app.applyKeys(*keys);
+  const bool drew = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), click);
+  if (drew) {
+    ++drawn;
+    return true;
+  }
+  ++kept;
+  drawCanvas(app, fresh);
+  if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
+  return false;
+}
+
+void KeptFrames::hold(App& app, Vector2 pointer, int count, float dt) {
+  for (int i = 0; i < count; ++i) frame(app, pointer, false, dt);
 }
 
 void clickAt(App& app, Rectangle rect) {

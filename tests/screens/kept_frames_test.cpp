@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/app.h"
 #include "screen_driver.h"
@@ -72,19 +73,31 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   for (int i = 0; i < 6; ++i) frames.hold(*app, centreOf(card(i)), 2);
 
   frames.step = "clicking a card";
+  frames.hold(*app, centreOf(card(2)), 3);
+  const int clickedCard = app->game.hand[2];
   frames.frame(*app, centreOf(card(2)), true);
+  ASSERT_EQ(app->game.selected, std::vector<int>{clickedCard});
   frames.hold(*app, centreOf(card(2)), settleFrames);
-  frames.step = "selecting by key";
-  frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::sortSuit));
-  KeyPresses numberKey;
-  numberKey.number[4] = true;
-  frames.frame(*app, away, false, 1.0f / 60.0f, numberKey);
-  frames.hold(*app, away, settleFrames);
 
   frames.step = "the banner timing out";
   frames.hold(*app, away, 70, 0.05f);
   EXPECT_EQ(app->messageTimer, 0.0f);
-  EXPECT_FALSE(frames.frame(*app, away, false)) << "risen cards draw again";
+  EXPECT_FALSE(frames.frame(*app, away, false)) << "a risen card draws again";
+
+  frames.step = "sorting by key";
+  frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::sortSuit));
+  frames.hold(*app, away, 3);
+  frames.step = "the card settling after a right click";
+  frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::rightButton));
+  frames.hold(*app, away, settleFrames);
+  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_FALSE(frames.frame(*app, away, false)) << "settled cards draw again";
+
+  frames.step = "selecting by key";
+  KeyPresses numberKey;
+  numberKey.number[4] = true;
+  frames.frame(*app, away, false, 1.0f / 60.0f, numberKey);
+  frames.hold(*app, away, settleFrames);
 
   frames.step = "the deck opened by key and closed by a click";
   frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::deck));

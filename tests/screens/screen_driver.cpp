@@ -76,12 +76,15 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   app.ui.clicked = click;
   app.update(dt);
   if (keys) app.applyKeys(*keys);
-  const bool drew = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), click);
+  // A staged click comes without a device event, as the self-check's does.
+  const bool drew = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), false);
   if (drew) {
     ++drawn;
     return true;
   }
   ++kept;
+  // Only the game's own pass may act on a click.
+  app.ui.clicked = false;
   drawCanvas(app, fresh);
   if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
   return false;

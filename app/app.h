@@ -118,6 +118,9 @@ class App {
   void drawNewRunDialog();
   void drawMenuDialog();
   void drawDeckDialog();
+  // Brings the deck dialog's picture of its grid up to date; call it outside
+  // any texture mode, before the canvas pass.
+  void prepareDeckGrid();
   void drawHandReferenceDialog();
   void drawRelicDialog();
   void drawScoreDialog();

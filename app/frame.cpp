@@ -60,6 +60,7 @@ bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEve
 void drawCanvas(App& app, const RenderTexture2D& canvas) {
   app.ui.prepareScene3D(app.game, app.cardLift);
   app.ui.prepareTableSurface(app.game.phase == Shop);
+  app.prepareDeckGrid();
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();

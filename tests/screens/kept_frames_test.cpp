@@ -11,12 +11,14 @@
 #include <fstream>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/scoped_env.h"
+#include "ui/canvas.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -121,6 +123,40 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
 
   EXPECT_GT(frames.kept, 30);
   EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+  app->ui.unloadFonts();
+}
+
+// The deck's grid is pasted from a picture while the deck stands still: it
+// must match the grid drawn card by card, and follow every change.
+TEST(KeptFrames, TheDeckGridPastedFromItsPictureMatchesTheGridDrawn) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  RenderTexture2D pasted = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  RenderTexture2D drawn = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  const auto drawnMatchesPasted = [&] {
+    app->ui.mouse = away;
+    drawCanvas(*app, pasted);
+    // Without its picture the dialog draws the grid card by card.
+    CachedPicture picture = std::exchange(app->ui.deckGridPicture, CachedPicture{});
+    BeginTextureMode(drawn);
+    app->render();
+    EndTextureMode();
+    app->ui.deckGridPicture = picture;
+    return samePixels(pasted, drawn);
+  };
+
+  app->openDialog(Deck);
+  EXPECT_TRUE(drawnMatchesPasted()) << "a fresh run";
+  for (int i = 0; i < 3; ++i) app->game.toggle(app->game.hand[static_cast<size_t>(i)]);
+  ASSERT_TRUE(app->game.discard());
+  EXPECT_TRUE(drawnMatchesPasted()) << "cards discarded and drawn";
+  app->game.cards[app->game.drawPile.front()].foil = true;
+  EXPECT_TRUE(drawnMatchesPasted()) << "a foil card";
+  app->game.cards[app->game.hand.front()].wild = true;
+  EXPECT_TRUE(drawnMatchesPasted()) << "a wild card";
+
+  UnloadRenderTexture(pasted);
+  UnloadRenderTexture(drawn);
   app->ui.unloadFonts();
 }
 

@@ -12,17 +12,6 @@ namespace {
 RenderTexture2D canvas{};
 bool windowOpen = false;
 
-bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
-  Image first = LoadImageFromTexture(a.texture);
-  Image second = LoadImageFromTexture(b.texture);
-  const bool same = first.width == second.width && first.height == second.height && first.format == second.format &&
-                    std::memcmp(first.data, second.data,
-                                static_cast<size_t>(GetPixelDataSize(first.width, first.height, first.format))) == 0;
-  UnloadImage(first);
-  UnloadImage(second);
-  return same;
-}
-
 // Makes the next hand score at least the rest of the target.
 void finishBlindWithNextHand(Game& game) {
   game.roundScore = game.target() - 1;
@@ -60,6 +49,17 @@ void runFrame(App& app, Vector2 pointer, bool click, float dt) {
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();
+}
+
+bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
+  Image first = LoadImageFromTexture(a.texture);
+  Image second = LoadImageFromTexture(b.texture);
+  const bool same = first.width == second.width && first.height == second.height && first.format == second.format &&
+                    std::memcmp(first.data, second.data,
+                                static_cast<size_t>(GetPixelDataSize(first.width, first.height, first.format))) == 0;
+  UnloadImage(first);
+  UnloadImage(second);
+  return same;
 }
 
 KeptFrames::KeptFrames()

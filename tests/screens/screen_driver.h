@@ -36,6 +36,9 @@ Vector2 centreOf(Rectangle rect);
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
 
+// Whether two canvas-sized render textures hold the same pixels.
+bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);
+
 // Frames through the game loop's own frame function, which keeps its canvas
 // while nothing can have changed. On every frame that keeps it, a fresh
 // canvas is drawn beside it and the pixels are compared.

@@ -66,6 +66,7 @@ struct KeyPresses {
   // Text entry for the path prompt, which takes every key while it is open.
   TextInput text;
 
+  // Whether anything at all was pressed or typed.
   bool any() const;
 };
 

@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -89,6 +90,7 @@ void App::openDialog(int kind) {
   dialogState = DialogState{};
   buildFilePrompt = PathPrompt{};
   dialog = kind;
+  noteChange();
 }
 
 void App::closeDialog() {
@@ -96,6 +98,7 @@ void App::closeDialog() {
   dialogState = DialogState{};
   buildFilePrompt = PathPrompt{};
   dialog = None;
+  noteChange();
 }
 
 void App::update(float dt) {
@@ -133,6 +136,7 @@ void App::reportSave(bool runSaved) {
   // The player hears of a failed save where they are looking, at once.
   saveFailureInBanner = saveFailed;
   if (saveFailed) messageTimer = 3.0f;
+  noteChange();
 }
 
 bool App::readyToQuit() {
@@ -163,6 +167,7 @@ void App::finishAction(bool ok, int sound) {
     saveFailureInBanner = false;
   }
   messageTimer = 3.0f;
+  noteChange();
 }
 
 void App::playSelectedHand() {
@@ -183,6 +188,7 @@ void App::playSelectedHand() {
     saveRun();
   }
   messageTimer = 3.0f;
+  noteChange();
 }
 
 void App::burst(Color color) {
@@ -211,13 +217,28 @@ void App::updateAnimations(float dt) {
   }
   std::erase_if(particles, [](const Particle& p) { return p.life <= 0.0f; });
 
-  // Selected cards rise, the others settle.
+  // Selected cards rise, the others settle; the last hundredth of a pixel is
+  // skipped, so the motion ends.
   const float k = std::min(16.0f * dt, 1.0f);
   for (int id = 0; id < deckSize; ++id) {
-    const bool isSelected = std::find(game.selected.begin(), game.selected.end(), id) != game.selected.end();
-    const float targetLift = isSelected ? 20.0f : 0.0f;
-    cardLift[id] += (targetLift - cardLift[id]) * k;
+    const float target = targetLift(id);
+    const float lift = cardLift[id] + (target - cardLift[id]) * k;
+    cardLift[id] = std::abs(target - lift) < liftSettleDistance ? target : lift;
   }
+}
+
+float App::targetLift(int id) const {
+  const bool isSelected = std::find(game.selected.begin(), game.selected.end(), id) != game.selected.end();
+  return isSelected ? 20.0f : 0.0f;
+}
+
+bool App::animating() const {
+  if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || !particles.empty())
+    return true;
+  for (int id = 0; id < deckSize; ++id) {
+    if (cardLift[id] != targetLift(id)) return true;
+  }
+  return false;
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -41,6 +42,9 @@ struct Particle {
 inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
 // How long a quit held for a failed save ignores further close requests.
 inline constexpr float quitHoldSeconds = 1.0f;
+// A rising or settling card closer than this to its place (canvas pixels) is
+// put there, so the motion ends and quiet frames can keep their picture.
+inline constexpr float liftSettleDistance = 0.01f;
 
 // A seed from the platform's non-deterministic source.
 uint32_t freshRunSeed();
@@ -61,6 +65,9 @@ struct KeyPresses {
   bool rightButton = false;
   // Text entry for the path prompt, which takes every key while it is open.
   TextInput text;
+
+  // Whether anything at all was pressed or typed.
+  bool any() const;
 };
 
 class App {
@@ -91,6 +98,11 @@ class App {
   bool tableTakesInput() const { return dialog == None && resultDelay <= 0.0f; }
   void burst(Color color);
   void updateAnimations(float dt);
+  // Whether anything of the App's own still moves from frame to frame: the
+  // timers, the confetti, cards rising or settling.
+  bool animating() const;
+  // Counts a change to what the screens show made outside a click.
+  void noteChange() { ++changeCount; }
   void drawDialogs();
   // The only writers of `dialog`: each also gives the dialog its fresh state.
   void openDialog(int kind);
@@ -107,6 +119,9 @@ class App {
   void drawNewRunDialog();
   void drawMenuDialog();
   void drawDeckDialog();
+  // Brings the deck dialog's picture of its grid up to date; call it outside
+  // any texture mode, before the canvas pass.
+  void prepareDeckGrid();
   void drawHandReferenceDialog();
   void drawRelicDialog();
   void drawScoreDialog();
@@ -153,6 +168,10 @@ class App {
   bool saveFailureInBanner = false;
   bool quitWarned = false;
   float quitHold = 0.0f;
+  // Bumped by the writers of what the screens show that act outside a click
+  // (keys, dialogs opened or closed, actions, a save's outcome, scenes
+  // prepared by code), so a frame can tell its kept canvas is still right.
+  uint64_t changeCount = 0;
 
  private:
   // Takes the outcome of a finished run save from the save thread, if any.
@@ -162,6 +181,8 @@ class App {
   void keepUnreadableLibrary();
   void drawParticles();
   void drawStatusBanner();
+  // Where a card's lift is heading: raised while selected.
+  float targetLift(int id) const;
 
   // The library part of the latest save failed; counts against the run's
   // result when that arrives.

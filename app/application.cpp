@@ -46,8 +46,7 @@ int runApplication(int argc, char** argv) {
   // Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
   app->ui.loadFonts();
-  RenderTexture2D canvas = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
-  SetTextureFilter(canvas.texture, TEXTURE_FILTER_BILINEAR);
+  KeptCanvas canvas = loadKeptCanvas();
   app->audio.init();
   if (options.hiddenWindow()) app->audio.muted = true;
   preparePreview(*app, options.sceneName);
@@ -65,14 +64,15 @@ int runApplication(int argc, char** argv) {
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
     takeLatchedInput();
     app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
+    const bool mouseEvent = mouseEventThisFrame();
 
     // Advance, with stalls clamped; the self-check may replace the pointer.
     app->update(std::min(GetFrameTime(), maxFrameTime));
     smoke->beforeFrame(frame);
 
-    // Draw the canvas, then letterbox it into the window.
-    drawCanvas(*app, canvas);
-    presentCanvas(canvas, box);
+    // Draw the canvas if its picture can have changed, then letterbox it
+    // into the window.
+    drawFrame(*app, canvas, box, mouseEvent);
 
     // Count, check, capture.
     ++frame;
@@ -89,7 +89,7 @@ int runApplication(int argc, char** argv) {
 
   smoke.reset();
   app->saveRun();
-  UnloadRenderTexture(canvas);
+  unloadKeptCanvas(canvas);
   app->ui.unloadFonts();
   app.reset();
   CloseWindow();

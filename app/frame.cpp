@@ -12,9 +12,55 @@ unsigned int windowConfigFlags(bool hidden) {
   return flags;
 }
 
+KeptCanvas loadKeptCanvas() {
+  KeptCanvas canvas;
+  canvas.target = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  SetTextureFilter(canvas.target.texture, TEXTURE_FILTER_BILINEAR);
+  return canvas;
+}
+
+void unloadKeptCanvas(KeptCanvas& canvas) {
+  if (canvas.target.id != 0) UnloadRenderTexture(canvas.target);
+  canvas = KeptCanvas{};
+}
+
+void forgetPicture(KeptCanvas& canvas) {
+  canvas.holdsPicture = false;
+}
+
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent) {
+  FrameFacts facts;
+  facts.nothingKept = !canvas.holdsPicture;
+  facts.pointerMoved = app.ui.mouse.x != canvas.pointer.x || app.ui.mouse.y != canvas.pointer.y;
+  facts.clicked = app.ui.clicked;
+  facts.mouseEvent = mouseEvent;
+  facts.appChanged = app.changeCount != canvas.appChanges;
+  facts.animating = app.animating();
+  facts.previousHadReason = canvas.previousHadReason;
+  return facts;
+}
+
+bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw) {
+  const FrameFacts facts = frameFacts(app, canvas, mouseEvent);
+  canvas.previousHadReason = frameHasReason(facts);
+  const bool draw = redraw || canvasNeedsDrawing(facts);
+  if (draw) {
+    // What the picture is drawn from, taken before the pass: a click acts
+    // while the screens draw, and that change must show in the next frame.
+    canvas.pointer = app.ui.mouse;
+    canvas.appChanges = app.changeCount;
+    drawCanvas(app, canvas.target);
+    canvas.holdsPicture = true;
+    ++canvas.passes;
+  }
+  presentCanvas(canvas.target, box);
+  return draw;
+}
+
 void drawCanvas(App& app, const RenderTexture2D& canvas) {
   app.ui.prepareScene3D(app.game, app.cardLift);
   app.ui.prepareTableSurface(app.game.phase == Shop);
+  app.prepareDeckGrid();
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();

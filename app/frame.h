@@ -1,7 +1,11 @@
 // One frame's drawing, shared by the game's loop and the frame bench: the
-// canvas pass, then the canvas letterboxed into the window.
+// canvas pass when the picture can have changed, then the canvas letterboxed
+// into the window. A quiet frame only presents the canvas it kept.
 #pragma once
 
+#include <cstdint>
+
+#include "app/frame_facts.h"
 #include "app/launch_options.h"
 #include "raylib.h"
 
@@ -12,6 +16,30 @@ class App;
 // The window's configuration flags; a hidden window for captures, the
 // self-check and the frame bench.
 unsigned int windowConfigFlags(bool hidden);
+
+// The canvas, kept between frames, and what its picture was drawn from.
+struct KeptCanvas {
+  RenderTexture2D target{};
+  bool holdsPicture = false;
+  Vector2 pointer{0, 0};
+  uint64_t appChanges = 0;
+  bool previousHadReason = false;
+  // Canvas passes drawn since loading.
+  int passes = 0;
+};
+
+KeptCanvas loadKeptCanvas();
+void unloadKeptCanvas(KeptCanvas& canvas);
+// Drops the picture, so the next frame draws afresh (another App, say).
+void forgetPicture(KeptCanvas& canvas);
+
+// This frame's facts about `app` against the kept picture. `mouseEvent`: a
+// button went down or up, or the wheel turned.
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent);
+
+// The frame after the update: the canvas pass when the facts call for it (or
+// `redraw` forces it), then presenting. Returns whether the pass ran.
+bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw = false);
 
 // Refreshes the cached pictures whose inputs changed, then renders the App
 // into the canvas.

@@ -64,6 +64,14 @@ bool mousePressedThisFrame(int button) {
   return latched || IsMouseButtonPressed(button);
 }
 
+bool mouseEventThisFrame() {
+  for (int button = MOUSE_BUTTON_LEFT; button <= MOUSE_BUTTON_BACK; ++button) {
+    if (mousePressedThisFrame(button) || IsMouseButtonReleased(button)) return true;
+  }
+  const Vector2 wheel = GetMouseWheelMoveV();
+  return wheel.x != 0.0f || wheel.y != 0.0f;
+}
+
 bool keyPressedThisFrame(int key) {
   const bool latched = key >= 0 && key < keyCount && thisFrame.keys[static_cast<size_t>(key)];
   return latched || IsKeyPressed(key);

@@ -18,4 +18,8 @@ void takeLatchedInput();
 bool mousePressedThisFrame(int button);
 bool keyPressedThisFrame(int key);
 
+// Whether any mouse button went down or up this frame (latched presses
+// included), or the wheel turned.
+bool mouseEventThisFrame();
+
 }  // namespace lumora

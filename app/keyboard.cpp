@@ -52,7 +52,15 @@ void App::handleKeyboard() {
   applyKeys(keys);
 }
 
+bool KeyPresses::any() const {
+  for (bool n : number)
+    if (n) return true;
+  return escape || f11 || mute || handReference || deck || enter || backspace || sortRank || sortSuit || rightButton ||
+         text.any();
+}
+
 void App::applyKeys(const KeyPresses& keys) {
+  if (keys.any()) noteChange();
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
   if (buildFilePrompt.open && dialog == RunSetup) {

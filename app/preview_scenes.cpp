@@ -66,6 +66,7 @@ void preparePreview(App& app, const std::string& scene) {
   } else if (scene == "selected") {
     prepareSelectedScene(app);
   }
+  app.noteChange();
 }
 
 }  // namespace lumora

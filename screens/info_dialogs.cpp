@@ -10,6 +10,7 @@
 #include "core/relics.h"
 #include "core/text.h"
 #include "screens/dialog_frame.h"
+#include "ui/cached_picture.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -24,6 +25,9 @@ constexpr Rectangle deckCloseButton{1084, 95, 59, 36};
 constexpr float deckGridX = 136, deckColumnPitch = 77, deckGridY = 160, deckRowPitch = 135;
 constexpr float deckCardWidth = 64, deckCardHeight = 97;
 constexpr float deckLabelDrop = 104, deckLabelSize = 10;
+// What the grid covers, shadows and labels included; it lies on the panel's
+// opaque fill, so it can be pasted from a picture.
+constexpr Rectangle deckGridArea{128, 152, 1004, 536};
 
 // Hand reference dialog.
 constexpr Rectangle referencePanel{270, 79, 740, 655};
@@ -73,7 +77,54 @@ std::string factorText(double factor) {
   return text;
 }
 
+Rectangle deckCardRect(int id) {
+  const int column = id / 4, row = id % 4;
+  return Rectangle{deckGridX + deckColumnPitch * static_cast<float>(column),
+                   deckGridY + deckRowPitch * static_cast<float>(row), deckCardWidth, deckCardHeight};
+}
+
+enum class DeckPlace : char { InHand = 'h', InDeck = 'd', Used = 'u' };
+
+DeckPlace deckPlace(const Game& game, int id) {
+  if (contains(game.hand, id)) return DeckPlace::InHand;
+  return contains(game.drawPile, id) ? DeckPlace::InDeck : DeckPlace::Used;
+}
+
+// Everything the grid shows: each card's face and where it is.
+std::string deckGridKey(const Game& game) {
+  std::string key;
+  key.reserve(deckSize * 5);
+  for (int id = 0; id < deckSize; ++id) {
+    const Card& card = game.cards[id];
+    key += static_cast<char>('A' + card.rank);
+    key += static_cast<char>('0' + card.suit);
+    key += card.foil ? 'f' : '-';
+    key += card.wild ? 'w' : '-';
+    key += static_cast<char>(deckPlace(game, id));
+  }
+  return key;
+}
+
+void drawDeckGrid(Ui& ui, const Game& game) {
+  for (int id = 0; id < deckSize; ++id) {
+    const Rectangle rect = deckCardRect(id);
+    const DeckPlace place = deckPlace(game, id);
+    ui.drawCard(game.cards[id], rect, false, place == DeckPlace::Used, false);
+    ui.drawCenteredText(place == DeckPlace::InHand   ? "IN HAND"
+                        : place == DeckPlace::InDeck ? "IN DECK"
+                                                     : "USED",
+                        rect.x + deckCardWidth / 2, rect.y + deckLabelDrop, deckLabelSize,
+                        place == DeckPlace::InHand ? theme::mint : theme::muted, true);
+  }
+}
+
 }  // namespace
+
+void App::prepareDeckGrid() {
+  if (dialog != Deck) return;
+  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game),
+                 [this] { drawDeckGrid(ui, game); });
+}
 
 void App::drawDeckDialog() {
   drawDialogFrame(ui, deckPanel);
@@ -84,24 +135,14 @@ void App::drawDeckDialog() {
     return;
   }
 
-  for (int column = 0; column < 13; ++column) {
-    for (int row = 0; row < 4; ++row) {
-      const int id = row + 4 * column;
-      const Card& card = game.cards[id];
-      const Rectangle rect{deckGridX + deckColumnPitch * static_cast<float>(column),
-                           deckGridY + deckRowPitch * static_cast<float>(row), deckCardWidth, deckCardHeight};
-      const bool inHand = contains(game.hand, id);
-      const bool inDeck = contains(game.drawPile, id);
-      ui.drawCard(card, rect, false, !inHand && !inDeck, false);
-      ui.drawCenteredText(inHand   ? "IN HAND"
-                          : inDeck ? "IN DECK"
-                                   : "USED",
-                          rect.x + deckCardWidth / 2, rect.y + deckLabelDrop, deckLabelSize,
-                          inHand ? theme::mint : theme::muted, true);
-      std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
-      if (card.wild) tip += " | Wild suit";
-      ui.showTooltip(tip, rect);
-    }
+  // 52 cards drawn from shapes cost more than the rest of the frame: pasted
+  // from their picture while the deck stands still.
+  if (!pastePicture(ui.deckGridPicture, deckGridKey(game))) drawDeckGrid(ui, game);
+  for (int id = 0; id < deckSize; ++id) {
+    const Card& card = game.cards[id];
+    std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
+    if (card.wild) tip += " | Wild suit";
+    ui.showTooltip(tip, deckCardRect(id));
   }
 }
 

@@ -21,6 +21,10 @@ struct TextInput {
   bool right = false;
   bool home = false;
   bool end = false;
+
+  bool any() const {
+    return !typed.empty() || !pasted.empty() || enter || escape || backspace || erase || left || right || home || end;
+  }
 };
 
 struct PathPrompt {

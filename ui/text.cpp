@@ -55,6 +55,7 @@ void Ui::loadFonts() {
 void Ui::unloadFonts() {
   unloadScene3D();
   unloadTableSurface();
+  unloadPicture(deckGridPicture);
   for (Font* font : {&bodyFont, &boldFont, &displayFont}) {
     if (font->texture.id != 0 && !isBuiltIn(*font)) UnloadFont(*font);
     *font = Font{};

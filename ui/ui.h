@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "core/card.h"
-#include "ui/path_prompt.h"
 #include "raylib.h"
+#include "ui/cached_picture.h"
+#include "ui/path_prompt.h"
 
 namespace lumora {
 
@@ -87,6 +88,8 @@ class Ui {
   // shows: -1 none yet, 0 the table, 1 the shop.
   RenderTexture2D surfacePicture{};
   int surfacePictureShows = -1;
+  // The deck dialog's grid of cards.
+  CachedPicture deckGridPicture;
 
  private:
   void drawFlatSurface(bool shop);

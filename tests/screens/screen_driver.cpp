@@ -1,5 +1,7 @@
 #include "screen_driver.h"
 
+#include <cstring>
+
 #include "core/blinds.h"
 #include "ui/canvas.h"
 
@@ -47,6 +49,49 @@ void runFrame(App& app, Vector2 pointer, bool click, float dt) {
   BeginTextureMode(canvas);
   app.render();
   EndTextureMode();
+}
+
+bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
+  Image first = LoadImageFromTexture(a.texture);
+  Image second = LoadImageFromTexture(b.texture);
+  const bool same = first.width == second.width && first.height == second.height && first.format == second.format &&
+                    std::memcmp(first.data, second.data,
+                                static_cast<size_t>(GetPixelDataSize(first.width, first.height, first.format))) == 0;
+  UnloadImage(first);
+  UnloadImage(second);
+  return same;
+}
+
+KeptFrames::KeptFrames()
+    : canvas(loadKeptCanvas()),
+      fresh(LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight))) {}
+
+KeptFrames::~KeptFrames() {
+  UnloadRenderTexture(fresh);
+  unloadKeptCanvas(canvas);
+}
+
+bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const std::optional<KeyPresses>& keys) {
+  app.ui.mouse = pointer;
+  app.ui.clicked = click;
+  app.update(dt);
+  if (keys) app.applyKeys(*keys);
+  // A staged click comes without a device event, as the self-check's does.
+  const bool drew = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), false);
+  if (drew) {
+    ++drawn;
+    return true;
+  }
+  ++kept;
+  // Only the game's own pass may act on a click.
+  app.ui.clicked = false;
+  drawCanvas(app, fresh);
+  if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
+  return false;
+}
+
+void KeptFrames::hold(App& app, Vector2 pointer, int count, float dt) {
+  for (int i = 0; i < count; ++i) frame(app, pointer, false, dt);
 }
 
 void clickAt(App& app, Rectangle rect) {

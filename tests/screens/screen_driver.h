@@ -3,7 +3,12 @@
 // tools without a person at the mouse.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/app.h"
+#include "app/frame.h"
 #include "raylib.h"
 
 namespace lumora::testing {
@@ -30,6 +35,39 @@ Vector2 centreOf(Rectangle rect);
 
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
+
+// Whether two canvas-sized render textures hold the same pixels.
+bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);
+
+// Frames through the game loop's own frame function, which keeps its canvas
+// while nothing can have changed. On every frame that keeps it, a fresh
+// canvas is drawn beside it and the pixels are compared.
+class KeptFrames {
+ public:
+  KeptFrames();
+  ~KeptFrames();
+  KeptFrames(const KeptFrames&) = delete;
+  KeptFrames& operator=(const KeptFrames&) = delete;
+
+  // One frame as the game loop runs it: the pointer and click, the update
+  // (the saver's outcome, the devices' keys, the animations), `keys` as if
+  // typed, then the frame function. Whether the canvas was drawn.
+  bool frame(App& app, Vector2 pointer, bool click, float dt = 1.0f / 60.0f,
+             const std::optional<KeyPresses>& keys = std::nullopt);
+  // `count` frames with the pointer held still and no click.
+  void hold(App& app, Vector2 pointer, int count, float dt = 1.0f / 60.0f);
+
+  // What the frames are doing, named in `stale`.
+  std::string step;
+  int kept = 0;
+  int drawn = 0;
+  // The steps whose kept pictures differed from a fresh one.
+  std::vector<std::string> stale;
+
+ private:
+  KeptCanvas canvas;
+  RenderTexture2D fresh{};
+};
 
 // Run states reached through the rules: a blind cleared into the shop, the run won at ante 8, the run lost.
 void clearBlind(Game& game);

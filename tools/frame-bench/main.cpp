@@ -1,17 +1,20 @@
-// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [SCENE...]:
-// how long the game's
-// frames take. Opens a hidden window as a capture session does, prepares each
-// preview scene ("table" is the untouched table; default: table, selected,
-// shop, deck, won), renders N frames of it uncapped exactly as the game loop
-// draws them, and prints the median and 90th-percentile milliseconds per
-// frame, both on the wall clock and in the process's processor time (which
-// includes software GL's drawing threads and is far steadier on a busy
-// machine than the wall clock). A bare canvas frame (clear, the letterboxed canvas, nothing else) is
-// measured in the same run, before and after the scenes, and each scene is
-// also given as a ratio to it, which is what stays comparable between runs on
-// a busy machine. For comparing with how frames used to be drawn: --msaa asks
-// for the window's 4x multisampling, --uncached draws the static table layers
-// every frame instead of pasting their picture.
+// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [SCENE...]:
+// how long the game's frames take. Opens a hidden window as a capture session
+// does, prepares each preview scene ("table" is the untouched table; default:
+// table, selected, shop, deck, won), runs N frames of it uncapped through the
+// game loop's own frame function, and prints the median and 90th-percentile
+// milliseconds per frame, both on the wall clock and in the process's
+// processor time (which includes software GL's drawing threads and is far
+// steadier on a busy machine than the wall clock). Nothing moves, so after the
+// first frames the game keeps its canvas and only presents it: that is the
+// quiet frame. --redraw forces the canvas pass every frame instead, which is
+// what a frame costs while something moves. A bare canvas frame (clear, the
+// letterboxed canvas, nothing else) is measured in the same run, before and
+// after the scenes, and each scene is also given as a ratio to it, which is
+// what stays comparable between runs on a busy machine. For comparing with
+// how frames used to be drawn: --msaa asks for the window's 4x multisampling,
+// --uncached draws the canvas every frame with the static table layers drawn
+// instead of pasted from their picture.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -84,12 +87,13 @@ struct Row {
   const char* table;
   Timing wall;
   Timing cpu;
+  int passes = 0;  // canvas passes drawn, warm-up included
 };
 
 void printRow(const Row& row, const Row& bare) {
-  std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f\n", row.name.c_str(), row.table, row.wall.median,
+  std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f %7d\n", row.name.c_str(), row.table, row.wall.median,
               row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
-              row.cpu.median / bare.cpu.median);
+              row.cpu.median / bare.cpu.median, row.passes);
 }
 
 }  // namespace
@@ -99,6 +103,7 @@ int main(int argc, char** argv) {
   bool small = false;
   bool msaa = false;
   bool uncached = false;
+  bool redraw = false;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
@@ -109,6 +114,8 @@ int main(int argc, char** argv) {
       msaa = true;
     } else if (std::strcmp(argv[i], "--uncached") == 0) {
       uncached = true;
+    } else if (std::strcmp(argv[i], "--redraw") == 0) {
+      redraw = true;
     } else {
       scenes.emplace_back(argv[i]);
     }
@@ -124,11 +131,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "frame bench: no window could be opened\n");
     return 1;
   }
-  RenderTexture2D canvas = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
-  SetTextureFilter(canvas.texture, TEXTURE_FILTER_BILINEAR);
+  KeptCanvas canvas = loadKeptCanvas();
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
 
-  Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas, box); });
+  Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas.target, box); });
 
   std::vector<Row> rows;
   for (const std::string& scene : scenes) {
@@ -136,6 +142,7 @@ int main(int argc, char** argv) {
     app->audio.muted = true;
     app->ui.loadFonts();
     preparePreview(*app, scene);
+    forgetPicture(canvas);
     // Nothing moves: the pointer is off the canvas and no key is read.
     const auto frame = [&] {
       app->ui.mouse = Vector2{-100, -100};
@@ -143,30 +150,33 @@ int main(int argc, char** argv) {
       app->updateAnimations(1.0f / 60.0f);
       if (uncached) {
         app->ui.prepareScene3D(app->game, app->cardLift);
-        BeginTextureMode(canvas);
+        BeginTextureMode(canvas.target);
         app->render();
         EndTextureMode();
+        presentCanvas(canvas.target, box);
       } else {
-        drawCanvas(*app, canvas);
+        drawFrame(*app, canvas, box, false, redraw);
       }
-      presentCanvas(canvas, box);
     };
+    const int passesBefore = canvas.passes;
     const Samples samples = timeFrames(frames, frame);
-    rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.wall), summarise(samples.cpu)});
+    rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.wall), summarise(samples.cpu),
+                       canvas.passes - passesBefore});
     app->ui.unloadFonts();
   }
 
-  bareSamples.append(timeFrames(frames, [&] { presentCanvas(canvas, box); }));
+  bareSamples.append(timeFrames(frames, [&] { presentCanvas(canvas.target, box); }));
   const Row bare{"bare canvas", "-", summarise(bareSamples.wall), summarise(bareSamples.cpu)};
 
+  const char* drawing = uncached ? ", canvas drawn with the static layers" : redraw ? ", canvas drawn every frame" : "";
   std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s; ms per frame, ratios of medians\n", width,
-              height, msaa ? " with 4x multisampling" : "", frames, uncached ? ", static layers drawn" : "");
-  std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
-              "x wall", "x cpu");
+              height, msaa ? " with 4x multisampling" : "", frames, drawing);
+  std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
+              "x wall", "x cpu", "passes");
   printRow(bare, bare);
   for (const Row& row : rows) printRow(row, bare);
 
-  UnloadRenderTexture(canvas);
+  unloadKeptCanvas(canvas);
   CloseWindow();
   return 0;
 }

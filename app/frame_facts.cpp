@@ -1,0 +1,14 @@
+#include "app/frame_facts.h"
+
+namespace lumora {
+
+bool frameHasReason(const FrameFacts& facts) {
+  return facts.nothingKept || facts.pointerMoved || facts.clicked || facts.mouseEvent || facts.appChanged ||
+         facts.animating;
+}
+
+bool canvasNeedsDrawing(const FrameFacts& facts) {
+  return frameHasReason(facts) || facts.previousHadReason;
+}
+
+}  // namespace lumora

@@ -1,0 +1,36 @@
+// Whether a frame's picture can differ from the canvas kept from the last
+// canvas pass: a record of the frame's facts and the one rule over them.
+// Kept apart from the drawing so the rule can be tested without a window.
+#pragma once
+
+namespace lumora {
+
+struct FrameFacts {
+  // No picture kept yet: the first frame, or the canvas was (re)loaded.
+  bool nothingKept = false;
+  // The pointer, in canvas units, is not where it was for the kept picture.
+  bool pointerMoved = false;
+  // The widgets' click this frame: a press, a latched press or the self-check's.
+  bool clicked = false;
+  // A mouse button went down or up, or the wheel turned.
+  bool mouseEvent = false;
+  // The App's change count moved since the kept picture: keys, dialogs,
+  // actions, a save's outcome, a scene prepared by code.
+  bool appChanged = false;
+  // Something of the App's own is still moving (App::animating()).
+  bool animating = false;
+  // The frame before had a reason of its own to draw. Its pass may have
+  // changed what is shown (clicks act while the screens draw), and a timer
+  // that ran out in this frame's update leaves nothing moving: one more pass
+  // shows where things came to rest.
+  bool previousHadReason = false;
+};
+
+// Whether the frame has a reason of its own to draw, leaving aside the one
+// settling pass after a frame that had one.
+bool frameHasReason(const FrameFacts& facts);
+
+// Whether the canvas must be drawn afresh; when not, the kept one is exact.
+bool canvasNeedsDrawing(const FrameFacts& facts);
+
+}  // namespace lumora

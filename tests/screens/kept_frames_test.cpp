@@ -1,0 +1,205 @@
+// Quiet frames keep their canvas: played through the game's own frame
+// function, every kept picture must match a freshly drawn one, and a still
+// screen must come to keep its picture.
+#include <gtest/gtest.h>
+#ifndef _WIN32
+#include <unistd.h>
+#endif
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/app.h"
+#include "screen_driver.h"
+#include "screens/layout.h"
+#include "tests/support/scoped_env.h"
+#include "ui/canvas.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+class KeptFramesWindow : public ::testing::Environment {
+ public:
+  void SetUp() override { openScreenWindow(); }
+  void TearDown() override { closeScreenWindow(); }
+};
+const auto* const keptFramesWindow = ::testing::AddGlobalTestEnvironment(new KeptFramesWindow);
+
+constexpr Vector2 away{-10, -10};
+constexpr Rectangle playButton{292, 742, 230, 42};
+constexpr Rectangle deckClose{1084, 95, 59, 36};
+constexpr Rectangle setupKeepPlaying{168, 652, 190, 43};
+constexpr Rectangle shopNextBlind{1000, 700, 10, 10};
+
+// Enough frames for a card to rise or settle.
+constexpr int settleFrames = 40;
+
+KeyPresses keyed(bool KeyPresses::*key) {
+  KeyPresses keys;
+  keys.*key = true;
+  return keys;
+}
+
+// Frames until `done` holds, a few milliseconds apart, at most two seconds.
+template <typename Done>
+void holdUntil(KeptFrames& frames, App& app, Done done) {
+  for (int i = 0; i < 400 && !done(); ++i) {
+    frames.frame(app, away, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+}
+
+}  // namespace
+
+TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  KeptFrames frames;
+  const auto card = [&](int i) { return handCardRect(static_cast<int>(app->game.hand.size()), i, 0.0f); };
+
+  frames.step = "a still table";
+  frames.hold(*app, away, 3);
+  EXPECT_FALSE(frames.frame(*app, away, false)) << "a still table draws again";
+
+  frames.step = "hovering a card";
+  frames.hold(*app, centreOf(card(0)), 4);
+  frames.step = "moving across the hand";
+  for (int i = 0; i < 6; ++i) frames.hold(*app, centreOf(card(i)), 2);
+
+  frames.step = "clicking a card";
+  frames.hold(*app, centreOf(card(2)), 3);
+  const int clickedCard = app->game.hand[2];
+  frames.frame(*app, centreOf(card(2)), true);
+  ASSERT_EQ(app->game.selected, std::vector<int>{clickedCard});
+  frames.hold(*app, centreOf(card(2)), settleFrames);
+
+  frames.step = "the banner timing out";
+  frames.hold(*app, away, 70, 0.05f);
+  EXPECT_EQ(app->messageTimer, 0.0f);
+  EXPECT_FALSE(frames.frame(*app, away, false)) << "a risen card draws again";
+
+  frames.step = "sorting by key";
+  frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::sortSuit));
+  frames.hold(*app, away, 3);
+  frames.step = "the card settling after a right click";
+  frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::rightButton));
+  frames.hold(*app, away, settleFrames);
+  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_FALSE(frames.frame(*app, away, false)) << "settled cards draw again";
+
+  frames.step = "selecting by key";
+  KeyPresses numberKey;
+  numberKey.number[4] = true;
+  frames.frame(*app, away, false, 1.0f / 60.0f, numberKey);
+  frames.hold(*app, away, settleFrames);
+
+  frames.step = "the deck opened by key and closed by a click";
+  frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::deck));
+  frames.hold(*app, centreOf(deckClose), 3);
+  frames.frame(*app, centreOf(deckClose), true);
+  frames.hold(*app, away, 3);
+  EXPECT_EQ(app->dialog, None);
+
+  frames.step = "a winning hand through its result delay";
+  app->game.roundScore = app->game.target() - 1;
+  app->noteChange();  // written here as the rules would, not by a control
+  frames.frame(*app, centreOf(playButton), true);
+  ASSERT_GT(app->resultDelay, 0.0f);
+  frames.hold(*app, centreOf(playButton), 70, 0.05f);
+  EXPECT_EQ(app->game.phase, Shop);
+  EXPECT_FALSE(app->animating());
+
+  frames.step = "the pointer over the shop";
+  frames.hold(*app, centreOf(shopNextBlind), 4);
+  EXPECT_FALSE(frames.frame(*app, centreOf(shopNextBlind), false)) << "a still shop draws again";
+
+  EXPECT_GT(frames.kept, 30);
+  EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+  app->ui.unloadFonts();
+}
+
+// The deck's grid is pasted from a picture while the deck stands still: it
+// must match the grid drawn card by card, and follow every change.
+TEST(KeptFrames, TheDeckGridPastedFromItsPictureMatchesTheGridDrawn) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  RenderTexture2D pasted = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  RenderTexture2D drawn = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  const auto drawnMatchesPasted = [&] {
+    app->ui.mouse = away;
+    drawCanvas(*app, pasted);
+    // Without its picture the dialog draws the grid card by card.
+    CachedPicture picture = std::exchange(app->ui.deckGridPicture, CachedPicture{});
+    BeginTextureMode(drawn);
+    app->render();
+    EndTextureMode();
+    app->ui.deckGridPicture = picture;
+    return samePixels(pasted, drawn);
+  };
+
+  app->openDialog(Deck);
+  EXPECT_TRUE(drawnMatchesPasted()) << "a fresh run";
+  for (int i = 0; i < 3; ++i) app->game.toggle(app->game.hand[static_cast<size_t>(i)]);
+  ASSERT_TRUE(app->game.discard());
+  EXPECT_TRUE(drawnMatchesPasted()) << "cards discarded and drawn";
+  app->game.cards[app->game.drawPile.front()].foil = true;
+  EXPECT_TRUE(drawnMatchesPasted()) << "a foil card";
+  app->game.cards[app->game.hand.front()].wild = true;
+  EXPECT_TRUE(drawnMatchesPasted()) << "a wild card";
+
+  UnloadRenderTexture(pasted);
+  UnloadRenderTexture(drawn);
+  app->ui.unloadFonts();
+}
+
+// The saver's outcome arrives on its own, with nothing else moving.
+TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
+  const fs::path root = fs::temp_directory_path() / ("lumora-kept-frames-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  ScopedEnv data("LOCALAPPDATA", root.string());
+  {
+    auto app = std::make_unique<App>(false);
+    app->ui.loadFonts();
+    KeptFrames frames;
+    const fs::path folder = app->savePath.parent_path();
+
+    frames.step = "leaving the set-up";
+    frames.frame(*app, centreOf(setupKeepPlaying), true);
+    frames.hold(*app, away, 4);
+    ASSERT_EQ(app->dialog, None);
+
+    frames.step = "a save failing";
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    app->saveRun();
+    holdUntil(frames, *app, [&] { return app->saveFailed; });
+    ASSERT_TRUE(app->saveFailed);
+    frames.hold(*app, away, 70, 0.05f);
+
+    frames.step = "the menu over a failed save";
+    frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::escape));
+    frames.hold(*app, away, 3);
+    ASSERT_EQ(app->dialog, Menu);
+
+    frames.step = "a save succeeding under the menu";
+    fs::remove(folder);
+    fs::create_directories(folder);
+    app->saveRun();
+    holdUntil(frames, *app, [&] { return !app->saveFailed; });
+    ASSERT_FALSE(app->saveFailed);
+    frames.hold(*app, away, 3);
+
+    EXPECT_GT(frames.kept, 10);
+    EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    app->ui.unloadFonts();
+  }
+  fs::remove_all(root);
+}

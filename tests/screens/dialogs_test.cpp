@@ -28,13 +28,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Opening the window twice is harmless, so this file stands on its own.
-class DialogWindow : public ::testing::Environment {
- public:
-  void SetUp() override { openScreenWindow(); }
-  void TearDown() override { closeScreenWindow(); }
-};
-const auto* const dialogWindow = ::testing::AddGlobalTestEnvironment(new DialogWindow);
+const auto* const dialogWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
 struct DialogClick {
   const char* what;

@@ -26,12 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class KeptFramesWindow : public ::testing::Environment {
- public:
-  void SetUp() override { openScreenWindow(); }
-  void TearDown() override { closeScreenWindow(); }
-};
-const auto* const keptFramesWindow = ::testing::AddGlobalTestEnvironment(new KeptFramesWindow);
+const auto* const keptFramesWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
 constexpr Vector2 away{-10, -10};
 constexpr Rectangle playButton{292, 742, 230, 42};

@@ -3,6 +3,8 @@
 // tools without a person at the mouse.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +18,14 @@ namespace lumora::testing {
 // Opens the hidden window and the canvas once for the whole process.
 void openScreenWindow();
 void closeScreenWindow();
+
+// The hidden window as a test environment: each test file registers one, so
+// it stands on its own; opening the window twice is harmless.
+class ScreenWindow : public ::testing::Environment {
+ public:
+  void SetUp() override { openScreenWindow(); }
+  void TearDown() override { closeScreenWindow(); }
+};
 
 // One frame: animations advanced by `dt`, then the screen drawn with the
 // pointer at `pointer` and the left button pressed when `click` is set.

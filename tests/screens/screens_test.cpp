@@ -22,11 +22,6 @@ using namespace lumora::testing;
 
 namespace {
 
-class ScreenWindow : public ::testing::Environment {
- public:
-  void SetUp() override { openScreenWindow(); }
-  void TearDown() override { closeScreenWindow(); }
-};
 const auto* const screenWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
 class Screens : public ::testing::Test {

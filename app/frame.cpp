@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/app.h"
+#include "ui/theme.h"
 
 namespace lumora {
 
@@ -68,7 +69,7 @@ void drawCanvas(App& app, const RenderTexture2D& canvas) {
 
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box) {
   BeginDrawing();
-  ClearBackground(Color{13, 17, 31, 255});
+  ClearBackground(theme::night);
   // The render texture is stored upside down: the negative height flips it.
   DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
                  Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale}, Vector2{0, 0},

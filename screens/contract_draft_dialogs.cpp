@@ -37,7 +37,7 @@ constexpr float draftButtonY = 497, draftButtonHeight = 38;
 constexpr Rectangle passButton{168, 601, 230, 44};
 constexpr Rectangle backToMarketButton{890, 601, 220, 44};
 
-constexpr Color cardFill{13, 17, 31, 255};
+constexpr Color cardFill = theme::night;
 
 struct ContractText {
   const char* title;

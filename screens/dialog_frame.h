@@ -8,7 +8,7 @@ namespace lumora {
 
 class Ui;
 
-inline constexpr Color dialogPanelFill{25, 33, 52, 255};
+inline constexpr Color dialogPanelFill = theme::panel;
 inline constexpr float dialogPanelRoundness = 0.08f;
 // Titles and content start this far inside the panel's edges.
 inline constexpr float dialogPadding = 28.0f;

@@ -12,7 +12,7 @@ namespace lumora {
 namespace {
 
 constexpr Color bandTop{32, 30, 54, 255};
-constexpr Color bandBottom{13, 17, 31, 255};
+constexpr Color bandBottom = theme::night;
 constexpr int bandHeight = 74;
 constexpr Vector2 emblemCentre{42, 36};
 constexpr float emblemRadius = 23;

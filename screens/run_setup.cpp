@@ -44,7 +44,7 @@ constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
 constexpr Rectangle startRunButton{838, 652, 276, 47};
 
 constexpr float smallSize = 16;
-constexpr Color cardFill{13, 17, 31, 255};
+constexpr Color cardFill = theme::night;
 constexpr Color selectedCardFill{39, 59, 66, 255};
 
 constexpr const char* libraryExplanation =

@@ -21,7 +21,7 @@ constexpr Vector2 breakdownPosition{292, 310};
 constexpr Vector2 relicsCaption{292, 344};
 constexpr Vector2 constellationCaption{718, 344};
 constexpr Vector2 workshopCaption{718, 481};
-constexpr Color panelFill{25, 33, 52, 255};
+constexpr Color panelFill = theme::panel;
 constexpr float roundness = 0.08f;
 constexpr Rectangle rerollButton{292, 721, 212, 51};
 constexpr Rectangle draftButton{524, 721, 230, 51};

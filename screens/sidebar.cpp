@@ -35,7 +35,7 @@ constexpr Rectangle deckButton{24, 725, 216, 42};
 // Relic row.
 constexpr Vector2 relicHeading{292, 92};
 constexpr Vector2 relicCountPosition{1209, 92};
-constexpr Color emptySlotFill{13, 17, 31, 255};
+constexpr Color emptySlotFill = theme::night;
 constexpr Vector2 relicHelp{292, 240};
 
 constexpr const char* blindKinds[] = {"OPENING BLIND", "SECOND BLIND", "BOSS BLIND"};

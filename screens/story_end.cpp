@@ -21,7 +21,7 @@ constexpr Vector2 storyCharacter{168, 191};
 constexpr Rectangle storyText{168, 232, 930, 174};
 constexpr float replyX = 168, replyPitch = 474, replyY = 433;
 constexpr Color replyChosenFill{36, 61, 63, 255};
-constexpr Color replyFill{13, 17, 31, 255};
+constexpr Color replyFill = theme::night;
 constexpr Vector2 storyFooterPosition{168, 611};
 constexpr Rectangle previousButton{168, 652, 120, 40};
 constexpr Rectangle nextButton{303, 652, 120, 40};

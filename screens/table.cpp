@@ -42,7 +42,7 @@ constexpr float footerLineY = 471, footerTextY = 480;
 constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062;
 constexpr float hoverRise = 4;
 constexpr float badgeY = 721, badgeTextY = 725;
-constexpr Color badgeFill{13, 17, 31, 255};
+constexpr Color badgeFill = theme::night;
 
 // Action bar.
 constexpr Rectangle playButton{292, 742, 230, 42};

@@ -11,7 +11,7 @@ namespace lumora {
 
 namespace {
 
-constexpr Color dark{13, 17, 31, 255};
+constexpr Color dark = theme::night;
 constexpr Color noOutline{0, 0, 0, 0};
 
 }  // namespace

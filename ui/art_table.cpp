@@ -39,7 +39,7 @@ constexpr Rectangle surfaceArea{264, 75, 1016, 725};
 }  // namespace
 
 void Ui::drawTableSurface(bool shop) {
-  ClearBackground({13, 17, 31, 255});
+  ClearBackground(theme::night);
   if (hasScene3D()) {
     DrawRectangleGradientV(264, 75, 1016, 725, {19, 37, 45, 255}, {9, 17, 29, 255});
     drawScene3D();
@@ -68,7 +68,7 @@ void Ui::prepareTableSurface(bool shop) {
   // Drawn with the canvas's own blending over the same opaque start, so the
   // picture's pixels are the ones the layers would leave on the canvas.
   BeginTextureMode(surfacePicture);
-  ClearBackground({13, 17, 31, 255});
+  ClearBackground(theme::night);
   rlPushMatrix();
   rlTranslatef(-surfaceArea.x, -surfaceArea.y, 0);
   drawFlatSurface(shop);

@@ -7,8 +7,8 @@ namespace lumora {
 
 namespace {
 
-constexpr Color primaryLabel{13, 17, 31, 255};
-constexpr Color secondaryBody{25, 33, 52, 255};
+constexpr Color primaryLabel = theme::night;
+constexpr Color secondaryBody = theme::panel;
 constexpr Color disabledBody{35, 45, 57, 255};
 constexpr Color disabledOutline{48, 53, 57, 255};
 constexpr Color disabledLabel{170, 184, 200, 255};

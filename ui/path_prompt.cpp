@@ -22,8 +22,8 @@ constexpr float fieldPadding = 12, fieldTextSize = 18;
 constexpr Rectangle cancelRect{322, 446, 170, 42};
 constexpr Rectangle confirmRect{788, 446, 170, 42};
 constexpr Color dimming{4, 9, 12, 150};
-constexpr Color panelFill{25, 33, 52, 255};
-constexpr Color fieldFill{13, 17, 31, 255};
+constexpr Color panelFill = theme::panel;
+constexpr Color fieldFill = theme::night;
 
 constexpr std::string_view editingHint = "Type the file's path. Enter confirms, Esc cancels.";
 

@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   RenderTexture2D shop = renderSurface(ui, true);
   RenderTexture2D sheet = LoadRenderTexture(sheetWidth, sheetHeight);
   BeginTextureMode(sheet);
-  ClearBackground({13, 17, 31, 255});
+  ClearBackground(theme::night);
   drawDeck(ui, 10);
   drawCardStates(ui, 690);
   drawSignsAndChips(ui, 1090);

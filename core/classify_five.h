@@ -30,9 +30,10 @@ struct Result {
 
 // Category of five cards, 0 when one lies outside the deck. `eachCard(card,
 // index)` sees every card with its evaluator index (rank - 2) * 4 + suit,
-// masked to 0..63, before the category is named.
+// masked to 0..63, before the category is named. Always inline, so that
+// scoring keeps the cards of its pass in registers.
 template <class EachCard>
-inline Result classifyFiveCards(const Card* cards, EachCard&& eachCard) {
+[[gnu::always_inline]] inline Result classifyFiveCards(const Card* cards, EachCard&& eachCard) {
   // 1. Check the cards and take each card's own index.
   unsigned outside = 0;
   unsigned ranksPresent = 0;

@@ -45,8 +45,10 @@ constexpr bool relicMultiplies(int id) {
   return id == GlassDealer || id == RoyalStatic || id == LastLight || id == Compound;
 }
 
-// Effect of relic `id` on the hand; no effect for an unknown id or a failed condition.
-inline RelicEffect relicEffect(int id, const HandFacts& hand) {
+// Effect of relic `id` on the hand; no effect for an unknown id or a failed
+// condition. Always inline: out of line, the call per relic would cost more
+// than the effect.
+[[gnu::always_inline]] inline RelicEffect relicEffect(int id, const HandFacts& hand) {
   using namespace relic_categories;
   RelicEffect effect;
   const int c = hand.category;

@@ -83,8 +83,10 @@ struct CardsScan {
 
 // Five cards, the usual hand, are named and added up in one pass; shorter
 // lists are added up from the same table. Cards outside the deck (only a
-// broken list holds them) are added up one at a time.
-CardsScan scanCards(const std::vector<Card>& played, bool heartsLeftOut) {
+// broken list holds them) are added up one at a time. Always inline, like
+// the five-card pass and the relic effects: the compiler's own choice flips
+// with small changes elsewhere, and a call per relic costs half again.
+[[gnu::always_inline]] inline CardsScan scanCards(const std::vector<Card>& played, bool heartsLeftOut) {
   const CardWords& words = cardWordTables[heartsLeftOut];
   CardsScan scan;
   uint64_t sum = 0;
@@ -267,11 +269,9 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   }
 
   // 7. Total, capped, rounded half away from zero, at least 1.
-  const double cap = static_cast<double>(handScoreCap);
   double product = static_cast<double>(score.chips) * score.mult;
   if (score.factor != 1.0) product *= score.factor;  // x1 changes nothing and would only wait for the product
-  if (!(product <= cap)) product = cap;
-  score.total = roundedHandTotal(product);
+  score.total = roundedHandTotal(product, handScoreCap);
   return score;
 }
 

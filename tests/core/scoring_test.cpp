@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -373,11 +374,13 @@ TEST(Scoring, EachRelicEitherAddsOrMultiplies) {
   }
 }
 
-TEST(Scoring, TotalsRoundHalfAwayFromZeroAndAtLeastOne) {
+TEST(Scoring, TotalsRoundHalfAwayFromZeroAtLeastOneAndAtMostTheCap) {
   // Whole numbers, halves and their neighbours in every range a product
-  // reaches, up to where doubles hold only whole numbers and beyond.
-  std::vector<double> products = {0.0, -3.5, 0.49,       0.5,    0.99,       1.0, 1.49,
-                                  1.5, 2.5,  1e15 + 0.5, 0x1p52, 0x1p53 + 2, 9e18};
+  // reaches, up to where doubles hold only whole numbers, the cap and beyond.
+  const double cap = static_cast<double>(handScoreCap);
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<double> products = {0.0,        -3.5,   0.49,       0.5,  0.99, 1.0,   1.49, 1.5,  2.5,
+                                  1e15 + 0.5, 0x1p52, 0x1p53 + 2, 9e18, 1e19, 1e300, inf,  -inf, std::nan("")};
   std::mt19937_64 random(52);
   for (int i = 0; i < 100000; ++i) {
     const double whole = static_cast<double>(random() >> (11 + random() % 53));
@@ -385,7 +388,7 @@ TEST(Scoring, TotalsRoundHalfAwayFromZeroAndAtLeastOne) {
       products.insert(products.end(), {near, std::nextafter(near, 0.0), std::nextafter(near, 1e300)});
   }
   for (const double product : products) {
-    const int64_t expected = product < 1.0 ? 1 : std::llround(product);
-    ASSERT_EQ(roundedHandTotal(product), expected) << std::hexfloat << product;
+    const int64_t expected = !(product <= cap) ? handScoreCap : product < 1.0 ? 1 : std::llround(product);
+    ASSERT_EQ(roundedHandTotal(product, handScoreCap), expected) << std::hexfloat << product;
   }
 }

@@ -229,7 +229,7 @@ void App::updateAnimations(float dt) {
 
 float App::targetLift(int id) const {
   const bool isSelected = std::find(game.selected.begin(), game.selected.end(), id) != game.selected.end();
-  return isSelected ? 20.0f : 0.0f;
+  return isSelected ? selectedCardLift : 0.0f;
 }
 
 bool App::animating() const {

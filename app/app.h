@@ -42,6 +42,8 @@ struct Particle {
 inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
 // How long a quit held for a failed save ignores further close requests.
 inline constexpr float quitHoldSeconds = 1.0f;
+// How far a selected card stands raised above the hand, in canvas pixels.
+inline constexpr float selectedCardLift = 20.0f;
 // A rising or settling card closer than this to its place (canvas pixels) is
 // put there, so the motion ends and quiet frames can keep their picture.
 inline constexpr float liftSettleDistance = 0.01f;

@@ -38,7 +38,7 @@ void prepareSelectedScene(App& app) {
   Game& game = app.game;
   const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
   for (int id : firstCards) game.toggle(id);
-  for (int id : game.selected) app.cardLift[id] = 20.0f;
+  for (int id : game.selected) app.cardLift[id] = selectedCardLift;
 }
 
 }  // namespace

@@ -8,10 +8,7 @@
 
 namespace lumora {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void Game::prepareDraft() {
   // Outside Relic draft there is nothing to decide and nothing is drawn.

@@ -1,10 +1,10 @@
 // The Windows system fonts from the fonts folder of the Windows directory,
 // then the open fonts shipped in the "fonts" folder beside the executable.
-#include "platform/fonts.h"
-
 #include <windows.h>
 
 #include <string>
+
+#include "platform/fonts.h"
 
 namespace lumora {
 

@@ -18,9 +18,7 @@
 using namespace lumora;
 using namespace lumora::testing;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(SafeWrite, ReplacesAndCleansUp) {
   TempFolder folder("replace");

@@ -14,13 +14,13 @@
 #include <memory>
 #include <optional>
 
-#include "tests/support/scoped_env.h"
 #include "app/app.h"
 #include "core/modes.h"
 #include "core/relics.h"
 #include "persistence/build_profile.h"
 #include "platform/file_dialog.h"
 #include "screen_driver.h"
+#include "tests/support/scoped_env.h"
 
 using namespace lumora;
 using namespace lumora::testing;

@@ -3,7 +3,6 @@
 // answer with a chosen path and exit status. Linux only: the Windows side
 // uses the system's own dialogs.
 #ifndef _WIN32
-#include "tests/support/scoped_env.h"
 #include "platform/file_dialog.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include <sstream>
 
 #include "platform/helper_process.h"
+#include "tests/support/scoped_env.h"
 
 using namespace lumora;
 namespace fs = std::filesystem;

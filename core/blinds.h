@@ -26,10 +26,21 @@ inline constexpr double targetCap = 9e14;
 inline constexpr int64_t handScoreCap = 9'000'000'000'000'000LL;
 inline constexpr int64_t runScoreCap = 9'000'000'000'000'000'000LL;
 inline constexpr int cashCap = 100'000'000;
+// Cash earned on a clear for the cash held: $1 for every $5, at most $5.
+constexpr int interestOn(int cash) {
+  return cash <= 24 ? cash / 5 : 5;
+}
+// Under Redout hearts are no scoring cards: they add neither chips nor counts.
+inline constexpr int redoutSuit = 2;
+constexpr bool scoresUnderBoss(int boss, int suit) {
+  return !(boss == Redout && suit == redoutSuit);
+}
 inline constexpr int levelCap = 100'000;
 // Hands and discards every blind starts with, before permanent extras.
 inline constexpr int baseHands = 4;
 inline constexpr int baseDiscards = 3;
+// Clearing this ante's boss blind wins the run; endless play goes on past it.
+inline constexpr int finalAnte = 8;
 // A loaded run goes no further than this ante.
 inline constexpr int anteCap = 10'000;
 

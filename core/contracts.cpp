@@ -4,6 +4,7 @@
 
 #include <bit>
 
+#include "core/action.h"
 #include "core/blinds.h"
 #include "core/game.h"
 
@@ -13,8 +14,13 @@ bool Game::canChooseContract() const {
   return phase == Playing && !actedThisBlind && hands == extraHands + baseHands && discardsUsed == 0;
 }
 
+Verdict checkContract(const Game& game, int id) {
+  if (!game.canChooseContract() || id < 0 || id >= contractCount) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::chooseContract(int id) {
-  if (!canChooseContract() || id < 0 || id >= contractCount) return false;
+  if (const Verdict v = checkContract(*this, id); !v.allowed()) return refuse(*this, v);
   contract = id;
   actedThisBlind = true;  // even "none" closes the choice for this blind
   message = id > 0 ? "Table challenge: " + contractName() + "." : "No table challenge this blind.";

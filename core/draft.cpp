@@ -2,13 +2,12 @@
 // or passed before the run may leave the shop.
 #include <algorithm>
 
+#include "core/action.h"
 #include "core/game.h"
 #include "core/relics.h"
 #include "core/shop.h"
 
 namespace lumora {
-
-namespace {}  // namespace
 
 void Game::prepareDraft() {
   // Outside Relic draft there is nothing to decide and nothing is drawn.
@@ -23,27 +22,35 @@ void Game::prepareDraft() {
   draftChoices.assign(candidates.begin(), candidates.begin() + count);
 }
 
+Verdict checkTake(const Game& game, int index) {
+  if (game.mode != RelicDraft || game.phase != Shop) return unavailableVerdict;
+  if (index < 0 || game.draftResolved || index >= static_cast<int>(game.draftChoices.size()))
+    return unavailableVerdict;
+  if (static_cast<int>(game.ownedRelics.size()) >= maxRelics)
+    return refusal("Sell a relic first, or pass on this draft.");
+  const int id = game.draftChoices[index];
+  if (id < 0 || id >= relicCount) return unavailableVerdict;
+  if (std::find(game.ownedRelics.begin(), game.ownedRelics.end(), id) != game.ownedRelics.end())
+    return refusal("You already own this relic. Choose another, or pass.");
+  return allowedVerdict;
+}
+
 bool Game::takeDraft(int index) {
-  if (mode != RelicDraft || phase != Shop) return false;
-  if (index < 0 || draftResolved || index >= static_cast<int>(draftChoices.size())) return false;
-  if (static_cast<int>(ownedRelics.size()) >= maxRelics) {
-    message = "Sell a relic first, or pass on this draft.";
-    return false;
-  }
+  if (const Verdict v = checkTake(*this, index); !v.allowed()) return refuse(*this, v);
   const int id = draftChoices[index];
-  if (id < 0 || id >= relicCount) return false;
-  if (std::find(ownedRelics.begin(), ownedRelics.end(), id) != ownedRelics.end()) {
-    message = "You already own this relic. Choose another, or pass.";
-    return false;
-  }
   ownedRelics.push_back(id);
   draftResolved = true;
   message = std::string("Drafted ") + relics[id].name + " for free.";
   return true;
 }
 
+Verdict checkPass(const Game& game) {
+  if (game.mode != RelicDraft || game.phase != Shop || game.draftResolved) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::passDraft() {
-  if (mode != RelicDraft || phase != Shop || draftResolved) return false;
+  if (const Verdict v = checkPass(*this); !v.allowed()) return refuse(*this, v);
   draftResolved = true;
   message = "Draft passed.";
   return true;

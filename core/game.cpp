@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/action.h"
+
 namespace lumora {
 
 namespace {
@@ -16,20 +18,27 @@ Game::Game(uint32_t runSeed) : rng(5489u) {
   newRun(runSeed, Classic, Balanced);
 }
 
+Verdict checkToggle(const Game& game, int cardId) {
+  if (game.phase != Playing || !contains(game.hand, cardId)) return unavailableVerdict;
+  // A selected card can always be put back.
+  if (contains(game.selected, cardId)) return allowedVerdict;
+  if (static_cast<int>(game.selected.size()) >= maxSelected) return refusal("Five cards maximum.");
+  return allowedVerdict;
+}
+
 bool Game::toggle(int cardId) {
-  if (phase != Playing) return false;
-  if (!contains(hand, cardId)) return false;
+  if (const Verdict v = checkToggle(*this, cardId); !v.allowed()) return refuse(*this, v);
   auto it = std::find(selected.begin(), selected.end(), cardId);
   if (it != selected.end()) {
     selected.erase(it);
     return true;
   }
-  if (static_cast<int>(selected.size()) >= maxSelected) {
-    message = "Five cards maximum.";
-    return false;
-  }
   selected.push_back(cardId);
   return true;
+}
+
+void Game::clearSelection() {
+  selected.clear();
 }
 
 void Game::sort(bool bySuit) {
@@ -55,8 +64,13 @@ void Game::removeSelected() {
   fillHand();
 }
 
+Verdict checkDiscard(const Game& game) {
+  if (game.phase != Playing || game.discards <= 0 || game.selected.empty()) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::discard() {
-  if (phase != Playing || discards <= 0 || selected.empty()) return false;
+  if (const Verdict v = checkDiscard(*this); !v.allowed()) return refuse(*this, v);
   discardsUsed += 1;
   discards -= 1;
   actedThisBlind = true;

@@ -20,6 +20,7 @@ class Game {
 
   // Card flow (run state).
   bool toggle(int cardId);
+  void clearSelection();
   void sort(bool bySuit);
   void fillHand();
   void removeSelected();

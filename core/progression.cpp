@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "core/action.h"
 #include "core/blinds.h"
 #include "core/game.h"
 #include "core/hands.h"
@@ -104,13 +105,15 @@ std::string Game::blindName() const {
   return plainBlindNames[std::clamp(blind, 0, 1)];
 }
 
+Verdict checkPlay(const Game& game) {
+  if (game.phase != Playing || game.hands < 1 || game.selected.empty()) return unavailableVerdict;
+  if (game.boss() == VelvetLock && game.selected.size() != 5)
+    return refusal("Velvet Lock demands exactly five cards.");
+  return allowedVerdict;
+}
+
 bool Game::play() {
-  // Refusals.
-  if (phase != Playing || hands < 1 || selected.empty()) return false;
-  if (boss() == VelvetLock && selected.size() != 5) {
-    message = "Velvet Lock demands exactly five cards.";
-    return false;
-  }
+  if (const Verdict v = checkPlay(*this); !v.allowed()) return refuse(*this, v);
 
   // Score the hand.
   actedThisBlind = true;
@@ -148,12 +151,12 @@ bool Game::play() {
   if (roundScore >= target()) {
     blindReward = boss() == TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)];
     if (std::find(ownedRelics.begin(), ownedRelics.end(), DeepPockets) != ownedRelics.end()) blindReward += 3;
-    interest = cash <= 24 ? cash / 5 : 5;
+    interest = interestOn(cash);
     contractReward = completedContract(lastScore, static_cast<int>(lastPlayed.size()));
     const int earned = contractReward + hands + blindReward + interest;
     cash = std::min(cash + earned, cashCap);
     lastEarnings = earned;
-    phase = (ante == 8 && blind == 2 && !endless) ? Won : Shop;
+    phase = (ante == finalAnte && blind == 2 && !endless) ? Won : Shop;
     rerolls = 0;
     makeShop();
     prepareDraft();
@@ -175,17 +178,20 @@ void Game::loseRun() {
   message = "The house holds. Your next run is waiting.";
 }
 
+Verdict checkNext(const Game& game) {
+  if (game.phase == Won) return allowedVerdict;
+  if (game.phase != Shop) return unavailableVerdict;
+  if (game.mode == RelicDraft && !game.draftResolved) return refusal("Choose a free relic draft or pass first.");
+  return allowedVerdict;
+}
+
 bool Game::next() {
+  if (const Verdict v = checkNext(*this); !v.allowed()) return refuse(*this, v);
   if (phase == Won) {
     endless = true;
     buildRecorded = false;
     phase = Shop;
     return true;
-  }
-  if (phase != Shop) return false;
-  if (mode == RelicDraft && !draftResolved) {
-    message = "Choose a free relic draft or pass first.";
-    return false;
   }
   blindsReached += 1;
   if (blind == 2) {

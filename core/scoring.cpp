@@ -15,6 +15,7 @@
 #include "core/game.h"
 #include "core/hand_total.h"
 #include "core/hands.h"
+#include "core/modes.h"
 #include "core/relic_effects.h"
 #include "core/relics.h"
 #include "core/text.h"
@@ -27,7 +28,6 @@ constexpr int foilChips = 35;
 // Each hand of a Performer's streak adds 12% (12 / 100.0 is the same double as 0.12).
 constexpr int performerPercent = 12;
 constexpr double performerStep = performerPercent / 100.0;
-constexpr double echoPenalty = 0.85;
 static_assert(performerStep == 0.12);
 
 constexpr int cardChips(const Card& card) {
@@ -69,7 +69,7 @@ constexpr auto cardWordTables = [] {
         const uint64_t word = countsOf(rank, suit) | chips << (8 * chipsByte);
         const int slot = ((rank - 2) * 4 + suit) * 2 + foil;
         tables[0][slot] = word;
-        tables[1][slot] = suit == 2 ? 0 : word;
+        tables[1][slot] = scoresUnderBoss(Redout, suit) ? word : 0;
       }
   return tables;
 }();
@@ -112,7 +112,7 @@ struct CardsScan {
     return scan;
   }
   for (const Card& card : played) {
-    if (heartsLeftOut && card.suit == 2) continue;
+    if (heartsLeftOut && !scoresUnderBoss(Redout, card.suit)) continue;
     scan.chips += cardChips(card);
     scan.counts += countsOf(card.rank, card.suit);
   }
@@ -176,7 +176,7 @@ std::string stepLine(const ScoreStep& step) {
       return line;
     }
     case ScoreStep::EchoPenalty:
-      return "Echo studied this hand: score x0.85.";
+      return "Echo studied this hand: score " + echoPenaltyText() + ".";
     default:
       return relicLine(step.relic, step.chips, step.factor, step.multBefore, step.multAfter);
   }
@@ -215,8 +215,8 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   //    A kept step is written whether or not the relic acted: whether it acts
   //    differs from hand to hand, and branches on it would often be guessed
   //    wrong.
-  int chips = (5 * g + 10) * (level - 1) + baseChips[g] + scan.chips;
-  double mult = static_cast<double>(level + baseMult[g] - 1);
+  int chips = levelChips(g, level) + scan.chips;
+  double mult = static_cast<double>(levelMult(g, level));
   int stepCount = 0;
   for (int id : game.ownedRelics) {
     const RelicEffect effect = relicEffect(id, facts);

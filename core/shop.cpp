@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/action.h"
 #include "core/blinds.h"
 #include "core/game.h"
 #include "core/hands.h"
@@ -38,6 +39,14 @@ bool validOffer(const Offer& offer) {
   }
 }
 
+bool upgradeable(const Card& card, DeckUpgradeKind upgrade) {
+  return upgrade == FoilPress ? !card.foil : upgrade == WildInk ? !card.wild : card.rank <= 13;
+}
+
+bool anyUpgradeableCard(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade) {
+  return std::any_of(cards.begin(), cards.end(), [upgrade](const Card& card) { return upgradeable(card, upgrade); });
+}
+
 }  // namespace
 
 std::vector<int> unownedRelics(const std::vector<int>& owned) {
@@ -50,9 +59,7 @@ std::vector<int> unownedRelics(const std::vector<int>& owned) {
 std::vector<int> upgradeableCards(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade) {
   std::vector<int> ids;
   for (int id = 0; id < deckSize; ++id) {
-    const Card& card = cards[id];
-    const bool eligible = upgrade == FoilPress ? !card.foil : upgrade == WildInk ? !card.wild : card.rank <= 13;
-    if (eligible) ids.push_back(id);
+    if (upgradeable(cards[id], upgrade)) ids.push_back(id);
   }
   return ids;
 }
@@ -74,6 +81,10 @@ int relicSaleValue(int price) {
   return price < 4 ? 1 : price / 2;
 }
 
+int rerollPrice(const Game& game) {
+  return game.rerolls + firstRerollPrice;
+}
+
 void Game::makeShop() {
   // Two relics the run does not own, in shuffled order.
   offers.clear();
@@ -89,38 +100,32 @@ void Game::makeShop() {
   offers.push_back(Offer{Extra, static_cast<int>(drawRaw(rng) & 1), extraPrice, false});
 }
 
-bool Game::buy(int index) {
+Verdict checkBuy(const Game& game, int index) {
   // Silent refusals.
-  if (phase != Shop || index < 0 || index >= static_cast<int>(offers.size())) return false;
-  Offer& offer = offers[index];
-  if (offer.sold || !validOffer(offer)) return false;
+  if (game.phase != Shop || index < 0 || index >= static_cast<int>(game.offers.size())) return unavailableVerdict;
+  const Offer& offer = game.offers[index];
+  if (offer.sold || !validOffer(offer)) return unavailableVerdict;
 
   // Money first, so an unaffordable offer always says so.
-  if (cash < offer.price) {
-    message = "Not enough cash.";
-    return false;
-  }
+  if (game.cash < offer.price) return refusal("Not enough cash.");
 
   // Limits by kind.
   if (offer.kind == Relic) {
-    if (static_cast<int>(ownedRelics.size()) >= maxRelics) {
-      message = "Relic slots are full. Sell one to make room.";
-      return false;
-    }
-    if (owns(ownedRelics, offer.value)) {
-      message = "You already own this relic.";
-      return false;
-    }
+    if (static_cast<int>(game.ownedRelics.size()) >= maxRelics)
+      return refusal("Relic slots are full. Sell one to make room.");
+    if (owns(game.ownedRelics, offer.value)) return refusal("You already own this relic.");
   }
-  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? extraHands : extraDiscards) >= extraLimit) {
-    message = "That upgrade is already at its limit.";
-    return false;
-  }
+  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
+    return refusal("That upgrade is already at its limit.");
+  if (offer.kind == DeckUpgrade && !anyUpgradeableCard(game.cards, static_cast<DeckUpgradeKind>(offer.value)))
+    return refusal("No eligible cards remain.");
+  return allowedVerdict;
+}
+
+bool Game::buy(int index) {
+  if (const Verdict v = checkBuy(*this, index); !v.allowed()) return refuse(*this, v);
+  Offer& offer = offers[index];
   const auto upgrade = static_cast<DeckUpgradeKind>(offer.value);
-  if (offer.kind == DeckUpgrade && upgradeableCards(cards, upgrade).empty()) {
-    message = "No eligible cards remain.";
-    return false;
-  }
 
   // Pay.
   cash -= offer.price;
@@ -146,19 +151,29 @@ bool Game::buy(int index) {
   return true;
 }
 
+Verdict checkSell(const Game& game, int index) {
+  if (game.phase != Shop || index < 0 || index >= static_cast<int>(game.ownedRelics.size())) return unavailableVerdict;
+  if (!validRelic(game.ownedRelics[index])) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::sell(int index) {
-  if (phase != Shop || index < 0 || index >= static_cast<int>(ownedRelics.size())) return false;
+  if (const Verdict v = checkSell(*this, index); !v.allowed()) return refuse(*this, v);
   const int id = ownedRelics[index];
-  if (!validRelic(id)) return false;
   cash = std::min(cash + relicSaleValue(relics[id].price), cashCap);
   message = std::string("Sold ") + relics[id].name + ".";
   ownedRelics.erase(ownedRelics.begin() + index);
   return true;
 }
 
+Verdict checkReroll(const Game& game) {
+  if (game.phase != Shop || game.cash < rerollPrice(game) || game.rerolls >= rerollLimit) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::reroll() {
-  const int price = rerolls + firstRerollPrice;
-  if (phase != Shop || cash < price || rerolls >= rerollLimit) return false;
+  if (const Verdict v = checkReroll(*this); !v.allowed()) return refuse(*this, v);
+  const int price = rerollPrice(*this);
   rerolls += 1;
   cash -= price;
   makeShop();
@@ -166,11 +181,16 @@ bool Game::reroll() {
   return true;
 }
 
+Verdict checkMove(const Game& game, int index, int direction) {
+  if (game.phase == Lost || game.phase == Won) return unavailableVerdict;
+  if (direction != -1 && direction != 1) return unavailableVerdict;
+  const int count = static_cast<int>(game.ownedRelics.size());
+  if (index < 0 || index >= count || index + direction < 0 || index + direction >= count) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::moveRelic(int index, int direction) {
-  if (phase == Lost || phase == Won) return false;
-  if (direction != -1 && direction != 1) return false;
-  const int count = static_cast<int>(ownedRelics.size());
-  if (index < 0 || index >= count || index + direction < 0 || index + direction >= count) return false;
+  if (const Verdict v = checkMove(*this, index, direction); !v.allowed()) return refuse(*this, v);
   std::swap(ownedRelics[index], ownedRelics[index + direction]);
   message = "Relics resolve from left to right.";
   return true;
@@ -196,7 +216,7 @@ std::string Game::offerDescription(const Offer& offer) const {
     case Relic:
       return relics[offer.value].description;
     case HandLevel:
-      return "Level up this hand: +" + std::to_string(10 + 5 * offer.value) + " base chips and +1 mult.";
+      return "Level up this hand: +" + std::to_string(chipsPerLevel(offer.value)) + " base chips and +1 mult.";
     case DeckUpgrade:
       return deckUpgradeDescriptions[offer.value];
     default:

@@ -49,4 +49,8 @@ int upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng, DeckUpgradeK
 // What selling a relic of this catalogue price pays back.
 int relicSaleValue(int price);
 
+class Game;
+// What the next reroll of this shop costs: each one a dollar more.
+int rerollPrice(const Game& game);
+
 }  // namespace lumora

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/action.h"
 #include "core/blinds.h"
 #include "core/game.h"
 #include "core/shop.h"
@@ -25,9 +26,14 @@ bool Game::clubStoryPending() const {
   return chapterOpen(*this);
 }
 
+// Only the current ante's chapter, once.
+Verdict checkStory(const Game& game, int reply) {
+  if (!chapterOpen(game) || (reply != 0 && reply != 1)) return unavailableVerdict;
+  return allowedVerdict;
+}
+
 bool Game::chooseClubStory(int reply) {
-  // Only the current ante's chapter, once.
-  if (!chapterOpen(*this) || (reply != 0 && reply != 1)) return false;
+  if (const Verdict v = checkStory(*this, reply); !v.allowed()) return refuse(*this, v);
   const ClubChapter& chapter = clubChapters[ante - 1];
   const ClubReply& answer = chapter.replies[reply];
   storyChoices[ante - 1] = reply + 1;

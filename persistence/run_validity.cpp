@@ -81,7 +81,7 @@ bool phaseValid(const Game& g) {
     case Shop:
       return g.roundScore >= g.target();
     case Won:
-      return g.roundScore >= g.target() && g.ante == 8 && g.blind == 2 && !g.endless;
+      return g.roundScore >= g.target() && g.ante == finalAnte && g.blind == 2 && !g.endless;
     case Lost:
       return true;
   }

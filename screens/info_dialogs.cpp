@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "core/hands.h"
 #include "core/relics.h"
+#include "core/shop.h"
 #include "core/text.h"
 #include "screens/dialog_frame.h"
 #include "ui/cached_picture.h"
@@ -161,8 +162,8 @@ void App::drawHandReferenceDialog() {
     const int category = categoryCount - 1 - k;
     const float y = firstRowY + rowPitch * static_cast<float>(k);
     const int level = game.handLevels[category];
-    const int chips = baseChips[category] + (level - 1) * (5 * category + 10);
-    const int mult = baseMult[category] + (level - 1);
+    const int chips = levelChips(category, level);
+    const int mult = levelMult(category, level);
     DrawLineV({ruleLeftX, y + ruleDrop}, {ruleRightX, y + ruleDrop}, Fade(theme::line, 0.65f));
     ui.drawText(handNames[category], handColumnX, y, rowSize, theme::ink, true);
     ui.drawText(std::to_string(level), levelX, y, rowSize, theme::mint, false);
@@ -199,7 +200,7 @@ void App::drawRelicDialog() {
     if (moved) ++inspectedRelic;
   }
   if (game.phase == Shop) {
-    const std::string label = "Sell  $" + std::to_string(info.price / 2);
+    const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
     if (ui.button(sellButton, label, theme::line, false, true)) {
       finishAction(game.sell(inspectedRelic), Audio::Confirm);
       closeDialog();

@@ -5,6 +5,7 @@
 
 #include "core/blinds.h"
 #include "core/hands.h"
+#include "core/modes.h"
 #include "core/shop.h"
 #include "core/story.h"
 #include "core/text.h"
@@ -24,7 +25,7 @@ bool allCards(const Game& game, bool Card::*flag) {
 
 std::string anteText(const Game& game) {
   std::string text = "ANTE " + std::to_string(game.ante);
-  if (!game.endless) text += " / 8";
+  if (!game.endless) text += " / " + std::to_string(finalAnte);
   return text;
 }
 
@@ -47,7 +48,7 @@ std::string factorStep(double factor) {
 
 ColoredLine modeLine(const Game& game) {
   if (game.mode == EchoTable && game.echoFavored >= 0)
-    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score x0.85", theme::coral};
+    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText(), theme::coral};
   if (game.starter == Performer)
     return {"PERFORMER: alternate hand types / rhythm " + std::to_string(game.varietyStreak) + " of 3", theme::gold};
   return {"", theme::muted};
@@ -85,8 +86,7 @@ const char* sidebarRule(const Game& game) {
 }
 
 std::string interestText(int cash) {
-  const int per = cash >= 25 ? 5 : cash / 5;
-  return "Interest  $" + std::to_string(per) + " / blind";
+  return "Interest  $" + std::to_string(interestOn(cash)) + " / blind";
 }
 
 ContextSlot contextSlot(const Game& game) {
@@ -134,10 +134,6 @@ bool buyEnabled(const Game& game, const Offer& offer) {
     default:
       return true;
   }
-}
-
-int rerollPrice(const Game& game) {
-  return game.rerolls + firstRerollPrice;
 }
 
 int storyLastChapter(const Game& game) {

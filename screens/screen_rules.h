@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/shop.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -44,7 +45,6 @@ std::string runLine(const Game& game);
 std::string earningsLine(const Game& game);
 std::string buyLabel(const Offer& offer);
 bool buyEnabled(const Game& game, const Offer& offer);
-int rerollPrice(const Game& game);
 
 // Club story: the chapter the dialog shows (last reached at most) and whether it can still be answered.
 int storyLastChapter(const Game& game);

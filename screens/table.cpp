@@ -132,7 +132,6 @@ void App::drawTable() {
   // The 3D scene draws the card faces itself; badges, hover, clicks and tooltips stay here.
   const bool flatCards = !ui.hasScene3D();
   if (!flatCards) ui.drawHand3D();
-  const bool redout = game.boss() == Redout;
   const int count = static_cast<int>(game.hand.size());
   for (int k = 0; k < count; ++k) {
     const int id = game.hand[static_cast<size_t>(k)];
@@ -140,7 +139,7 @@ void App::drawTable() {
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
     const bool hovered = ui.isHovered(rect);
     if (hovered) rect.y -= hoverRise;
-    if (flatCards) ui.drawCard(card, rect, contains(game.selected, id), redout && card.suit == 2, false);
+    if (flatCards) ui.drawCard(card, rect, contains(game.selected, id), !scoresUnderBoss(game.boss(), card.suit), false);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);

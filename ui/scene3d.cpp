@@ -171,13 +171,13 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
 
 void Scene3D::renderAtlas(Ui& ui, const Game& game) {
   ++atlasRenders;
-  const bool heartsDimmed = game.boss() == Redout;
+  const int boss = game.boss();
   BeginTextureMode(atlasTarget);
   ClearBackground(BLANK);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = game.cards[id];
     const Vector2 origin = atlasCellOrigin(id);
-    ui.drawCard(card, {origin.x, origin.y, atlasCellWidth, atlasCellHeight}, false, heartsDimmed && card.suit == 2,
+    ui.drawCard(card, {origin.x, origin.y, atlasCellWidth, atlasCellHeight}, false, !scoresUnderBoss(boss, card.suit),
                 false);
   }
   EndTextureMode();

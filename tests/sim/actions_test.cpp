@@ -20,23 +20,17 @@ struct LineCase {
   int second;
 };
 
-Action make(ActionKind kind, int first = 0) {
-  Action action;
-  action.kind = kind;
-  action.first = first;
-  return action;
-}
 
 }  // namespace
 
 TEST(ActionParser, SingleLines) {
   const LineCase cases[] = {
       {"toggle 17", true, ActionKind::Toggle, 17, 0},
-      {"  key   3 \r", true, ActionKind::Key, 3, 0},
+      {"  key   3 \r", true, ActionKind::ToggleAt, 3, 0},
       {"play", true, ActionKind::Play, 0, 0},
       {"discard", true, ActionKind::Discard, 0, 0},
-      {"sort rank", true, ActionKind::SortRank, 0, 0},
-      {"sort\tsuit", true, ActionKind::SortSuit, 0, 0},
+      {"sort rank", true, ActionKind::Sort, 0, 0},
+      {"sort\tsuit", true, ActionKind::Sort, 1, 0},
       {"clear", true, ActionKind::Clear, 0, 0},
       {"buy -1", true, ActionKind::Buy, -1, 0},
       {"sell 4", true, ActionKind::Sell, 4, 0},
@@ -67,7 +61,7 @@ TEST(ActionParser, SingleLines) {
   for (const LineCase& c : cases) {
     SCOPED_TRACE(c.text);
     std::istringstream in(c.text);
-    std::vector<Action> actions;
+    std::vector<ScriptLine> actions;
     std::string error;
     ASSERT_EQ(parseActions(in, actions, error), c.ok) << error;
     if (!c.ok) {
@@ -75,16 +69,16 @@ TEST(ActionParser, SingleLines) {
       continue;
     }
     ASSERT_EQ(actions.size(), 1u);
-    EXPECT_EQ(actions[0].kind, c.kind);
-    EXPECT_EQ(actions[0].first, c.first);
-    EXPECT_EQ(actions[0].second, c.second);
+    EXPECT_EQ(actions[0].action.kind, c.kind);
+    EXPECT_EQ(actions[0].action.first, c.first);
+    EXPECT_EQ(actions[0].action.second, c.second);
     EXPECT_EQ(actions[0].line, 1);
   }
 }
 
 TEST(ActionParser, SkipsBlankAndCommentLinesButCountsThem) {
   std::istringstream in("# a run\n\nkey 1\n   \n  # aside\r\nplay\r\nnext\n");
-  std::vector<Action> actions;
+  std::vector<ScriptLine> actions;
   std::string error;
   ASSERT_TRUE(parseActions(in, actions, error)) << error;
   ASSERT_EQ(actions.size(), 3u);
@@ -96,7 +90,7 @@ TEST(ActionParser, SkipsBlankAndCommentLinesButCountsThem) {
 
 TEST(ActionParser, ErrorNamesTheFirstBadLine) {
   std::istringstream in("key 1\n# fine\nplay\n\nbuy one\nplya\n");
-  std::vector<Action> actions;
+  std::vector<ScriptLine> actions;
   std::string error;
   EXPECT_FALSE(parseActions(in, actions, error));
   EXPECT_EQ(error, "line 5: \"one\" is not a number");
@@ -104,27 +98,27 @@ TEST(ActionParser, ErrorNamesTheFirstBadLine) {
 
 TEST(ActionParser, TextIsTheActionWithWhitespaceNormalised) {
   std::istringstream in("\tmove  1\t-1  \n");
-  std::vector<Action> actions;
+  std::vector<ScriptLine> actions;
   std::string error;
   ASSERT_TRUE(parseActions(in, actions, error));
   EXPECT_EQ(actions[0].text, "move 1 -1");
 }
 
-TEST(ApplyAction, KeyCountsFromOneAndRefusesPositionsOutsideTheHand) {
+TEST(Apply, HandPositionsCountFromOneAndRefuseOutsideTheHand) {
   Game game(32491);
   const std::string before = game.message;
   for (int n : {0, -1, 9, INT_MAX}) {
-    EXPECT_FALSE(applyAction(game, make(ActionKind::Key, n)));
+    EXPECT_FALSE(apply(game, {ActionKind::ToggleAt, n}));
     EXPECT_TRUE(game.selected.empty());
     EXPECT_EQ(game.message, before);
   }
-  EXPECT_TRUE(applyAction(game, make(ActionKind::Key, 8)));
+  EXPECT_TRUE(apply(game, {ActionKind::ToggleAt, 8}));
   EXPECT_EQ(game.selected, std::vector<int>{game.hand[7]});
-  EXPECT_TRUE(applyAction(game, make(ActionKind::Key, 1)));
+  EXPECT_TRUE(apply(game, {ActionKind::ToggleAt, 1}));
   EXPECT_EQ(game.selected, (std::vector<int>{game.hand[7], game.hand[0]}));
 
   // Clear and sort have no result of their own: they always report success.
-  EXPECT_TRUE(applyAction(game, make(ActionKind::Clear)));
+  EXPECT_TRUE(apply(game, {ActionKind::Clear}));
   EXPECT_TRUE(game.selected.empty());
-  EXPECT_TRUE(applyAction(game, make(ActionKind::SortSuit)));
+  EXPECT_TRUE(apply(game, {ActionKind::Sort, 1}));
 }

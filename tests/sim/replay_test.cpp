@@ -41,9 +41,9 @@ void expectSameRun(const Game& replayed, const Game& direct) {
   EXPECT_EQ(replayed.message, direct.message);
 }
 
-std::vector<Action> parsed(const std::string& script) {
+std::vector<ScriptLine> parsed(const std::string& script) {
   std::istringstream in(script);
-  std::vector<Action> actions;
+  std::vector<ScriptLine> actions;
   std::string error;
   EXPECT_TRUE(parseActions(in, actions, error)) << error;
   return actions;

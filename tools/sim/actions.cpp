@@ -1,4 +1,4 @@
-// Parsing and applying the lines of an action script.
+// Parsing the lines of an action script.
 #include "tools/sim/actions.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ struct Keyword {
 // "sort" is absent: its argument is a word, handled on its own.
 constexpr std::array<Keyword, 14> keywords = {{
     {"toggle", ActionKind::Toggle, 1},
-    {"key", ActionKind::Key, 1},
+    {"key", ActionKind::ToggleAt, 1},
     {"play", ActionKind::Play, 0},
     {"discard", ActionKind::Discard, 0},
     {"clear", ActionKind::Clear, 0},
@@ -85,18 +85,16 @@ std::string lineError(int line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
-bool parseLine(const std::vector<std::string>& words, int line, Action& action, std::string& error) {
-  action.line = line;
-  action.text = joined(words);
+bool parseLine(const std::vector<std::string>& words, int line, ScriptLine& script, std::string& error) {
+  script.line = line;
+  script.text = joined(words);
+  Action& action = script.action;
   const std::string& head = words[0];
 
   if (head == "sort") {
-    if (words.size() == 2 && words[1] == "rank") {
-      action.kind = ActionKind::SortRank;
-      return true;
-    }
-    if (words.size() == 2 && words[1] == "suit") {
-      action.kind = ActionKind::SortSuit;
+    if (words.size() == 2 && (words[1] == "rank" || words[1] == "suit")) {
+      action.kind = ActionKind::Sort;
+      action.first = words[1] == "suit" ? 1 : 0;
       return true;
     }
     error = lineError(line, "\"sort\" takes \"rank\" or \"suit\"");
@@ -146,7 +144,7 @@ std::string quoteInput(std::string_view text) {
   return out;
 }
 
-bool parseActions(std::istream& in, std::vector<Action>& actions, std::string& error) {
+bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error) {
   std::string text;
   size_t total = 0;
   int line = 0;
@@ -170,53 +168,11 @@ bool parseActions(std::istream& in, std::vector<Action>& actions, std::string& e
     std::vector<std::string> list;
     for (std::string w; words >> w;) list.push_back(w);
     if (list.empty() || list[0][0] == '#') continue;
-    Action action;
+    ScriptLine action;
     if (!parseLine(list, line, action, error)) return false;
     actions.push_back(std::move(action));
   }
   return true;
-}
-
-bool applyAction(Game& game, const Action& action) {
-  switch (action.kind) {
-    case ActionKind::Toggle:
-      return game.toggle(action.first);
-    case ActionKind::Key:
-      if (action.first < 1 || action.first > static_cast<int>(game.hand.size())) return false;
-      return game.toggle(game.hand[action.first - 1]);
-    case ActionKind::Play:
-      return game.play();
-    case ActionKind::Discard:
-      return game.discard();
-    case ActionKind::SortRank:
-      game.sort(false);
-      return true;
-    case ActionKind::SortSuit:
-      game.sort(true);
-      return true;
-    case ActionKind::Clear:
-      game.selected.clear();
-      return true;
-    case ActionKind::Buy:
-      return game.buy(action.first);
-    case ActionKind::Sell:
-      return game.sell(action.first);
-    case ActionKind::Reroll:
-      return game.reroll();
-    case ActionKind::Move:
-      return game.moveRelic(action.first, action.second);
-    case ActionKind::Next:
-      return game.next();
-    case ActionKind::Contract:
-      return game.chooseContract(action.first);
-    case ActionKind::Take:
-      return game.takeDraft(action.first);
-    case ActionKind::Pass:
-      return game.passDraft();
-    case ActionKind::Story:
-      return game.chooseClubStory(action.first);
-  }
-  return false;
 }
 
 }  // namespace lumora::sim

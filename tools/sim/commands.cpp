@@ -141,7 +141,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
     }
     script = &file;
   }
-  std::vector<Action> actions;
+  std::vector<ScriptLine> actions;
   std::string error;
   if (!parseActions(*script, actions, error)) {
     err << "lumora-sim: " << quoteInput(*scriptPath) << ": " << error << '\n';

@@ -9,45 +9,52 @@ namespace lumora::sim {
 
 namespace {
 
+// Every action of the player goes through here, so a watcher sees each one
+// with the run as it stood before it.
+bool perform(Game& game, const Action& action, const ActionWatcher& watch) {
+  if (watch) watch(game, action);
+  return apply(game, action);
+}
+
 // Answers the story, resolves a draft, buys in offer order, then leaves.
 // Returns the result of leaving the shop.
-bool visitShop(Game& game, RunOutcome& outcome) {
+bool visitShop(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
   if (game.clubStoryPending()) {
     ++outcome.actions;
-    game.chooseClubStory(0);
+    perform(game, {ActionKind::Story, 0}, watch);
   }
   if (!game.draftResolved) {
     bool taken = false;
     for (int i = 0; i < static_cast<int>(game.draftChoices.size()) && !taken; ++i) {
       ++outcome.actions;
-      taken = game.takeDraft(i);
+      taken = perform(game, {ActionKind::Take, i}, watch);
     }
     if (!taken) {
       ++outcome.actions;
-      game.passDraft();
+      perform(game, {ActionKind::Pass}, watch);
     }
   }
   for (int i = 0; i < static_cast<int>(game.offers.size()); ++i) {
     const Offer& offer = game.offers[i];
     if (offer.sold || offer.price > game.cash) continue;
     ++outcome.actions;
-    game.buy(i);
+    perform(game, {ActionKind::Buy, i}, watch);
   }
   ++outcome.actions;
-  return game.next();
+  return perform(game, {ActionKind::Next}, watch);
 }
 
 // Selects the best cards and plays them; false when the run cannot go on.
-bool playBestHand(Game& game, RunOutcome& outcome) {
+bool playBestHand(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
   const std::vector<int> choice = bestSelection(game);
   if (choice.empty()) return false;
-  game.selected.clear();
+  perform(game, {ActionKind::Clear}, watch);
   for (int id : choice) {
     ++outcome.actions;
-    game.toggle(id);
+    perform(game, {ActionKind::Toggle, id}, watch);
   }
   ++outcome.actions;
-  if (!game.play()) return false;
+  if (!perform(game, {ActionKind::Play}, watch)) return false;
   ++outcome.hands;
   return true;
 }
@@ -76,21 +83,21 @@ std::vector<int> bestSelection(const Game& game) {
   return best;
 }
 
-RunOutcome playRun(Game& game) {
+RunOutcome playRun(Game& game, const ActionWatcher& watch) {
   RunOutcome outcome;
   bool going = true;
   while (going && outcome.actions < benchMaxActions) {
     switch (game.phase) {
       case Playing:
-        going = playBestHand(game, outcome);
+        going = playBestHand(game, outcome, watch);
         break;
       case Shop:
-        going = !(game.ante >= benchMaxAnte && game.blind == 2) && visitShop(game, outcome);
+        going = !(game.ante >= benchMaxAnte && game.blind == 2) && visitShop(game, outcome, watch);
         break;
       case Won:
         outcome.won = true;
         ++outcome.actions;
-        going = game.next();
+        going = perform(game, {ActionKind::Next}, watch);
         break;
       case Lost:
         going = false;

@@ -3,9 +3,10 @@
 // depend on the rules alone.
 #pragma once
 
+#include <functional>
 #include <vector>
 
-#include "core/game.h"
+#include "core/action.h"
 
 namespace lumora::sim {
 
@@ -26,8 +27,11 @@ struct RunOutcome {
 // with the highest total by Game::evaluate; the first found wins ties.
 std::vector<int> bestSelection(const Game& game);
 
+// Called with the run as it stands before each action the player takes.
+using ActionWatcher = std::function<void(const Game&, const Action&)>;
+
 // Plays the run from its current state until it is lost, reaches the bound,
 // or stalls. A won run goes on into endless play.
-RunOutcome playRun(Game& game);
+RunOutcome playRun(Game& game, const ActionWatcher& watch = {});
 
 }  // namespace lumora::sim

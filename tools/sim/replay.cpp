@@ -15,9 +15,9 @@ Game startRun(const RunSetup& setup) {
   return game;
 }
 
-void replay(Game& game, const std::vector<Action>& actions, std::ostream* log) {
-  for (const Action& action : actions) {
-    const bool ok = applyAction(game, action);
+void replay(Game& game, const std::vector<ScriptLine>& actions, std::ostream* log) {
+  for (const ScriptLine& action : actions) {
+    const bool ok = apply(game, action.action);
     if (log) *log << action.text << '\t' << (ok ? 1 : 0) << '\t' << game.message << '\n';
   }
 }

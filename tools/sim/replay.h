@@ -29,7 +29,7 @@ Game startRun(const RunSetup& setup);
 
 // Applies every action in order. With a log, writes one line per action:
 // its text, a tab, 1 or 0 for the result, a tab, and the run's message.
-void replay(Game& game, const std::vector<Action>& actions, std::ostream* log);
+void replay(Game& game, const std::vector<ScriptLine>& actions, std::ostream* log);
 
 // The run's save file text, exactly as the save file holds it.
 std::string saveText(const Game& game);

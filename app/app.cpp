@@ -93,6 +93,18 @@ void App::openDialog(int kind) {
   noteChange();
 }
 
+void App::inspectRelic(int slot) {
+  inspectedRelic = slot;
+  openDialog(RelicDetail);
+  audio.play(Audio::Select);
+}
+
+void App::clearTable() {
+  cardLift.fill(0.0f);
+  particles.clear();
+  resultDelay = 0.0f;
+}
+
 void App::closeDialog() {
   inspectedRelic = -1;
   dialogState = DialogState{};
@@ -170,25 +182,83 @@ void App::finishAction(bool ok, int sound) {
   noteChange();
 }
 
-void App::playSelectedHand() {
-  if (!game.play()) {
-    audio.play(Audio::Denied);
-    saveFailureInBanner = false;
-  } else {
-    playFlash = 1.0f;
-    Color color = theme::gold;
-    if (game.phase == Playing) {
-      resultDelay = 0.0f;
-    } else {
-      resultDelay = 1.3f;
-      if (game.phase == Lost) color = theme::coral;
-    }
-    burst(color);
-    audio.play(Audio::Play);
-    saveRun();
+namespace {
+
+struct ActionEcho {
+  int sound;
+  // Whether the action, gone ahead, has something to say: a toggle, a sort
+  // or a clear says nothing, so the banner keeps its last sentence hidden.
+  bool speaks;
+};
+
+constexpr std::array<ActionEcho, static_cast<size_t>(ActionKind::Count)> actionEchoes = {{
+    {Audio::Select, false},   // Toggle
+    {Audio::Select, false},   // ToggleAt
+    {Audio::Play, true},      // Play
+    {Audio::Discard, true},   // Discard
+    {Audio::Select, false},   // Clear
+    {Audio::Select, false},   // Sort
+    {Audio::Confirm, true},   // Buy
+    {Audio::Confirm, true},   // Sell
+    {Audio::Discard, true},   // Reroll
+    {Audio::Select, true},    // Move
+    {Audio::Confirm, true},   // Next
+    {Audio::Select, true},    // Contract
+    {Audio::Confirm, true},   // Take
+    {Audio::Select, true},    // Pass
+    {Audio::Confirm, true},   // Story
+}};
+
+}  // namespace
+
+bool App::takesAction(ActionKind kind) const {
+  if (resultDelay > 0.0f) return false;
+  switch (dialog) {
+    case None:
+      return true;
+    case Contract:
+      return kind == ActionKind::Contract;
+    case Draft:
+      return kind == ActionKind::Take || kind == ActionKind::Pass;
+    case ClubStory:
+      return kind == ActionKind::Story;
+    case RelicDetail:
+      return kind == ActionKind::Move || kind == ActionKind::Sell;
+    default:
+      return false;
   }
-  messageTimer = 3.0f;
+}
+
+bool App::act(const Action& action) {
+  if (!takesAction(action.kind)) return false;
+  const std::string said = game.message;
+  if (!apply(game, action)) {
+    finishAction(false, Audio::Denied);
+    return false;
+  }
+  const ActionEcho& echo = actionEchoes[static_cast<size_t>(action.kind)];
+  switch (action.kind) {
+    case ActionKind::Play: {
+      // A hand that ends the blind holds the table for a moment.
+      playFlash = 1.0f;
+      resultDelay = game.phase == Playing ? 0.0f : 1.3f;
+      burst(game.phase == Lost ? theme::coral : theme::gold);
+      break;
+    }
+    case ActionKind::Sort:
+      sortBySuit = action.first != 0;
+      break;
+    case ActionKind::Next:
+      cardLift.fill(0.0f);
+      break;
+    default:
+      break;
+  }
+  audio.play(echo.sound);
+  saveRun();
+  if (echo.speaks || game.message != said) messageTimer = 3.0f;
   noteChange();
+  return true;
 }
 
 void App::burst(Color color) {

@@ -10,6 +10,7 @@
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "persistence/run_saver.h"
@@ -91,8 +92,12 @@ class App {
   // The status banner's sentence: the save failure when the last save failed
   // after the latest action, else the run's message.
   std::string bannerText() const;
-  void finishAction(bool ok, int sound);
-  void playSelectedHand();
+  // The only route from input to the run: held while a dialog or the result
+  // delay says so, then applied, heard, saved and shown. True when it went ahead.
+  bool act(const Action& action);
+  // Whether input of this kind reaches the run now: nothing during the
+  // result delay, and with a dialog open only the actions it offers.
+  bool takesAction(ActionKind kind) const;
   void handleKeyboard();
   void applyKeys(const KeyPresses& keys);
   // The table, shop and side widgets take clicks only with no dialog open and
@@ -109,6 +114,10 @@ class App {
   // The only writers of `dialog`: each also gives the dialog its fresh state.
   void openDialog(int kind);
   void closeDialog();
+  // Opens the detail of the relic in this slot of the row.
+  void inspectRelic(int slot);
+  // A fresh table for a new run: no cards raised, no confetti, no delay.
+  void clearTable();
 
   void drawTable();
   void drawHeader();
@@ -179,6 +188,9 @@ class App {
   // Takes the outcome of a finished run save from the save thread, if any.
   void collectSaveResult();
   void reportSave(bool runSaved);
+  // The sound, the save and the banner after something changed the run;
+  // the refusal's sound and sentence when it did not.
+  void finishAction(bool ok, int sound);
   void keepUnreadableRun(const std::filesystem::path& file);
   void keepUnreadableLibrary();
   void drawParticles();

@@ -1,4 +1,7 @@
-// The keyboard map. Devices are read once into KeyPresses; applyKeys does the work.
+// The keyboard map. Devices are read once into KeyPresses; applyKeys does the
+// work, sending the keys of play as actions.
+#include <array>
+
 #include "app/app.h"
 #include "app/input_latch.h"
 #include "raylib.h"
@@ -6,6 +9,20 @@
 namespace lumora {
 
 namespace {
+
+// The keys of play and the action each one sends, in the order they are
+// handled within a frame. The number keys come first, one per hand position.
+struct ActionKey {
+  bool KeyPresses::*pressed;
+  Action action;
+};
+constexpr std::array<ActionKey, 5> actionKeys = {{
+    {&KeyPresses::enter, {ActionKind::Play}},
+    {&KeyPresses::backspace, {ActionKind::Discard}},
+    {&KeyPresses::sortRank, {ActionKind::Sort, 0}},
+    {&KeyPresses::sortSuit, {ActionKind::Sort, 1}},
+    {&KeyPresses::rightButton, {ActionKind::Clear}},
+}};
 
 bool pressedOrRepeated(int key) {
   return keyPressedThisFrame(key) || IsKeyPressedRepeat(key);
@@ -82,26 +99,12 @@ void App::applyKeys(const KeyPresses& keys) {
   if (keys.deck) openDialog(Deck);
   if (game.phase != Playing) return;
 
+  // A number past the end of the hand names no card: it is not a key now.
   for (int n = 0; n < handSize; ++n) {
-    if (keys.number[n] && n < static_cast<int>(game.hand.size()))
-      finishAction(game.toggle(game.hand[n]), Audio::Select);
+    if (keys.number[n] && n < static_cast<int>(game.hand.size())) act({ActionKind::ToggleAt, n + 1});
   }
-  if (keys.enter) playSelectedHand();
-  if (keys.backspace) finishAction(game.discard(), Audio::Discard);
-  if (keys.sortRank) {
-    sortBySuit = false;
-    game.sort(false);
-    saveRun();
-  }
-  if (keys.sortSuit) {
-    sortBySuit = true;
-    game.sort(true);
-    saveRun();
-  }
-  if (keys.rightButton) {
-    game.selected.clear();
-    saveRun();
-  }
+  for (const ActionKey& key : actionKeys)
+    if (keys.*key.pressed) act(key.action);
 }
 
 }  // namespace lumora

@@ -37,7 +37,7 @@ void prepareShopScene(Game& game) {
 void prepareSelectedScene(App& app) {
   Game& game = app.game;
   const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
-  for (int id : firstCards) game.toggle(id);
+  for (int id : firstCards) apply(game, {ActionKind::Toggle, id});
   for (int id : game.selected) app.cardLift[id] = selectedCardLift;
 }
 

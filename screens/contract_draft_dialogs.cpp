@@ -72,13 +72,13 @@ void App::drawContractDialog() {
                        {card.x + contractInset, card.y + contractTextDrop, contractTextWidth, contractTextHeight},
                        contractTextSize, theme::muted);
     if (ui.wasClicked(card, true)) {
-      finishAction(game.chooseContract(i + 1), Audio::Select);
+      act({ActionKind::Contract, i + 1});
       closeDialog();
     }
   }
 
   if (ui.button(noChallengeButton, "No challenge", theme::line, false, true)) {
-    finishAction(game.chooseContract(0), Audio::Select);
+    act({ActionKind::Contract, 0});
     closeDialog();
   }
   if (ui.button(decideLaterButton, "Decide later", theme::line, false, true)) closeDialog();
@@ -104,10 +104,10 @@ void App::drawDraftDialog() {
                        theme::muted);
 
     const bool owned = std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
-    const bool canTake = !owned && static_cast<int>(game.ownedRelics.size()) < maxRelics;
+    const bool canTake = check(game, {ActionKind::Take, static_cast<int>(i)}).allowed();
     if (ui.button({x + draftInset, draftButtonY, draftInnerWidth, draftButtonHeight},
                   owned ? "Already owned" : "Take for free", accent, true, canTake)) {
-      finishAction(game.takeDraft(static_cast<int>(i)), Audio::Confirm);
+      act({ActionKind::Take, static_cast<int>(i)});
       if (game.draftResolved) {
         closeDialog();
         return;
@@ -116,7 +116,7 @@ void App::drawDraftDialog() {
   }
 
   if (ui.button(passButton, "Pass this draft", theme::line, false, true)) {
-    finishAction(game.passDraft(), Audio::Select);
+    act({ActionKind::Pass});
     closeDialog();
   }
   if (ui.button(backToMarketButton, "Back to market", theme::line, false, true)) closeDialog();

@@ -189,20 +189,16 @@ void App::drawRelicDialog() {
   ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
 
   if (ui.button(moveLeftButton, "Move left", theme::line, false, inspectedRelic > 0)) {
-    const bool moved = game.moveRelic(inspectedRelic, -1);
-    finishAction(moved, Audio::Select);
-    if (moved) --inspectedRelic;
+    if (act({ActionKind::Move, inspectedRelic, -1})) --inspectedRelic;
   }
   const bool hasRight = inspectedRelic + 1 < static_cast<int>(game.ownedRelics.size());
   if (ui.button(moveRightButton, "Move right", theme::line, false, hasRight)) {
-    const bool moved = game.moveRelic(inspectedRelic, +1);
-    finishAction(moved, Audio::Select);
-    if (moved) ++inspectedRelic;
+    if (act({ActionKind::Move, inspectedRelic, +1})) ++inspectedRelic;
   }
   if (game.phase == Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
     if (ui.button(sellButton, label, theme::line, false, true)) {
-      finishAction(game.sell(inspectedRelic), Audio::Confirm);
+      act({ActionKind::Sell, inspectedRelic});
       closeDialog();
       return;
     }

@@ -141,9 +141,7 @@ void App::startConfiguredRun() {
                  strongest ? strongest->favoredHand() : -1);
 
   // A clean table.
-  cardLift.fill(0.0f);
-  particles.clear();
-  resultDelay = 0.0f;
+  clearTable();
   closeDialog();
   finishAction(true, Audio::Confirm);
 }

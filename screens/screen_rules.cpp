@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/action.h"
 #include "core/blinds.h"
 #include "core/hands.h"
 #include "core/modes.h"
@@ -66,11 +67,11 @@ bool canAct(const Game& game, float resultDelay) {
 }
 
 bool playHandEnabled(const Game& game, float resultDelay) {
-  return canAct(game, resultDelay) && (game.boss() != VelvetLock || game.selected.size() == 5);
+  return resultDelay <= 0.0f && check(game, {ActionKind::Play}).allowed();
 }
 
 bool discardEnabled(const Game& game, float resultDelay) {
-  return canAct(game, resultDelay) && game.discards > 0;
+  return resultDelay <= 0.0f && check(game, {ActionKind::Discard}).allowed();
 }
 
 Color blindColor(int blind) {

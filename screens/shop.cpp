@@ -109,18 +109,17 @@ void App::drawShop() {
     if (ui.button(offerBuyRect(game.offers, m), buyLabel(offer), offerColor(offer), false, buyEnabled(game, offer)))
       bought = m;
   }
-  if (bought >= 0) finishAction(game.buy(bought), Audio::Confirm);
+  if (bought >= 0) act({ActionKind::Buy, bought});
 
   const int price = rerollPrice(game);
-  if (ui.button(rerollButton, "Reroll  $" + std::to_string(price), theme::blue, false, price <= game.cash))
-    finishAction(game.reroll(), Audio::Discard);
+  if (ui.button(rerollButton, "Reroll  $" + std::to_string(price), theme::blue, false,
+                check(game, {ActionKind::Reroll}).allowed()))
+    act({ActionKind::Reroll});
   if (game.mode == RelicDraft && !game.draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
     openDialog(Draft);
-  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, game.draftResolved)) {
-    finishAction(game.next(), Audio::Confirm);
-    cardLift.fill(0.0f);
-  }
+  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, check(game, {ActionKind::Next}).allowed()))
+    act({ActionKind::Next});
 }
 
 }  // namespace lumora

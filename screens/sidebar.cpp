@@ -126,9 +126,7 @@ void App::drawRelicRow() {
             std::string(relics[static_cast<size_t>(relic)].description) + " / Move slots to change scoring order.",
             slot);
       if (ui.wasClicked(slot, true)) {
-        inspectedRelic = i;
-        openDialog(RelicDetail);
-        audio.play(Audio::Select);
+        inspectRelic(i);
       }
     } else {
       const float centre = slot.x + 88.5f;
@@ -141,7 +139,7 @@ void App::drawRelicRow() {
   ui.drawText("Effects resolve left to right. Move a relic with its corner controls.", relicHelp.x, relicHelp.y, 16,
               theme::muted, false);
 
-  if (moveSlot >= 0) finishAction(game.moveRelic(moveSlot, moveDirection), Audio::Select);
+  if (moveSlot >= 0) act({ActionKind::Move, moveSlot, moveDirection});
 }
 
 }  // namespace lumora

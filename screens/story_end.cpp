@@ -62,7 +62,7 @@ void App::drawClubStory() {
     const std::string label = record.replies[static_cast<size_t>(r)].label;
     if (ui.button(Rectangle{x + 18, 524, 414, 46}, taken ? "Your choice: " + label : label, theme::mint, taken,
                   answerable))
-      finishAction(game.chooseClubStory(r), Audio::Confirm);
+      act({ActionKind::Story, r});
   }
 
   ui.drawText(storyFooter(game, chapter), storyFooterPosition.x, storyFooterPosition.y, 16, theme::muted, false);
@@ -80,7 +80,7 @@ void App::drawEndScreen() {
   ui.drawCenteredText(endStatistics(game), endCentreX, endStatisticsY, 20, accentColor, true);
   if (won) {
     ui.drawWrappedText(game.clubEnding(), endingText, 20, theme::ink);
-    if (ui.button(endlessButton, "Play endless", theme::mint, true, true)) finishAction(game.next(), Audio::Confirm);
+    if (ui.button(endlessButton, "Play endless", theme::mint, true, true)) act({ActionKind::Next});
   } else if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
     openDialog(RunSetup);
   }

@@ -145,28 +145,17 @@ void App::drawTable() {
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
     ui.drawCenteredText(std::to_string(k + 1), badgeX + 52, badgeTextY, 16, theme::muted, true);
 
-    if (ui.wasClicked(rect, true) && resultDelay <= 0.0f) finishAction(game.toggle(id), Audio::Select);
+    if (ui.wasClicked(rect, true)) act({ActionKind::Toggle, id});
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
 
-  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay))) playSelectedHand();
+  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay))) act({ActionKind::Play});
   if (ui.button(discardButton, "Discard", theme::coral, false, discardEnabled(game, resultDelay)))
-    finishAction(game.discard(), Audio::Discard);
+    act({ActionKind::Discard});
   ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);
-  if (ui.button(rankButton, "Rank", theme::blue, !sortBySuit, true)) {
-    game.sort(false);
-    sortBySuit = false;
-    finishAction(true, Audio::Select);
-  }
-  if (ui.button(suitButton, "Suit", theme::blue, sortBySuit, true)) {
-    game.sort(true);
-    sortBySuit = true;
-    finishAction(true, Audio::Select);
-  }
-  if (ui.button(clearButton, "Clear", theme::blue, false, canAct(game, resultDelay))) {
-    game.selected.clear();
-    finishAction(true, Audio::Select);
-  }
+  if (ui.button(rankButton, "Rank", theme::blue, !sortBySuit, true)) act({ActionKind::Sort, 0});
+  if (ui.button(suitButton, "Suit", theme::blue, sortBySuit, true)) act({ActionKind::Sort, 1});
+  if (ui.button(clearButton, "Clear", theme::blue, false, canAct(game, resultDelay))) act({ActionKind::Clear});
 }
 
 }  // namespace lumora

@@ -64,7 +64,7 @@ TEST_F(Captures, EachStateOfPlay) {
       "table-score-flash",
       [](App& app) {
         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
-        app.playSelectedHand();
+        app.act({ActionKind::Play});
       },
       0.25f);
   capture("shop-three-relics", [](App& app) {

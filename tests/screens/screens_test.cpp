@@ -320,7 +320,7 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
 TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
   // After a play, so the panel shows the last hand and its score.
   app->game.toggle(app->game.hand[0]);
-  app->playSelectedHand();
+  app->act({ActionKind::Play});
   waitFrames(*app, 1.1f);
   app->messageTimer = 0.0f;
   const int before = lumora::testing::allocationCount();

@@ -118,7 +118,7 @@ TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
 
   app.applyKeys(numberKey(1));
   EXPECT_EQ(app.game.selected, std::vector<int>{app.game.hand[0]});
-  EXPECT_EQ(app.messageTimer, 3.0f);
+  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle has nothing to say
 
   KeyPresses right;
   right.rightButton = true;
@@ -185,7 +185,7 @@ TEST(AppPlay, PlayingAHandBurstsAndDelaysAfterAClear) {
   }
   app.particles.clear();
 
-  app.playSelectedHand();  // nothing selected: refused
+  app.act({ActionKind::Play});  // nothing selected: refused
   EXPECT_TRUE(app.particles.empty());
   EXPECT_EQ(app.messageTimer, 3.0f);
 }
@@ -257,7 +257,7 @@ TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
     EXPECT_FALSE(app.saveFailed) << name;
 
     // Playing on saves a new run beside the kept one, which keeps its bytes.
-    app.finishAction(true, Audio::Select);
+    app.saveRun();
     app.waitForSaves();
     EXPECT_FALSE(app.saveFailed) << name;
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save")) << name;
@@ -306,13 +306,13 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   // The data folder replaced by a file: nothing can be saved in it.
   std::filesystem::remove_all(data.folder());
   writeBytes(data.folder().parent_path() / "LumoraPoker", "not a folder");
-  app.finishAction(true, Audio::Discard);
+  app.saveRun();
   app.waitForSaves();
   EXPECT_TRUE(app.saveFailed);
   EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
   EXPECT_EQ(app.messageTimer, 3.0f);
 
-  app.finishAction(false, Audio::Select);
+  app.act({ActionKind::Buy, 0});  // refused: no shop during play
   EXPECT_EQ(app.bannerText(), app.game.message);
   EXPECT_TRUE(app.saveFailed);  // only a save clears it
 
@@ -332,7 +332,7 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   // Once the folder is back, saving works, clears the flag and quits at once.
   std::filesystem::remove(data.folder());
   std::filesystem::create_directories(data.folder());
-  app.finishAction(true, Audio::Select);
+  app.saveRun();
   app.waitForSaves();
   EXPECT_FALSE(app.saveFailed);
   EXPECT_EQ(app.bannerText(), app.game.message);
@@ -423,15 +423,16 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
       {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      // A toggle says nothing, so the banner stays down.
       {"1", one, playing,
        [](Outcome& o, Game g) {
          g.toggle(g.hand[0]);
-         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+         o.takeRun(g), o.saved = true;
        }},
       {"2", two, playing,
        [](Outcome& o, Game g) {
          g.toggle(g.hand[1]);
-         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+         o.takeRun(g), o.saved = true;
        }},
       {"Enter", enter, playing,
        [](Outcome& o, Game g) {
@@ -511,11 +512,11 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
          k.backspace = true;
          a.applyKeys(k);
        }},
-      {"a refused rule operation", [](App& a) { a.finishAction(a.game.buy(0), Audio::Confirm); }},
+      {"a refused rule operation", [](App& a) { a.act({ActionKind::Buy, 0}); }},
       {"play outside play",
        [](App& a) {
          a.game.phase = Lost;
-         a.playSelectedHand();
+         a.act({ActionKind::Play});
          a.game.phase = Playing;
        }},
   };
@@ -528,9 +529,40 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
     EXPECT_EQ(app.messageTimer, 3.0f) << refusal.name;
   }
   EXPECT_EQ(app.game.message, "Five cards maximum.");
-  app.finishAction(true, Audio::Select);
+  app.saveRun();
   app.waitForSaves();
   EXPECT_TRUE(std::filesystem::exists(saveFile));
+}
+
+// The banner comes back only when an action has something new to say or is
+// refused: a toggle, a sort or a clear that goes ahead leaves it down, so an
+// old sentence does not return on every card click.
+TEST(AppBanner, ReturnsOnlyForNewWordsOrRefusals) {
+  struct Case {
+    const char* name;
+    std::function<void(App&)> before;
+    Action action;
+    bool bannerUp;
+  };
+  const std::vector<Case> cases = {
+      {"a card selected", [](App&) {}, {ActionKind::ToggleAt, 1}, false},
+      {"a card put back", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::ToggleAt, 1}, false},
+      {"a sort", [](App&) {}, {ActionKind::Sort, 1}, false},
+      {"a clear", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Clear}, false},
+      {"a sixth card", [](App& a) { a.game.selected.assign(a.game.hand.begin(), a.game.hand.begin() + 5); },
+       {ActionKind::ToggleAt, 6}, true},
+      {"a discard", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Discard}, true},
+      {"a silent refusal", [](App&) {}, {ActionKind::Play}, true},
+      {"a hand played", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Play}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    App app(true);
+    c.before(app);
+    app.messageTimer = 0.0f;
+    app.act(c.action);
+    EXPECT_EQ(app.messageTimer > 0.0f, c.bannerUp);
+  }
 }
 
 // After a hand that ends the blind the table stays for 1.3 s and takes no
@@ -556,7 +588,7 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     if (c.clears) app.game.roundScore = app.game.target() - 1;
     if (c.lastHand) app.game.hands = 1;
     app.game.selected = {app.game.hand[0]};
-    app.playSelectedHand();
+    app.act({ActionKind::Play});
     EXPECT_EQ(app.game.phase, c.after);
     EXPECT_FLOAT_EQ(app.resultDelay, c.delay);
     EXPECT_FLOAT_EQ(app.playFlash, 1.0f);

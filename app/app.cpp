@@ -76,10 +76,10 @@ void App::keepUnreadableLibrary() {
   }
 }
 
-void App::openDialog(int kind) {
+void App::openDialog(DialogKind kind) {
   // The set-up flow starts from the running game's choices whenever it is
   // entered from outside; moving between set-up and its confirmation keeps them.
-  const bool inSetupFlow = dialog == RunSetup || dialog == NewRun;
+  const bool inSetupFlow = dialog_ == RunSetup || dialog_ == NewRun;
   if ((kind == RunSetup || kind == NewRun) && !inSetupFlow) {
     setupMode = game.mode;
     setupStarter = game.starter;
@@ -87,9 +87,8 @@ void App::openDialog(int kind) {
   // The story opens at the chapter of the current ante; the dialog clamps it.
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
-  dialogState = DialogState{};
   buildFilePrompt = PathPrompt{};
-  dialog = kind;
+  dialog_ = kind;
   noteChange();
 }
 
@@ -107,9 +106,8 @@ void App::clearTable() {
 
 void App::closeDialog() {
   inspectedRelic = -1;
-  dialogState = DialogState{};
   buildFilePrompt = PathPrompt{};
-  dialog = None;
+  dialog_ = None;
   noteChange();
 }
 
@@ -170,7 +168,7 @@ std::string App::bannerText() const {
   return saveFailureInBanner ? std::string(saveFailedText) : game.message;
 }
 
-void App::finishAction(bool ok, int sound) {
+void App::finishAction(bool ok, Audio::Id sound) {
   if (ok) {
     audio.play(sound);
     saveRun();
@@ -185,35 +183,35 @@ void App::finishAction(bool ok, int sound) {
 namespace {
 
 struct ActionEcho {
-  int sound;
+  Audio::Id sound;
   // Whether the action, gone ahead, has something to say: a toggle, a sort
   // or a clear says nothing, so the banner keeps its last sentence hidden.
   bool speaks;
 };
 
 constexpr std::array<ActionEcho, static_cast<size_t>(ActionKind::Count)> actionEchoes = {{
-    {Audio::Select, false},   // Toggle
-    {Audio::Select, false},   // ToggleAt
-    {Audio::Play, true},      // Play
-    {Audio::Discard, true},   // Discard
-    {Audio::Select, false},   // Clear
-    {Audio::Select, false},   // Sort
-    {Audio::Confirm, true},   // Buy
-    {Audio::Confirm, true},   // Sell
-    {Audio::Discard, true},   // Reroll
-    {Audio::Select, true},    // Move
-    {Audio::Confirm, true},   // Next
-    {Audio::Select, true},    // Contract
-    {Audio::Confirm, true},   // Take
-    {Audio::Select, true},    // Pass
-    {Audio::Confirm, true},   // Story
+    {Audio::Select, false},  // Toggle
+    {Audio::Select, false},  // ToggleAt
+    {Audio::Play, true},     // Play
+    {Audio::Discard, true},  // Discard
+    {Audio::Select, false},  // Clear
+    {Audio::Select, false},  // Sort
+    {Audio::Confirm, true},  // Buy
+    {Audio::Confirm, true},  // Sell
+    {Audio::Discard, true},  // Reroll
+    {Audio::Select, true},   // Move
+    {Audio::Confirm, true},  // Next
+    {Audio::Select, true},   // Contract
+    {Audio::Confirm, true},  // Take
+    {Audio::Select, true},   // Pass
+    {Audio::Confirm, true},  // Story
 }};
 
 }  // namespace
 
 bool App::takesAction(ActionKind kind) const {
   if (resultDelay > 0.0f) return false;
-  switch (dialog) {
+  switch (dialog_) {
     case None:
       return true;
     case Contract:
@@ -250,6 +248,10 @@ bool App::act(const Action& action) {
       break;
     case ActionKind::Next:
       cardLift.fill(0.0f);
+      break;
+    case ActionKind::Move:
+      // The relic in view follows its move.
+      if (dialog_ == RelicDetail && action.first == inspectedRelic) inspectedRelic += action.second;
       break;
     default:
       break;

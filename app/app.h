@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/audio.h"
-#include "app/dialog_state.h"
 #include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
@@ -18,7 +17,8 @@
 
 namespace lumora {
 
-enum DialogKind {
+// The dialog over the table; one at a time.
+enum DialogKind : int {
   None = 0,
   Menu = 1,
   HandReference = 2,
@@ -30,6 +30,7 @@ enum DialogKind {
   Contract = 8,
   Draft = 9,
   ClubStory = 10,
+  DialogCount
 };
 
 struct Particle {
@@ -102,7 +103,7 @@ class App {
   void applyKeys(const KeyPresses& keys);
   // The table, shop and side widgets take clicks only with no dialog open and
   // no result delay running.
-  bool tableTakesInput() const { return dialog == None && resultDelay <= 0.0f; }
+  bool tableTakesInput() const { return dialog_ == None && resultDelay <= 0.0f; }
   void burst(Color color);
   void updateAnimations(float dt);
   // Whether anything of the App's own still moves from frame to frame: the
@@ -112,7 +113,8 @@ class App {
   void noteChange() { ++changeCount; }
   void drawDialogs();
   // The only writers of `dialog`: each also gives the dialog its fresh state.
-  void openDialog(int kind);
+  void openDialog(DialogKind kind);
+  DialogKind dialog() const { return dialog_; }
   void closeDialog();
   // Opens the detail of the relic in this slot of the row.
   void inspectRelic(int slot);
@@ -149,7 +151,6 @@ class App {
   Game game;
   Ui ui;
   Audio audio;
-  int dialog = None;
   bool quitRequested = false;
   float resultDelay = 0.0f;
   std::array<float, deckSize> cardLift{};
@@ -167,7 +168,6 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
-  DialogState dialogState;
   // The in-game path prompt, used where no desktop file dialog can be shown,
   // and the keys typed into it this frame.
   PathPrompt buildFilePrompt;
@@ -190,7 +190,7 @@ class App {
   void reportSave(bool runSaved);
   // The sound, the save and the banner after something changed the run;
   // the refusal's sound and sentence when it did not.
-  void finishAction(bool ok, int sound);
+  void finishAction(bool ok, Audio::Id sound);
   void keepUnreadableRun(const std::filesystem::path& file);
   void keepUnreadableLibrary();
   void drawParticles();
@@ -198,6 +198,8 @@ class App {
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 
+  // Written by openDialog and closeDialog alone.
+  DialogKind dialog_ = None;
   // The library part of the latest save failed; counts against the run's
   // result when that arrives.
   bool librarySaveFailed = false;

@@ -10,7 +10,7 @@
 
 class Audio {
  public:
-  enum Id { Select = 0, Discard = 1, Play = 2, Confirm = 3, Denied = 4 };
+  enum Id : int { Select = 0, Discard = 1, Play = 2, Confirm = 3, Denied = 4, SoundCount };
 
   // Builds the sound images and opens the sound output; call once the window exists.
   void init();
@@ -20,7 +20,7 @@ class Audio {
   // The effect last started, or -1 when none has been.
   int playing() const { return playing_; }
 
-  std::array<std::vector<uint8_t>, 5> sounds;  // complete WAV images by id
+  std::array<std::vector<uint8_t>, SoundCount> sounds;  // complete WAV images by id
   bool muted = false;
 
  private:

@@ -80,20 +80,20 @@ void App::applyKeys(const KeyPresses& keys) {
   if (keys.any()) noteChange();
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
-  if (buildFilePrompt.open && dialog == RunSetup) {
+  if (buildFilePrompt.open && dialog() == RunSetup) {
     promptKeys = keys.text;
     if (keys.f11) ToggleBorderlessWindowed();
     return;
   }
   if (keys.escape) {
-    if (dialog == None)
+    if (dialog() == None)
       openDialog(Menu);
     else
       closeDialog();
   }
   if (keys.f11) ToggleBorderlessWindowed();
   if (keys.mute) audio.muted = !audio.muted;
-  if (dialog != None || resultDelay > 0.0f) return;
+  if (dialog() != None || resultDelay > 0.0f) return;
 
   if (keys.handReference) openDialog(HandReference);
   if (keys.deck) openDialog(Deck);

@@ -20,8 +20,8 @@ void App::render() {
     drawEndScreen();
   }
   drawParticles();
-  if (messageTimer > 0.0f && dialog == None) drawStatusBanner();
-  if (dialog != None) {
+  if (messageTimer > 0.0f && dialog() == None) drawStatusBanner();
+  if (dialog() != None) {
     ui.clearTooltip();
     drawDialogs();
   }
@@ -46,7 +46,7 @@ void App::drawStatusBanner() {
 void App::drawDialogs() {
   DrawRectangle(0, 0, 1280, 800, Color{4, 9, 12, 210});
   ui.interactive = true;
-  switch (dialog) {
+  switch (dialog()) {
     case HandReference:
       drawHandReferenceDialog();
       break;

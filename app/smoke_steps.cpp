@@ -69,7 +69,7 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
   App* const a = &app;
   const Game* const g = &app.game;
   auto selectedAre = [g](size_t n) { return [g, n] { return g->selected.size() == n; }; };
-  auto dialogIs = [a](int kind) { return [a, kind] { return a->dialog == kind; }; };
+  auto dialogIs = [a](DialogKind kind) { return [a, kind] { return a->dialog() == kind; }; };
 
   return {
       {"select first card", handCard(0), selectedAre(1)},
@@ -96,19 +96,20 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"close deck", deckDialogClose, dialogIs(None)},
       {"reopen menu", menuButton, dialogIs(Menu)},
       {"new run confirmation", menuNewRun, dialogIs(NewRun)},
-      {"cancel new run", newRunKeepPlaying, [a] { return a->dialog == Menu && a->game.blind == 1; }},
+      {"cancel new run", newRunKeepPlaying, [a] { return a->dialog() == Menu && a->game.blind == 1; }},
       {"resume", menuResume, dialogIs(None)},
       {"open run modes", modesButton, dialogIs(RunSetup)},
       {"choose draft without replacing current run", setupRelicDraftCard,
-       [a] { return a->dialog == RunSetup && a->game.mode == Classic; }},
+       [a] { return a->dialog() == RunSetup && a->game.mode == Classic; }},
       {"choose Planner before confirmation", setupPlannerCard, [g] { return g->starter == Balanced; }},
       {"configured run asks for confirmation", setupStartThisRun, dialogIs(NewRun)},
       {"start draft Planner run", newRunStart,
        [a] {
-         return a->dialog == None && a->game.mode == RelicDraft && a->game.starter == Planner && a->game.discards == 4;
+         return a->dialog() == None && a->game.mode == RelicDraft && a->game.starter == Planner &&
+                a->game.discards == 4;
        }},
       {"open table challenges", tableChallengeButton, dialogIs(Contract)},
-      {"choose first-hand challenge", firstChallengeCard, [a] { return a->dialog == None && a->game.contract == 1; }},
+      {"choose first-hand challenge", firstChallengeCard, [a] { return a->dialog() == None && a->game.contract == 1; }},
       {"draft run select one", handCard(0), selectedAre(1)},
       {"draft run select two", handCard(1), selectedAre(2)},
       {"draft run select three", handCard(2), selectedAre(3)},
@@ -118,7 +119,7 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
        [g] { return g->phase == Shop && g->contractReward == 4 && !g->draftResolved; }},
       {"open free relic draft", freeDraftButton, dialogIs(Draft)},
       {"take a free relic", firstDraftTake,
-       [a] { return a->dialog == None && a->game.draftResolved && a->game.ownedRelics.size() == 2; }},
+       [a] { return a->dialog() == None && a->game.draftResolved && a->game.ownedRelics.size() == 2; }},
       {"move first relic to the right", firstRelicRightArrow,
        [g] { return g->ownedRelics.size() >= 2 && g->ownedRelics[1] == ChromeSmile; }},
       {"move second relic back left", secondRelicLeftArrow,
@@ -126,7 +127,7 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"advance with drafted build", nextBlindButton,
        [g] { return g->phase == Playing && g->blind == 1 && g->discards == 4; }},
       {"reopen mode picker", modesButton, dialogIs(RunSetup)},
-      {"close picker without changing run", setupClose, [a] { return a->dialog == Menu && a->game.blind == 1; }},
+      {"close picker without changing run", setupClose, [a] { return a->dialog() == Menu && a->game.blind == 1; }},
       {"resume expanded run", menuResume, dialogIs(None)},
   };
 }

@@ -8,21 +8,21 @@
 namespace lumora {
 
 enum class ActionKind {
-  Toggle,     // first: a card id of the hand
-  ToggleAt,   // first: a 1-based position in the hand
-  Play,       //
-  Discard,    //
-  Clear,      // empty the selection
-  Sort,       // first: 1 by suit, 0 by rank
-  Buy,        // first: offer index
-  Sell,       // first: owned relic slot
-  Reroll,     //
-  Move,       // first: owned relic slot, second: -1 or +1
-  Next,       // leave the shop, or play on after a win
-  Contract,   // first: contract id, 0 for none
-  Take,       // first: draft choice
-  Pass,       //
-  Story,      // first: reply 0 or 1
+  Toggle,    // first: a card id of the hand
+  ToggleAt,  // first: a 1-based position in the hand
+  Play,      //
+  Discard,   //
+  Clear,     // empty the selection
+  Sort,      // first: 1 by suit, 0 by rank
+  Buy,       // first: offer index
+  Sell,      // first: owned relic slot
+  Reroll,    //
+  Move,      // first: owned relic slot, second: -1 or +1
+  Next,      // leave the shop, or play on after a win
+  Contract,  // first: contract id, 0 for none
+  Take,      // first: draft choice
+  Pass,      //
+  Story,     // first: reply 0 or 1
   Count
 };
 

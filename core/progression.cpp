@@ -107,8 +107,7 @@ std::string Game::blindName() const {
 
 Verdict checkPlay(const Game& game) {
   if (game.phase != Playing || game.hands < 1 || game.selected.empty()) return unavailableVerdict;
-  if (game.boss() == VelvetLock && game.selected.size() != 5)
-    return refusal("Velvet Lock demands exactly five cards.");
+  if (game.boss() == VelvetLock && game.selected.size() != 5) return refusal("Velvet Lock demands exactly five cards.");
   return allowedVerdict;
 }
 

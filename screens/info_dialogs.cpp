@@ -122,7 +122,7 @@ void drawDeckGrid(Ui& ui, const Game& game) {
 }  // namespace
 
 void App::prepareDeckGrid() {
-  if (dialog != Deck) return;
+  if (dialog() != Deck) return;
   refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game),
                  [this] { drawDeckGrid(ui, game); });
 }
@@ -189,15 +189,15 @@ void App::drawRelicDialog() {
   ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
 
   if (ui.button(moveLeftButton, "Move left", theme::line, false, inspectedRelic > 0)) {
-    if (act({ActionKind::Move, inspectedRelic, -1})) --inspectedRelic;
+    act({ActionKind::Move, inspectedRelic, -1});
   }
   const bool hasRight = inspectedRelic + 1 < static_cast<int>(game.ownedRelics.size());
   if (ui.button(moveRightButton, "Move right", theme::line, false, hasRight)) {
-    if (act({ActionKind::Move, inspectedRelic, +1})) ++inspectedRelic;
+    act({ActionKind::Move, inspectedRelic, +1});
   }
   if (game.phase == Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
-    if (ui.button(sellButton, label, theme::line, false, true)) {
+    if (ui.button(sellButton, label, theme::line, false, check(game, {ActionKind::Sell, inspectedRelic}).allowed())) {
       act({ActionKind::Sell, inspectedRelic});
       closeDialog();
       return;

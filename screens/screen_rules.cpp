@@ -49,7 +49,8 @@ std::string factorStep(double factor) {
 
 ColoredLine modeLine(const Game& game) {
   if (game.mode == EchoTable && game.echoFavored >= 0)
-    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText(), theme::coral};
+    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText(),
+            theme::coral};
   if (game.starter == Performer)
     return {"PERFORMER: alternate hand types / rhythm " + std::to_string(game.varietyStreak) + " of 3", theme::gold};
   return {"", theme::muted};
@@ -146,7 +147,7 @@ int clampStoryChapter(const Game& game, int chapter) {
 }
 
 bool storyChapterOpen(const Game& game, int chapter) {
-  return game.storyChoices[static_cast<size_t>(chapter)] == 0 && chapter == game.ante - 1;
+  return chapter == game.ante - 1 && check(game, {ActionKind::Story, 0}).allowed();
 }
 
 std::string storyRewardText(const Game& game, int chapter, int reply) {

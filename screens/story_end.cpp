@@ -43,7 +43,7 @@ void App::drawClubStory() {
   storyChapter = chapter;
   const ClubChapter& record = clubChapters[static_cast<size_t>(chapter)];
   const int chosen = game.storyChoices[static_cast<size_t>(chapter)];
-  const bool answerable = storyChapterOpen(game, chapter) && game.phase == Shop;
+  const bool answerable = storyChapterOpen(game, chapter);
 
   drawDialogFrame(ui, storyPanel);
   ui.drawText("THE MIDNIGHT CLUB / CHAPTER " + std::to_string(chapter + 1) + " OF 8", storyHeading.x, storyHeading.y,
@@ -80,7 +80,8 @@ void App::drawEndScreen() {
   ui.drawCenteredText(endStatistics(game), endCentreX, endStatisticsY, 20, accentColor, true);
   if (won) {
     ui.drawWrappedText(game.clubEnding(), endingText, 20, theme::ink);
-    if (ui.button(endlessButton, "Play endless", theme::mint, true, true)) act({ActionKind::Next});
+    if (ui.button(endlessButton, "Play endless", theme::mint, true, check(game, {ActionKind::Next}).allowed()))
+      act({ActionKind::Next});
   } else if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
     openDialog(RunSetup);
   }

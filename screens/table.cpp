@@ -139,7 +139,8 @@ void App::drawTable() {
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
     const bool hovered = ui.isHovered(rect);
     if (hovered) rect.y -= hoverRise;
-    if (flatCards) ui.drawCard(card, rect, contains(game.selected, id), !scoresUnderBoss(game.boss(), card.suit), false);
+    if (flatCards)
+      ui.drawCard(card, rect, contains(game.selected, id), !scoresUnderBoss(game.boss(), card.suit), false);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
@@ -149,7 +150,8 @@ void App::drawTable() {
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
 
-  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay))) act({ActionKind::Play});
+  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay)))
+    act({ActionKind::Play});
   if (ui.button(discardButton, "Discard", theme::coral, false, discardEnabled(game, resultDelay)))
     act({ActionKind::Discard});
   ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);

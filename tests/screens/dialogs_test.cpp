@@ -77,7 +77,7 @@ Rectangle takeDraftButton(int i) {
   return {187.0f + 316.0f * static_cast<float>(i), 497, 258, 38};
 }
 
-void open(App& app, int kind) {
+void open(App& app, DialogKind kind) {
   app.openDialog(kind);
 }
 
@@ -108,7 +108,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
   const std::vector<DialogClick> cases = {
       // Menu.
       {"Resume closes the menu", [](App& a) { open(a, Menu); }, menuResume,
-       [](const App& a) { EXPECT_EQ(a.dialog, None); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"New run asks first, from the run's own choices",
        [](App& a) {
          a.game.newRun(previewSeed, RelicDraft, Planner);
@@ -117,17 +117,17 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        menuNewRun,
        [](const App& a) {
-         EXPECT_EQ(a.dialog, NewRun);
+         EXPECT_EQ(a.dialog(), NewRun);
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.setupStarter, Planner);
        }},
       {"Sound toggles mute", [](App& a) { open(a, Menu); }, menuSound,
        [](const App& a) {
          EXPECT_TRUE(a.audio.muted);
-         EXPECT_EQ(a.dialog, Menu);
+         EXPECT_EQ(a.dialog(), Menu);
        }},
       {"Hand reference opens it", [](App& a) { open(a, Menu); }, menuHandReference,
-       [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
       {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, menuSaveQuit,
        [](const App& a) { EXPECT_TRUE(a.quitRequested); }},
       {"Save & quit stays after a failed save",
@@ -146,7 +146,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        keepPlayingConfirm,
        [seed](const App& a) {
-         EXPECT_EQ(a.dialog, Menu);
+         EXPECT_EQ(a.dialog(), Menu);
          EXPECT_EQ(a.game.mode, Classic);
          EXPECT_EQ(a.game.seed, seed);
        }},
@@ -163,7 +163,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        startNewRun,
        [](const App& a) {
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
          EXPECT_EQ(a.game.mode, RelicDraft);
          EXPECT_EQ(a.game.starter, Planner);
          EXPECT_TRUE(a.game.selected.empty());
@@ -185,9 +185,9 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          EXPECT_EQ(a.game.starter, Balanced);
        }},
       {"X returns to the menu", [](App& a) { open(a, RunSetup); }, setupClose,
-       [](const App& a) { EXPECT_EQ(a.dialog, Menu); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
       {"Keep playing closes the set-up", [](App& a) { open(a, RunSetup); }, setupKeepPlaying,
-       [](const App& a) { EXPECT_EQ(a.dialog, None); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"Start this run asks for confirmation keeping the choices",
        [](App& a) {
          open(a, RunSetup);
@@ -196,18 +196,18 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        setupStart,
        [](const App& a) {
-         EXPECT_EQ(a.dialog, NewRun);
+         EXPECT_EQ(a.dialog(), NewRun);
          EXPECT_EQ(a.setupMode, DailySeed);
          EXPECT_EQ(a.setupStarter, Performer);
          EXPECT_EQ(a.game.mode, Classic);
        }},
 
       // Information dialogs.
-      {"Deck X closes", [](App& a) { open(a, Deck); }, deckClose, [](const App& a) { EXPECT_EQ(a.dialog, None); }},
+      {"Deck X closes", [](App& a) { open(a, Deck); }, deckClose, [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"Hand reference X closes", [](App& a) { open(a, HandReference); }, referenceClose,
-       [](const App& a) { EXPECT_EQ(a.dialog, None); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"Score Close closes", [](App& a) { open(a, ScoreDetail); }, scoreClose,
-       [](const App& a) { EXPECT_EQ(a.dialog, None); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"Move left is disabled on the first relic",
        [](App& a) {
          ownRelics(a, {0, 3, 5});
@@ -229,7 +229,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 5, 3}));
          EXPECT_EQ(a.inspectedRelic, 2);
-         EXPECT_EQ(a.dialog, RelicDetail);
+         EXPECT_EQ(a.dialog(), RelicDetail);
        }},
       {"Move right is disabled on the last relic",
        [](App& a) {
@@ -250,7 +250,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        sellRelic,
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics.size(), 2u);
-         EXPECT_EQ(a.dialog, RelicDetail);
+         EXPECT_EQ(a.dialog(), RelicDetail);
        }},
       {"In the shop Sell sells for half the price and closes",
        [](App& a) {
@@ -265,7 +265,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, std::vector<int>{0});
          EXPECT_EQ(a.game.cash, relics[3].price / 2);
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"Close leaves the relic",
        [](App& a) {
@@ -273,26 +273,26 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.inspectedRelic = 0;
          open(a, RelicDetail);
        },
-       relicClose, [](const App& a) { EXPECT_EQ(a.dialog, None); }},
+       relicClose, [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
 
       // Contract and draft.
       {"A contract card chooses that contract", [](App& a) { open(a, Contract); }, contractCard(4),
        [](const App& a) {
          EXPECT_EQ(a.game.contract, 5);
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
          EXPECT_FALSE(a.game.canChooseContract());
        }},
       {"No challenge closes the choice", [](App& a) { open(a, Contract); }, noChallenge,
        [](const App& a) {
          EXPECT_EQ(a.game.contract, 0);
          EXPECT_FALSE(a.game.canChooseContract());
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"Decide later changes nothing", [](App& a) { open(a, Contract); }, decideLater,
        [](const App& a) {
          EXPECT_TRUE(a.game.canChooseContract());
          EXPECT_EQ(a.messageTimer, 0.0f);
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"Take for free takes the relic and closes",
        [](App& a) {
@@ -303,7 +303,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) {
          EXPECT_TRUE(a.game.draftResolved);
          EXPECT_EQ(a.game.ownedRelics.size(), 2u);
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"With five relics every take is disabled",
        [](App& a) {
@@ -318,7 +318,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        takeDraftButton(1),
        [](const App& a) {
          EXPECT_FALSE(a.game.draftResolved);
-         EXPECT_EQ(a.dialog, Draft);
+         EXPECT_EQ(a.dialog(), Draft);
        }},
       {"Pass resolves the draft",
        [](App& a) {
@@ -329,7 +329,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) {
          EXPECT_TRUE(a.game.draftResolved);
          EXPECT_EQ(a.game.ownedRelics.size(), 1u);
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"Back to market leaves the draft pending",
        [](App& a) {
@@ -339,7 +339,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        backToMarket,
        [](const App& a) {
          EXPECT_FALSE(a.game.draftResolved);
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
   };
 
@@ -357,12 +357,12 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
 
 TEST_F(Dialogs, EscapeClosesWhicheverDialogIsOpen) {
   for (int kind = Menu; kind <= ClubStory; ++kind) {
-    app->openDialog(kind);
+    app->openDialog(static_cast<DialogKind>(kind));
     runFrame(*app, {0, 0}, false);
     KeyPresses escape;
     escape.escape = true;
     app->applyKeys(escape);
-    EXPECT_EQ(app->dialog, None) << kind;
+    EXPECT_EQ(app->dialog(), None) << kind;
   }
 }
 
@@ -461,7 +461,7 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   BuildProfile read;
   ASSERT_TRUE(importBuild(shared, read));
   EXPECT_TRUE(sameBuild(read, captureBuild(app->game)));
-  EXPECT_EQ(app->dialog, RunSetup);
+  EXPECT_EQ(app->dialog(), RunSetup);
 
   importFrom(shared);
   EXPECT_EQ(app->libraryMessage, "Build imported. Your next Echo run can use it.");
@@ -482,7 +482,7 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   app->applyKeys(escape);
   runFrame(*app, {0, 0}, false);
   EXPECT_FALSE(app->buildFilePrompt.open);
-  EXPECT_EQ(app->dialog, RunSetup);
+  EXPECT_EQ(app->dialog(), RunSetup);
   EXPECT_EQ(app->libraryMessage, "That build is already in the library.");
 }
 

@@ -101,7 +101,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   frames.hold(*app, centreOf(deckClose), 3);
   frames.frame(*app, centreOf(deckClose), true);
   frames.hold(*app, away, 3);
-  EXPECT_EQ(app->dialog, None);
+  EXPECT_EQ(app->dialog(), None);
 
   frames.step = "a winning hand through its result delay";
   app->game.roundScore = app->game.target() - 1;
@@ -169,7 +169,7 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     frames.step = "leaving the set-up";
     frames.frame(*app, centreOf(setupKeepPlaying), true);
     frames.hold(*app, away, 4);
-    ASSERT_EQ(app->dialog, None);
+    ASSERT_EQ(app->dialog(), None);
 
     frames.step = "a save failing";
     fs::remove_all(folder);
@@ -182,7 +182,7 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     frames.step = "the menu over a failed save";
     frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::escape));
     frames.hold(*app, away, 3);
-    ASSERT_EQ(app->dialog, Menu);
+    ASSERT_EQ(app->dialog(), Menu);
 
     frames.step = "a save succeeding under the menu";
     fs::remove(folder);

@@ -84,26 +84,26 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"Clear empties the selection", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{1080, 742, 172, 42},
        [](const App& a) { EXPECT_TRUE(a.game.selected.empty()); }},
       {"the mode button opens set-up", [](App&) {}, Rectangle{440, 19, 245, 37},
-       [](const App& a) { EXPECT_EQ(a.dialog, RunSetup); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
       {"the sound button mutes", [](App&) {}, Rectangle{1000, 19, 56, 37},
        [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
       {"? opens the hand reference", [](App&) {}, Rectangle{1066, 19, 56, 37},
-       [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
       {"Menu opens the menu", [](App&) {}, Rectangle{1132, 19, 120, 37},
-       [](const App& a) { EXPECT_EQ(a.dialog, Menu); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
       {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{1204, 341, 36, 32},
-       [](const App& a) { EXPECT_EQ(a.dialog, ScoreDetail); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), ScoreDetail); }},
       {"Table challenge opens the contracts", [](App&) {}, Rectangle{24, 644, 216, 36},
-       [](const App& a) { EXPECT_EQ(a.dialog, Contract); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), Contract); }},
       {"the deck button opens the deck", [](App&) {}, Rectangle{24, 725, 216, 42},
-       [](const App& a) { EXPECT_EQ(a.dialog, Deck); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), Deck); }},
       {"an owned relic opens its details",
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
        relicSlotRect(1),
        [](const App& a) {
-         EXPECT_EQ(a.dialog, RelicDetail);
+         EXPECT_EQ(a.dialog(), RelicDetail);
          EXPECT_EQ(a.inspectedRelic, 1);
        }},
       {"the left arrow swaps a relic with its neighbour",
@@ -113,7 +113,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        relicArrowRect(1, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{7, 3}));
-         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"a disabled arrow leaves the click to the slot",
        [](App& a) {
@@ -122,11 +122,11 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        relicArrowRect(0, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
-         EXPECT_EQ(a.dialog, RelicDetail);
+         EXPECT_EQ(a.dialog(), RelicDetail);
        }},
       {"the club button opens the story at this ante", shop, Rectangle{24, 644, 216, 36},
        [](const App& a) {
-         EXPECT_EQ(a.dialog, ClubStory);
+         EXPECT_EQ(a.dialog(), ClubStory);
          EXPECT_EQ(a.storyChapter, 0);
        }},
       {"a buy button buys its offer",
@@ -171,7 +171,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          loseRun(a.game);
          a.resultDelay = 0.0f;
        },
-       Rectangle{652, 604, 240, 52}, [](const App& a) { EXPECT_EQ(a.dialog, RunSetup); }},
+       Rectangle{652, 604, 240, 52}, [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
   };
 
   for (const ClickCase& c : cases) {
@@ -216,7 +216,7 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   clickAt(*app, Rectangle{982, 721, 270, 51});
   EXPECT_EQ(app->game.phase, Shop);
   clickAt(*app, Rectangle{524, 721, 230, 51});
-  EXPECT_EQ(app->dialog, Draft);
+  EXPECT_EQ(app->dialog(), Draft);
 }
 
 TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
@@ -263,9 +263,9 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   clickAt(*app, Rectangle{303, 652, 120, 40});
   clickAt(*app, Rectangle{660, 524, 414, 46});  // the second reply of this ante's chapter
   EXPECT_EQ(app->game.storyChoices[2], 2);
-  EXPECT_EQ(app->dialog, ClubStory);
+  EXPECT_EQ(app->dialog(), ClubStory);
   clickAt(*app, Rectangle{860, 647, 254, 46});
-  EXPECT_EQ(app->dialog, None);
+  EXPECT_EQ(app->dialog(), None);
 
   // A stale chapter beyond the ones reached is brought back to the last.
   app->openDialog(ClubStory);
@@ -353,7 +353,7 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
         runFrame(*app, centreOf(firstReply), true);
         EXPECT_FALSE(app->game.clubStoryPending());
         runFrame(*app, centreOf(returnToMarket), true);
-        EXPECT_EQ(app->dialog, None);
+        EXPECT_EQ(app->dialog(), None);
       }
       runFrame(*app, centreOf(nextBlind), true);
       EXPECT_EQ(app->game.phase, Playing);
@@ -363,5 +363,5 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
   ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
   clickAt(*app, Rectangle{652, 604, 240, 52});
-  EXPECT_EQ(app->dialog, RunSetup);
+  EXPECT_EQ(app->dialog(), RunSetup);
 }

@@ -20,7 +20,6 @@ struct LineCase {
   int second;
 };
 
-
 }  // namespace
 
 TEST(ActionParser, SingleLines) {

@@ -45,8 +45,7 @@ std::vector<Action> everyAction(const Game& game) {
 auto fingerprint(const Game& g) {
   return std::tie(g.phase, g.ante, g.blind, g.cash, g.hands, g.discards, g.extraHands, g.extraDiscards, g.rerolls,
                   g.roundScore, g.hand, g.selected, g.drawPile, g.ownedRelics, g.draftChoices, g.draftResolved,
-                  g.handLevels, g.storyChoices, g.contract, g.actedThisBlind, g.endless, g.message,
-                  g.rng);
+                  g.handLevels, g.storyChoices, g.contract, g.actedThisBlind, g.endless, g.message, g.rng);
 }
 
 bool sameRun(const Game& a, const Game& b) {
@@ -113,8 +112,8 @@ TEST(CheckAndApply, AgreeAtEveryStepOfTheBenchPlayersRuns) {
     });
     tryEveryAction(game, tally);  // the run where it ended
   }
-  std::cout << "steps " << steps << ", allowed " << tally.allowed << ", refused " << tally.refused
-            << ", unavailable " << tally.unavailable << '\n';
+  std::cout << "steps " << steps << ", allowed " << tally.allowed << ", refused " << tally.refused << ", unavailable "
+            << tally.unavailable << '\n';
   EXPECT_EQ(tally.failures, 0);
   EXPECT_EQ(steps, 7729);
   EXPECT_EQ(tally.allowed, 205811);

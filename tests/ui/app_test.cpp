@@ -91,22 +91,22 @@ std::vector<std::pair<const char*, std::string>> damagedVersions(const std::stri
 
 TEST(AppKeyboard, EscapeTogglesMenuAndClosesDialogs) {
   App app(true);
-  app.dialog = Deck;
+  app.openDialog(Deck);
   app.inspectedRelic = 0;
   KeyPresses escape;
   escape.escape = true;
   app.applyKeys(escape);
-  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.dialog(), None);
   EXPECT_EQ(app.inspectedRelic, -1);
   app.applyKeys(escape);
-  EXPECT_EQ(app.dialog, Menu);
+  EXPECT_EQ(app.dialog(), Menu);
 
   KeyPresses both;
   both.handReference = true;
   both.deck = true;
-  app.dialog = None;
+  app.closeDialog();
   app.applyKeys(both);
-  EXPECT_EQ(app.dialog, Deck);  // Tab is checked after H
+  EXPECT_EQ(app.dialog(), Deck);  // Tab is checked after H
 }
 
 TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
@@ -136,13 +136,13 @@ TEST(AppKeyboard, ResultDelayBlocksPlayKeysButNotEscapeOrMute) {
   keys.mute = true;
   app.applyKeys(keys);
   EXPECT_TRUE(app.game.selected.empty());
-  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.dialog(), None);
   EXPECT_TRUE(app.audio.muted);
 
   KeyPresses escape;
   escape.escape = true;
   app.applyKeys(escape);
-  EXPECT_EQ(app.dialog, Menu);
+  EXPECT_EQ(app.dialog(), Menu);
 }
 
 TEST(AppKeyboard, SortKeysRememberTheOrder) {
@@ -206,25 +206,25 @@ TEST(AppDisk, RunIsSavedAndRestored) {
   std::vector<int> hand;
   {
     App app(false);
-    EXPECT_EQ(app.dialog, RunSetup);  // nothing saved yet
+    EXPECT_EQ(app.dialog(), RunSetup);  // nothing saved yet
     EXPECT_FALSE(app.saveFailed);
-    app.dialog = None;
+    app.closeDialog();
     app.applyKeys(numberKey(2));
     hand = app.game.hand;
     app.waitForSaves();
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save"));
   }
   App again(false);
-  EXPECT_EQ(again.dialog, None);
+  EXPECT_EQ(again.dialog(), None);
   EXPECT_EQ(again.game.hand, hand);
   EXPECT_EQ(again.game.selected, std::vector<int>{hand[1]});
 }
 
 TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   App app(true);
+  app.openDialog(RunSetup);
   app.setupMode = EchoTable;
   app.setupStarter = Planner;
-  app.dialog = RunSetup;
   app.startConfiguredRun();
   EXPECT_EQ(app.game.seed, 32491u);
   EXPECT_EQ(app.game.mode, EchoTable);
@@ -233,7 +233,7 @@ TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   EXPECT_EQ(app.game.echoFavored, -1);
   EXPECT_EQ(app.game.message, "Echo table. Target +10%.");
   EXPECT_EQ(app.game.target(), 330);
-  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.dialog(), None);
   EXPECT_EQ(app.messageTimer, 3.0f);
 }
 
@@ -248,7 +248,7 @@ TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
     TempDataFolder data;
     writeBytes(data.folder() / "run-v2.save", bytes);
     App app(false);
-    EXPECT_EQ(app.dialog, RunSetup) << name;
+    EXPECT_EQ(app.dialog(), RunSetup) << name;
     EXPECT_NE(app.game.cash, 55) << name;
     const auto kept = onlyFileStartingWith(data.folder(), "run-v2.save.unreadable-");
     ASSERT_FALSE(kept.empty()) << name;
@@ -301,7 +301,7 @@ TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
 TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   TempDataFolder data;
   App app(false);
-  app.dialog = None;
+  app.closeDialog();
   app.game.message = "Fresh cards dealt.";
   // The data folder replaced by a file: nothing can be saved in it.
   std::filesystem::remove_all(data.folder());
@@ -317,12 +317,12 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   EXPECT_TRUE(app.saveFailed);  // only a save clears it
 
   // Quitting: held once with the banner up, the menu closed; asking again quits.
-  app.dialog = Menu;
+  app.openDialog(Menu);
   app.quitRequested = true;
   app.messageTimer = 0.0f;
   EXPECT_FALSE(app.readyToQuit());
   EXPECT_FALSE(app.quitRequested);
-  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.dialog(), None);
   EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
   EXPECT_GT(app.messageTimer, 0.0f);
   EXPECT_FALSE(app.readyToQuit());  // the same close, seen again within the moment
@@ -366,7 +366,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 Outcome observe(App& app, const std::filesystem::path& saveFile) {
   app.waitForSaves();  // saves land on the saver thread
   Outcome o;
-  o.dialog = app.dialog;
+  o.dialog = app.dialog();
   o.muted = app.audio.muted;
   o.sortBySuit = app.sortBySuit;
   o.takeRun(app.game);
@@ -391,7 +391,7 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   struct Situation {
     const char* name;
     RunPhase phase;
-    int dialog;
+    DialogKind dialog;
     float delay;
   };
   const Situation playing{"playing", Playing, None, 0.0f}, dialogOpen{"deck open", Playing, Deck, 0.0f},
@@ -476,7 +476,7 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     TempDataFolder data;
     App app(false);
     const auto saveFile = data.folder() / "run-v2.save";
-    app.dialog = row.situation.dialog;
+    app.openDialog(row.situation.dialog);
     app.resultDelay = row.situation.delay;
     app.game.phase = row.situation.phase;
     app.sortBySuit = true;
@@ -496,7 +496,7 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
 TEST(AppSaving, RefusedActionsDoNotSave) {
   TempDataFolder data;
   App app(false);
-  app.dialog = None;
+  app.closeDialog();
   const auto saveFile = data.folder() / "run-v2.save";
   app.game.selected = {app.game.hand[0], app.game.hand[1], app.game.hand[2], app.game.hand[3], app.game.hand[4]};
   app.game.discards = 0;
@@ -512,7 +512,10 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
          k.backspace = true;
          a.applyKeys(k);
        }},
-      {"a refused rule operation", [](App& a) { a.act({ActionKind::Buy, 0}); }},
+      {"a refused rule operation",
+       [](App& a) {
+         a.act({ActionKind::Buy, 0});
+       }},
       {"play outside play",
        [](App& a) {
          a.game.phase = Lost;
@@ -549,8 +552,10 @@ TEST(AppBanner, ReturnsOnlyForNewWordsOrRefusals) {
       {"a card put back", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::ToggleAt, 1}, false},
       {"a sort", [](App&) {}, {ActionKind::Sort, 1}, false},
       {"a clear", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Clear}, false},
-      {"a sixth card", [](App& a) { a.game.selected.assign(a.game.hand.begin(), a.game.hand.begin() + 5); },
-       {ActionKind::ToggleAt, 6}, true},
+      {"a sixth card",
+       [](App& a) { a.game.selected.assign(a.game.hand.begin(), a.game.hand.begin() + 5); },
+       {ActionKind::ToggleAt, 6},
+       true},
       {"a discard", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Discard}, true},
       {"a silent refusal", [](App&) {}, {ActionKind::Play}, true},
       {"a hand played", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Play}, true},
@@ -584,7 +589,7 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     App app(true);
-    app.dialog = None;
+    app.closeDialog();
     if (c.clears) app.game.roundScore = app.game.target() - 1;
     if (c.lastHand) app.game.hands = 1;
     app.game.selected = {app.game.hand[0]};
@@ -657,7 +662,7 @@ TEST(AppStartup, RunAndLibraryFiles) {
     if (c.library == DamagedLibrary) writeBytes(data.folder() / "build-library.txt", "LUMORA_LIBRARY 1 1\n");
 
     App app(false);
-    EXPECT_EQ(app.dialog == RunSetup, c.setupOpens);
+    EXPECT_EQ(app.dialog() == RunSetup, c.setupOpens);
     if (c.cash >= 0) {
       EXPECT_EQ(app.game.cash, c.cash);
       EXPECT_EQ(app.game.message, "Run resumed.");

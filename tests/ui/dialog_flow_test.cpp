@@ -12,13 +12,13 @@ TEST(DialogFlow, SetupChoicesComeFromTheRunWhenEnteredFromOutside) {
   app.game.starter = Planner;
 
   // From the table or the menu: the running game's choices.
-  for (int from : {static_cast<int>(None), static_cast<int>(Menu)}) {
-    for (int to : {static_cast<int>(RunSetup), static_cast<int>(NewRun)}) {
-      app.dialog = from;
+  for (DialogKind from : {None, Menu}) {
+    for (DialogKind to : {RunSetup, NewRun}) {
+      app.openDialog(from);
       app.setupMode = EchoTable;
       app.setupStarter = Performer;
       app.openDialog(to);
-      EXPECT_EQ(app.dialog, to);
+      EXPECT_EQ(app.dialog(), to);
       EXPECT_EQ(app.setupMode, RelicDraft) << from << " -> " << to;
       EXPECT_EQ(app.setupStarter, Planner) << from << " -> " << to;
     }
@@ -42,7 +42,7 @@ TEST(DialogFlow, StoryOpensAtTheCurrentAnteAndRelicInspectionEndsWithTheDialog) 
   app.openDialog(RelicDetail);
   EXPECT_EQ(app.inspectedRelic, 1);
   app.closeDialog();
-  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.dialog(), None);
   EXPECT_EQ(app.inspectedRelic, -1);
 
   app.inspectedRelic = 1;

@@ -110,7 +110,11 @@ TEST(FrameFacts, KeysDialogsAndActionsCountAsChanges) {
        true},
       {"a dialog opened", [](App& a) { a.openDialog(Deck); }, true},
       {"a dialog closed", [](App& a) { a.closeDialog(); }, true},
-      {"an action", [](App& a) { a.act({ActionKind::Buy, 0}); }, true},
+      {"an action",
+       [](App& a) {
+         a.act({ActionKind::Buy, 0});
+       },
+       true},
       {"a hand played", [](App& a) { a.act({ActionKind::Play}); }, true},
   };
   for (const auto& act : acts) {

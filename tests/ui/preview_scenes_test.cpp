@@ -16,7 +16,7 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
     App app(true);
     const std::vector<int> hand = app.game.hand;
     preparePreview(app, c.scene);
-    EXPECT_EQ(app.dialog, c.dialog) << c.scene;
+    EXPECT_EQ(app.dialog(), c.dialog) << c.scene;
     EXPECT_EQ(app.game.phase, Playing) << c.scene;
     EXPECT_EQ(app.game.hand, hand) << c.scene;
   }
@@ -33,7 +33,7 @@ TEST(PreviewScenes, EndScenes) {
   EXPECT_EQ(won.game.phase, Won);
   EXPECT_EQ(won.game.ante, 8);
   EXPECT_EQ(won.game.blind, 2);
-  EXPECT_EQ(won.dialog, None);
+  EXPECT_EQ(won.dialog(), None);
 }
 
 TEST(PreviewScenes, ShopSceneClearsTheBlindWithThreeRelics) {
@@ -50,7 +50,7 @@ TEST(PreviewScenes, ShopSceneClearsTheBlindWithThreeRelics) {
   EXPECT_EQ(game.interest, 1);
   EXPECT_FALSE(game.offers.empty());
   EXPECT_EQ(game.ante, 1);
-  EXPECT_EQ(app.dialog, None);
+  EXPECT_EQ(app.dialog(), None);
 }
 
 TEST(PreviewScenes, DraftSceneStartsADraftRunInItsShop) {
@@ -64,7 +64,7 @@ TEST(PreviewScenes, DraftSceneStartsADraftRunInItsShop) {
   EXPECT_EQ(game.roundScore, game.target());
   EXPECT_FALSE(game.draftChoices.empty());
   EXPECT_FALSE(game.draftResolved);
-  EXPECT_EQ(app.dialog, Draft);
+  EXPECT_EQ(app.dialog(), Draft);
 }
 
 TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
@@ -89,7 +89,7 @@ TEST(PreviewScenes, UnknownEmptyAndMiscasedNamesChangeNothing) {
     App app(true);
     const Game before = app.game;
     preparePreview(app, scene);
-    EXPECT_EQ(app.dialog, None) << scene;
+    EXPECT_EQ(app.dialog(), None) << scene;
     EXPECT_EQ(app.game.phase, before.phase) << scene;
     EXPECT_EQ(app.game.ante, before.ante) << scene;
     EXPECT_EQ(app.game.cash, before.cash) << scene;

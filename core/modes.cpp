@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "core/game.h"
-#include "core/text.h"
 
 namespace lumora {
 
@@ -16,10 +15,6 @@ std::string Game::modeName() const {
 
 std::string Game::starterName() const {
   return starterNames[starter >= 0 && starter < starterCount ? starter : Balanced];
-}
-
-std::string echoPenaltyText() {
-  return "x" + multiplierText(echoPenalty);
 }
 
 uint32_t chooseRunSeed(RunMode mode, bool previewSession, uint32_t randomValue, uint32_t dailySeed) {

@@ -39,9 +39,10 @@ inline constexpr double emptyLibraryEcho = 1.1;
 inline constexpr double minEchoMultiplier = 1.0;
 inline constexpr double maxEchoMultiplier = 1.8;
 // What an Echo table run's score is multiplied by on the studied hand, and
-// how the player is told: "x0.85".
+// how the player is told. Text, not made from the number, so a breakdown line
+// costs no more than its own string.
 inline constexpr double echoPenalty = 0.85;
-std::string echoPenaltyText();
+inline constexpr const char* echoPenaltyText = "x0.85";
 
 // The seed a newly configured run starts from: the day's seed for Daily seed,
 // else the preview seed in a preview session, else the fresh random value.

@@ -175,8 +175,14 @@ std::string stepLine(const ScoreStep& step) {
       line += "% score.";
       return line;
     }
-    case ScoreStep::EchoPenalty:
-      return "Echo studied this hand: score " + echoPenaltyText() + ".";
+    case ScoreStep::EchoPenalty: {
+      std::string line;
+      line.reserve(40);
+      line += "Echo studied this hand: score ";
+      line += echoPenaltyText;
+      line += '.';
+      return line;
+    }
     default:
       return relicLine(step.relic, step.chips, step.factor, step.multBefore, step.multAfter);
   }

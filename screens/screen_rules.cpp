@@ -49,8 +49,7 @@ std::string factorStep(double factor) {
 
 ColoredLine modeLine(const Game& game) {
   if (game.mode == EchoTable && game.echoFavored >= 0)
-    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText(),
-            theme::coral};
+    return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText, theme::coral};
   if (game.starter == Performer)
     return {"PERFORMER: alternate hand types / rhythm " + std::to_string(game.varietyStreak) + " of 3", theme::gold};
   return {"", theme::muted};

@@ -12,8 +12,10 @@
 #include "core/game.h"
 #include "core/hand_total.h"
 #include "core/hands.h"
+#include "core/modes.h"
 #include "core/relic_effects.h"
 #include "core/relics.h"
+#include "core/text.h"
 #include "hand_notation.h"
 #include "tests/support/allocation_counter.h"
 
@@ -321,6 +323,11 @@ TEST(Scoring, TotalsAllocateNothingAndTextOnlyWhenAsked) {
   const Score six = game.evaluate(flush);
   EXPECT_EQ(six.stepCount, Score::maxSteps);
   EXPECT_GT(six.total, lined.total);
+}
+
+// The penalty's text is written out beside its number; they must agree.
+TEST(Scoring, EchoPenaltyTextNamesItsFactor) {
+  EXPECT_EQ(echoPenaltyText, "x" + multiplierText(echoPenalty));
 }
 
 TEST(Scoring, TotalsAloneMatchTheRecordedPass) {

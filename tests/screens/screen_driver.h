@@ -66,6 +66,8 @@ class KeptFrames {
              const std::optional<KeyPresses>& keys = std::nullopt);
   // `count` frames with the pointer held still and no click.
   void hold(App& app, Vector2 pointer, int count, float dt = 1.0f / 60.0f);
+  // As if the kept picture had been drawn the UTC day before.
+  void keptSinceYesterday() { --canvas.day; }
 
   // What the frames are doing, named in `stale`.
   std::string step;

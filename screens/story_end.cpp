@@ -27,6 +27,8 @@ constexpr Vector2 storyFooterPosition{168, 611};
 constexpr Rectangle previousButton{168, 652, 120, 40};
 constexpr Rectangle nextButton{303, 652, 120, 40};
 constexpr Rectangle returnButton{860, 647, 254, 46};
+// A paging button with nothing to go to sinks into the panel under this veil.
+constexpr float endOfPagesVeil = 0.6f;
 
 // End screen.
 constexpr float endCentreX = 772;
@@ -69,6 +71,16 @@ void drawCentredParagraph(Ui& ui, const std::string& text, float centreX, float 
   flush();
 }
 
+// "Previous" or "Next": at the first or the last chapter reached it is
+// disabled, and veiled so that it cannot pass for a live button.
+bool pageButton(Ui& ui, Rectangle rect, const char* label, bool enabled) {
+  const bool clicked = ui.button(rect, label, theme::blue, false, enabled);
+  if (!enabled)
+    DrawRectangleRounded({rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 5}, 0.12f, 8,
+                         Fade(theme::panel, endOfPagesVeil));
+  return clicked;
+}
+
 }  // namespace
 
 void App::drawClubStory() {
@@ -99,8 +111,8 @@ void App::drawClubStory() {
   }
 
   ui.drawText(storyFooter(game, chapter), storyFooterPosition.x, storyFooterPosition.y, 16, theme::muted, false);
-  if (ui.button(previousButton, "Previous", theme::blue, false, storyChapter > 0)) --storyChapter;
-  if (ui.button(nextButton, "Next", theme::blue, false, storyChapter < storyLastChapter(game))) ++storyChapter;
+  if (pageButton(ui, previousButton, "Previous", storyChapter > 0)) --storyChapter;
+  if (pageButton(ui, nextButton, "Next", storyChapter < storyLastChapter(game))) ++storyChapter;
   if (ui.button(returnButton, "Return to market", theme::mint, true, true)) closeDialog();
 }
 

@@ -45,6 +45,8 @@ Vector2 centreOf(Rectangle rect);
 
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
+// The canvas as the last frame left it, top row first; unload it after use.
+Image canvasImage();
 
 // Whether two canvas-sized render textures hold the same pixels.
 bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);

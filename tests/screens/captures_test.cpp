@@ -70,7 +70,8 @@ TEST_F(Captures, EachStateOfPlay) {
       0.25f);
   capture("shop-three-relics", [](App& app) {
     clearBlind(app.game);
-    app.game.ownedRelics = {0, 5, 9};
+    // One of them, Blue Wire, is also on sale: its offer shows "Owned".
+    app.game.ownedRelics = {0, 5, BlueWire};
     app.resultDelay = 0.0f;
     app.messageTimer = 0.0f;
   });

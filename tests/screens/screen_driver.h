@@ -43,6 +43,8 @@ void waitFrames(App& app, float seconds);
 
 Vector2 centreOf(Rectangle rect);
 
+// The canvas as the last frame left it, top row first, 8-bit RGBA; the caller unloads it.
+Image canvasImage();
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
 

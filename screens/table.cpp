@@ -132,11 +132,11 @@ void App::drawTable() {
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
   // On a plate: in 3D the caption lies over the deck's pale edge.
-  const std::string count = std::to_string(game.selected.size()) + " / 5 SELECTED";
-  const float countWidth = ui.measureText(count, 16, true);
+  const std::string selectionCount = std::to_string(game.selected.size()) + " / 5 SELECTED";
+  const float countWidth = ui.measureText(selectionCount, 16, true);
   ui.drawBox(Rectangle{selectionCountX - captionPlatePad, captionRowY - 3, countWidth + 2 * captionPlatePad, 22},
              Fade(theme::night, 0.88f), Fade(theme::line, 0.6f), 0.4f);
-  ui.drawText(count, selectionCountX, captionRowY, 16, theme::muted, true);
+  ui.drawText(selectionCount, selectionCountX, captionRowY, 16, theme::muted, true);
 
   // The 3D scene draws the card faces itself; badges, hover, clicks and tooltips stay here.
   const bool flatCards = !ui.hasScene3D();

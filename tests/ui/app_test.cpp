@@ -119,7 +119,7 @@ TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
 
   app.applyKeys(numberKey(1));
   EXPECT_EQ(app.game.selected, std::vector<int>{app.game.hand[0]});
-  EXPECT_EQ(app.messageTimer, 3.0f);
+  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle leaves no sentence to show
 
   KeyPresses right;
   right.rightButton = true;

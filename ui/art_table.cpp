@@ -103,9 +103,11 @@ void Ui::drawFlatSurface(bool shop) {
     for (int n = 3; n >= 0; --n) drawCard(deckCard, {1167.0f + 2 * n, 452.0f + 3 * n, 54, 74}, false, false, true);
     drawChip({340, 491}, 20, theme::gold, 3);
     drawCenteredText("DEALER", 395, 483, 16, theme::muted, true);
-    drawChip({1178, 361}, 15, theme::blue, 0);
-    drawChip({1194, 358}, 15, theme::coral, 1);
-    drawChip({1210, 355}, 15, theme::blue, 2);
+    // Beside the deck, below the score panel: under it they would peek out
+    // next to its details button.
+    drawChip({1118, 500}, 15, theme::blue, 0);
+    drawChip({1134, 497}, 15, theme::coral, 1);
+    drawChip({1150, 494}, 15, theme::blue, 2);
   }
 
   drawFeltGrain();

@@ -27,6 +27,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     game.newRun(previewSeed, Classic, Balanced);
+    bannerMessage = game.message;
     return;
   }
 
@@ -48,6 +49,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
 
   setupMode = game.mode;
   setupStarter = game.starter;
+  bannerMessage = game.message;
   saveFailed = static_cast<bool>(folderError) || savePath.empty() || libraryPath.empty();
 }
 
@@ -166,12 +168,19 @@ void App::finishAction(bool ok, int sound) {
     audio.play(Audio::Denied);
     saveFailureInBanner = false;
   }
-  messageTimer = 3.0f;
+  showOutcome(ok);
   noteChange();
 }
 
+void App::showOutcome(bool ok) {
+  if (ok && game.message == bannerMessage) return;
+  bannerMessage = game.message;
+  messageTimer = 3.0f;
+}
+
 void App::playSelectedHand() {
-  if (!game.play()) {
+  const bool ok = game.play();
+  if (!ok) {
     audio.play(Audio::Denied);
     saveFailureInBanner = false;
   } else {
@@ -187,7 +196,7 @@ void App::playSelectedHand() {
     audio.play(Audio::Play);
     saveRun();
   }
-  messageTimer = 3.0f;
+  showOutcome(ok);
   noteChange();
 }
 

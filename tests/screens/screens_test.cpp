@@ -92,7 +92,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
       {"Menu opens the menu", [](App&) {}, Rectangle{1132, 19, 120, 37},
        [](const App& a) { EXPECT_EQ(a.dialog, Menu); }},
-      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{1204, 341, 36, 32},
+      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, scoreDetailsRect,
        [](const App& a) { EXPECT_EQ(a.dialog, ScoreDetail); }},
       {"Table challenge opens the contracts", [](App&) {}, Rectangle{24, 644, 216, 36},
        [](const App& a) { EXPECT_EQ(a.dialog, Contract); }},
@@ -116,14 +116,25 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{7, 3}));
          EXPECT_EQ(a.dialog, None);
        }},
-      {"a disabled arrow leaves the click to the slot",
+      // The arrows at the row's ends are drawn disabled and do nothing: the
+      // click does not fall through to open the relic either.
+      {"the first relic's left arrow does nothing",
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
        relicArrowRect(0, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
-         EXPECT_EQ(a.dialog, RelicDetail);
+         EXPECT_EQ(a.dialog, None);
+       }},
+      {"the last relic's right arrow does nothing",
+       [](App& a) {
+         a.game.ownedRelics = {3, 7};
+       },
+       relicArrowRect(1, +1),
+       [](const App& a) {
+         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
+         EXPECT_EQ(a.dialog, None);
        }},
       {"the club button opens the story at this ante", shop, Rectangle{24, 644, 216, 36},
        [](const App& a) {

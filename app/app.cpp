@@ -27,6 +27,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     game.newRun(previewSeed, Classic, Balanced);
+    bannerMessage = game.message;
     return;
   }
 
@@ -48,6 +49,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
 
   setupMode = game.mode;
   setupStarter = game.starter;
+  bannerMessage = game.message;
   saveFailed = static_cast<bool>(folderError) || savePath.empty() || libraryPath.empty();
 }
 
@@ -87,7 +89,7 @@ void App::openDialog(DialogKind kind) {
   // The story opens at the chapter of the current ante; the dialog clamps it.
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog_ = kind;
   noteChange();
 }
@@ -106,7 +108,7 @@ void App::clearTable() {
 
 void App::closeDialog() {
   inspectedRelic = -1;
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog_ = None;
   noteChange();
 }
@@ -176,36 +178,36 @@ void App::finishAction(bool ok, Audio::Id sound) {
     audio.play(Audio::Denied);
     saveFailureInBanner = false;
   }
-  messageTimer = 3.0f;
+  showOutcome(ok);
   noteChange();
+}
+
+void App::showOutcome(bool ok) {
+  if (ok && game.message == bannerMessage) return;
+  bannerMessage = game.message;
+  messageTimer = 3.0f;
 }
 
 namespace {
 
-struct ActionEcho {
-  Audio::Id sound;
-  // Whether the action, gone ahead, has something to say: a toggle, a sort
-  // or a clear says nothing, so the banner keeps its last sentence hidden.
-  bool speaks;
+// The sound of each kind of action that goes ahead.
+constexpr std::array<Audio::Id, static_cast<size_t>(ActionKind::Count)> actionSounds = {
+    Audio::Select,   // Toggle
+    Audio::Select,   // ToggleAt
+    Audio::Play,     // Play
+    Audio::Discard,  // Discard
+    Audio::Select,   // Clear
+    Audio::Select,   // Sort
+    Audio::Confirm,  // Buy
+    Audio::Confirm,  // Sell
+    Audio::Discard,  // Reroll
+    Audio::Select,   // Move
+    Audio::Confirm,  // Next
+    Audio::Select,   // Contract
+    Audio::Confirm,  // Take
+    Audio::Select,   // Pass
+    Audio::Confirm,  // Story
 };
-
-constexpr std::array<ActionEcho, static_cast<size_t>(ActionKind::Count)> actionEchoes = {{
-    {Audio::Select, false},  // Toggle
-    {Audio::Select, false},  // ToggleAt
-    {Audio::Play, true},     // Play
-    {Audio::Discard, true},  // Discard
-    {Audio::Select, false},  // Clear
-    {Audio::Select, false},  // Sort
-    {Audio::Confirm, true},  // Buy
-    {Audio::Confirm, true},  // Sell
-    {Audio::Discard, true},  // Reroll
-    {Audio::Select, true},   // Move
-    {Audio::Confirm, true},  // Next
-    {Audio::Select, true},   // Contract
-    {Audio::Confirm, true},  // Take
-    {Audio::Select, true},   // Pass
-    {Audio::Confirm, true},  // Story
-}};
 
 }  // namespace
 
@@ -229,12 +231,10 @@ bool App::takesAction(ActionKind kind) const {
 
 bool App::act(const Action& action) {
   if (!takesAction(action.kind)) return false;
-  const std::string said = game.message;
   if (!apply(game, action)) {
     finishAction(false, Audio::Denied);
     return false;
   }
-  const ActionEcho& echo = actionEchoes[static_cast<size_t>(action.kind)];
   switch (action.kind) {
     case ActionKind::Play: {
       // A hand that ends the blind holds the table for a moment.
@@ -256,9 +256,9 @@ bool App::act(const Action& action) {
     default:
       break;
   }
-  audio.play(echo.sound);
+  audio.play(actionSounds[static_cast<size_t>(action.kind)]);
   saveRun();
-  if (echo.speaks || game.message != said) messageTimer = 3.0f;
+  showOutcome(true);
   noteChange();
   return true;
 }

@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "core/relics.h"
 #include "screens/dialog_frame.h"
+#include "screens/screen_rules.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -106,7 +107,7 @@ void App::drawDraftDialog() {
     const bool owned = std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
     const bool canTake = check(game, {ActionKind::Take, static_cast<int>(i)}).allowed();
     if (ui.button({x + draftInset, draftButtonY, draftInnerWidth, draftButtonHeight},
-                  owned ? "Already owned" : "Take for free", accent, true, canTake)) {
+                  owned ? "Already owned" : "Take for free", accent, true, canTake, draftTakeBlocked(game, relic))) {
       act({ActionKind::Take, static_cast<int>(i)});
       if (game.draftResolved) {
         closeDialog();

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/key_help.h"
 #include "core/hands.h"
 #include "core/relics.h"
 #include "core/shop.h"
 #include "core/text.h"
 #include "screens/dialog_frame.h"
+#include "screens/dialog_layout.h"
 #include "ui/cached_picture.h"
+#include "ui/card_marks.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -38,9 +41,9 @@ constexpr float captionY = 163, handColumnX = 304, levelCaptionX = 611, valuesCa
 constexpr float firstRowY = 198, rowPitch = 38, rowSize = 20;
 constexpr float ruleLeftX = 302, ruleRightX = 978, ruleDrop = 30;
 constexpr float levelX = 628, valuesX = 752;
-constexpr Rectangle referenceTextBox{302, 592, 668, 95};
+constexpr Rectangle referenceTextBox{302, 592, 668, 72};
 constexpr float referenceTextSize = 17;
-constexpr float keyLineX = 302, keyLineY = 696;
+constexpr float keyLineX = 302, keyLineY = 672, keyLinePitch = 24;
 
 // Relic dialog.
 constexpr Rectangle relicPanel{418, 170, 444, 432};
@@ -59,8 +62,8 @@ constexpr Rectangle scorePanel{359, 145, 562, 510};
 constexpr float scoreX = 391, scoreNameY = 175, scoreNameSize = 30;
 constexpr float scoreValuesY = 229, scoreValuesSize = 25;
 constexpr float modifierY = 271, modifierSize = 20;
-constexpr float firstLineY = 320, linePitch = 34, lineWidth = 498, lineHeight = 26, lineSize = 18;
-constexpr Rectangle totalBox{391, 526, 498, 42};
+constexpr float lineSize = 18;
+constexpr Rectangle totalBox{391, scoreTotalTop, 498, 42};
 constexpr float totalSize = 31;
 constexpr Rectangle scoreCloseButton{391, 587, 498, 42};
 
@@ -76,6 +79,11 @@ std::string factorText(double factor) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3g", factor);
   return text;
+}
+
+// The grid keeps each card where the fresh deck had it: columns by the rank it started with.
+int startingRank(int id) {
+  return id / 4 + 2;
 }
 
 Rectangle deckCardRect(int id) {
@@ -111,6 +119,7 @@ void drawDeckGrid(Ui& ui, const Game& game) {
     const Rectangle rect = deckCardRect(id);
     const DeckPlace place = deckPlace(game, id);
     ui.drawCard(game.cards[id], rect, false, place == DeckPlace::Used, false);
+    drawCardMarks(ui, game.cards[id], startingRank(id), rect);
     ui.drawCenteredText(place == DeckPlace::InHand   ? "IN HAND"
                         : place == DeckPlace::InDeck ? "IN DECK"
                                                      : "USED",
@@ -143,6 +152,7 @@ void App::drawDeckDialog() {
     const Card& card = game.cards[id];
     std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
     if (card.wild) tip += " | Wild suit";
+    if (card.rank != startingRank(id)) tip += " | Rank Forge: was " + rankName(startingRank(id));
     ui.showTooltip(tip, deckCardRect(id));
   }
 }
@@ -174,8 +184,9 @@ void App::drawHandReferenceDialog() {
       "All played cards add chips. Number cards use their rank, faces add 10, and Aces add 11. Relics apply after "
       "card bonuses. Win eight antes to unlock endless play.",
       referenceTextBox, referenceTextSize, theme::muted);
-  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   Esc Menu   F11 Fullscreen", keyLineX, keyLineY,
-              smallSize, theme::muted, false);
+  for (size_t i = 0; i < keyHelpLines.size(); ++i)
+    ui.drawText(keyHelpLines[i], keyLineX, keyLineY + keyLinePitch * static_cast<float>(i), smallSize, theme::muted,
+                false);
 }
 
 void App::drawRelicDialog() {
@@ -217,11 +228,10 @@ void App::drawScoreDialog() {
     ui.drawText("Mode modifier: x" + factorText(score.factor), scoreX, modifierY, modifierSize, theme::coral, true);
 
   const std::vector<std::string> lines = breakdownLines(score);
-  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, firstLineY, lineSize, theme::muted);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const float y = firstLineY + linePitch * static_cast<float>(i);
-    ui.drawFittedText(lines[i], {scoreX, y, lineWidth, lineHeight}, lineSize, theme::muted, false);
-  }
+  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, scoreLinesTop, lineSize, theme::muted);
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < count; ++i)
+    ui.drawFittedText(lines[static_cast<size_t>(i)], scoreLineRect(count, i), lineSize, theme::muted, false);
 
   ui.drawFittedText("TOTAL  " + number(score.total), totalBox, totalSize, theme::gold, true);
   if (ui.button(scoreCloseButton, "Close", theme::line, false, true)) closeDialog();

@@ -5,6 +5,7 @@
 
 #include "core/action.h"
 #include "core/blinds.h"
+#include "core/hand_order.h"
 #include "core/hands.h"
 #include "core/modes.h"
 #include "core/shop.h"
@@ -18,9 +19,57 @@ namespace {
 
 constexpr std::array<const char*, 4> suitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
 
+bool isContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+bool isPathSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+// How much of `word` may follow `line` within `width`: the longest prefix
+// that fits and ends in a path separator, else the longest that fits; never
+// inside a character.
+size_t fittingPrefix(const std::string& line, std::string_view word, float width,
+                     const std::function<float(std::string_view)>& measure) {
+  size_t best = 0, bestAtSeparator = 0;
+  std::string candidate = line;
+  for (size_t i = 0; i < word.size(); ++i) {
+    candidate += word[i];
+    const size_t length = i + 1;
+    if (length < word.size() && isContinuation(word[length])) continue;
+    if (measure(candidate) > width) break;
+    best = length;
+    if (isPathSeparator(word[i])) bestAtSeparator = length;
+  }
+  return best == word.size() || bestAtSeparator == 0 ? best : bestAtSeparator;
+}
+
 bool allCards(const Game& game, bool Card::*flag) {
   return std::all_of(game.cards.begin(), game.cards.end(), [flag](const Card& c) { return c.*flag; });
 }
+
+bool owns(const Game& game, int relic) {
+  return std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
+}
+
+bool relicSlotsFull(const Game& game) {
+  return static_cast<int>(game.ownedRelics.size()) >= maxRelics;
+}
+
+// The refusals the rules leave in the run's message, word for word, and the
+// few a disabled button needs where the rules refuse without a sentence.
+constexpr std::string_view notEnoughCash = "Not enough cash.";
+constexpr std::string_view relicSlotsFullText = "Relic slots are full. Sell one to make room.";
+constexpr std::string_view relicOwned = "You already own this relic.";
+constexpr std::string_view upgradeAtLimit = "That upgrade is already at its limit.";
+constexpr std::string_view draftFirst = "Choose a free relic draft or pass first.";
+constexpr std::string_view velvetLockFive = "Velvet Lock demands exactly five cards.";
+constexpr std::string_view draftSlotsFull = "Sell a relic first, or pass on this draft.";
+constexpr std::string_view draftOwned = "You already own this relic. Choose another, or pass.";
+constexpr std::string_view selectToPlay = "Select one to five cards to play.";
+constexpr std::string_view selectToDiscard = "Select the cards to discard.";
+constexpr std::string_view noDiscardsLeft = "No discards left this blind.";
 
 }  // namespace
 
@@ -55,10 +104,17 @@ ColoredLine modeLine(const Game& game) {
   return {"", theme::muted};
 }
 
+ScoreFooter scoreFooter(const Game& game) {
+  if (game.lastPlayed.empty()) return ScoreFooter::Invitation;
+  return game.selected.empty() ? ScoreFooter::LastPlayed : ScoreFooter::Nothing;
+}
+
 std::string cardTooltip(const Card& card) {
   std::string text = rankName(card.rank) + " of " + suitNames[static_cast<size_t>(card.suit & 3)];
   if (card.foil) text += " | Foil: +35 chips";
-  if (card.wild) text += " | Wild suit";
+  // A wild card whose exact twin is already played counts as another suit;
+  // said here, where the player looks, so the hand does not seem misread.
+  if (card.wild) text += " | Wild suit: counts as the hand's main suit, unless that exact card is already in the hand";
   return text;
 }
 
@@ -72,6 +128,49 @@ bool playHandEnabled(const Game& game, float resultDelay) {
 
 bool discardEnabled(const Game& game, float resultDelay) {
   return resultDelay <= 0.0f && check(game, {ActionKind::Discard}).allowed();
+}
+
+bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit) {
+  if (!handInOrder(game.cards, game.hand, bySuit)) return false;
+  return !handInOrder(game.cards, game.hand, !bySuit) || sortBySuit == bySuit;
+}
+
+std::string_view playHandBlocked(const Game& game, float resultDelay) {
+  if (game.phase != Playing || resultDelay > 0.0f) return {};
+  if (game.selected.empty()) return selectToPlay;
+  if (game.boss() == VelvetLock && game.selected.size() != 5) return velvetLockFive;
+  return {};
+}
+
+std::string_view discardBlocked(const Game& game, float resultDelay) {
+  if (game.phase != Playing || resultDelay > 0.0f) return {};
+  if (game.discards <= 0) return noDiscardsLeft;
+  if (game.selected.empty()) return selectToDiscard;
+  return {};
+}
+
+std::string_view buyBlocked(const Game& game, const Offer& offer) {
+  if (offer.sold) return {};
+  if (offer.price > game.cash) return notEnoughCash;
+  if (offer.kind == Relic && relicSlotsFull(game)) return relicSlotsFullText;
+  if (offer.kind == Relic && owns(game, offer.value)) return relicOwned;
+  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
+    return upgradeAtLimit;
+  return {};
+}
+
+std::string_view rerollBlocked(const Game& game) {
+  return rerollPrice(game) > game.cash ? notEnoughCash : std::string_view{};
+}
+
+std::string_view nextBlindBlocked(const Game& game) {
+  return game.draftResolved ? std::string_view{} : draftFirst;
+}
+
+std::string_view draftTakeBlocked(const Game& game, int relic) {
+  if (relicSlotsFull(game)) return draftSlotsFull;
+  if (owns(game, relic)) return draftOwned;
+  return {};
 }
 
 Color blindColor(int blind) {
@@ -90,8 +189,8 @@ std::string interestText(int cash) {
   return "Interest  $" + std::to_string(interestOn(cash)) + " / blind";
 }
 
-ContextSlot contextSlot(const Game& game) {
-  if (game.phase == Shop) return ContextSlot::ClubStory;
+ContextSlot contextSlot(const Game& game, bool shopShown) {
+  if (shopShown) return ContextSlot::ClubStory;
   if (game.canChooseContract()) return ContextSlot::TableChallenge;
   return ContextSlot::Line;
 }
@@ -120,13 +219,19 @@ std::string earningsLine(const Game& game) {
   return text;
 }
 
-std::string buyLabel(const Offer& offer) {
+bool offerAlreadyOwned(const Game& game, const Offer& offer) {
+  return offer.kind == Relic &&
+         std::find(game.ownedRelics.begin(), game.ownedRelics.end(), offer.value) != game.ownedRelics.end();
+}
+
+std::string buyLabel(const Game& game, const Offer& offer) {
   if (offer.sold) return "Sold";
+  if (offerAlreadyOwned(game, offer)) return "Owned";
   return "Buy  $" + std::to_string(offer.price);
 }
 
 bool buyEnabled(const Game& game, const Offer& offer) {
-  if (offer.sold || offer.price > game.cash) return false;
+  if (offer.sold || offer.price > game.cash || offerAlreadyOwned(game, offer)) return false;
   switch (offer.kind) {
     case Relic:
       return static_cast<int>(game.ownedRelics.size()) < maxRelics;
@@ -163,6 +268,58 @@ std::string storyFooter(const Game& game, int chapter) {
     return "A memory added to this run. Rewards are collected once.";
   if (chapter == game.ante - 1) return "Choose a reply, or return to the market and decide later.";
   return "You can read earlier chapters; their choices close when you move on.";
+}
+
+bool replacingRunLosesProgress(const Game& game) {
+  const bool over = game.phase == Lost || game.phase == Won;
+  return !over && (game.actedThisBlind || game.blindsReached > 1);
+}
+
+std::vector<std::string> noticeLines(std::string_view text, float width,
+                                     const std::function<float(std::string_view)>& measure) {
+  std::vector<std::string> lines;
+  std::string line;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const size_t end = std::min(text.find(' ', pos), text.size());
+    std::string_view word = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (word.empty()) continue;
+    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
+    if (measure(joined) <= width) {
+      line = joined;
+      continue;
+    }
+    if (!line.empty() && measure(word) <= width) {
+      lines.push_back(std::move(line));
+      line = std::string(word);
+      continue;
+    }
+    // Too long for any line: as much as fits goes on this one, the rest on the next.
+    if (!line.empty()) line += ' ';
+    while (!word.empty()) {
+      size_t taken = fittingPrefix(line, word, width, measure);
+      if (taken == 0 && !line.empty()) {
+        line.pop_back();  // the space before the word
+        lines.push_back(std::move(line));
+        line.clear();
+        continue;
+      }
+      if (taken == 0) {
+        // Not even one character fits: it stands alone.
+        taken = 1;
+        while (taken < word.size() && isContinuation(word[taken])) ++taken;
+      }
+      line.append(word.substr(0, taken));
+      word.remove_prefix(taken);
+      if (!word.empty()) {
+        lines.push_back(std::move(line));
+        line.clear();
+      }
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
 }
 
 std::string endSubtitle(const Game& game) {

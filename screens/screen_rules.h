@@ -3,7 +3,10 @@
 // of the run, so they are checked without a window.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "core/shop.h"
@@ -25,25 +28,44 @@ struct ColoredLine {
   Color color;
 };
 ColoredLine modeLine(const Game& game);
+// What the score panel's footer shows: the invitation before any hand is
+// played, the last hand's cards while nothing new is selected, else nothing.
+enum class ScoreFooter { Invitation, LastPlayed, Nothing };
+ScoreFooter scoreFooter(const Game& game);
 std::string cardTooltip(const Card& card);
 // A hand can be acted on: playing, something selected, no result delay running.
 bool canAct(const Game& game, float resultDelay);
 bool playHandEnabled(const Game& game, float resultDelay);
 bool discardEnabled(const Game& game, float resultDelay);
+// A sort button is lit while the hand is in its order; a hand in both orders
+// at once (short, or of one suit) lights the one chosen last.
+bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);
+
+// Why a button is disabled, for its tip: the rules' own refusal where they
+// have one, else a short sentence; empty when there is nothing to say.
+std::string_view playHandBlocked(const Game& game, float resultDelay);
+std::string_view discardBlocked(const Game& game, float resultDelay);
+std::string_view buyBlocked(const Game& game, const Offer& offer);
+std::string_view rerollBlocked(const Game& game);
+std::string_view nextBlindBlocked(const Game& game);
+std::string_view draftTakeBlocked(const Game& game, int relic);
 
 // Sidebar.
 Color blindColor(int blind);
 const char* sidebarRule(const Game& game);
 std::string interestText(int cash);
 enum class ContextSlot { ClubStory, TableChallenge, Line };
-ContextSlot contextSlot(const Game& game);
+// `shopShown`: the shop is on screen (not yet while the cleared blind stays on the table).
+ContextSlot contextSlot(const Game& game, bool shopShown);
 std::string clubButtonLabel(const Game& game);
 ColoredLine contextLine(const Game& game);
 std::string runLine(const Game& game);
 
 // Shop.
 std::string earningsLine(const Game& game);
-std::string buyLabel(const Offer& offer);
+// A relic already owned (taken from the draft, say) stays on sale as "Owned".
+bool offerAlreadyOwned(const Game& game, const Offer& offer);
+std::string buyLabel(const Game& game, const Offer& offer);
 bool buyEnabled(const Game& game, const Offer& offer);
 
 // Club story: the chapter the dialog shows (last reached at most) and whether it can still be answered.
@@ -52,6 +74,17 @@ int clampStoryChapter(const Game& game, int chapter);
 bool storyChapterOpen(const Game& game, int chapter);
 std::string storyRewardText(const Game& game, int chapter, int reply);
 std::string storyFooter(const Game& game, int chapter);
+
+// Run set-up: replacing the run loses something, so it is asked first, only
+// once the run has had an action (a hand, a discard, a challenge, a blind
+// cleared) and is not over.
+bool replacingRunLosesProgress(const Game& game);
+
+// Lines of a notice no wider than `width` by `measure`: words break at
+// spaces, and a word too long for a line (a file's path) after a path
+// separator where one fits, else after the last character that fits.
+std::vector<std::string> noticeLines(std::string_view text, float width,
+                                     const std::function<float(std::string_view)>& measure);
 
 // End screen.
 std::string endSubtitle(const Game& game);

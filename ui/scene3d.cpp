@@ -146,7 +146,8 @@ void Scene3D::initialize(Ui& ui) {
   EndTextureMode();
 }
 
-void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts) {
+void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt,
+                      Vector2 pointer) {
   if (!ready) return;
 
   const uint64_t atlas = atlasKeyFor(game.cards, game.boss());
@@ -155,17 +156,17 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
     atlasKey = atlas;
   }
 
-  const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), static_cast<int>(game.phase)};
+  const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), shopFelt ? Shop : Playing};
   if (tableNeedsRender(tableDrawn, cached, now)) {
-    renderTable(game);
+    renderTable(game, shopFelt);
     cached = now;
     tableDrawn = true;
   }
 
-  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, ui.mouse);
+  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, pointer);
   if (hand != handKey) {
     handKey = hand;
-    renderHand(ui, game, lifts);
+    renderHand(game, lifts, pointer);
   }
 }
 
@@ -197,7 +198,7 @@ void Scene3D::chipStack(Vector3 position, int count, Color color) {
   drawModel(chipModel, place({x, top, z}, {0.23f, 0.012f, 0.23f}), {221, 195, 132, 255});
 }
 
-void Scene3D::renderTable(const Game& game) {
+void Scene3D::renderTable(const Game& game, bool shopFelt) {
   ++tableRenders;
   BeginTextureMode(tableTarget);
   ClearBackground({10, 18, 29, 255});
@@ -213,7 +214,7 @@ void Scene3D::renderTable(const Game& game) {
   drawModel(tableSide, place({0, 0.16f, 0}), WHITE);
   drawModel(tableFace, place({0, 0.16f, 0}), WHITE);
   drawModel(feltSide, place({0, 0.48f, 0}), {12, 41, 42, 255});
-  drawModel(feltFace, place({0, 0.48f, 0}), game.phase == Shop ? Color{124, 127, 187, 255} : WHITE);
+  drawModel(feltFace, place({0, 0.48f, 0}), shopFelt ? Color{124, 127, 187, 255} : WHITE);
 
   // The bank as chip stacks, and the dealer's marker.
   const ChipCounts chips = chipCountsFor(game.cash);
@@ -242,7 +243,7 @@ void Scene3D::renderTable(const Game& game) {
   EndTextureMode();
 }
 
-void Scene3D::renderHand(const Ui& ui, const Game& game, const std::array<float, deckSize>& lifts) {
+void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer) {
   ++handRenders;
   // The hand camera needs nearer and farther clip planes than the default;
   // whatever was set before is put back afterwards.
@@ -277,7 +278,7 @@ void Scene3D::renderHand(const Ui& ui, const Game& game, const std::array<float,
     const int id = game.hand[i];
     const Rectangle rect = handCardRect(count, i, lifts[id]);
     const bool selected = isSelected(game, id);
-    const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(ui.mouse, rect), selected);
+    const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(pointer, rect), selected);
     const Matrix turn =
         MatrixMultiply(MatrixRotateX(-pose.tiltDegrees * DEG2RAD), MatrixRotateZ(pose.fanDegrees * DEG2RAD));
     if (selected) {
@@ -318,12 +319,13 @@ void Scene3D::unload() {
 Ui::Ui() = default;
 Ui::~Ui() = default;
 
-void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift) {
+void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt,
+                        bool handFollowsPointer) {
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);
   }
-  scene3D->prepare(*this, game, cardLift);
+  scene3D->prepare(*this, game, cardLift, shopFelt, handFollowsPointer ? mouse : offCanvasPointer);
 }
 
 bool Ui::hasScene3D() const {

@@ -41,9 +41,12 @@ class Ui {
   void finishFrame();
   void drawBox(Rectangle rect, Color fill, Color outline, float roundness);
   bool isHovered(Rectangle rect) const;
+  // The tip of the area `rect`; the panel is placed so it never covers `rect`.
   void showTooltip(std::string_view text, Rectangle rect);
   bool wasClicked(Rectangle rect, bool enabled = true);
-  bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true);
+  // A disabled button under the pointer shows `whyDisabled` as its tip.
+  bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
+              std::string_view whyDisabled = {});
   // The modal path prompt over the whole canvas; Open while it stays up.
   PromptOutcome pathPrompt(PathPrompt& prompt, const TextInput& input);
 
@@ -62,8 +65,10 @@ class Ui {
   void prepareTableSurface(bool shop);
   void unloadTableSurface();
 
-  // 3D table scene.
-  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift);
+  // 3D table scene. `shopFelt`: the felt shows the shop's colour;
+  // `handFollowsPointer`: a card under the pointer lifts and tilts (only
+  // while the table takes input).
+  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt, bool handFollowsPointer);
   bool hasScene3D() const;
   void drawScene3D();
   void drawHand3D();
@@ -79,6 +84,8 @@ class Ui {
   bool clickTaken = false;
   bool pointerWanted = false;
   std::string tooltip;
+  // The area the tooltip belongs to.
+  Rectangle tooltipAnchor{};
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.
@@ -93,6 +100,7 @@ class Ui {
 
  private:
   void drawFlatSurface(bool shop);
+  void drawTooltip();
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }

@@ -10,7 +10,9 @@
 #include "app/app.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/relics.h"
 #include "screen_driver.h"
+#include "screens/layout.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -48,6 +50,17 @@ class Captures : public ::testing::Test {
     saveCanvas((folder + "/" + name + ".png").c_str());
     app.ui.unloadFonts();
   }
+  // The same with the pointer resting on `pointer` for the last frames, so its tooltip shows.
+  template <typename Stage>
+  void captureHovering(const char* name, Stage stage, Vector2 pointer) {
+    App app(true);
+    app.ui.loadFonts();
+    stage(app);
+    waitFrames(app, 0.5f);
+    for (int i = 0; i < 3; ++i) runFrame(app, pointer, false);
+    saveCanvas((folder + "/" + name + ".png").c_str());
+    app.ui.unloadFonts();
+  }
   std::string folder = LUMORA_CAPTURE_DIR;
 };
 
@@ -69,7 +82,8 @@ TEST_F(Captures, EachStateOfPlay) {
       0.25f);
   capture("shop-three-relics", [](App& app) {
     clearBlind(app.game);
-    app.game.ownedRelics = {0, 5, 9};
+    // One of them, Blue Wire, is also on sale: its offer shows "Owned".
+    app.game.ownedRelics = {0, 5, BlueWire};
     app.resultDelay = 0.0f;
     app.messageTimer = 0.0f;
   });
@@ -124,6 +138,13 @@ TEST_F(Captures, EachDialog) {
       {"dialog-deck",
        [](App& app) {
          app.game.discard();
+         // The marks the shop and the story leave: foil, wild, a forged rank, all three.
+         app.game.cards[8].foil = true;
+         app.game.cards[13].wild = true;
+         app.game.cards[22].rank += 1;
+         Card& all = app.game.cards[31];
+         all.foil = all.wild = true;
+         all.rank += 1;
          app.openDialog(Deck);
        }},
       {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }},
@@ -140,6 +161,19 @@ TEST_F(Captures, EachDialog) {
          EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
          app.openDialog(ScoreDetail);
        }},
+      {"dialog-score-seven-lines",
+       [](App& app) {
+         // Five relics that act, the Performer's bonus and the Echo's penalty.
+         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+         app.game.ownedRelics = {Compound, FeedbackLoop, DebtCollector, Afterimage, ChromeSmile};
+         app.game.cash = 20;
+         app.game.starter = Performer;
+         app.game.lastCategory = 0;
+         app.game.mode = EchoTable;
+         app.game.echoFavored = 1;
+         EXPECT_EQ(breakdownLines(app.game.preview()).size(), 7u);
+         app.openDialog(ScoreDetail);
+       }},
       {"dialog-contract", [](App& app) { app.openDialog(Contract); }},
       {"dialog-draft",
        [](App& app) {
@@ -152,4 +186,29 @@ TEST_F(Captures, EachDialog) {
     capture(name, stage);
     EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
   }
+}
+
+// Tooltips where the player meets them: beside their control or card, never over it.
+TEST_F(Captures, Tooltips) {
+  const auto noMessage = [](App& app) { app.messageTimer = 0.0f; };
+  captureHovering(
+      "tip-details-button", [](App& app) { EXPECT_TRUE(selectFiveScoring(app.game, 1, 488)); },
+      centreOf(scoreDetailsRect));
+  captureHovering(
+      "tip-wild-card",
+      [](App& app) {
+        app.game.cards[static_cast<size_t>(app.game.hand[2])].wild = true;
+        app.game.cards[static_cast<size_t>(app.game.hand[2])].foil = true;
+      },
+      centreOf(handCardRect(8, 2, 0)));
+  captureHovering("tip-disabled-play", noMessage, Vector2{407, 763});
+  captureHovering(
+      "tip-relic",
+      [](App& app) {
+        app.game.ownedRelics = {0, 5};
+      },
+      centreOf(relicSlotRect(1)));
+  captureHovering("tip-sound-button", noMessage, Vector2{1028, 37});
+  for (const char* name : {"tip-details-button", "tip-wild-card", "tip-disabled-play", "tip-relic", "tip-sound-button"})
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
 }

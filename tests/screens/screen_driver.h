@@ -43,6 +43,8 @@ void waitFrames(App& app, float seconds);
 
 Vector2 centreOf(Rectangle rect);
 
+// The canvas as the last frame left it, top row first, 8-bit RGBA; the caller unloads it.
+Image canvasImage();
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
 
@@ -66,6 +68,8 @@ class KeptFrames {
              const std::optional<KeyPresses>& keys = std::nullopt);
   // `count` frames with the pointer held still and no click.
   void hold(App& app, Vector2 pointer, int count, float dt = 1.0f / 60.0f);
+  // As if the kept picture had been drawn the UTC day before.
+  void keptSinceYesterday() { --canvas.day; }
 
   // What the frames are doing, named in `stale`.
   std::string step;

@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/input_latch.h"
+#include "core/modes.h"
 #include "core/shop.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
@@ -91,7 +92,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
       {"Menu opens the menu", [](App&) {}, Rectangle{1132, 19, 120, 37},
        [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
-      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{1204, 341, 36, 32},
+      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, scoreDetailsRect,
        [](const App& a) { EXPECT_EQ(a.dialog(), ScoreDetail); }},
       {"Table challenge opens the contracts", [](App&) {}, Rectangle{24, 644, 216, 36},
        [](const App& a) { EXPECT_EQ(a.dialog(), Contract); }},
@@ -115,14 +116,25 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{7, 3}));
          EXPECT_EQ(a.dialog(), None);
        }},
-      {"a disabled arrow leaves the click to the slot",
+      // The arrows at the row's ends are drawn disabled and do nothing: the
+      // click does not fall through to open the relic either.
+      {"the first relic's left arrow does nothing",
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
        relicArrowRect(0, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
-         EXPECT_EQ(a.dialog(), RelicDetail);
+         EXPECT_EQ(a.dialog(), None);
+       }},
+      {"the last relic's right arrow does nothing",
+       [](App& a) {
+         a.game.ownedRelics = {3, 7};
+       },
+       relicArrowRect(1, +1),
+       [](const App& a) {
+         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
+         EXPECT_EQ(a.dialog(), None);
        }},
       {"the club button opens the story at this ante", shop, Rectangle{24, 644, 216, 36},
        [](const App& a) {
@@ -161,10 +173,23 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          winRun(a.game);
          a.resultDelay = 0.0f;
        },
-       Rectangle{652, 684, 240, 52},
+       Rectangle{522, 684, 240, 52},
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Shop);
          EXPECT_TRUE(a.game.endless);
+       }},
+      {"New run beside Play endless opens set-up from the won run's choices",
+       [](App& a) {
+         a.game.newRun(previewSeed, RelicDraft, Performer);
+         winRun(a.game);
+         a.resultDelay = 0.0f;
+       },
+       Rectangle{782, 684, 240, 52},
+       [](const App& a) {
+         EXPECT_EQ(a.dialog(), RunSetup);
+         EXPECT_EQ(a.game.phase, Won);
+         EXPECT_EQ(a.setupMode, RelicDraft);
+         EXPECT_EQ(a.setupStarter, Performer);
        }},
       {"New run after a loss opens set-up",
        [](App& a) {

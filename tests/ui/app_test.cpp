@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/key_help.h"
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
@@ -118,7 +119,7 @@ TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
 
   app.applyKeys(numberKey(1));
   EXPECT_EQ(app.game.selected, std::vector<int>{app.game.hand[0]});
-  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle has nothing to say
+  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle leaves no sentence to show
 
   KeyPresses right;
   right.rightButton = true;
@@ -423,7 +424,7 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
       {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
-      // A toggle says nothing, so the banner stays down.
+      // A toggle leaves no sentence, so the banner does not come back for it.
       {"1", one, playing,
        [](Outcome& o, Game g) {
          g.toggle(g.hand[0]);
@@ -492,6 +493,67 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   }
 }
 
+// The hand reference lists every key and button of the map above, H, Tab and M included.
+TEST(AppKeyboard, TheHelpNamesEveryKey) {
+  std::string help;
+  for (const char* line : keyHelpLines) help += std::string(line) + "   ";
+  for (const char* key : {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "M ", "Esc ", "F11 "})
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+}
+
+// The banner comes back only for news: a refusal, or an action that left a
+// sentence other than the one last shown. A card toggled, the hand sorted or
+// the selection cleared leave none, so an old sentence does not reappear.
+TEST(AppBanner, OnlyRefusalsAndNewSentencesRestartIt) {
+  App app(true);
+  app.closeDialog();
+  struct Step {
+    const char* what;
+    std::function<void(App&)> act;
+    bool bannerShown;
+    const char* sentence;  // the banner's sentence when shown
+  };
+  const auto toggle = [](int n) { return [n](App& a) { a.applyKeys(numberKey(n)); }; };
+  const std::vector<Step> steps = {
+      {"the hand sorted",
+       [](App& a) {
+         a.act({ActionKind::Sort, 1});
+       },
+       false, ""},
+      {"a card selected", toggle(1), false, ""},
+      {"four more cards",
+       [](App& a) {
+         for (int n = 2; n <= 5; ++n) a.applyKeys(numberKey(n));
+       },
+       false, ""},
+      {"a sixth card, refused", toggle(6), true, "Five cards maximum."},
+      {"a card let go", toggle(1), false, ""},
+      {"the card taken back", toggle(1), false, ""},
+      {"a sixth card refused again", toggle(7), true, "Five cards maximum."},
+      {"the selection cleared", [](App& a) { a.act({ActionKind::Clear}); }, false, ""},
+      {"a play with nothing selected, refused", [](App& a) { a.act({ActionKind::Play}); }, true, "Five cards maximum."},
+      {"a discard",
+       [](App& a) {
+         a.game.toggle(a.game.hand[0]);
+         a.act({ActionKind::Discard});
+       },
+       true, "Fresh cards dealt."},
+      {"a hand played",
+       [](App& a) {
+         a.game.toggle(a.game.hand[0]);
+         a.act({ActionKind::Play});
+       },
+       true, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    app.updateAnimations(5.0f);  // the last banner has run out
+    step.act(app);
+    EXPECT_EQ(app.messageTimer > 0.0f, step.bannerShown);
+    if (step.bannerShown && step.sentence != nullptr) EXPECT_EQ(app.bannerText(), step.sentence);
+  }
+}
+
 // A refused action plays the refusal and shows its sentence, but writes nothing.
 TEST(AppSaving, RefusedActionsDoNotSave) {
   TempDataFolder data;
@@ -535,39 +597,6 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
   app.saveRun();
   app.waitForSaves();
   EXPECT_TRUE(std::filesystem::exists(saveFile));
-}
-
-// The banner comes back only when an action has something new to say or is
-// refused: a toggle, a sort or a clear that goes ahead leaves it down, so an
-// old sentence does not return on every card click.
-TEST(AppBanner, ReturnsOnlyForNewWordsOrRefusals) {
-  struct Case {
-    const char* name;
-    std::function<void(App&)> before;
-    Action action;
-    bool bannerUp;
-  };
-  const std::vector<Case> cases = {
-      {"a card selected", [](App&) {}, {ActionKind::ToggleAt, 1}, false},
-      {"a card put back", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::ToggleAt, 1}, false},
-      {"a sort", [](App&) {}, {ActionKind::Sort, 1}, false},
-      {"a clear", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Clear}, false},
-      {"a sixth card",
-       [](App& a) { a.game.selected.assign(a.game.hand.begin(), a.game.hand.begin() + 5); },
-       {ActionKind::ToggleAt, 6},
-       true},
-      {"a discard", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Discard}, true},
-      {"a silent refusal", [](App&) {}, {ActionKind::Play}, true},
-      {"a hand played", [](App& a) { a.game.selected = {a.game.hand[0]}; }, {ActionKind::Play}, true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    App app(true);
-    c.before(app);
-    app.messageTimer = 0.0f;
-    app.act(c.action);
-    EXPECT_EQ(app.messageTimer > 0.0f, c.bannerUp);
-  }
 }
 
 // After a hand that ends the blind the table stays for 1.3 s and takes no

@@ -47,7 +47,7 @@ class Scene3DWindow : public ::testing::Test {
 
   // One frame's worth of scene work, then what it has rendered so far.
   Renders frame() {
-    ui.prepareScene3D(game, lifts);
+    ui.prepareScene3D(game, lifts, shopFelt, handFollowsPointer);
     const Scene3D& scene = *ui.scene3D;
     return Renders{scene.atlasRenders, scene.tableRenders, scene.handRenders};
   }
@@ -55,6 +55,8 @@ class Scene3DWindow : public ::testing::Test {
   Ui ui;
   Game game{32491};
   std::array<float, deckSize> lifts{};
+  bool shopFelt = false;
+  bool handFollowsPointer = true;
 };
 
 }  // namespace
@@ -85,17 +87,26 @@ TEST_F(Scene3DWindow, EachChangeRendersOnlyThePicturesShowingIt) {
   EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders}));
   ui.mouse = Vector2{0, 0};
   EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders}));
+  // ...but not while the table takes no input (a dialog, the result delay).
+  handFollowsPointer = false;
+  ui.mouse = Vector2{first.x + 10, first.y + 10};
+  EXPECT_EQ(frame(), (Renders{1, 1, handRenders}));
+  handFollowsPointer = true;
+  ui.mouse = Vector2{0, 0};
 
   // A foil upgrade redraws the faces and so the hand; the table stays.
   game.cards[game.hand[4]].foil = true;
   EXPECT_EQ(frame(), (Renders{2, 1, ++handRenders}));
 
-  // Cash, the draw pile and the phase are what the table shows.
+  // Cash, the draw pile and the shop's felt are what the table shows; the
+  // phase alone is not (the cleared blind stays through the result delay).
   game.cash += 7;
   EXPECT_EQ(frame(), (Renders{2, 2, handRenders}));
   game.drawPile.pop_back();
   EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
   game.phase = Shop;
+  EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
+  shopFelt = true;
   EXPECT_EQ(frame(), (Renders{2, 4, handRenders}));
 }
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "core/blinds.h"
+#include "core/relics.h"
 #include "core/shop.h"
 #include "core/story.h"
 #include "ui/theme.h"
@@ -66,7 +70,178 @@ TEST(ScreenRules, ModeLineNamesEchoBeforeThePerformer) {
 
 TEST(ScreenRules, CardTooltipNamesRankSuitAndUpgrades) {
   EXPECT_EQ(cardTooltip(Card{12, 2, false, false}), "Q of Hearts");
-  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}), "10 of Clubs | Foil: +35 chips | Wild suit");
+  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}),
+            "10 of Clubs | Foil: +35 chips | Wild suit: counts as the hand's main suit, unless that exact card is "
+            "already in the hand");
+}
+
+// The last hand's cards give way once a new selection is previewed.
+TEST(ScreenRules, ScoreFooterShowsTheLastHandOnlyWithNothingSelected) {
+  Game game = freshRun();
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::Invitation);
+  game.toggle(game.hand[0]);
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::Invitation);
+  game.selected.clear();
+  game.lastPlayed = {Card{14, 3, false, false}};
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::LastPlayed);
+  game.toggle(game.hand[0]);
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::Nothing);
+}
+
+// A sort button is lit only while the hand is in its order, whatever was chosen last.
+TEST(ScreenRules, SortButtonsFollowTheHandsOrder) {
+  struct Case {
+    const char* what;
+    void (*arrange)(Game&);
+    bool sortBySuit;
+    bool rankLit, suitLit;
+  };
+  const Case cases[] = {
+      {"a fresh deal, by rank", [](Game&) {}, false, true, false},
+      {"sorted by suit", [](Game& g) { g.sort(true); }, true, false, true},
+      // A new run after one sorted by suit: the deal is by rank whatever was chosen.
+      {"by rank, suit chosen last", [](Game&) {}, true, true, false},
+      {"by suit, rank chosen last", [](Game& g) { g.sort(true); }, false, false, true},
+      // Cards dealt after a discard come unsorted at the end.
+      {"a card out of order", [](Game& g) { std::swap(g.hand.front(), g.hand.back()); }, false, false, false},
+      // A hand in both orders at once lights the choice.
+      {"one suit, rank chosen",
+       [](Game& g) {
+         g.hand = {51, 47, 43};
+       },
+       false, true, false},
+      {"one suit, suit chosen",
+       [](Game& g) {
+         g.hand = {51, 47, 43};
+       },
+       true, false, true},
+      {"no cards", [](Game& g) { g.hand.clear(); }, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game = freshRun();
+    c.arrange(game);
+    EXPECT_EQ(sortButtonLit(game, c.sortBySuit, false), c.rankLit);
+    EXPECT_EQ(sortButtonLit(game, c.sortBySuit, true), c.suitLit);
+  }
+}
+
+// A disabled button says why in the rules' own words: where the rule itself
+// refuses with a sentence, the tip is that sentence.
+TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
+  struct Case {
+    const char* what;
+    void (*arrange)(Game&);
+    std::string_view (*reason)(const Game&);
+    const char* expected;
+    bool (*rule)(Game&);  // the operation the button would call, or null when the rule refuses silently
+  };
+  const Case cases[] = {
+      {"play with nothing selected", [](Game&) {}, [](const Game& g) { return playHandBlocked(g, 0); },
+       "Select one to five cards to play.", nullptr},
+      {"play under Velvet Lock",
+       [](Game& g) {
+         g.ante = 2;
+         g.blind = 2;
+         g.toggle(g.hand[0]);
+       },
+       [](const Game& g) { return playHandBlocked(g, 0); }, "Velvet Lock demands exactly five cards.",
+       [](Game& g) { return g.play(); }},
+      {"play during the result delay", [](Game&) {}, [](const Game& g) { return playHandBlocked(g, 0.5f); }, "",
+       nullptr},
+      {"discard with nothing selected", [](Game&) {}, [](const Game& g) { return discardBlocked(g, 0); },
+       "Select the cards to discard.", nullptr},
+      {"discard with none left",
+       [](Game& g) {
+         g.discards = 0;
+         g.toggle(g.hand[0]);
+       },
+       [](const Game& g) { return discardBlocked(g, 0); }, "No discards left this blind.", nullptr},
+      {"an offer beyond the bank",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, false}};
+         g.cash = 5;
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "Not enough cash.", [](Game& g) { return g.buy(0); }},
+      {"a relic with every slot full",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, false}};
+         g.cash = 20;
+         g.ownedRelics = {0, 1, 2, 4, 5};
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "Relic slots are full. Sell one to make room.",
+       [](Game& g) { return g.buy(0); }},
+      {"a relic already owned",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, false}};
+         g.cash = 20;
+         g.ownedRelics = {0, 3};
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "You already own this relic.",
+       [](Game& g) { return g.buy(0); }},
+      {"extra hands at their limit",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Extra, ExtraHandOffer, 5, false}};
+         g.cash = 20;
+         g.extraHands = extraLimit;
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "That upgrade is already at its limit.",
+       [](Game& g) { return g.buy(0); }},
+      {"a sold offer",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, true}};
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "", nullptr},
+      {"a reroll beyond the bank",
+       [](Game& g) {
+         g.phase = Shop;
+         g.cash = 1;
+       },
+       rerollBlocked, "Not enough cash.", nullptr},
+      {"the next blind before the draft",
+       [](Game& g) {
+         g.phase = Shop;
+         g.mode = RelicDraft;
+         g.draftResolved = false;
+       },
+       nextBlindBlocked, "Choose a free relic draft or pass first.", [](Game& g) { return g.next(); }},
+      {"a draft relic with every slot full",
+       [](Game& g) {
+         g.newRun(32491, RelicDraft, Balanced);
+         g.phase = Shop;
+         g.prepareDraft();
+         g.ownedRelics.clear();
+         for (int id = 0; g.ownedRelics.size() < maxRelics; ++id)
+           if (id != g.draftChoices[0]) g.ownedRelics.push_back(id);
+       },
+       [](const Game& g) { return draftTakeBlocked(g, g.draftChoices[0]); },
+       "Sell a relic first, or pass on this draft.", [](Game& g) { return g.takeDraft(0); }},
+      {"a draft relic already owned",
+       [](Game& g) {
+         g.newRun(32491, RelicDraft, Balanced);
+         g.phase = Shop;
+         g.prepareDraft();
+         g.ownedRelics = {g.draftChoices[0]};
+       },
+       [](const Game& g) { return draftTakeBlocked(g, g.draftChoices[0]); },
+       "You already own this relic. Choose another, or pass.", [](Game& g) { return g.takeDraft(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game = freshRun();
+    c.arrange(game);
+    EXPECT_EQ(c.reason(game), c.expected);
+    if (c.rule != nullptr) {
+      game.message.clear();
+      EXPECT_FALSE(c.rule(game));
+      EXPECT_EQ(game.message, c.expected);
+    }
+  }
 }
 
 TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
@@ -110,12 +285,14 @@ TEST(ScreenRules, SidebarLines) {
 
   game = freshRun();
   EXPECT_STREQ(sidebarRule(game), "Reach the target before your hands run out.");
-  EXPECT_EQ(contextSlot(game), ContextSlot::TableChallenge);
+  EXPECT_EQ(contextSlot(game, false), ContextSlot::TableChallenge);
   game.actedThisBlind = true;
-  EXPECT_EQ(contextSlot(game), ContextSlot::Line);
+  EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
   EXPECT_EQ(contextLine(game).text, "Balanced / round " + std::to_string(game.blindsReached));
+  // Cleared: the blind's line stays until the shop itself is shown.
   game.phase = Shop;
-  EXPECT_EQ(contextSlot(game), ContextSlot::ClubStory);
+  EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
+  EXPECT_EQ(contextSlot(game, true), ContextSlot::ClubStory);
   EXPECT_EQ(clubButtonLabel(game), std::string("Meet ") + clubChapters[0].character);
   game.storyChoices[0] = 1;
   EXPECT_EQ(clubButtonLabel(game), "Club journal");
@@ -130,8 +307,13 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
   game.contractReward = 3;
   EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $2  +  Interest $1  +  Challenge $3");
 
-  EXPECT_EQ(buyLabel(Offer{Relic, 1, 6, false}), "Buy  $6");
-  EXPECT_EQ(buyLabel(Offer{Relic, 1, 6, true}), "Sold");
+  game.ownedRelics = {ChromeSmile};
+  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, true}), "Sold");
+  // A relic taken from the draft while it was on sale.
+  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, false}), "Owned");
+  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, true}), "Sold");
+  EXPECT_EQ(buyLabel(game, Offer{HandLevel, ChromeSmile, 6, false}), "Buy  $6");
 
   struct Case {
     const char* what;
@@ -145,6 +327,8 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
       {"a deck upgrade with money to spare", {DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
       {"five relics owned", {Relic, 3, 5, false}, 9, 5, 0, 0, false},
       {"four relics owned", {Relic, 3, 5, false}, 9, 4, 0, 0, true},
+      {"a relic already owned, the rest affordable", {Relic, 0, 5, false}, 9, 1, 0, 0, false},
+      {"a hand level whose value matches an owned relic", {HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
       {"extra hands at their limit", {Extra, ExtraHandOffer, 5, false}, 9, 0, 2, 0, false},
       {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
   };
@@ -193,6 +377,85 @@ TEST(ScreenRules, StoryChaptersAndTheirTexts) {
         EXPECT_EQ(storyRewardText(g, chapter, reply), noCardText);
       }
     }
+  }
+}
+
+TEST(ScreenRules, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
+  const struct {
+    const char* what;
+    void (*stage)(Game&);
+    bool asks;
+  } cases[] = {
+      {"an untouched deal", [](Game&) {}, false},
+      {"a selection only", [](Game& g) { g.toggle(g.hand[0]); }, false},
+      {"cards sorted", [](Game& g) { g.sort(true); }, false},
+      {"a discard",
+       [](Game& g) {
+         g.toggle(g.hand[0]);
+         g.discard();
+       },
+       true},
+      {"a table challenge chosen", [](Game& g) { g.chooseContract(1); }, true},
+      {"a hand played short of the target",
+       [](Game& g) {
+         g.toggle(g.hand[0]);
+         g.play();
+       },
+       true},
+      {"the next blind's fresh deal",
+       [](Game& g) {
+         g.phase = Shop;
+         g.actedThisBlind = true;
+         g.next();
+       },
+       true},
+      {"a lost run",
+       [](Game& g) {
+         g.actedThisBlind = true;
+         g.phase = Lost;
+       },
+       false},
+      {"a won run",
+       [](Game& g) {
+         g.blindsReached = 24;
+         g.phase = Won;
+       },
+       false},
+      {"endless play after a win",
+       [](Game& g) {
+         g.blindsReached = 24;
+         g.phase = Shop;
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    Game game = freshRun();
+    c.stage(game);
+    EXPECT_EQ(replacingRunLosesProgress(game), c.asks) << c.what;
+  }
+}
+
+TEST(ScreenRules, NoticesBreakLongPathsAfterASeparator) {
+  // Ten units a byte, a line of at most 200: twenty bytes.
+  const auto measure = [](std::string_view text) { return 10.0f * static_cast<float>(text.size()); };
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short words fill each line in turn", {"short words fill", "each line in turn"}},
+      {"kept as /a/bb/ccc/dddd/eeeee/ffffff.save. ok", {"kept as /a/bb/ccc/", "dddd/eeeee/", "ffffff.save. ok"}},
+      {"C:\\Users\\player\\AppData\\Local\\x", {"C:\\Users\\player\\", "AppData\\Local\\x"}},
+      {"no-separator-in-this-long-word", {"no-separator-in-this", "-long-word"}},
+      {"a /", {"a /"}},
+      {"", {}},
+      // A character of two bytes is never cut in half.
+      {"xxxxxxxxxxxxxxxxxxx\xC3\xA9yy", {"xxxxxxxxxxxxxxxxxxx", "\xC3\xA9yy"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = noticeLines(c.text, 200, measure);
+    EXPECT_EQ(lines, c.lines) << c.text;
+    for (const std::string& line : lines) EXPECT_LE(measure(line), 200.0f) << line;
   }
 }
 

@@ -63,8 +63,6 @@ constexpr std::string_view notEnoughCash = "Not enough cash.";
 constexpr std::string_view relicSlotsFullText = "Relic slots are full. Sell one to make room.";
 constexpr std::string_view relicOwned = "You already own this relic.";
 constexpr std::string_view upgradeAtLimit = "That upgrade is already at its limit.";
-constexpr std::string_view draftFirst = "Choose a free relic draft or pass first.";
-constexpr std::string_view velvetLockFive = "Velvet Lock demands exactly five cards.";
 constexpr std::string_view draftSlotsFull = "Sell a relic first, or pass on this draft.";
 constexpr std::string_view draftOwned = "You already own this relic. Choose another, or pass.";
 constexpr std::string_view selectToPlay = "Select one to five cards to play.";
@@ -138,8 +136,7 @@ bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit) {
 std::string_view playHandBlocked(const Game& game, float resultDelay) {
   if (game.phase != Playing || resultDelay > 0.0f) return {};
   if (game.selected.empty()) return selectToPlay;
-  if (game.boss() == VelvetLock && game.selected.size() != 5) return velvetLockFive;
-  return {};
+  return check(game, {ActionKind::Play}).sentence;
 }
 
 std::string_view discardBlocked(const Game& game, float resultDelay) {
@@ -164,7 +161,7 @@ std::string_view rerollBlocked(const Game& game) {
 }
 
 std::string_view nextBlindBlocked(const Game& game) {
-  return game.draftResolved ? std::string_view{} : draftFirst;
+  return check(game, {ActionKind::Next}).sentence;
 }
 
 std::string_view draftTakeBlocked(const Game& game, int relic) {

@@ -107,6 +107,7 @@ TEST_P(TableView, DisabledButtonsSayWhy) {
   app->game.cash = 0;
   runFrame(*app, centreOf(rerollButton), false);
   EXPECT_EQ(app->ui.tooltip, "Not enough cash.");
+  app->game.mode = RelicDraft;
   app->game.draftResolved = false;
   runFrame(*app, centreOf(nextBlindButton), false);
   EXPECT_EQ(app->ui.tooltip, "Choose a free relic draft or pass first.");

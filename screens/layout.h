@@ -1,26 +1,14 @@
 // Geometry that depends on counts, as pure functions shared by the flat
-// screens, the 3D hand, hover and the self-check.
+// screens, hover and the self-check. The hand row itself is in ui/hand_row.h.
 #pragma once
 
 #include <vector>
 
 #include "core/card.h"
 #include "raylib.h"
+#include "ui/hand_row.h"
 
 namespace lumora {
-
-// The hand row: cards 104 x 145 at a 117 pitch, centred on x 772, tops at y 573.
-inline constexpr float handCardWidth = 104.0f;
-inline constexpr float handCardHeight = 145.0f;
-inline constexpr float handCardPitch = 117.0f;
-inline constexpr float handCentreX = 772.0f;
-inline constexpr float handTopY = 573.0f;
-
-// Card `index` of `count` in the hand, raised by `lift` canvas units.
-inline Rectangle handCardRect(int count, int index, float lift) {
-  const float left = handCentreX - (handCardPitch * static_cast<float>(count) - 13.0f) / 2.0f;
-  return Rectangle{left + handCardPitch * static_cast<float>(index), handTopY - lift, handCardWidth, handCardHeight};
-}
 
 // The miniature last played cards under the score panel: 36 x 52 at a 44 pitch, centred on x 772.
 inline Rectangle lastPlayedCardRect(int count, int index) {

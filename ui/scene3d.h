@@ -33,6 +33,8 @@ Texture2D grain(Color color, bool wavy);
 class Scene3D {
  public:
   void initialize(Ui& ui);
+  // With another fragment stage: how a test makes the scene fail to load.
+  void initialize(Ui& ui, const char* fragmentShader);
   void prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts);
   void unload();
 

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "persistence/run_save.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/player.h"
 
@@ -391,7 +392,7 @@ TEST(LoadCommand, SavedRunComesBackUnchanged) {
   Game game = startRun(RunSetup{});
   replay(game, parsed("key 1\nkey 2\nplay\nkey 4\ndiscard\nkey 2\n"), nullptr);
   const auto path = dir / "run-v2.save";
-  ASSERT_TRUE(game.save(path));
+  ASSERT_TRUE(saveRun(game, path));
   const CommandRun r = run({"load", path.string()});
   EXPECT_EQ(r.code, exitOk) << r.err;
   EXPECT_EQ(r.out, slurp(path));

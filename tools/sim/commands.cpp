@@ -13,6 +13,7 @@
 #include <type_traits>
 
 #include "core/version.h"
+#include "persistence/run_save.h"
 #include "tools/sim/actions.h"
 #include "tools/sim/bench.h"
 #include "tools/sim/replay.h"
@@ -275,7 +276,7 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   Game game(1);
   bool loaded = false;
   try {
-    loaded = game.load(args[1]);
+    loaded = loadRun(game, args[1]);
   } catch (const std::exception&) {
     // A read error (a folder, a failing disk) can escape the save reader.
     loaded = false;

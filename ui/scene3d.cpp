@@ -4,7 +4,6 @@
 // to load the scene stays inert and the screens draw the flat table.
 #include "ui/scene3d.h"
 
-#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -23,10 +22,6 @@
 namespace lumora {
 
 namespace {
-
-// Set to any non-empty value, the scene's shader fails to load, so the
-// session shows the flat table: how the fallback is exercised on purpose.
-constexpr const char* flatTableVariable = "LUMORA_FLAT_TABLE";
 
 constexpr int tablePictureWidth = 1016, tablePictureHeight = 725;
 constexpr Vector2 tablePictureOrigin{264, 75};
@@ -92,11 +87,13 @@ void Scene3D::setPaperLight(float light) {
 }
 
 void Scene3D::initialize(Ui& ui) {
+  initialize(ui, sceneFragmentShader);
+}
+
+void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   // 1. The shader, its locations and the render textures: without any of
   //    them the scene cannot be drawn and the session stays flat.
-  const char* flatAsked = std::getenv(flatTableVariable);
-  const bool breakShader = flatAsked != nullptr && flatAsked[0] != '\0';
-  shader = LoadShaderFromMemory(sceneVertexShader, breakShader ? brokenFragmentShader : sceneFragmentShader);
+  shader = LoadShaderFromMemory(sceneVertexShader, fragmentShader);
   atlasRectLoc = GetShaderLocation(shader, "atlasRect");
   paperLightLoc = GetShaderLocation(shader, "paperLight");
   tableTarget = LoadRenderTexture(tablePictureWidth, tablePictureHeight);
@@ -321,6 +318,7 @@ Ui::~Ui() = default;
 
 void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt,
                         bool handFollowsPointer) {
+  if (flatTable) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);

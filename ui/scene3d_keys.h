@@ -10,8 +10,8 @@
 
 #include "core/card.h"
 #include "raylib.h"
-#include "screens/layout.h"
 #include "ui/canvas.h"
+#include "ui/hand_row.h"
 
 namespace lumora {
 

@@ -77,6 +77,8 @@ class Ui {
   Vector2 mouse{0, 0};
   bool clicked = false;
   bool interactive = true;
+  // The session draws the flat table and never loads the 3D scene.
+  bool flatTable = false;
   std::unique_ptr<Scene3D> scene3D;
   Font bodyFont{};
   Font boldFont{};

@@ -1,5 +1,6 @@
 // The screens of play clicked through the real App::render with staged clicks
 // at the layout's points, in a hidden window (run under Xvfb).
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/allocation_counter.h"
-
-#if __has_include(<GLFW/glfw3.h>)
-#include <GLFW/glfw3.h>
-#endif
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -316,7 +313,6 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   EXPECT_EQ(app->game.blind, 1);
 }
 
-#if __has_include(<GLFW/glfw3.h>)
 TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   installInputLatch();
   GLFWwindow* window = glfwGetCurrentContext();
@@ -340,7 +336,6 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   takeLatchedInput();
   EXPECT_FALSE(mousePressedThisFrame(MOUSE_BUTTON_LEFT));
 }
-#endif
 
 TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
   // After a play, so the panel shows the last hand and its score.

@@ -680,11 +680,11 @@ TEST(AppStartup, RunAndLibraryFiles) {
     TempDataFolder data;
     std::filesystem::create_directories(data.folder());
     if (c.run == CurrentRun) {
-      ASSERT_TRUE(newer.save(data.folder() / "run-v2.save"));
-      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+      ASSERT_TRUE(saveRun(newer, data.folder() / "run-v2.save"));
+      ASSERT_TRUE(saveRun(older, data.folder() / "run.save"));
     }
     if (c.run == OlderRunOnly) {
-      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+      ASSERT_TRUE(saveRun(older, data.folder() / "run.save"));
     }
     if (c.run == DamagedRun) writeBytes(data.folder() / "run-v2.save", "LUMORA_DESKTOP 2\n0 1");
     if (c.library == GoodLibrary) {

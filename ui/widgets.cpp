@@ -12,6 +12,9 @@ namespace {
 constexpr int cornerSegments = 8;
 constexpr Color buttonShadow{3, 8, 15, 180};
 constexpr Color tooltipFill{9, 16, 22, 250};
+// Room for the busiest frame's controls and their labels.
+constexpr size_t controlsReserved = 128;
+constexpr size_t controlLabelsReserved = 4096;
 
 }  // namespace
 
@@ -20,6 +23,12 @@ void Ui::beginFrame(bool interactiveFrame) {
   clickTaken = false;
   pointerWanted = false;
   interactive = interactiveFrame;
+  if (controls_.capacity() == 0) {
+    controls_.reserve(controlsReserved);
+    controlLabels_.reserve(controlLabelsReserved);
+  }
+  controls_.clear();
+  controlLabels_.clear();
 }
 
 void Ui::clearTooltip() {
@@ -60,8 +69,27 @@ bool Ui::takeClick(Rectangle rect, bool enabled) {
   return true;
 }
 
-bool Ui::wasClicked(Rectangle rect, bool enabled) {
-  return takeClick(rect, enabled);
+void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick) {
+  controls_.push_back({static_cast<uint32_t>(controlLabels_.size()), static_cast<uint32_t>(label.size()), rect,
+                       interactive && enabled, tookClick});
+  controlLabels_.append(label);
+}
+
+Ui::DrawnControl Ui::drawnControl(int index) const {
+  const ControlRecord& c = controls_[static_cast<size_t>(index)];
+  return {std::string_view(controlLabels_).substr(c.labelStart, c.labelLength), c.rect, c.live, c.tookClick};
+}
+
+std::optional<Ui::DrawnControl> Ui::clickedControl() const {
+  for (int i = 0; i < drawnControlCount(); ++i)
+    if (controls_[static_cast<size_t>(i)].tookClick) return drawnControl(i);
+  return std::nullopt;
+}
+
+bool Ui::wasClicked(Rectangle rect, bool enabled, std::string_view label) {
+  const bool taken = takeClick(rect, enabled);
+  recordControl(rect, label, enabled, taken);
+  return taken;
 }
 
 bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled) {
@@ -79,7 +107,9 @@ bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primar
   DrawTextEx(boldFont, s, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - look.labelSize) / 2},
              look.labelSize, 0.25f, look.label);
 
-  return takeClick(rect, enabled);
+  const bool taken = takeClick(rect, enabled);
+  recordControl(rect, label, enabled, taken);
+  return taken;
 }
 
 }  // namespace lumora

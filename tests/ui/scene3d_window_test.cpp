@@ -8,6 +8,7 @@
 #include "core/blinds.h"
 #include "core/game.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/scoped_env.h"
 #include "ui/scene3d.h"
 #include "ui/ui.h"
 
@@ -113,10 +114,10 @@ TEST_F(Scene3DWindow, RedoutDimsTheAtlasAndLeavingItRestoresTheKey) {
 }
 
 TEST_F(Scene3DWindow, FlatTableSwitchKeepsTheSessionFlat) {
-  setenv("LUMORA_FLAT_TABLE", "1", 1);
+  lumora::testing::ScopedEnv flat("LUMORA_FLAT_TABLE", "1");
   const Renders none{0, 0, 0};
   EXPECT_EQ(frame(), none);
-  unsetenv("LUMORA_FLAT_TABLE");
+  lumora::testing::ScopedEnv cleared("LUMORA_FLAT_TABLE", std::nullopt);
   EXPECT_FALSE(ui.hasScene3D());
   // Read once: clearing it later does not bring the scene back.
   game.cash += 5;

@@ -151,9 +151,9 @@ TEST(AppDisk, RunIsSavedAndRestored) {
 
 TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   App app(true);
+  app.openDialog(RunSetup);
   app.setupMode = EchoTable;
   app.setupStarter = Planner;
-  app.openDialog(RunSetup);
   app.startConfiguredRun();
   EXPECT_EQ(app.game.seed, 32491u);
   EXPECT_EQ(app.game.mode, EchoTable);

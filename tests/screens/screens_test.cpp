@@ -249,7 +249,7 @@ TEST_F(Screens, TheGamesSelfCheckPassesOnTheRealScreens) {
     UiSmokeTest smoke(*app, steps, report);
     int frame = 0;
     while (!smoke.finished()) {
-      app->updateAnimations(1.0f / 60.0f);
+      app->updateAnimations(0.05f);  // the frame loop's longest frame, so result delays pass in few frames
       smoke.beforeFrame(frame);
       drawStaged(*app);
       smoke.afterFrame(++frame);

@@ -88,7 +88,7 @@ void App::openDialog(int kind) {
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog = kind;
   noteChange();
 }
@@ -96,7 +96,7 @@ void App::openDialog(int kind) {
 void App::closeDialog() {
   inspectedRelic = -1;
   dialogState = DialogState{};
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog = None;
   noteChange();
 }

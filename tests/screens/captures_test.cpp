@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/relics.h"
 #include "screen_driver.h"
 
 using namespace lumora;
@@ -99,7 +100,8 @@ TEST_F(Captures, EachStateOfPlay) {
   capture("shop-three-relics",
           [](App& app) {
             clearBlind(app.game);
-            app.game.ownedRelics = {0, 5, 9};
+            // One of them, Blue Wire, is also on sale: its offer shows "Owned".
+            app.game.ownedRelics = {0, 5, BlueWire};
             app.resultDelay = 0.0f;
             app.messageTimer = 0.0f;
           },
@@ -166,6 +168,13 @@ TEST_F(Captures, EachDialog) {
       {"dialog-deck",
        [](App& app) {
          app.game.discard();
+         // The marks the shop and the story leave: foil, wild, a forged rank, all three.
+         app.game.cards[8].foil = true;
+         app.game.cards[13].wild = true;
+         app.game.cards[22].rank += 1;
+         Card& all = app.game.cards[31];
+         all.foil = all.wild = true;
+         all.rank += 1;
          app.openDialog(Deck);
        },
        {"X"}},

@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "app/input_latch.h"
 #include "app/smoke_test.h"
+#include "core/modes.h"
 #include "core/relics.h"
 #include "core/shop.h"
 #include "core/story.h"
@@ -207,6 +208,20 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Shop);
          EXPECT_TRUE(a.game.endless);
+       }},
+      {"New run beside Play endless opens set-up from the won run's choices",
+       [](App& a) {
+         a.game.newRun(previewSeed, RelicDraft, Performer);
+         winRun(a.game);
+         a.resultDelay = 0.0f;
+       },
+       "New run",
+       {},
+       [](const App& a) {
+         EXPECT_EQ(a.dialog, RunSetup);
+         EXPECT_EQ(a.game.phase, Won);
+         EXPECT_EQ(a.setupMode, RelicDraft);
+         EXPECT_EQ(a.setupStarter, Performer);
        }},
       {"New run after a loss opens set-up",
        [](App& a) {

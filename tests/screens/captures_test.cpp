@@ -62,7 +62,9 @@ class Captures : public ::testing::Test {
     const auto control = controlNamed(app, shows.control);
     EXPECT_TRUE(control && control->live == shows.live) << "\"" << shows.control << "\" is not on the screen as staged";
     // Under a dialog the screens below take no clicks.
-    if (app.dialog != None) EXPECT_FALSE(controlNamed(app, "Menu").value_or(Ui::DrawnControl{}).live);
+    if (app.dialog != None) {
+      EXPECT_FALSE(controlNamed(app, "Menu").value_or(Ui::DrawnControl{}).live);
+    }
     const std::string path = folder + "/" + name + ".png";
     saveCanvas(path.c_str());
     app.ui.unloadFonts();

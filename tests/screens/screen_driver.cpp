@@ -149,6 +149,11 @@ bool live(App& app, std::string_view label, int nth) {
   return c && c->live;
 }
 
+bool enabledAt(App& app, Rectangle rect) {
+  runFrame(app, centreOf(rect), false);
+  return app.ui.pointerWanted;
+}
+
 void waitFrames(App& app, float seconds) {
   // Steps of the frame loop's longest frame, so waiting costs few frames.
   constexpr float step = 0.05f;

@@ -59,6 +59,10 @@ void click(App& app, std::string_view label, int nth = 0);
 // Whether the control labelled `label` is drawn and could take a click.
 bool live(App& app, std::string_view label, int nth = 0);
 
+// Whether the control under the centre of `rect` would take a click: the
+// toolkit asks for the pointing hand only over enabled controls.
+bool enabledAt(App& app, Rectangle rect);
+
 // Lets `seconds` of quiet frames pass with the pointer parked off the canvas.
 void waitFrames(App& app, float seconds);
 

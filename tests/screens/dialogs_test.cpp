@@ -205,7 +205,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.setupMode = RelicDraft;
          a.setupStarter = Performer;
        },
-       setupStart,
+       "Start this run",
        [](const App& a) {
          EXPECT_EQ(a.dialog, None);
          EXPECT_EQ(a.game.mode, RelicDraft);

@@ -107,7 +107,7 @@ void App::drawRunSetup() {
 
   for (int i = 0; i < modeCount; ++i) {
     const Rectangle card = modeCard(i);
-    if (ui.wasClicked(card, true)) setupMode = i;
+    if (ui.wasClicked(card, true, modeNames[i])) setupMode = i;
     const bool selected = setupMode == i;
     drawChoiceCard(ui, card, selected);
     ui.drawDisplayText(modeNames[i], card.x + modeNameInset, modeNameY, modeNameSize,
@@ -120,7 +120,7 @@ void App::drawRunSetup() {
   ui.drawText("STARTING STYLE", titleX, starterCaptionY, smallSize, theme::gold, true);
   for (int j = 0; j < starterCount; ++j) {
     const Rectangle card = starterCard(j);
-    if (ui.wasClicked(card, true)) setupStarter = j;
+    if (ui.wasClicked(card, true, starterNames[j])) setupStarter = j;
     drawChoiceCard(ui, card, setupStarter == j);
     ui.drawText(starterNames[j], card.x + starterNameInset, starterNameY, starterNameSize, theme::ink, true);
     ui.drawWrappedText(starterDescriptions[j],

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +45,24 @@ class Ui {
   bool isHovered(Rectangle rect) const;
   // The tip of the area `rect`; the panel is placed so it never covers `rect`.
   void showTooltip(std::string_view text, Rectangle rect);
-  bool wasClicked(Rectangle rect, bool enabled = true);
+  // `label` names the area in this frame's record of controls.
+  bool wasClicked(Rectangle rect, bool enabled = true, std::string_view label = {});
   // A disabled button under the pointer shows `whyDisabled` as its tip.
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
               std::string_view whyDisabled = {});
+
+  // The controls drawn this frame, in drawing order, kept until the next
+  // beginFrame: so tests and the self-check find a control by its label
+  // rather than by coordinates copied from a screen.
+  struct DrawnControl {
+    std::string_view label;  // the button's label; the area's, empty when it has none
+    Rectangle rect;
+    bool live;       // enabled and drawn while widgets react, so it could take a click
+    bool tookClick;  // it took this frame's click
+  };
+  int drawnControlCount() const { return static_cast<int>(controls_.size()); }
+  DrawnControl drawnControl(int index) const;
+  std::optional<DrawnControl> clickedControl() const;
   // The modal path prompt over the whole canvas; Open while it stays up.
   PromptOutcome pathPrompt(PathPrompt& prompt, const TextInput& input);
 
@@ -105,6 +121,7 @@ class Ui {
   void drawTooltip();
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled);
+  void recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }
   // Copies a text into a reused buffer so raylib gets a terminated string.
   const char* terminated(std::string_view text);
@@ -113,6 +130,18 @@ class Ui {
   std::string textBuffer_;
   std::string lineBuffer_;
   std::vector<std::string> wrapBuffer_;
+
+  // This frame's controls; the labels live end to end in one buffer, both
+  // reserved once so recording allocates nothing in a frame.
+  struct ControlRecord {
+    uint32_t labelStart;
+    uint32_t labelLength;
+    Rectangle rect;
+    bool live;
+    bool tookClick;
+  };
+  std::vector<ControlRecord> controls_;
+  std::string controlLabels_;
 };
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "save_fixtures.h"
+#include "tests/support/scoped_env.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -92,12 +93,7 @@ TEST(TextFiles, DataFolderWithLettersOutsideAscii) {
   const std::filesystem::path base = folder.path / pathFromUtf8(name);
   const std::u8string baseText = base.u8string();
   const std::string baseUtf8(baseText.begin(), baseText.end());
-#ifdef _WIN32
-  const std::wstring wide = base.wstring();
-  ASSERT_EQ(_wputenv_s(L"LUMORA_TEST_FOLDER", wide.c_str()), 0);
-#else
-  ASSERT_EQ(::setenv("LUMORA_TEST_FOLDER", baseUtf8.c_str(), 1), 0);
-#endif
+  const ScopedEnv folderVariable("LUMORA_TEST_FOLDER", baseUtf8);
   EXPECT_EQ(environmentValue("LUMORA_TEST_FOLDER"), baseUtf8);
   EXPECT_EQ(environmentValue("LUMORA_TEST_UNSET_VARIABLE"), "");
 

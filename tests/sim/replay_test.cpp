@@ -80,67 +80,42 @@ std::string slurp(const std::filesystem::path& path) {
 
 }  // namespace
 
-TEST(Replay, ShortScriptMatchesTheSameActionsOnGame) {
-  const std::string script =
-      "# first blind of the default run\n"
-      "sort suit\n"
-      "key 1\n"
-      "key 2\n"
-      "key 2\n"
-      "key 9\n"
-      "play\n"
-      "contract 1\n"
-      "key 8\n"
-      "key 3\n"
-      "discard\n"
-      "clear\n"
-      "sort rank\n"
-      "key 1\n"
-      "next\n"
-      "buy 0\n"
-      "move 0 1\n";
-  Game replayed = startRun(RunSetup{});
-  std::ostringstream log;
-  replay(replayed, parsed(script), &log);
-
-  Game direct(32491);
-  direct.newRun(32491, Classic, Balanced);
-  std::vector<bool> results;
-  direct.sort(true);
-  results.push_back(true);
-  results.push_back(direct.toggle(direct.hand[0]));
-  results.push_back(direct.toggle(direct.hand[1]));
-  results.push_back(direct.toggle(direct.hand[1]));
-  results.push_back(false);  // key 9: the hand holds eight cards
-  results.push_back(direct.play());
-  results.push_back(direct.chooseContract(1));
-  results.push_back(direct.toggle(direct.hand[7]));
-  results.push_back(direct.toggle(direct.hand[2]));
-  results.push_back(direct.discard());
-  direct.selected.clear();
-  results.push_back(true);
-  direct.sort(false);
-  results.push_back(true);
-  results.push_back(direct.toggle(direct.hand[0]));
-  results.push_back(direct.next());
-  results.push_back(direct.buy(0));
-  results.push_back(direct.moveRelic(0, 1));
-
-  expectSameRun(replayed, direct);
-
-  // One log line per action: the action, its result and the message after it.
-  std::istringstream lines(log.str());
-  std::string line;
-  std::vector<std::string> logged;
-  while (std::getline(lines, line)) logged.push_back(line);
-  ASSERT_EQ(logged.size(), results.size());
-  EXPECT_EQ(logged[0].substr(0, 12), "sort suit\t1\t");
-  EXPECT_EQ(logged[4].substr(0, 8), "key 9\t0\t");
-  for (size_t i = 0; i < results.size(); ++i) {
-    const auto tab = logged[i].find('\t');
-    EXPECT_EQ(logged[i].substr(tab + 1, 2), results[i] ? "1\t" : "0\t") << logged[i];
+// A short script on the default run, with what each line must do: the
+// second "key 2" takes back the first, "key 9" has no card, a contract comes
+// too late after a play, and the shop's actions wait for the shop. The log
+// gives each line, its result and the run's sentence after it.
+TEST(Replay, ShortScriptLogsEachResultAndSentence) {
+  const char* const joins = "Chrome Smile joins the table.";
+  const char* const scored = "High Card scored 16.";
+  const char* const dealt = "Fresh cards dealt.";
+  const struct {
+    const char* line;
+    bool ok;
+    const char* message;
+  } expected[] = {
+      {"sort suit", true, joins}, {"key 1", true, joins},   {"key 2", true, joins},        {"key 2", true, joins},
+      {"key 9", false, joins},    {"play", true, scored},   {"contract 1", false, scored}, {"key 8", true, scored},
+      {"key 3", true, scored},    {"discard", true, dealt}, {"clear", true, dealt},        {"sort rank", true, dealt},
+      {"key 1", true, dealt},     {"next", false, dealt},   {"buy 0", false, dealt},       {"move 0 1", false, dealt},
+  };
+  std::string script = "# first blind of the default run\n";
+  std::string log;
+  for (const auto& e : expected) {
+    script += std::string(e.line) + "\n";
+    log += std::string(e.line) + "\t" + (e.ok ? "1" : "0") + "\t" + e.message + "\n";
   }
-  EXPECT_EQ(logged.back().substr(logged.back().rfind('\t') + 1), direct.message);
+  Game game = startRun(RunSetup{});
+  std::ostringstream written;
+  replay(game, parsed(script), &written);
+  EXPECT_EQ(written.str(), log);
+
+  // One card played, two discarded, one selected after the clear.
+  EXPECT_EQ(game.phase, Playing);
+  EXPECT_EQ(game.hands, 3);
+  EXPECT_EQ(game.discards, 2);
+  EXPECT_EQ(game.selected.size(), 1u);
+  EXPECT_EQ(game.hand.size(), 8u);
+  EXPECT_EQ(game.drawPile.size(), 52u - 8 - 1 - 2);
 }
 
 // A longer run across blinds and shops: the bench player's choices written

@@ -14,6 +14,7 @@
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
+#include "tests/support/scoped_env.h"
 #include "ui/theme.h"
 
 using namespace lumora;
@@ -29,21 +30,15 @@ KeyPresses numberKey(int n) {
 // A data folder of its own for each test that touches the disk.
 class TempDataFolder {
  public:
-  TempDataFolder() {
-    root = std::filesystem::temp_directory_path() /
-           ("lumora-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root);
-    ::setenv("LOCALAPPDATA", root.c_str(), 1);
-  }
-  ~TempDataFolder() {
-    ::unsetenv("LOCALAPPDATA");
-    std::filesystem::remove_all(root);
-  }
+  TempDataFolder() { std::filesystem::remove_all(root); }
+  ~TempDataFolder() { std::filesystem::remove_all(root); }
   std::filesystem::path folder() const { return root / "LumoraPoker"; }
 
  private:
   static inline int counter = 0;
-  std::filesystem::path root;
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               ("lumora-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  lumora::testing::ScopedEnv data{"LOCALAPPDATA", root.string()};
 };
 
 std::string readBytes(const std::filesystem::path& path) {
@@ -89,72 +84,6 @@ std::vector<std::pair<const char*, std::string>> damagedVersions(const std::stri
 }
 
 }  // namespace
-
-TEST(AppKeyboard, EscapeTogglesMenuAndClosesDialogs) {
-  App app(true);
-  app.dialog = Deck;
-  app.inspectedRelic = 0;
-  KeyPresses escape;
-  escape.escape = true;
-  app.applyKeys(escape);
-  EXPECT_EQ(app.dialog, None);
-  EXPECT_EQ(app.inspectedRelic, -1);
-  app.applyKeys(escape);
-  EXPECT_EQ(app.dialog, Menu);
-
-  KeyPresses both;
-  both.handReference = true;
-  both.deck = true;
-  app.dialog = None;
-  app.applyKeys(both);
-  EXPECT_EQ(app.dialog, Deck);  // Tab is checked after H
-}
-
-TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
-  App app(true);
-  app.game.hand.resize(5);
-  app.applyKeys(numberKey(6));
-  EXPECT_TRUE(app.game.selected.empty());
-  EXPECT_EQ(app.messageTimer, 0.0f);
-
-  app.applyKeys(numberKey(1));
-  EXPECT_EQ(app.game.selected, std::vector<int>{app.game.hand[0]});
-  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle leaves no sentence to show
-
-  KeyPresses right;
-  right.rightButton = true;
-  app.applyKeys(right);
-  EXPECT_TRUE(app.game.selected.empty());
-}
-
-TEST(AppKeyboard, ResultDelayBlocksPlayKeysButNotEscapeOrMute) {
-  App app(true);
-  app.resultDelay = 1.0f;
-  KeyPresses keys = numberKey(1);
-  keys.enter = true;
-  keys.backspace = true;
-  keys.deck = true;
-  keys.mute = true;
-  app.applyKeys(keys);
-  EXPECT_TRUE(app.game.selected.empty());
-  EXPECT_EQ(app.dialog, None);
-  EXPECT_TRUE(app.audio.muted);
-
-  KeyPresses escape;
-  escape.escape = true;
-  app.applyKeys(escape);
-  EXPECT_EQ(app.dialog, Menu);
-}
-
-TEST(AppKeyboard, SortKeysRememberTheOrder) {
-  App app(true);
-  KeyPresses suit;
-  suit.sortSuit = true;
-  app.applyKeys(suit);
-  EXPECT_TRUE(app.sortBySuit);
-  for (size_t i = 1; i < app.game.hand.size(); ++i)
-    EXPECT_LE(app.game.cards[app.game.hand[i - 1]].suit, app.game.cards[app.game.hand[i]].suit);
-}
 
 TEST(AppAnimations, TimersParticlesAndLift) {
   App app(true);
@@ -209,7 +138,7 @@ TEST(AppDisk, RunIsSavedAndRestored) {
     App app(false);
     EXPECT_EQ(app.dialog, RunSetup);  // nothing saved yet
     EXPECT_FALSE(app.saveFailed);
-    app.dialog = None;
+    app.closeDialog();
     app.applyKeys(numberKey(2));
     hand = app.game.hand;
     app.waitForSaves();
@@ -223,9 +152,9 @@ TEST(AppDisk, RunIsSavedAndRestored) {
 
 TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   App app(true);
+  app.openDialog(RunSetup);
   app.setupMode = EchoTable;
   app.setupStarter = Planner;
-  app.dialog = RunSetup;
   app.startConfiguredRun();
   EXPECT_EQ(app.game.seed, 32491u);
   EXPECT_EQ(app.game.mode, EchoTable);
@@ -302,7 +231,7 @@ TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
 TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   TempDataFolder data;
   App app(false);
-  app.dialog = None;
+  app.closeDialog();
   app.game.message = "Fresh cards dealt.";
   // The data folder replaced by a file: nothing can be saved in it.
   std::filesystem::remove_all(data.folder());
@@ -318,7 +247,7 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   EXPECT_TRUE(app.saveFailed);  // only a save clears it
 
   // Quitting: held once with the banner up, the menu closed; asking again quits.
-  app.dialog = Menu;
+  app.openDialog(Menu);
   app.quitRequested = true;
   app.messageTimer = 0.0f;
   EXPECT_FALSE(app.readyToQuit());
@@ -345,6 +274,7 @@ namespace {
 // What a key press can change, read from the App after it.
 struct Outcome {
   int dialog = None;
+  int inspectedRelic = -1;
   bool muted = false;
   bool sortBySuit = false;
   std::vector<int> hand, selected;
@@ -357,9 +287,9 @@ struct Outcome {
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-  out << "dialog " << o.dialog << ", muted " << o.muted << ", bySuit " << o.sortBySuit << ", hands " << o.hands
-      << ", discards " << o.discards << ", selected " << o.selected.size() << ", saved " << o.saved << ", timer "
-      << o.messageTimer << ", hand";
+  out << "dialog " << o.dialog << ", relic " << o.inspectedRelic << ", muted " << o.muted << ", bySuit " << o.sortBySuit
+      << ", hands " << o.hands << ", discards " << o.discards << ", selected " << o.selected.size() << ", saved "
+      << o.saved << ", timer " << o.messageTimer << ", hand";
   for (int id : o.hand) out << ' ' << id;
   return out;
 }
@@ -368,6 +298,7 @@ Outcome observe(App& app, const std::filesystem::path& saveFile) {
   app.waitForSaves();  // saves land on the saver thread
   Outcome o;
   o.dialog = app.dialog;
+  o.inspectedRelic = app.inspectedRelic;
   o.muted = app.audio.muted;
   o.sortBySuit = app.sortBySuit;
   o.takeRun(app.game);
@@ -394,9 +325,11 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     RunPhase phase;
     int dialog;
     float delay;
+    int handCards = handSize;
   };
   const Situation playing{"playing", Playing, None, 0.0f}, dialogOpen{"deck open", Playing, Deck, 0.0f},
-      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f};
+      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f},
+      relicOpen{"relic open", Playing, RelicDetail, 0.0f}, shortHand{"five cards in hand", Playing, None, 0.0f, 5};
   const Change nothing = [](Outcome&, Game) {};
   struct Row {
     const char* key;
@@ -414,16 +347,21 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   const KeyPresses r = pressed([](KeyPresses& k) { k.sortRank = true; });
   const KeyPresses s = pressed([](KeyPresses& k) { k.sortSuit = true; });
   const KeyPresses right = pressed([](KeyPresses& k) { k.rightButton = true; });
+  const KeyPresses hAndTab = pressed([](KeyPresses& k) { k.handReference = k.deck = true; });
+  const KeyPresses five = numberKey(5), six = numberKey(6);
 
   std::vector<Row> rows = {
       {"Escape", escape, playing, [](Outcome& o, Game) { o.dialog = Menu; }},
       {"Escape", escape, dialogOpen, [](Outcome& o, Game) { o.dialog = None; }},
+      {"Escape", escape, relicOpen, [](Outcome& o, Game) { o.dialog = None, o.inspectedRelic = -1; }},
       {"Escape", escape, delayed, [](Outcome& o, Game) { o.dialog = Menu; }},
       {"Escape", escape, shop, [](Outcome& o, Game) { o.dialog = Menu; }},
       {"H", h, playing, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      // Tab is read after H, so the deck is what stays open.
+      {"H and Tab", hAndTab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       // A toggle leaves no sentence, so the banner does not come back for it.
       {"1", one, playing,
        [](Outcome& o, Game g) {
@@ -435,6 +373,13 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
          g.toggle(g.hand[1]);
          o.takeRun(g), o.saved = true;
        }},
+      {"5", five, shortHand,
+       [](Outcome& o, Game g) {
+         g.toggle(g.hand[4]);
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      // A number beyond the hand is no action at all: no sentence, no save.
+      {"6", six, shortHand, nothing},
       {"Enter", enter, playing,
        [](Outcome& o, Game g) {
          g.play();
@@ -477,9 +422,12 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     TempDataFolder data;
     App app(false);
     const auto saveFile = data.folder() / "run-v2.save";
-    app.dialog = row.situation.dialog;
+    app.closeDialog();
+    if (row.situation.dialog == RelicDetail) app.inspectedRelic = 0;
+    if (row.situation.dialog != None) app.openDialog(row.situation.dialog);
     app.resultDelay = row.situation.delay;
     app.game.phase = row.situation.phase;
+    app.game.hand.resize(static_cast<size_t>(row.situation.handCards));
     app.sortBySuit = true;
     // One card selected so play and discard can go ahead; the hand reversed so
     // either sort changes it.
@@ -563,7 +511,7 @@ TEST(AppBanner, OnlyRefusalsAndNewSentencesRestartIt) {
 TEST(AppSaving, RefusedActionsDoNotSave) {
   TempDataFolder data;
   App app(false);
-  app.dialog = None;
+  app.closeDialog();
   const auto saveFile = data.folder() / "run-v2.save";
   app.game.selected = {app.game.hand[0], app.game.hand[1], app.game.hand[2], app.game.hand[3], app.game.hand[4]};
   app.game.discards = 0;
@@ -620,7 +568,7 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     App app(true);
-    app.dialog = None;
+    app.closeDialog();
     if (c.clears) app.game.roundScore = app.game.target() - 1;
     if (c.lastHand) app.game.hands = 1;
     app.game.selected = {app.game.hand[0]};

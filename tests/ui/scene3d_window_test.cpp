@@ -9,6 +9,7 @@
 #include "core/blinds.h"
 #include "core/game.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/scoped_env.h"
 #include "ui/scene3d.h"
 #include "ui/ui.h"
 

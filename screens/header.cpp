@@ -30,7 +30,7 @@ constexpr float speakerBoxLeft = -12, speakerBoxWidth = 6, speakerBoxHalfHeight 
 constexpr float speakerConeRight = 1, speakerConeHalfHeight = 10;
 constexpr float waveInner[2] = {5, 10}, waveThickness = 2, waveHalfAngle = 50;
 constexpr float crossLeft = 6, crossRight = 14, crossHalfHeight = 5, markThickness = 2.5f;
-constexpr float slashHalfWidth = 14, slashHalfHeight = 12;
+constexpr float slashCentreX = -5, slashHalfWidth = 12, slashHalfHeight = 12;
 
 enum class SpeakerState { On, Muted, NoDevice };
 
@@ -60,8 +60,8 @@ void drawSpeaker(Vector2 c, SpeakerState state, Color color) {
                  theme::coral);
       break;
     case SpeakerState::NoDevice:
-      DrawLineEx({c.x - slashHalfWidth, c.y + slashHalfHeight}, {c.x + slashHalfWidth, c.y - slashHalfHeight},
-                 markThickness, color);
+      DrawLineEx({c.x + slashCentreX - slashHalfWidth, c.y + slashHalfHeight},
+                 {c.x + slashCentreX + slashHalfWidth, c.y - slashHalfHeight}, markThickness, color);
       break;
   }
 }

@@ -14,13 +14,13 @@ constexpr float lockedCentreX = 640;
 constexpr Vector2 emblemCentre{640, 300};
 constexpr float emblemRadius = 23;
 constexpr float titleY = 338, titleSize = 30;
-constexpr Rectangle messageBox{430, 392, 420, 70};
-constexpr float messageSize = 19;
+constexpr float messageY = 394, messageLineHeight = 26, messageSize = 19;
 constexpr Rectangle quitButton{530, 476, 220, 46};
 
 constexpr const char* lockedTitle = "Already open";
-constexpr const char* lockedMessage =
-    "Lumora Poker is already open with this save on this computer. Carry on in that window.";
+// Two centred lines, broken where the sentence reads best.
+constexpr const char* lockedMessage[] = {"Lumora Poker is already open with this save",
+                                         "on this computer. Carry on in that window."};
 
 }  // namespace
 
@@ -31,7 +31,11 @@ void App::drawLockedScreen() {
                   Fade(theme::gold, 0.7f));
   ui.drawSuit(3, Vector2{emblemCentre.x, emblemCentre.y - 1}, 16, theme::mint);
   ui.drawCenteredText(lockedTitle, lockedCentreX, titleY, titleSize, theme::ink, true);
-  ui.drawWrappedText(lockedMessage, messageBox, messageSize, theme::muted);
+  float y = messageY;
+  for (const char* line : lockedMessage) {
+    ui.drawCenteredText(line, lockedCentreX, y, messageSize, theme::muted, false);
+    y += messageLineHeight;
+  }
   if (ui.button(quitButton, "Quit", theme::mint, true, true)) quitRequested = true;
 }
 

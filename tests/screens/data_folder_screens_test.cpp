@@ -32,7 +32,8 @@ constexpr Rectangle libraryLine{572, 594, 546, 32};
 
 // The pixels of `rect` as the last frame left the canvas, as RGBA bytes.
 std::vector<unsigned char> pixelsOf(Rectangle rect) {
-  const std::string file = (fs::temp_directory_path() / ("lumora-region-" + std::to_string(::getpid()) + ".png")).string();
+  const std::string file =
+      (fs::temp_directory_path() / ("lumora-region-" + std::to_string(::getpid()) + ".png")).string();
   saveCanvas(file.c_str());
   Image shot = LoadImage(file.c_str());
   ImageFormat(&shot, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -42,6 +43,23 @@ std::vector<unsigned char> pixelsOf(Rectangle rect) {
   UnloadImage(shot);
   fs::remove(file);
   return pixels;
+}
+
+// Keeps the canvas in the build folder's captures for a person to look at.
+void keep(const std::string& name) {
+  fs::create_directories(LUMORA_CAPTURE_DIR);
+  saveCanvas((std::string(LUMORA_CAPTURE_DIR) + "/" + name + ".png").c_str());
+}
+
+// Keeps `rect` of the canvas, enlarged four times, beside the captures.
+void keepCloseUp(const std::string& name, Rectangle rect) {
+  const std::string file = std::string(LUMORA_CAPTURE_DIR) + "/" + name + ".png";
+  keep(name);
+  Image shot = LoadImage(file.c_str());
+  ImageCrop(&shot, rect);
+  ImageResizeNN(&shot, shot.width * 4, shot.height * 4);
+  ExportImage(shot, file.c_str());
+  UnloadImage(shot);
 }
 
 class FolderScreens : public ::testing::Test {
@@ -63,6 +81,8 @@ class FolderScreens : public ::testing::Test {
 TEST_F(FolderScreens, TheLockedScreenOnlyQuits) {
   preparePreview(*app, "locked");
   ASSERT_TRUE(app->lockedOut);
+  runFrame(*app, {0, 0}, false);
+  keep("locked");
   clickAt(*app, modeButton);
   EXPECT_EQ(app->dialog, None);
   EXPECT_FALSE(app->quitRequested);
@@ -77,13 +97,16 @@ TEST_F(FolderScreens, TheSpeakerShowsEachSoundState) {
   const Vector2 away{640, 500};
   runFrame(*app, away, false);
   const auto on = pixelsOf(soundButton);
+  keepCloseUp("header-sound-on", {980, 10, 290, 56});
   app->audio.muted = true;
   runFrame(*app, away, false);
   const auto muted = pixelsOf(soundButton);
+  keepCloseUp("header-sound-muted", {980, 10, 290, 56});
   app->audio.muted = false;
   app->audio.noDevice = true;
   runFrame(*app, away, false);
   const auto noDevice = pixelsOf(soundButton);
+  keepCloseUp("header-sound-no-device", {980, 10, 290, 56});
   EXPECT_NE(on, muted);
   EXPECT_NE(on, noDevice);
   EXPECT_NE(muted, noDevice);
@@ -103,8 +126,10 @@ TEST_F(FolderScreens, TheLibraryLineFlashesForEveryOutcome) {
   const std::string said = app->libraryMessage;
   runFrame(*app, {0, 0}, false);
   const auto flashing = pixelsOf(libraryLine);
+  keep("setup-library-flash");
   waitFrames(*app, 1.0f);
   const auto settled = pixelsOf(libraryLine);
+  keep("setup-library-settled");
   EXPECT_NE(flashing, settled);
 
   app->importBuildFrom(missing);
@@ -133,6 +158,7 @@ TEST_F(FolderScreens, TheMenuNeverTrapsThePlayer) {
   EXPECT_TRUE(app->saveFailed);
   EXPECT_EQ(app->dialog, Menu);
   EXPECT_TRUE(enabledAt(*app, menuQuitUnsaved));
+  keep("menu-save-failing");
 
   // The disk is back: the first click saves and quits.
   fs::remove(folder);

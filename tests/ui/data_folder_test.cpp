@@ -1,6 +1,8 @@
 // One copy of the game per data folder, a session without any data folder,
 // quitting while saves fail, and the start-up word about a missing sound
 // device: the App's side, without a window.
+#include "platform/data_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,14 +13,13 @@
 #include <string>
 
 #include "app/app.h"
-#include "platform/data_folder.h"
 #include "tests/support/scoped_env.h"
 
 #ifndef _WIN32
 #include <fcntl.h>
 #include <pwd.h>
-#include <sys/file.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif

@@ -36,6 +36,13 @@ start_copy() {
 
 lock_is_held() { ! flock -n "$lock" true; }
 
+# Keys go to the window with the input focus; with no window manager, focus
+# is given by hand (a closed window leaves it nowhere).
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key --window "$1" "$2"
+}
+
 # Everything in the folder with its size, time and checksum.
 folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; md5sum "$folder"/* 2>/dev/null | sort; }
 
@@ -53,7 +60,7 @@ start_copy
 first=$pid
 first_wid=$wid
 lock_is_held || { echo "the first copy does not hold the lock" >&2; exit 1; }
-xdotool key --window "$first_wid" Escape
+press "$first_wid" Escape
 sleep 0.5
 xdotool mousemove --window "$first_wid" 362 645
 sleep 0.3
@@ -66,13 +73,13 @@ before=$(folder_state)
 start_copy
 second=$pid
 kill -0 "$second" || { echo "the second copy did not stay up to say why" >&2; exit 1; }
-xdotool key --window "$wid" Escape
+press "$wid" Escape
 wait_for_exit "$second" "the refused copy, on Escape,"
 [ "$(folder_state)" = "$before" ] || { echo "the refused copy changed the data folder" >&2; exit 1; }
 lock_is_held || { echo "the first copy lost its lock" >&2; exit 1; }
 
 # The first copy quits from its menu (Escape, then Save & quit at canvas 640, 529).
-xdotool key --window "$first_wid" Escape
+press "$first_wid" Escape
 sleep 0.5
 xdotool mousemove --window "$first_wid" 640 529
 sleep 0.3

@@ -97,10 +97,12 @@ TEST_F(FolderScreens, TheSpeakerShowsEachSoundState) {
   const Vector2 away{640, 500};
   runFrame(*app, away, false);
   const auto on = pixelsOf(soundButton);
+  const auto onMouth = pixelsOf({1037, 34, 6, 8});
   keepCloseUp("header-sound-on", {980, 10, 290, 56});
   app->audio.muted = true;
   runFrame(*app, away, false);
   const auto muted = pixelsOf(soundButton);
+  const auto mutedMouth = pixelsOf({1037, 34, 6, 8});
   keepCloseUp("header-sound-muted", {980, 10, 290, 56});
   app->audio.muted = false;
   app->audio.noDevice = true;
@@ -110,6 +112,17 @@ TEST_F(FolderScreens, TheSpeakerShowsEachSoundState) {
   EXPECT_NE(on, muted);
   EXPECT_NE(on, noDevice);
   EXPECT_NE(muted, noDevice);
+  // Right of the speaker's mouth the waves sound and the cross mutes; without
+  // a device neither is there, only the button's plain face.
+  auto flat = [](const std::vector<unsigned char>& pixels) {
+    for (size_t i = 4; i < pixels.size(); ++i)
+      if (pixels[i] != pixels[i % 4]) return false;
+    return true;
+  };
+  const Rectangle mouthSide{1037, 34, 6, 8};
+  EXPECT_FALSE(flat(onMouth));
+  EXPECT_FALSE(flat(mutedMouth));
+  EXPECT_TRUE(flat(pixelsOf(mouthSide)));
 
   EXPECT_FALSE(enabledAt(*app, soundButton));
   EXPECT_EQ(app->ui.tooltip, noSoundDeviceText);

@@ -47,7 +47,7 @@ press() {
 folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; md5sum "$folder"/* 2>/dev/null | sort; }
 
 wait_for_exit() {
-  for _ in $(seq 1 50); do
+  for _ in $(seq 1 100); do
     kill -0 "$1" 2>/dev/null || return 0
     sleep 0.1
   done
@@ -65,8 +65,12 @@ sleep 0.5
 xdotool mousemove --window "$first_wid" 362 645
 sleep 0.3
 xdotool click 1
-sleep 1
+for _ in $(seq 1 100); do
+  [ -f "$folder/run-v2.save" ] && break
+  sleep 0.1
+done
 [ -f "$folder/run-v2.save" ] || { echo "the first copy did not save" >&2; exit 1; }
+sleep 0.5
 before=$(folder_state)
 
 # The second copy: refused, changes nothing, quits on Escape.

@@ -101,7 +101,7 @@ void App::openDialog(int kind) {
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog = kind;
   noteChange();
 }
@@ -109,7 +109,7 @@ void App::openDialog(int kind) {
 void App::closeDialog() {
   inspectedRelic = -1;
   dialogState = DialogState{};
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog = None;
   noteChange();
 }

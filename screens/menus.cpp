@@ -1,6 +1,7 @@
 // The menu and the new-run confirmation, the only way to replace the run.
 #include "app/app.h"
 #include "screens/dialog_frame.h"
+#include "screens/screen_rules.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -41,7 +42,12 @@ void App::drawMenuDialog() {
   ui.drawCenteredText("POKER", menuCentreX, menuSubtitleY, menuSubtitleSize, theme::mint, true);
 
   if (ui.button(resumeButton, "Resume", theme::mint, true, true)) closeDialog();
-  if (ui.button(newRunButton, "New run", theme::line, false, true)) openDialog(NewRun);
+  if (ui.button(newRunButton, "New run", theme::line, false, true)) {
+    openDialog(NewRun);
+    // With nothing to lose the new run starts without the question.
+    if (!replacingRunLosesProgress(game)) startConfiguredRun();
+    return;
+  }
   const char* soundLabel = audio.noDevice ? "No sound device" : audio.muted ? "Sound off" : "Sound on";
   if (ui.button(soundButton, soundLabel, theme::line, false, !audio.noDevice)) audio.muted = !audio.muted;
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);

@@ -34,9 +34,22 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   const std::string localAppData = environmentValue("LOCALAPPDATA");
   const std::string xdgDataHome = environmentValue("XDG_DATA_HOME");
   const std::string home = environmentValue("HOME");
-  const std::filesystem::path folder = chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(),
-                                                        std::filesystem::path(GetApplicationDirectory()));
+  const std::filesystem::path folder =
+      chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(), accountDataHome());
+  if (folder.empty()) {
+    // Nowhere to keep the run: play on unsaved, and say so where play starts.
+    withoutDataFolder = true;
+    runLoadNotice = noDataFolderText;
+    openDialog(RunSetup);
+    return;
+  }
   const std::error_code folderError = createFolders(folder);
+  // One copy per folder. A folder that cannot be locked at all is played in
+  // as before; one that another copy holds is left alone entirely.
+  if (!folderError && folderLock.take(folder) == FolderLockState::TakenByAnother) {
+    lockedOut = true;
+    return;
+  }
   savePath = folder / "run-v2.save";
   libraryPath = folder / "build-library.txt";
 
@@ -110,7 +123,7 @@ void App::update(float dt) {
 }
 
 void App::saveRun() {
-  if (previewSession) return;
+  if (previewSession || lockedOut || withoutDataFolder || quitUnsaved) return;
   quitWarned = false;
   // A finished run's build is recorded here (rare); the run's text is made
   // here and written by the save thread, which reports back in update().
@@ -141,8 +154,38 @@ void App::reportSave(bool runSaved) {
   noteChange();
 }
 
+void App::saveAndQuit() {
+  // The flag may still hold an older save's outcome: wait for this one's.
+  saveRun();
+  waitForSaves();
+  if (saveFailed) return;  // the menu says so and offers to quit without saving
+  quitSaved = true;
+  quitRequested = true;
+}
+
+void App::quitWithoutSaving() {
+  quitUnsaved = true;
+  quitRequested = true;
+}
+
+void App::sayIfSoundIsMissing() {
+  if (!audio.noDevice) return;
+  game.message = noSoundDeviceText;
+  saveFailureInBanner = false;
+  messageTimer = 3.0f;
+  noteChange();
+}
+
+void App::showLibraryMessage(std::string text) {
+  libraryMessage = std::move(text);
+  libraryMessageFlash = libraryMessageFlashSeconds;
+  noteChange();
+}
+
 bool App::readyToQuit() {
   quitRequested = false;
+  // Nothing of this session's is waiting to be written, or the player chose.
+  if (lockedOut || quitSaved || quitUnsaved) return true;
   // Asked again once the warning has been up for a moment: quit. Close
   // requests within that moment are the same click and do not count.
   if (quitWarned) return quitHold <= 0.0f;
@@ -214,6 +257,7 @@ void App::updateAnimations(float dt) {
   // Timers.
   resultDelay = std::max(resultDelay - dt, 0.0f);
   quitHold = std::max(quitHold - dt, 0.0f);
+  libraryMessageFlash = std::max(libraryMessageFlash - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
 
@@ -242,7 +286,8 @@ float App::targetLift(int id) const {
 }
 
 bool App::animating() const {
-  if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || !particles.empty())
+  if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
+      !particles.empty())
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

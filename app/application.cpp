@@ -49,7 +49,10 @@ int runApplication(int argc, char** argv) {
   app->ui.loadFonts();
   KeptCanvas canvas = loadKeptCanvas();
   app->audio.init();
-  if (options.hiddenWindow()) app->audio.muted = true;
+  if (options.hiddenWindow())
+    app->audio.muted = true;
+  else
+    app->sayIfSoundIsMissing();
   preparePreview(*app, options.sceneName);
   auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest);
 

@@ -6,6 +6,7 @@
 void Audio::init() {
   for (int id = 0; id < lumora::soundCount; ++id) sounds[id] = lumora::buildSoundImage(lumora::soundShapes[id]);
   player_.open(sounds);
+  noDevice = !player_.hasOutput();
 }
 
 void Audio::play(int id) {

@@ -22,6 +22,9 @@ class Audio {
 
   std::array<std::vector<uint8_t>, 5> sounds;  // complete WAV images by id
   bool muted = false;
+  // Set by init when the machine has no sound device: nothing will sound, and
+  // the sound controls say so instead of offering on and off.
+  bool noDevice = false;
 
  private:
   // Declared after the images: destroyed first, it stops playback before they go.

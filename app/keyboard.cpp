@@ -64,6 +64,12 @@ bool KeyPresses::any() const {
 
 void App::applyKeys(const KeyPresses& keys) {
   if (keys.any()) noteChange();
+  // The locked-out copy's screen knows one key besides F11: Escape quits.
+  if (lockedOut) {
+    if (keys.escape) quitRequested = true;
+    if (keys.f11) ToggleBorderlessWindowed();
+    return;
+  }
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
   if (buildFilePrompt.open && dialog == RunSetup) {

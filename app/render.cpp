@@ -7,6 +7,13 @@
 namespace lumora {
 
 void App::render() {
+  // A copy locked out of the data folder shows nothing of a run.
+  if (lockedOut) {
+    ui.beginFrame(true);
+    drawLockedScreen();
+    ui.finishFrame();
+    return;
+  }
   ui.beginFrame(tableTakesInput());
   ui.drawTableSurface(shopShown());
   drawHeader();

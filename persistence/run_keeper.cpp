@@ -122,13 +122,16 @@ std::string keptFileStamp(int64_t seconds) {
 }
 
 fs::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
-                          const fs::path& executableFolder) {
+                          const fs::path& accountDataHome) {
   // As the XDG rule has it for its own variable: a relative folder is ignored,
-  // so where the data lives never depends on the working directory.
+  // so where the data lives never depends on the working directory. Never the
+  // program's own folder: an installed game cannot write there, and a shared
+  // one would mix the users' runs.
   if (isAbsoluteSetting(localAppData)) return pathFromUtf8(localAppData) / folderName;
   if (isAbsoluteSetting(xdgDataHome)) return pathFromUtf8(xdgDataHome) / folderName;
-  if (home != nullptr && home[0] != '\0') return pathFromUtf8(home) / ".local" / "share" / folderName;
-  return executableFolder;
+  if (isAbsoluteSetting(home)) return pathFromUtf8(home) / ".local" / "share" / folderName;
+  if (accountDataHome.is_absolute()) return accountDataHome / folderName;
+  return {};
 }
 
 }  // namespace lumora

@@ -52,9 +52,11 @@ std::filesystem::path keepUnreadable(const std::filesystem::path& file, const st
 std::string keptFileStamp(int64_t secondsSinceEpoch);
 
 // LOCALAPPDATA/LumoraPoker where set; else XDG_DATA_HOME/LumoraPoker; else
-// HOME/.local/share/LumoraPoker; else the executable's folder. Null, empty
-// and relative values count as unset; the values are UTF-8.
+// HOME/.local/share/LumoraPoker; else LumoraPoker in `accountDataHome`, the
+// account's data folder from the system's user records. Null, empty and
+// relative values count as unset; the values are UTF-8. Empty when none is
+// set: the session then has nowhere to save.
 std::filesystem::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
-                                       const std::filesystem::path& executableFolder);
+                                       const std::filesystem::path& accountDataHome);
 
 }  // namespace lumora

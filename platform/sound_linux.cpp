@@ -43,6 +43,10 @@ bool SoundPlayer::play(int id) {
   return true;
 }
 
+bool SoundPlayer::hasOutput() const {
+  return output_->deviceOpened;
+}
+
 SoundPlayer::~SoundPlayer() {
   Output& out = *output_;
   for (size_t id = 0; id < out.loaded.size(); ++id) {

@@ -10,12 +10,19 @@ namespace lumora {
 
 struct SoundPlayer::Output {
   std::span<const std::vector<uint8_t>> images;
+  bool device = false;
 };
 
 SoundPlayer::SoundPlayer() : output_(std::make_unique<Output>()) {}
 
 void SoundPlayer::open(std::span<const std::vector<uint8_t>> images) {
   output_->images = images;
+  // PlaySoundA fails quietly without a wave output device; ask once instead.
+  output_->device = waveOutGetNumDevs() > 0;
+}
+
+bool SoundPlayer::hasOutput() const {
+  return output_->device;
 }
 
 bool SoundPlayer::play(int id) {

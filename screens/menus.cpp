@@ -20,6 +20,11 @@ constexpr Rectangle soundButton{menuButtonX, 385, menuButtonWidth, 45};
 constexpr Rectangle handReferenceButton{menuButtonX, 446, menuButtonWidth, 45};
 constexpr Rectangle saveQuitButton{menuButtonX, 507, menuButtonWidth, 45};
 constexpr float menuFooterY = 600, menuFooterSize = 16;
+// While saving fails: the way out that gives up the unsaved actions, with the
+// footer moved below it and a line saying what is lost.
+constexpr Rectangle quitUnsavedButton{menuButtonX, 564, menuButtonWidth, 40};
+constexpr float unsavedFooterY = 614, unsavedLossY = 636;
+constexpr const char* unsavedLossText = "Quitting now loses what you did since the last save.";
 
 // New-run confirmation.
 constexpr Rectangle confirmPanel{428, 239, 424, 321};
@@ -43,19 +48,22 @@ void App::drawMenuDialog() {
     if (!replacingRunLosesProgress(game)) startConfiguredRun();
     return;
   }
-  if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true))
-    audio.muted = !audio.muted;
+  const char* soundLabel = audio.noDevice ? "No sound device" : audio.muted ? "Sound off" : "Sound on";
+  if (ui.button(soundButton, soundLabel, theme::line, false, !audio.noDevice)) audio.muted = !audio.muted;
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
-  if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) {
-    saveRun();
-    if (!saveFailed) quitRequested = true;
-  }
+  if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) saveAndQuit();
 
-  if (saveFailed)
-    ui.drawCenteredText(saveFailedText, menuCentreX, menuFooterY, menuFooterSize, theme::coral, false);
-  else
+  if (offersQuitWithoutSaving()) {
+    if (ui.button(quitUnsavedButton, "Quit without saving", theme::coral, false, true)) quitWithoutSaving();
+    ui.drawCenteredText(saveFailedText, menuCentreX, unsavedFooterY, menuFooterSize, theme::coral, false);
+    ui.drawCenteredText(unsavedLossText, menuCentreX, unsavedLossY, menuFooterSize, theme::muted, false);
+  } else if (withoutDataFolder) {
+    ui.drawCenteredText("No home folder found. This session is not saved.", menuCentreX, menuFooterY, menuFooterSize,
+                        theme::coral, false);
+  } else {
     ui.drawCenteredText(previewSession ? "Preview session" : "Your run saves automatically.", menuCentreX, menuFooterY,
                         menuFooterSize, theme::muted, false);
+  }
 }
 
 void App::drawNewRunDialog() {

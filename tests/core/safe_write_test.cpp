@@ -78,6 +78,51 @@ TEST(SafeWrite, FoldersAndSizes) {
   EXPECT_EQ(text, "0123456789");
 }
 
+// A reader says why a file could not be read, and a failed replace gives the
+// system's reason: the import and export messages are built from these.
+TEST(SafeWrite, FailuresSayWhy) {
+  TempFolder folder("say-why");
+  const auto ten = folder.path / "ten";
+  std::ofstream(ten) << "0123456789";
+  std::filesystem::create_directories(folder.path / "dir");
+  struct Case {
+    std::filesystem::path path;
+    std::uintmax_t limit;
+    ReadFault fault;
+  };
+  const std::vector<Case> cases = {
+      {ten, 10, ReadFault::None},
+      {ten, 9, ReadFault::TooLarge},
+      {folder.path / "missing", 10, ReadFault::Missing},
+      {folder.path / "missing" / "x", 10, ReadFault::Missing},
+      {ten / "x", 10, ReadFault::Missing},
+      {folder.path / "dir", 10, ReadFault::Folder},
+  };
+  for (const Case& c : cases) {
+    std::string text = "untouched";
+    EXPECT_EQ(readSmallFileOrSayWhy(c.path, c.limit, text), c.fault) << c.path << " limit " << c.limit;
+    EXPECT_EQ(text, c.fault == ReadFault::None ? "0123456789" : "untouched") << c.path;
+  }
+
+  // What the system said, read as a fault; permissions cannot be staged for
+  // a test run as root, so they are checked here.
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::permission_denied)), ReadFault::Denied);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::operation_not_permitted)), ReadFault::Denied);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::no_such_file_or_directory)), ReadFault::Missing);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::is_a_directory)), ReadFault::Folder);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::io_error)), ReadFault::Failed);
+
+  EXPECT_FALSE(replaceFileOrSayWhy(folder.path / "new", "text"));
+  const std::error_code missingFolder = replaceFileOrSayWhy(folder.path / "missing" / "x", "text");
+  const std::error_code overFolder = replaceFileOrSayWhy(folder.path / "dir", "text");
+  EXPECT_TRUE(missingFolder);
+  EXPECT_TRUE(overFolder);
+#ifndef _WIN32
+  EXPECT_EQ(missingFolder, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(overFolder, std::errc::is_a_directory);
+#endif
+}
+
 // Killing a process mid-save needs fork, and the special files are POSIX ones;
 // the Windows build checks the replace
 // itself above and under the text file tests.
@@ -155,6 +200,20 @@ TEST(SafeWrite, KilledDuringLibrarySavesLeavesAWholeLibrary) {
   killDuringSaves(
       10, [&](int i) { (i % 2 ? small : large).save(path); },
       [&] { return loaded.load(path) && (loaded.profiles.size() == 1 || loaded.profiles.size() == 8); });
+}
+
+// A share file is written as saves are: a crash mid-export leaves the old
+// file or the new one whole, never a torn one.
+TEST(SafeWrite, KilledDuringExportsLeavesAWholeShareFile) {
+  TempFolder folder("kill-export");
+  const auto path = folder.path / "friend.lumorabuild";
+  const BuildProfile first = captureBuild(Game(21));
+  const BuildProfile second = captureBuild(midBlindRun());
+  ASSERT_TRUE(exportBuild(first, path));
+  BuildProfile read;
+  killDuringSaves(
+      10, [&](int i) { exportBuild(i % 2 ? first : second, path); },
+      [&] { return importBuild(path, read) && (sameBuild(read, first) || sameBuild(read, second)); });
 }
 
 // Every reader of a data file takes only regular files, and refuses anything

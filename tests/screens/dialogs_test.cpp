@@ -500,6 +500,8 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   EXPECT_EQ(app->libraryMessage, "That build is already in the library.");
 }
 
+// Each bad file is named for what is wrong with it, and none changes the
+// run or the library.
 TEST_F(BuildFiles, BadFilesChangeNothing) {
   const std::string notValid = "That file is not a valid Lumora build. The current run is unchanged.";
   const fs::path text = documents() / "notes.lumorabuild";
@@ -514,24 +516,49 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
     out << "LUMORA_BUILD 1\n";
     writeProfile(out, twice);
   }
+  const fs::path pipe = documents() / "pipe.lumorabuild";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const Game before = app->game;
-  for (const fs::path& bad : {text, big, documents() / "twice.lumorabuild", documents(), documents() / "missing"}) {
+  const std::vector<std::pair<fs::path, std::string>> imports = {
+      {text, notValid},
+      {big, "That file is too large to be a Lumora build."},
+      {documents() / "twice.lumorabuild", notValid},
+      {documents(), "That is a folder. Choose a .lumorabuild file inside it."},
+      {documents() / "missing", "There is no file at that path. The current run is unchanged."},
+      {pipe, "That file could not be read. The current run is unchanged."},
+  };
+  for (const auto& [bad, said] : imports) {
     SCOPED_TRACE(bad.string());
     app->libraryMessage.clear();
     importFrom(bad);
-    EXPECT_EQ(app->libraryMessage, notValid);
+    EXPECT_EQ(app->libraryMessage, said);
     EXPECT_TRUE(app->library.profiles.empty());
     EXPECT_FALSE(fs::exists(libraryFile()));
   }
   EXPECT_EQ(app->game.seed, before.seed);
   EXPECT_EQ(app->game.hand, before.hand);
 
-  // A folder or a missing folder cannot be written to.
-  for (const fs::path& bad : {documents(), documents() / "missing" / "x.lumorabuild"}) {
+  // A folder or a missing folder cannot be written to, and the reason is given.
+  const std::vector<std::pair<fs::path, std::string>> exports = {
+      {documents(), "Export failed: that is a folder."},
+      {documents() / "missing" / "x.lumorabuild", "Export failed: that folder does not exist."},
+  };
+  for (const auto& [bad, said] : exports) {
     app->libraryMessage.clear();
     exportTo(bad);
-    EXPECT_EQ(app->libraryMessage, "Export failed. Check the selected folder.") << bad;
+    EXPECT_EQ(app->libraryMessage, said) << bad;
   }
+
+  // Over a friend's file, a failed export leaves every byte of it.
+  const fs::path friendFile = documents() / "friend.lumorabuild";
+  std::ofstream(friendFile) << "their build";
+  fs::create_directories(documents() / "friend.lumorabuild.tmp" / "in-the-way");
+  exportTo(friendFile);
+  if (app->buildFilePrompt.open) clickAt(*app, promptConfirm);  // yes, replace it
+  EXPECT_TRUE(app->libraryMessage.starts_with("Export failed: ")) << app->libraryMessage;
+  EXPECT_TRUE(app->libraryMessage.ends_with(" The old file is unchanged.")) << app->libraryMessage;
+  std::ifstream kept(friendFile);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "their build");
 }
 
 TEST_F(BuildFiles, AFullLibraryKeepsItsStrongerBuilds) {

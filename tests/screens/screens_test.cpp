@@ -114,7 +114,9 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Classic / Modes",
        {},
        [](const App& a) { EXPECT_EQ(a.dialog, RunSetup); }},
-      {"the sound button mutes", [](App&) {}, "~", {}, [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
+      // The sound button draws a symbol, not a label: found by its place.
+      {"the sound button mutes", [](App&) {}, nullptr, Rectangle{1000, 19, 56, 37},
+       [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
       {"? opens the hand reference", [](App&) {}, "?", {}, [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
       {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog, Menu); }},
       {"i opens the score details",

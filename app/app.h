@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "persistence/run_saver.h"
+#include "persistence/settings.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -29,6 +30,7 @@ enum DialogKind {
   Contract = 8,
   Draft = 9,
   ClubStory = 10,
+  Settings = 11,
 };
 
 struct Particle {
@@ -59,6 +61,7 @@ struct KeyPresses {
   bool mute = false;
   bool handReference = false;
   bool deck = false;
+  bool settings = false;
   std::array<bool, handSize> number{};
   bool enter = false;
   bool backspace = false;
@@ -136,6 +139,19 @@ class App {
   void drawBuildFilePrompt();
   void drawClubStory();
   void drawEndScreen();
+  void drawSettingsDialog();
+
+  // The player's settings: each change is applied at once and kept in the
+  // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
+  // change the same settings.
+  void changeSettings(const PlayerSettings& changed);
+  void toggleMute();
+  void toggleFullscreen();
+  // The window's size as the player left it, kept for the next start.
+  void noteWindowSize(int width, int height);
+  // At start, once the window and the sound exist: the stored window size
+  // (unless `keepLaunchSize`), fullscreen, and the sound settings.
+  void applyStartSettings(bool keepLaunchSize);
 
   Game game;
   Ui ui;
@@ -167,6 +183,12 @@ class App {
   // the damaged file was kept, and where.
   std::string runLoadNotice;
   std::string libraryNotice;
+  PlayerSettings settings;
+  std::filesystem::path settingsPath;
+  // Empty when the settings file loaded or was absent; else what became of it.
+  std::string settingsNotice;
+  // The latest settings write failed.
+  bool settingsSaveFailed = false;
   bool saveFailureInBanner = false;
   bool quitWarned = false;
   float quitHold = 0.0f;
@@ -181,6 +203,10 @@ class App {
   void reportSave(bool runSaved);
   void keepUnreadableRun(const std::filesystem::path& file);
   void keepUnreadableLibrary();
+  void loadSettingsFrom(const std::filesystem::path& folder);
+  // Hands the settings to the audio, the toolkit and the window.
+  void applySettings();
+  void keepSettings();
   void drawParticles();
   void drawStatusBanner();
   // Where a card's lift is heading: raised while selected.
@@ -192,6 +218,8 @@ class App {
   // A deliberate second thread: the run is written beside the frame loop so an
   // action never waits for the disk. Destroyed first, after writing the last text.
   RunSaver saver;
+  // The settings file is written the same way, on a thread of its own.
+  RunSaver settingsSaver;
 };
 
 }  // namespace lumora

@@ -1,4 +1,4 @@
-// The nine prepared situations. Each edits the App's run in place with plain
+// The eleven prepared situations. Each edits the App's run in place with plain
 // assignments (no messages, sounds or saves) and opens its dialog as any
 // control would; only "draft" replaces the run.
 #include "app/preview_scenes.h"
@@ -65,6 +65,13 @@ void preparePreview(App& app, const std::string& scene) {
     game.blind = 2;
   } else if (scene == "selected") {
     prepareSelectedScene(app);
+  } else if (scene == "selected-four-colour") {
+    prepareSelectedScene(app);
+    PlayerSettings fourColour = app.settings;
+    fourColour.fourColourDeck = true;
+    app.changeSettings(fourColour);
+  } else if (scene == "settings") {
+    app.openDialog(Settings);
   }
   app.noteChange();
 }

@@ -42,7 +42,7 @@ void App::drawHeader() {
 
   // The label shows the state before this frame's click, the tooltip the state after it.
   const bool soundClicked = ui.button(soundButton, audio.muted ? "M" : "~", theme::blue, false, true);
-  if (soundClicked) audio.muted = !audio.muted;
+  if (soundClicked) toggleMute();
   ui.showTooltip(audio.muted ? "Unmute sound (M)" : "Mute sound (M)", soundButton);
 
   if (ui.button(helpButton, "?", theme::blue, false, true)) {

@@ -90,10 +90,10 @@ DeckPlace deckPlace(const Game& game, int id) {
   return contains(game.drawPile, id) ? DeckPlace::InDeck : DeckPlace::Used;
 }
 
-// Everything the grid shows: each card's face and where it is.
-std::string deckGridKey(const Game& game) {
-  std::string key;
-  key.reserve(deckSize * 5);
+// Everything the grid shows: each card's face and where it is, in the card look.
+std::string deckGridKey(const Game& game, const CardLook& look) {
+  std::string key(1, static_cast<char>('0' + cardLookBits(look)));
+  key.reserve(deckSize * 5 + 1);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = game.cards[id];
     key += static_cast<char>('A' + card.rank);
@@ -122,7 +122,7 @@ void drawDeckGrid(Ui& ui, const Game& game) {
 
 void App::prepareDeckGrid() {
   if (dialog != Deck) return;
-  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game),
+  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game, ui.cardLook),
                  [this] { drawDeckGrid(ui, game); });
 }
 
@@ -137,7 +137,7 @@ void App::drawDeckDialog() {
 
   // 52 cards drawn from shapes cost more than the rest of the frame: pasted
   // from their picture while the deck stands still.
-  if (!pastePicture(ui.deckGridPicture, deckGridKey(game))) drawDeckGrid(ui, game);
+  if (!pastePicture(ui.deckGridPicture, deckGridKey(game, ui.cardLook))) drawDeckGrid(ui, game);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = game.cards[id];
     std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
@@ -173,7 +173,8 @@ void App::drawHandReferenceDialog() {
       "All played cards add chips. Number cards use their rank, faces add 10, and Aces add 11. Relics apply after "
       "card bonuses. Win eight antes to unlock endless play.",
       referenceTextBox, referenceTextSize, theme::muted);
-  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   Esc Menu   F11 Fullscreen", keyLineX, keyLineY,
+  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   O Settings   Esc Menu   F11 Fullscreen", keyLineX,
+              keyLineY,
               smallSize, theme::muted, false);
 }
 

@@ -17,8 +17,9 @@ constexpr Rectangle resumeButton{menuButtonX, 259, menuButtonWidth, 48};
 constexpr Rectangle newRunButton{menuButtonX, 324, menuButtonWidth, 45};
 constexpr Rectangle soundButton{menuButtonX, 385, menuButtonWidth, 45};
 constexpr Rectangle handReferenceButton{menuButtonX, 446, menuButtonWidth, 45};
-constexpr Rectangle saveQuitButton{menuButtonX, 507, menuButtonWidth, 45};
-constexpr float menuFooterY = 600, menuFooterSize = 16;
+constexpr Rectangle settingsButton{menuButtonX, 507, menuButtonWidth, 45};
+constexpr Rectangle saveQuitButton{menuButtonX, 568, menuButtonWidth, 45};
+constexpr float menuFooterY = 632, menuFooterSize = 16;
 
 // New-run confirmation.
 constexpr Rectangle confirmPanel{428, 239, 424, 321};
@@ -38,8 +39,9 @@ void App::drawMenuDialog() {
   if (ui.button(resumeButton, "Resume", theme::mint, true, true)) closeDialog();
   if (ui.button(newRunButton, "New run", theme::line, false, true)) openDialog(NewRun);
   if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true))
-    audio.muted = !audio.muted;
+    toggleMute();
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
+  if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);
   if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) {
     saveRun();
     if (!saveFailed) quitRequested = true;

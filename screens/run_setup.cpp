@@ -76,7 +76,9 @@ void App::drawRunSetup() {
   ui.interactive = !buildFilePrompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
-  if (!runLoadNotice.empty()) ui.drawFittedText(runLoadNotice, runNoticeBox, smallSize, theme::coral, false);
+  const std::string notice = runLoadNotice.empty() || settingsNotice.empty() ? runLoadNotice + settingsNotice
+                                                                             : runLoadNotice + "  " + settingsNotice;
+  if (!notice.empty()) ui.drawFittedText(notice, runNoticeBox, smallSize, theme::coral, false);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
     openDialog(Menu);
     return;

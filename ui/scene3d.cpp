@@ -74,6 +74,12 @@ void unloadModel(Model& model) {
   model = Model{};
 }
 
+// Where the hand sees the pointer: nowhere while the player wants things
+// still, so a hovered card neither rises nor tilts.
+Vector2 hoverPointer(const Ui& ui) {
+  return ui.reducedMotion ? Vector2{-1.0f, -1.0f} : ui.mouse;
+}
+
 bool isSelected(const Game& game, int id) {
   for (int s : game.selected) {
     if (s == id) return true;
@@ -91,7 +97,7 @@ void Scene3D::setPaperLight(float light) {
   SetShaderValue(shader, paperLightLoc, &light, SHADER_UNIFORM_FLOAT);
 }
 
-void Scene3D::initialize(Ui& ui) {
+void Scene3D::initialize(Ui&) {
   // 1. The shader, its locations and the render textures: without any of
   //    them the scene cannot be drawn and the session stays flat.
   const char* flatAsked = std::getenv(flatTableVariable);
@@ -138,18 +144,14 @@ void Scene3D::initialize(Ui& ui) {
   SetTextureFilter(tableTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(handTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(atlasTarget.texture, TEXTURE_FILTER_BILINEAR);
-
-  // 5. The card back that tops the deck never changes.
-  BeginTextureMode(backTarget);
-  ClearBackground(BLANK);
-  ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
-  EndTextureMode();
+  // The card back that tops the deck is drawn with the atlas (renderAtlas),
+  // so it follows the card look.
 }
 
 void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts) {
   if (!ready) return;
 
-  const uint64_t atlas = atlasKeyFor(game.cards, game.boss());
+  const uint64_t atlas = atlasKeyFor(game.cards, game.boss(), cardLookBits(ui.cardLook));
   if (atlas != atlasKey) {
     renderAtlas(ui, game);
     atlasKey = atlas;
@@ -162,7 +164,7 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
     tableDrawn = true;
   }
 
-  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, ui.mouse);
+  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, hoverPointer(ui));
   if (hand != handKey) {
     handKey = hand;
     renderHand(ui, game, lifts);
@@ -171,6 +173,11 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
 
 void Scene3D::renderAtlas(Ui& ui, const Game& game) {
   ++atlasRenders;
+  BeginTextureMode(backTarget);
+  ClearBackground(BLANK);
+  ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
+  EndTextureMode();
+
   const bool heartsDimmed = game.boss() == Redout;
   BeginTextureMode(atlasTarget);
   ClearBackground(BLANK);
@@ -277,7 +284,7 @@ void Scene3D::renderHand(const Ui& ui, const Game& game, const std::array<float,
     const int id = game.hand[i];
     const Rectangle rect = handCardRect(count, i, lifts[id]);
     const bool selected = isSelected(game, id);
-    const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(ui.mouse, rect), selected);
+    const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(hoverPointer(ui), rect), selected);
     const Matrix turn =
         MatrixMultiply(MatrixRotateX(-pose.tiltDegrees * DEG2RAD), MatrixRotateZ(pose.fanDegrees * DEG2RAD));
     if (selected) {
@@ -319,6 +326,8 @@ Ui::Ui() = default;
 Ui::~Ui() = default;
 
 void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift) {
+  // The flat table chosen: nothing of the scene is made or kept up to date.
+  if (flatTableChosen) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);
@@ -327,7 +336,7 @@ void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift)
 }
 
 bool Ui::hasScene3D() const {
-  return scene3D != nullptr && scene3D->ready;
+  return !flatTableChosen && scene3D != nullptr && scene3D->ready;
 }
 
 void Ui::drawScene3D() {

@@ -133,6 +133,7 @@ void App::saveRun() {
 void App::waitForSaves() {
   saver.wait();
   collectSaveResult();
+  settingsSaver.wait();
 }
 
 void App::collectSaveResult() {

@@ -1,7 +1,5 @@
 // The settings file: what each kind of line does to what is read, and the
 // file on disk missing, good or damaged.
-#include "persistence/settings.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/settings.h"
 #include "save_fixtures.h"
 
 using namespace lumora;
@@ -91,9 +90,16 @@ TEST(SettingsFile, EachLineByKind) {
 }
 
 TEST(SettingsFile, TextsThatAreNoSettingsFileChangeNothing) {
-  for (const std::string text : {"", "\n", "volume 50\n", "LUMORA_SETTINGS\nvolume 50\n", "LUMORA_SETTINGS 0\n",
-                                 "LUMORA_SETTINGS x\n", "LUMORA_LIBRARY 1\n", "LUMORA_SETTINGS 1 2\nvolume 5\n",
-                                 std::string("\0\1\2", 3)}) {
+  const std::vector<std::string> texts = {"",
+                                          "\n",
+                                          "volume 50\n",
+                                          "LUMORA_SETTINGS\nvolume 50\n",
+                                          "LUMORA_SETTINGS 0\n",
+                                          "LUMORA_SETTINGS x\n",
+                                          "LUMORA_LIBRARY 1\n",
+                                          "LUMORA_SETTINGS 1 2\nvolume 5\n",
+                                          std::string("\0\1\2", 3)};
+  for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     PlayerSettings read = changedSettings();
     EXPECT_FALSE(readSettings(text, read));
@@ -112,16 +118,12 @@ TEST(SettingsFile, FilesMissingGoodDamagedOrNoFile) {
   EXPECT_EQ(loadSettings(read, file), FileLoad::Absent);
   EXPECT_EQ(read, changedSettings());
 
-  {
-    std::ofstream(file, std::ios::binary) << settingsText(PlayerSettings{});
-  }
+  { std::ofstream(file, std::ios::binary) << settingsText(PlayerSettings{}); }
   EXPECT_EQ(loadSettings(read, file), FileLoad::Loaded);
   EXPECT_EQ(read, PlayerSettings{});
 
-  for (const std::string damaged : {std::string("LUMORA_SETT"), std::string(70000, 'x')}) {
-    {
-      std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
-    }
+  for (const std::string& damaged : {std::string("LUMORA_SETT"), std::string(70000, 'x')}) {
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged; }
     read = changedSettings();
     EXPECT_EQ(loadSettings(read, file), FileLoad::Unreadable);
     EXPECT_EQ(read, changedSettings());

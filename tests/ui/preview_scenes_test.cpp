@@ -11,7 +11,7 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
     int dialog;
-  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}};
+  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}, {"settings", Settings}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.game.hand;
@@ -76,6 +76,17 @@ TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
     const bool raised = std::find(firstFive.begin(), firstFive.end(), id) != firstFive.end();
     EXPECT_EQ(app.cardLift[id], raised ? 20.0f : 0.0f) << id;
   }
+
+  // The same, in the four-colour deck, and nothing else changed.
+  App fourColour(true);
+  preparePreview(fourColour, "selected-four-colour");
+  EXPECT_EQ(fourColour.game.selected, firstFive);
+  EXPECT_EQ(fourColour.cardLift, app.cardLift);
+  PlayerSettings expected;
+  expected.fourColourDeck = true;
+  EXPECT_EQ(fourColour.settings, expected);
+  EXPECT_TRUE(fourColour.ui.cardLook.fourColour);
+  EXPECT_FALSE(app.ui.cardLook.fourColour);
 
   // A short hand selects only the cards it has.
   App shortHand(true);

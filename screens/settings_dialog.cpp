@@ -32,6 +32,8 @@ constexpr float volumeFigureRight = leftX + columnWidth;
 // Pace: three choices across the column, a line on what they change below.
 constexpr float paceChoiceHeight = 40;
 constexpr float paceNoteDrop = 52;
+// Display: a line under the 3D switch.
+constexpr float displayNoteDrop = 42;
 // Cards: four samples under the two switches, in the chosen look.
 constexpr float sampleWidth = 46, sampleHeight = 69, samplePitch = 58, sampleDrop = 124;
 // What happens to the settings, and the way out.
@@ -130,7 +132,7 @@ void App::drawSettingsDialog() {
     changeSettings(changed);
   }
   ui.drawText(sceneFailed ? "3D cannot be drawn here, so the table is flat." : "The window keeps its size for next time.",
-              rightX, rowY(firstGroupY, 2) + labelDrop, noteSize, theme::muted, false);
+              rightX, rowY(firstGroupY, 1) + displayNoteDrop, noteSize, theme::muted, false);
 
   // Motion.
   caption("MOTION", rightX, secondGroupY);

@@ -67,6 +67,19 @@ TEST_F(Captures, EachStateOfPlay) {
         app.playSelectedHand();
       },
       0.25f);
+  capture("table-four-colour-high-contrast", [](App& app) {
+    EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+    PlayerSettings look = app.settings;
+    look.fourColourDeck = true;
+    look.highContrast = true;
+    app.changeSettings(look);
+  });
+  capture("deck-high-contrast", [](App& app) {
+    PlayerSettings look = app.settings;
+    look.highContrast = true;
+    app.changeSettings(look);
+    app.openDialog(Deck);
+  });
   capture("shop-three-relics", [](App& app) {
     clearBlind(app.game);
     app.game.ownedRelics = {0, 5, 9};
@@ -114,6 +127,20 @@ TEST_F(Captures, EachDialog) {
          app.libraryNotice =
              "The build library could not be read. It was kept as "
              "/home/player/.local/share/LumoraPoker/build-library.txt.unreadable-20261215T120000Z.";
+       }},
+      {"dialog-settings-damaged-file",
+       [](App& app) {
+         app.openDialog(Settings);
+         app.settingsNotice =
+             "The settings could not be read. They were kept as "
+             "/home/player/.local/share/LumoraPoker/settings.txt.unreadable-20261215T120000Z.";
+       }},
+      {"dialog-run-setup-damaged-settings",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.settingsNotice =
+             "The settings could not be read. They were kept as "
+             "/home/player/.local/share/LumoraPoker/settings.txt.unreadable-20261215T120000Z.";
        }},
       {"dialog-path-prompt",
        [](App& app) {

@@ -146,8 +146,8 @@ TEST(Settings, PaceAndWindowRules) {
   for (const Case& c : std::vector<Case>{
            {{1280, 800}, 1920, 1080, {1280, 800}},
            {{2560, 1440}, 1920, 1080, {1824, 1026}},  // a twentieth left for bars and frame
-           {{1280, 800}, 1280, 800, {1216, 800}},
-           {{1000, 900}, 1024, 600, {1000, 570}},
+           {{1280, 800}, 1280, 800, {1216, 760}},
+           {{1000, 900}, 1024, 600, {973, 570}},
            {{900, 600}, 640, 480, {800, 500}},  // never below the window's minimum
            {{1500, 1000}, 0, 0, {1500, 1000}},  // a screen of unknown size
        }) {

@@ -25,7 +25,10 @@ void App::loadSettingsFrom(const std::filesystem::path& folder) {
   // Moved aside before the first change could write over it.
   const std::filesystem::path kept = keepUnreadable(settingsPath, keptFileStamp(secondsSinceEpoch()));
   if (!kept.empty()) {
-    settingsNotice = "The settings could not be read. They were kept as " + kept.string() + ".";
+    // Only the name: the dialog's column is too narrow for the whole path,
+    // and the file lies beside the new one.
+    settingsNotice = "The settings could not be read and are back to their defaults. The file was kept as " +
+                     kept.filename().string() + ".";
   } else {
     settingsPath.clear();
     settingsNotice = "The settings could not be read or moved aside, so this session will not keep settings.";

@@ -56,8 +56,8 @@ void App::handleKeyboard() {
 bool KeyPresses::any() const {
   for (bool n : number)
     if (n) return true;
-  return escape || f11 || mute || handReference || deck || settings || enter || backspace || sortRank || sortSuit || rightButton ||
-         text.any();
+  return escape || f11 || mute || handReference || deck || settings || enter || backspace || sortRank || sortSuit ||
+         rightButton || text.any();
 }
 
 void App::applyKeys(const KeyPresses& keys) {

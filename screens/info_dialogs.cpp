@@ -173,9 +173,8 @@ void App::drawHandReferenceDialog() {
       "All played cards add chips. Number cards use their rank, faces add 10, and Aces add 11. Relics apply after "
       "card bonuses. Win eight antes to unlock endless play.",
       referenceTextBox, referenceTextSize, theme::muted);
-  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   O Settings   Esc Menu   F11 Fullscreen", keyLineX,
-              keyLineY,
-              smallSize, theme::muted, false);
+  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   O Settings   Esc Menu   F11 Fullscreen",
+              keyLineX, keyLineY, smallSize, theme::muted, false);
 }
 
 void App::drawRelicDialog() {

@@ -38,8 +38,7 @@ void App::drawMenuDialog() {
 
   if (ui.button(resumeButton, "Resume", theme::mint, true, true)) closeDialog();
   if (ui.button(newRunButton, "New run", theme::line, false, true)) openDialog(NewRun);
-  if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true))
-    toggleMute();
+  if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true)) toggleMute();
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
   if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);
   if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) {

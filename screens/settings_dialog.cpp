@@ -41,8 +41,8 @@ constexpr Rectangle statusBox{rightX, 548, columnWidth, 44};
 constexpr Rectangle doneButton{946, 630, 150, 44};
 
 constexpr std::array<const char*, paceCount> paceLabels{"Normal", "Fast", "Instant"};
-constexpr std::array<Card, 4> sampleCards{{{14, 0, false, false}, {13, 1, false, false}, {12, 2, false, false},
-                                           {10, 3, false, false}}};
+constexpr std::array<Card, 4> sampleCards{
+    {{14, 0, false, false}, {13, 1, false, false}, {12, 2, false, false}, {10, 3, false, false}}};
 
 float rowY(float groupY, int row) {
   return groupY + firstRowDrop + rowPitch * static_cast<float>(row);
@@ -99,7 +99,8 @@ void App::drawSettingsDialog() {
   // Pace.
   caption("PACE OF SCORING", leftX, secondGroupY);
   const float paceY = rowY(secondGroupY, 0);
-  const int pace = ui.choice({leftX, paceY, columnWidth, paceChoiceHeight}, paceLabels, static_cast<int>(settings.pace));
+  const int pace =
+      ui.choice({leftX, paceY, columnWidth, paceChoiceHeight}, paceLabels, static_cast<int>(settings.pace));
   if (pace >= 0) {
     changed.pace = static_cast<Pace>(pace);
     changeSettings(changed);
@@ -131,8 +132,9 @@ void App::drawSettingsDialog() {
     changed.flatTable = !changed.flatTable;
     changeSettings(changed);
   }
-  ui.drawText(sceneFailed ? "3D cannot be drawn here, so the table is flat." : "The window keeps its size for next time.",
-              rightX, rowY(firstGroupY, 1) + displayNoteDrop, noteSize, theme::muted, false);
+  ui.drawText(
+      sceneFailed ? "3D cannot be drawn here, so the table is flat." : "The window keeps its size for next time.",
+      rightX, rowY(firstGroupY, 1) + displayNoteDrop, noteSize, theme::muted, false);
 
   // Motion.
   caption("MOTION", rightX, secondGroupY);
@@ -140,8 +142,8 @@ void App::drawSettingsDialog() {
     changed.reducedMotion = !changed.reducedMotion;
     changeSettings(changed);
   }
-  ui.drawText("No confetti, no tilting cards; cards move at once.", rightX, rowY(secondGroupY, 1) + labelDrop,
-              noteSize, theme::muted, false);
+  ui.drawText("No confetti, no tilting cards; cards move at once.", rightX, rowY(secondGroupY, 1) + labelDrop, noteSize,
+              theme::muted, false);
 
   // What becomes of the settings.
   std::string status = "Settings are kept for your next game.";

@@ -132,15 +132,15 @@ TEST_F(Captures, EachDialog) {
        [](App& app) {
          app.openDialog(Settings);
          app.settingsNotice =
-             "The settings could not be read. They were kept as "
-             "/home/player/.local/share/LumoraPoker/settings.txt.unreadable-20261215T120000Z.";
+             "The settings could not be read and are back to their defaults. The file was kept as "
+             "settings.txt.unreadable-20261215T120000Z.";
        }},
       {"dialog-run-setup-damaged-settings",
        [](App& app) {
          app.openDialog(RunSetup);
          app.settingsNotice =
-             "The settings could not be read. They were kept as "
-             "/home/player/.local/share/LumoraPoker/settings.txt.unreadable-20261215T120000Z.";
+             "The settings could not be read and are back to their defaults. The file was kept as "
+             "settings.txt.unreadable-20261215T120000Z.";
        }},
       {"dialog-path-prompt",
        [](App& app) {

@@ -30,8 +30,8 @@ namespace {
 class SettingsFolder {
  public:
   SettingsFolder()
-      : root(fs::temp_directory_path() / ("lumora-settings-" + std::to_string(::getpid()) + "-" +
-                                          std::to_string(counter++))),
+      : root(fs::temp_directory_path() /
+             ("lumora-settings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))),
         env("LOCALAPPDATA", root.string()) {
     fs::remove_all(root);
   }
@@ -62,8 +62,14 @@ struct Effects {
 Effects effectsOf(const PlayerSettings& settings) {
   App app(true);
   app.changeSettings(settings);
-  Effects e{app.audio.volume(), app.audio.muted,        app.ui.cardLook, app.ui.reducedMotion, app.ui.flatTableChosen,
-            0,                  0.0f,                   0.0f};
+  Effects e{app.audio.volume(),
+            app.audio.muted,
+            app.ui.cardLook,
+            app.ui.reducedMotion,
+            app.ui.flatTableChosen,
+            0,
+            0.0f,
+            0.0f};
   // A hand that clears the blind: confetti and the result delay.
   app.game.roundScore = app.game.target() - 1;
   app.game.selected = {app.game.hand[0]};
@@ -114,8 +120,7 @@ TEST(Settings, EachChangesWhatItShouldAndOnlyThat) {
        [](Effects& e) { e.look.fourColour = true; }},
       {"high contrast", [](PlayerSettings& s) { s.highContrast = true; }, nullptr,
        [](Effects& e) { e.look.highContrast = true; }},
-      {"window size", [](PlayerSettings& s) { s.windowWidth = 1500, s.windowHeight = 900; }, nullptr,
-       [](Effects&) {}},
+      {"window size", [](PlayerSettings& s) { s.windowWidth = 1500, s.windowHeight = 900; }, nullptr, [](Effects&) {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,7 +246,9 @@ TEST(Settings, ADamagedFileIsKeptAsideAndToldOnce) {
   {
     App app(false);
     EXPECT_EQ(app.settings, PlayerSettings{});
-    EXPECT_NE(app.settingsNotice.find("The settings could not be read. They were kept as "), std::string::npos);
+    EXPECT_EQ(app.settingsNotice.find("The settings could not be read and are back to their defaults. The file was "
+                                      "kept as settings.txt.unreadable-"),
+              0u);
     EXPECT_FALSE(fs::exists(data.file()));
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(data.folder()))

@@ -98,6 +98,8 @@ void App::openDialog(int kind) {
 }
 
 void App::closeDialog() {
+  // A volume drag cut short by Escape leaves the sound at the kept volume.
+  if (dialog == Settings) applySettings();
   inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt = PathPrompt{};

@@ -88,8 +88,8 @@ class App {
   // session may end. With the save failing the first request is held so the
   // banner can say so; asking again, after quitHoldSeconds, quits.
   bool readyToQuit();
-  // Blocks until the save thread has written everything handed to it, then
-  // takes its outcome into `saveFailed`.
+  // Blocks until the save threads have written everything handed to them,
+  // then takes the run's outcome into `saveFailed`.
   void waitForSaves();
   // The status banner's sentence: the save failure when the last save failed
   // after the latest action, else the run's message.
@@ -216,9 +216,10 @@ class App {
   // result when that arrives.
   bool librarySaveFailed = false;
   // A deliberate second thread: the run is written beside the frame loop so an
-  // action never waits for the disk. Destroyed first, after writing the last text.
+  // action never waits for the disk. Destroyed early, after writing the last text.
   RunSaver saver;
-  // The settings file is written the same way, on a thread of its own.
+  // The settings file is written the same way, on a thread of its own, and
+  // destroyed first.
   RunSaver settingsSaver;
 };
 

@@ -92,7 +92,7 @@ void App::openDialog(int kind) {
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog = kind;
   noteChange();
 }
@@ -102,7 +102,7 @@ void App::closeDialog() {
   if (dialog == Settings) applySettings();
   inspectedRelic = -1;
   dialogState = DialogState{};
-  buildFilePrompt = PathPrompt{};
+  buildFilePrompt.reset();
   dialog = None;
   noteChange();
 }

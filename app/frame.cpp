@@ -1,6 +1,8 @@
 #include "app/frame.h"
 
 #include "app/app.h"
+#include "persistence/daily_seed.h"
+#include "platform/clock.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -29,7 +31,7 @@ void forgetPicture(KeptCanvas& canvas) {
   canvas.holdsPicture = false;
 }
 
-FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent) {
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today) {
   FrameFacts facts;
   facts.nothingKept = !canvas.holdsPicture;
   facts.pointerMoved = app.ui.mouse.x != canvas.pointer.x || app.ui.mouse.y != canvas.pointer.y;
@@ -37,12 +39,14 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent)
   facts.mouseEvent = mouseEvent;
   facts.appChanged = app.changeCount != canvas.appChanges;
   facts.animating = app.animating();
+  facts.dayChanged = canvas.day != today;
   facts.previousHadReason = canvas.previousHadReason;
   return facts;
 }
 
 bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw) {
-  const FrameFacts facts = frameFacts(app, canvas, mouseEvent);
+  const int64_t today = utcDayNumber(secondsSinceEpoch());
+  const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today);
   canvas.previousHadReason = frameHasReason(facts);
   const bool draw = redraw || canvasNeedsDrawing(facts);
   if (draw) {
@@ -50,6 +54,7 @@ bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEve
     // while the screens draw, and that change must show in the next frame.
     canvas.pointer = app.ui.mouse;
     canvas.appChanges = app.changeCount;
+    canvas.day = today;
     drawCanvas(app, canvas.target);
     canvas.holdsPicture = true;
     ++canvas.passes;

@@ -23,6 +23,8 @@ struct KeptCanvas {
   bool holdsPicture = false;
   Vector2 pointer{0, 0};
   uint64_t appChanges = 0;
+  // The UTC day (utcDayNumber) the picture was drawn on.
+  int64_t day = 0;
   bool previousHadReason = false;
   // Canvas passes drawn since loading.
   int passes = 0;
@@ -34,8 +36,8 @@ void unloadKeptCanvas(KeptCanvas& canvas);
 void forgetPicture(KeptCanvas& canvas);
 
 // This frame's facts about `app` against the kept picture. `mouseEvent`: a
-// button went down or up, or the wheel turned.
-FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent);
+// button went down or up, or the wheel turned; `today`: the UTC day now.
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today);
 
 // The frame after the update: the canvas pass when the facts call for it (or
 // `redraw` forces it), then presenting. Returns whether the pass ran.

@@ -4,7 +4,7 @@ namespace lumora {
 
 bool frameHasReason(const FrameFacts& facts) {
   return facts.nothingKept || facts.pointerMoved || facts.clicked || facts.mouseEvent || facts.appChanged ||
-         facts.animating;
+         facts.animating || facts.dayChanged;
 }
 
 bool canvasNeedsDrawing(const FrameFacts& facts) {

@@ -19,6 +19,9 @@ struct FrameFacts {
   bool appChanged = false;
   // Something of the App's own is still moving (App::animating()).
   bool animating = false;
+  // The UTC date is not the one of the kept picture: the daily seed line
+  // names it, and an idle screen may stand past midnight.
+  bool dayChanged = false;
   // The frame before had a reason of its own to draw. Its pass may have
   // changed what is shown (clicks act while the screens draw), and a timer
   // that ran out in this frame's update leaves nothing moving: one more pass

@@ -24,7 +24,10 @@ TextInput readTextInput() {
   }
   text.enter = keyPressedThisFrame(KEY_ENTER) || keyPressedThisFrame(KEY_KP_ENTER);
   text.escape = keyPressedThisFrame(KEY_ESCAPE);
-  text.backspace = pressedOrRepeated(KEY_BACKSPACE);
+  // Ctrl+Backspace clears the whole field, as Ctrl+U does.
+  text.clear = control && (keyPressedThisFrame(KEY_U) || keyPressedThisFrame(KEY_BACKSPACE));
+  text.selectAll = control && keyPressedThisFrame(KEY_A);
+  text.backspace = !control && pressedOrRepeated(KEY_BACKSPACE);
   text.erase = pressedOrRepeated(KEY_DELETE);
   text.left = pressedOrRepeated(KEY_LEFT);
   text.right = pressedOrRepeated(KEY_RIGHT);

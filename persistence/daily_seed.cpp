@@ -19,6 +19,13 @@ std::string utcDayAt(int64_t seconds) {
   return n == 0 ? std::string("unknown") : std::string(text, n);
 }
 
+int64_t utcDayNumber(int64_t seconds) {
+  constexpr int64_t secondsPerDay = 86400;
+  // Rounded down, so the moments before 1970 fall on the day before.
+  const int64_t day = seconds / secondsPerDay;
+  return seconds % secondsPerDay < 0 ? day - 1 : day;
+}
+
 uint32_t dailySeedFor(const std::string& day) {
   uint32_t hash = 2166136261u;
   for (char c : day) {

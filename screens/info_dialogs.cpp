@@ -10,7 +10,9 @@
 #include "core/relics.h"
 #include "core/text.h"
 #include "screens/dialog_frame.h"
+#include "screens/dialog_layout.h"
 #include "ui/cached_picture.h"
+#include "ui/card_marks.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -58,8 +60,8 @@ constexpr Rectangle scorePanel{359, 145, 562, 510};
 constexpr float scoreX = 391, scoreNameY = 175, scoreNameSize = 30;
 constexpr float scoreValuesY = 229, scoreValuesSize = 25;
 constexpr float modifierY = 271, modifierSize = 20;
-constexpr float firstLineY = 320, linePitch = 34, lineWidth = 498, lineHeight = 26, lineSize = 18;
-constexpr Rectangle totalBox{391, 526, 498, 42};
+constexpr float lineSize = 18;
+constexpr Rectangle totalBox{391, scoreTotalTop, 498, 42};
 constexpr float totalSize = 31;
 constexpr Rectangle scoreCloseButton{391, 587, 498, 42};
 
@@ -75,6 +77,11 @@ std::string factorText(double factor) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3g", factor);
   return text;
+}
+
+// The grid keeps each card where the fresh deck had it: columns by the rank it started with.
+int startingRank(int id) {
+  return id / 4 + 2;
 }
 
 Rectangle deckCardRect(int id) {
@@ -110,6 +117,7 @@ void drawDeckGrid(Ui& ui, const Game& game) {
     const Rectangle rect = deckCardRect(id);
     const DeckPlace place = deckPlace(game, id);
     ui.drawCard(game.cards[id], rect, false, place == DeckPlace::Used, false);
+    drawCardMarks(ui, game.cards[id], startingRank(id), rect);
     ui.drawCenteredText(place == DeckPlace::InHand   ? "IN HAND"
                         : place == DeckPlace::InDeck ? "IN DECK"
                                                      : "USED",
@@ -142,6 +150,7 @@ void App::drawDeckDialog() {
     const Card& card = game.cards[id];
     std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
     if (card.wild) tip += " | Wild suit";
+    if (card.rank != startingRank(id)) tip += " | Rank Forge: was " + rankName(startingRank(id));
     ui.showTooltip(tip, deckCardRect(id));
   }
 }
@@ -220,11 +229,10 @@ void App::drawScoreDialog() {
     ui.drawText("Mode modifier: x" + factorText(score.factor), scoreX, modifierY, modifierSize, theme::coral, true);
 
   const std::vector<std::string> lines = breakdownLines(score);
-  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, firstLineY, lineSize, theme::muted);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const float y = firstLineY + linePitch * static_cast<float>(i);
-    ui.drawFittedText(lines[i], {scoreX, y, lineWidth, lineHeight}, lineSize, theme::muted, false);
-  }
+  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, scoreLinesTop, lineSize, theme::muted);
+  const int count = static_cast<int>(lines.size());
+  for (int i = 0; i < count; ++i)
+    ui.drawFittedText(lines[static_cast<size_t>(i)], scoreLineRect(count, i), lineSize, theme::muted, false);
 
   ui.drawFittedText("TOTAL  " + number(score.total), totalBox, totalSize, theme::gold, true);
   if (ui.button(scoreCloseButton, "Close", theme::line, false, true)) closeDialog();

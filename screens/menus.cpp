@@ -1,6 +1,7 @@
 // The menu and the new-run confirmation, the only way to replace the run.
 #include "app/app.h"
 #include "screens/dialog_frame.h"
+#include "screens/screen_rules.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -37,7 +38,12 @@ void App::drawMenuDialog() {
   ui.drawCenteredText("POKER", menuCentreX, menuSubtitleY, menuSubtitleSize, theme::mint, true);
 
   if (ui.button(resumeButton, "Resume", theme::mint, true, true)) closeDialog();
-  if (ui.button(newRunButton, "New run", theme::line, false, true)) openDialog(NewRun);
+  if (ui.button(newRunButton, "New run", theme::line, false, true)) {
+    openDialog(NewRun);
+    // With nothing to lose the new run starts without the question.
+    if (!replacingRunLosesProgress(game)) startConfiguredRun();
+    return;
+  }
   if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true)) toggleMute();
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
   if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);

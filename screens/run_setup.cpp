@@ -1,7 +1,10 @@
 // The run set-up screen: mode and starter cards, the build library line,
 // export and import of share files, and starting the configured run.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "core/modes.h"
@@ -9,6 +12,7 @@
 #include "persistence/daily_seed.h"
 #include "platform/file_dialog.h"
 #include "screens/dialog_frame.h"
+#include "screens/screen_rules.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -18,8 +22,8 @@ namespace {
 constexpr Rectangle setupPanel{140, 65, 1000, 675};
 constexpr float titleX = 168, titleY = 88, titleSize = 32;
 constexpr Rectangle closeButton{1080, 86, 36, 34};
-// Why there was no run to resume: between the title and the mode cards.
-constexpr Rectangle runNoticeBox{168, 126, 900, 20};
+// Why there was no run to resume: beside the title, up to three lines.
+constexpr Rectangle runNoticeBox{456, 80, 608, 64};
 
 constexpr float modeCardX = 168, modeCardPitch = 237, modeCardY = 148, modeCardWidth = 218, modeCardHeight = 125;
 constexpr float modeNameInset = 14, modeNameY = 161, modeNameSize = 23;
@@ -33,10 +37,11 @@ constexpr float starterNameInset = 15, starterNameY = 368, starterNameSize = 21;
 constexpr float starterTextY = 401, starterTextWidth = 264, starterTextHeight = 52;
 
 constexpr float libraryCaptionY = 489;
-// What became of a damaged library: on the caption's line, after it.
-constexpr float libraryNoticeGap = 18, libraryNoticeRight = 1112;
 constexpr float librarySummaryY = 516, librarySummarySize = 18;
 constexpr Rectangle libraryTextBox{168, 545, 900, 42};
+// What became of a damaged library, in two lines in place of the text about sharing.
+constexpr Rectangle libraryNoticeBox{168, 545, 944, 46};
+constexpr float noticeSize = 18, noticeLineGap = 5;
 constexpr Rectangle exportButton{168, 600, 190, 38};
 constexpr Rectangle importButton{372, 600, 190, 38};
 constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
@@ -63,6 +68,24 @@ void drawChoiceCard(Ui& ui, Rectangle card, bool selected) {
   ui.drawBox(card, selected ? selectedCardFill : cardFill, selected ? theme::gold : theme::line, 0.08f);
 }
 
+// A notice in full, its file's path included, in coral lines within `box`;
+// what does not fit ends in "..." and shows whole under the pointer.
+void drawNotice(Ui& ui, const std::string& text, Rectangle box) {
+  const std::vector<std::string> lines =
+      noticeLines(text, box.width, [&ui](std::string_view s) { return ui.measureText(s, noticeSize); });
+  const size_t room = static_cast<size_t>(std::max(1.0f, (box.height + noticeLineGap) / (noticeSize + noticeLineGap)));
+  for (size_t i = 0; i < lines.size() && i < room; ++i) {
+    const float y = box.y + (noticeSize + noticeLineGap) * static_cast<float>(i);
+    if (i + 1 == room && lines.size() > room) {
+      ui.drawFittedText(lines[i] + " " + lines[i + 1], {box.x, y, box.width, noticeSize}, noticeSize, theme::coral,
+                        false);
+      ui.showTooltip(text, box);
+    } else {
+      ui.drawText(lines[i], box.x, y, noticeSize, theme::coral, false);
+    }
+  }
+}
+
 std::string modeLine(int mode) {
   if (mode != DailySeed) return "Modes change the run rules. Starting styles change how you build.";
   const std::string day = utcDay();
@@ -76,9 +99,10 @@ void App::drawRunSetup() {
   ui.interactive = !buildFilePrompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
+  // Why there was no run to resume, and what became of damaged settings.
   const std::string notice = runLoadNotice.empty() || settingsNotice.empty() ? runLoadNotice + settingsNotice
-                                                                             : runLoadNotice + "  " + settingsNotice;
-  if (!notice.empty()) ui.drawFittedText(notice, runNoticeBox, smallSize, theme::coral, false);
+                                                                             : runLoadNotice + " " + settingsNotice;
+  if (!notice.empty()) drawNotice(ui, notice, runNoticeBox);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
     openDialog(Menu);
     return;
@@ -109,14 +133,13 @@ void App::drawRunSetup() {
 
   const std::string caption = "BUILD LIBRARY  /  " + std::to_string(library.profiles.size()) + " of 8 snapshots";
   ui.drawText(caption, titleX, libraryCaptionY, smallSize, theme::gold, true);
-  if (!libraryNotice.empty()) {
-    const float x = titleX + ui.measureText(caption, smallSize, true) + libraryNoticeGap;
-    ui.drawFittedText(libraryNotice, {x, libraryCaptionY, libraryNoticeRight - x, 20}, smallSize, theme::coral, false);
-  }
   const BuildProfile* strongest = library.strongest();
   ui.drawText(strongest ? strongest->summary() : "No completed runs yet. Echo starts at a +10% target.", titleX,
               librarySummaryY, librarySummarySize, theme::ink, false);
-  ui.drawWrappedText(libraryExplanation, libraryTextBox, smallSize, theme::muted);
+  if (libraryNotice.empty())
+    ui.drawWrappedText(libraryExplanation, libraryTextBox, smallSize, theme::muted);
+  else
+    drawNotice(ui, libraryNotice, libraryNoticeBox);
 
   if (ui.button(exportButton, "Export current build", theme::line, false, true)) askForBuildFile(true);
   if (ui.button(importButton, "Import shared build", theme::line, false, true)) askForBuildFile(false);
@@ -127,7 +150,11 @@ void App::drawRunSetup() {
     return;
   }
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
-    openDialog(NewRun);
+    // The question only where the run in progress would be lost.
+    if (replacingRunLosesProgress(game))
+      openDialog(NewRun);
+    else
+      startConfiguredRun();
     return;
   }
   drawBuildFilePrompt();

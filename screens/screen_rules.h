@@ -3,7 +3,10 @@
 // of the run, so they are checked without a window.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "raylib.h"
@@ -42,7 +45,9 @@ std::string runLine(const Game& game);
 
 // Shop.
 std::string earningsLine(const Game& game);
-std::string buyLabel(const Offer& offer);
+// A relic already owned (taken from the draft, say) stays on sale as "Owned".
+bool offerAlreadyOwned(const Game& game, const Offer& offer);
+std::string buyLabel(const Game& game, const Offer& offer);
 bool buyEnabled(const Game& game, const Offer& offer);
 int rerollPrice(const Game& game);
 
@@ -52,6 +57,17 @@ int clampStoryChapter(const Game& game, int chapter);
 bool storyChapterOpen(const Game& game, int chapter);
 std::string storyRewardText(const Game& game, int chapter, int reply);
 std::string storyFooter(const Game& game, int chapter);
+
+// Run set-up: replacing the run loses something, so it is asked first, only
+// once the run has had an action (a hand, a discard, a challenge, a blind
+// cleared) and is not over.
+bool replacingRunLosesProgress(const Game& game);
+
+// Lines of a notice no wider than `width` by `measure`: words break at
+// spaces, and a word too long for a line (a file's path) after a path
+// separator where one fits, else after the last character that fits.
+std::vector<std::string> noticeLines(std::string_view text, float width,
+                                     const std::function<float(std::string_view)>& measure);
 
 // End screen.
 std::string endSubtitle(const Game& game);

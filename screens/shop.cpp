@@ -106,7 +106,8 @@ void App::drawShop() {
         drawExtraOffer(ui, game, offer, panel);
         break;
     }
-    if (ui.button(offerBuyRect(game.offers, m), buyLabel(offer), offerColor(offer), false, buyEnabled(game, offer)))
+    if (ui.button(offerBuyRect(game.offers, m), buyLabel(game, offer), offerColor(offer), false,
+                  buyEnabled(game, offer)))
       bought = m;
   }
   if (bought >= 0) finishAction(game.buy(bought), Audio::Confirm);

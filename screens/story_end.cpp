@@ -1,4 +1,5 @@
 // The club story dialog, one chapter at a time, and the screen of a finished run.
+#include <algorithm>
 #include <string>
 
 #include "app/app.h"
@@ -26,15 +27,59 @@ constexpr Vector2 storyFooterPosition{168, 611};
 constexpr Rectangle previousButton{168, 652, 120, 40};
 constexpr Rectangle nextButton{303, 652, 120, 40};
 constexpr Rectangle returnButton{860, 647, 254, 46};
+// A paging button with nothing to go to sinks into the panel under this veil.
+constexpr float endOfPagesVeil = 0.6f;
 
 // End screen.
 constexpr float endCentreX = 772;
 constexpr Vector2 endEmblem{772, 345};
 constexpr int wonEmblem = 5, lostEmblem = 2;
 constexpr float endTitleY = 427, endSubtitleY = 489, endStatisticsY = 534;
-constexpr Rectangle endingText{445, 575, 650, 72};
-constexpr Rectangle endlessButton{652, 684, 240, 52};
+// The ending, in lines centred under the statistics, narrow enough to keep
+// clear of the dealer's marker and the deck on the 3D table.
+constexpr float endingTop = 575, endingWidth = 500, endingSize = 20, endingLinePitch = 25;
+constexpr int endingMaxLines = 3;
+// Won: "Play endless" and "New run" side by side under the ending, centred together.
+constexpr Rectangle endlessButton{522, 684, 240, 52};
+constexpr Rectangle wonNewRunButton{782, 684, 240, 52};
 constexpr Rectangle newRunButton{652, 604, 240, 52};
+
+// Greedy word wrap into lines no wider than `width`, each drawn centred on `centreX`.
+void drawCentredParagraph(Ui& ui, const std::string& text, float centreX, float top) {
+  std::string line;
+  int lines = 0;
+  size_t pos = 0;
+  const auto flush = [&] {
+    if (line.empty() || lines == endingMaxLines) return;
+    ui.drawCenteredText(line, centreX, top + endingLinePitch * static_cast<float>(lines), endingSize, theme::ink);
+    ++lines;
+    line.clear();
+  };
+  while (pos < text.size()) {
+    const size_t end = std::min(text.find(' ', pos), text.size());
+    const std::string word = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (word.empty()) continue;
+    const std::string longer = line.empty() ? word : line + " " + word;
+    if (!line.empty() && ui.measureText(longer, endingSize) > endingWidth) {
+      flush();
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  flush();
+}
+
+// "Previous" or "Next": at the first or the last chapter reached it is
+// disabled, and veiled so that it cannot pass for a live button.
+bool pageButton(Ui& ui, Rectangle rect, const char* label, bool enabled) {
+  const bool clicked = ui.button(rect, label, theme::blue, false, enabled);
+  if (!enabled)
+    DrawRectangleRounded({rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 5}, 0.12f, 8,
+                         Fade(theme::panel, endOfPagesVeil));
+  return clicked;
+}
 
 }  // namespace
 
@@ -66,8 +111,8 @@ void App::drawClubStory() {
   }
 
   ui.drawText(storyFooter(game, chapter), storyFooterPosition.x, storyFooterPosition.y, 16, theme::muted, false);
-  if (ui.button(previousButton, "Previous", theme::blue, false, storyChapter > 0)) --storyChapter;
-  if (ui.button(nextButton, "Next", theme::blue, false, storyChapter < storyLastChapter(game))) ++storyChapter;
+  if (pageButton(ui, previousButton, "Previous", storyChapter > 0)) --storyChapter;
+  if (pageButton(ui, nextButton, "Next", storyChapter < storyLastChapter(game))) ++storyChapter;
   if (ui.button(returnButton, "Return to market", theme::mint, true, true)) closeDialog();
 }
 
@@ -79,8 +124,10 @@ void App::drawEndScreen() {
   ui.drawCenteredText(endSubtitle(game), endCentreX, endSubtitleY, 20, theme::muted, false);
   ui.drawCenteredText(endStatistics(game), endCentreX, endStatisticsY, 20, accentColor, true);
   if (won) {
-    ui.drawWrappedText(game.clubEnding(), endingText, 20, theme::ink);
+    drawCentredParagraph(ui, game.clubEnding(), endCentreX, endingTop);
     if (ui.button(endlessButton, "Play endless", theme::mint, true, true)) finishAction(game.next(), Audio::Confirm);
+    // The run set-up, pre-set to this run, as after a loss.
+    if (ui.button(wonNewRunButton, "New run", theme::line, false, true)) openDialog(RunSetup);
   } else if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
     openDialog(RunSetup);
   }

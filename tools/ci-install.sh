@@ -27,6 +27,7 @@ app_id=$(basename "${desktops[0]}" .desktop)
 expected="bin/lumora-poker
 bin/lumora-sim
 share/applications/$app_id.desktop
+share/doc/lumora-poker/copyright
 share/icons/hicolor/128x128/apps/lumora-poker.png
 share/icons/hicolor/256x256/apps/lumora-poker.png
 share/icons/hicolor/64x64/apps/lumora-poker.png
@@ -51,6 +52,8 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
 grep -q "<id>$app_id</id>" "$metainfo" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" || fail "metainfo launches another entry"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "metainfo does not name release $version"
+grep -q "<project_license>MIT</project_license>" "$metainfo" || fail "metainfo does not name the MIT licence"
+cmp -s "$prefix/share/doc/lumora-poker/copyright" packaging/linux/copyright || fail "the copyright file is not installed"
 desktop-file-validate "$desktop" || fail "desktop-file-validate refused the desktop entry"
 appstreamcli validate --no-net --strict "$metainfo" >"$work/appstream.log" 2>&1 || {
   cat "$work/appstream.log" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds LumoraPoker-windows-x86_64.zip in out/: both programs, the open fonts
-# the game falls back to on Windows machines without its system fonts, their
-# licences and those of the libraries built into the programs, and a README.
+# Builds LumoraPoker-windows-x86_64.zip in out/: both programs, the game's
+# licence, the open fonts the game falls back to on Windows machines without
+# its system fonts, their licences and those of the libraries built into the
+# programs, and a README.
 # Run as root on Debian 12 (installs what it lacks).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,8 @@ root="$stage/LumoraPoker"
 mkdir -p "$root/fonts" "$root/licences"
 x86_64-w64-mingw32-strip -o "$root/lumora-poker.exe" "$build/lumora-poker.exe"
 x86_64-w64-mingw32-strip -o "$root/lumora-sim.exe" "$build/tools/sim/lumora-sim.exe"
+# The game's own licence, with Windows line ends for Notepad.
+sed 's/$/\r/' LICENSE > "$root/LICENSE.txt"
 
 # The open faces standing in for the Windows fonts the game asks for first.
 cp /usr/share/fonts/truetype/open-sans/OpenSans-Semibold.ttf /usr/share/fonts/truetype/open-sans/OpenSans-Bold.ttf \
@@ -46,6 +49,8 @@ prompt: "lumora-sim replay ACTIONS", "lumora-sim load FILE", "lumora-sim bench".
 The game draws its text with the Windows fonts Segoe UI and Georgia; where they
 are missing it uses the open fonts in the "fonts" folder. Their licences, and
 those of the libraries built into the programs, are in the "licences" folder.
+
+Lumora Poker itself is under the MIT licence: see LICENSE.txt.
 TEXT
 sed -i 's/$/\r/' "$root/README.txt"
 

@@ -1,10 +1,12 @@
 // Playing cards: back, face with indices, pips, aces and court figures, and
-// the foil, wild and dimmed marks. Designed 92 wide and scaled by `s`.
+// the foil, wild and dimmed marks. Designed 92 wide and scaled by `s`. Also
+// the deck dialog's badges beside a card.
 #include <array>
 #include <utility>
 
 #include "core/text.h"
 #include "ui/art_primitives.h"
+#include "ui/card_marks.h"
 #include "ui/look.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -191,6 +193,41 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
 
   // Dimmed cards are struck through.
   if (dimmed) DrawLineEx({x + 8 * s, y + h - 8 * s}, {x + w - 8 * s, y + 8 * s}, 1.2f * s, Fade(theme::coral, 0.35f));
+}
+
+std::vector<CardMark> cardMarks(const Card& card, int startingRank) {
+  std::vector<CardMark> marks;
+  if (card.foil) marks.push_back(CardMark::Foil);
+  if (card.wild) marks.push_back(CardMark::Wild);
+  if (card.rank != startingRank) marks.push_back(CardMark::Forged);
+  return marks;
+}
+
+void drawCardMarks(Ui& ui, const Card& card, int startingRank, Rectangle rect) {
+  const std::vector<CardMark> marks = cardMarks(card, startingRank);
+  const float r = cardMarkRadius;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    const Vector2 c = cardMarkCentre(rect, static_cast<int>(i));
+    switch (marks[i]) {
+      case CardMark::Foil:
+        DrawCircleV(c, r, theme::gold);
+        ui.drawStar(c, r * 0.8f, theme::night);
+        break;
+      case CardMark::Wild:
+        // The four suit colours of the card's own wild dots, one quarter each.
+        for (int q = 0; q < 4; ++q)
+          DrawCircleSector(c, r, 90.0f * static_cast<float>(q), 90.0f * static_cast<float>(q + 1), 6,
+                           theme::accent[static_cast<size_t>(q)]);
+        break;
+      case CardMark::Forged:
+        // An arrow up: the rank was raised.
+        DrawCircleV(c, r, theme::mint);
+        drawTriangleAnyOrder(offset(c, 0, -0.6f * r), offset(c, -0.5f * r, 0), offset(c, 0.5f * r, 0), theme::night);
+        DrawRectangleRec({c.x - 0.18f * r, c.y - 0.05f * r, 0.36f * r, 0.6f * r}, theme::night);
+        break;
+    }
+    DrawCircleLinesV(c, r, theme::night);
+  }
 }
 
 }  // namespace lumora

@@ -24,6 +24,8 @@ constexpr Rectangle confirmRect{788, 446, 170, 42};
 constexpr Color dimming{4, 9, 12, 150};
 constexpr Color panelFill = theme::panel;
 constexpr Color fieldFill = theme::night;
+// Everything selected (Ctrl+A): mint at about a third.
+constexpr Color selectionFill{theme::mint.r, theme::mint.g, theme::mint.b, 77};
 
 constexpr std::string_view editingHint = "Type the file's path. Enter confirms, Esc cancels.";
 
@@ -54,20 +56,46 @@ void insertText(PathPrompt& prompt, const std::string& text) {
   }
 }
 
+void clearText(PathPrompt& prompt) {
+  prompt.text.clear();
+  prompt.caret = 0;
+  prompt.allSelected = false;
+}
+
 void edit(PathPrompt& prompt, const TextInput& input) {
+  if (input.clear) clearText(prompt);
+  // With everything selected, typing or erasing replaces it all, and a
+  // movement key lands at that end of the text.
+  bool erased = false, moved = false;
+  if (prompt.allSelected) {
+    if (!input.typed.empty() || !input.pasted.empty() || input.backspace || input.erase) {
+      clearText(prompt);
+      erased = true;
+    } else if (input.left || input.home || input.right || input.end) {
+      prompt.caret = input.left || input.home ? 0 : prompt.text.size();
+      prompt.allSelected = false;
+      moved = true;
+    }
+  }
   insertText(prompt, input.pasted);
   insertText(prompt, input.typed);
-  if (input.backspace && prompt.caret > 0) {
+  if (input.backspace && !erased && prompt.caret > 0) {
     const size_t from = previousBoundary(prompt.text, prompt.caret);
     prompt.text.erase(from, prompt.caret - from);
     prompt.caret = from;
   }
-  if (input.erase && prompt.caret < prompt.text.size())
+  if (input.erase && !erased && prompt.caret < prompt.text.size())
     prompt.text.erase(prompt.caret, nextBoundary(prompt.text, prompt.caret) - prompt.caret);
-  if (input.left) prompt.caret = previousBoundary(prompt.text, prompt.caret);
-  if (input.right) prompt.caret = nextBoundary(prompt.text, prompt.caret);
-  if (input.home) prompt.caret = 0;
-  if (input.end) prompt.caret = prompt.text.size();
+  if (!moved) {
+    if (input.left) prompt.caret = previousBoundary(prompt.text, prompt.caret);
+    if (input.right) prompt.caret = nextBoundary(prompt.text, prompt.caret);
+    if (input.home) prompt.caret = 0;
+    if (input.end) prompt.caret = prompt.text.size();
+  }
+  if (input.selectAll) {
+    prompt.allSelected = !prompt.text.empty();
+    prompt.caret = prompt.text.size();
+  }
 }
 
 bool isExistingFile(const fs::path& path) {
@@ -78,6 +106,9 @@ bool isExistingFile(const fs::path& path) {
 PromptOutcome close(PathPrompt& prompt, PromptOutcome outcome) {
   prompt.open = false;
   prompt.askingReplace = false;
+  prompt.allSelected = false;
+  if (outcome == PromptOutcome::Chosen && prompt.chosen.has_parent_path())
+    prompt.lastFolder = prompt.chosen.parent_path();
   return outcome;
 }
 
@@ -89,11 +120,18 @@ void PathPrompt::start(bool forSaving, std::string promptTitle, std::string labe
   saving = forSaving;
   title = std::move(promptTitle);
   confirmLabel = std::move(label);
-  text = std::move(initial);
+  text = lastFolder.empty() ? std::move(initial) : (lastFolder / fs::path(initial).filename()).string();
   caret = text.size();
+  allSelected = false;
   home = std::move(homeFolder);
   askingReplace = false;
   chosen.clear();
+}
+
+void PathPrompt::reset() {
+  fs::path folder = std::move(lastFolder);
+  *this = PathPrompt{};
+  lastFolder = std::move(folder);
 }
 
 PromptOutcome applyPromptInput(PathPrompt& prompt, const TextInput& input, bool confirmClicked, bool cancelClicked) {
@@ -151,6 +189,9 @@ PromptOutcome Ui::pathPrompt(PathPrompt& prompt, const TextInput& input) {
   const std::string_view shown = std::string_view(prompt.text).substr(first, last - first);
   const float textX = fieldRect.x + fieldPadding;
   const float textY = fieldRect.y + (fieldRect.height - fieldTextSize) / 2 - 1;
+  if (prompt.allSelected && !prompt.askingReplace && !shown.empty())
+    DrawRectangleRec({textX - 2, fieldRect.y + 8, measureText(shown, fieldTextSize) + 4, fieldRect.height - 16},
+                     selectionFill);
   drawText(shown, textX, textY, fieldTextSize, prompt.askingReplace ? theme::muted : theme::ink, false);
   if (!prompt.askingReplace) {
     const std::string_view beforeCaret = std::string_view(prompt.text).substr(first, prompt.caret - first);

@@ -21,9 +21,12 @@ struct TextInput {
   bool right = false;
   bool home = false;
   bool end = false;
+  bool selectAll = false;  // Ctrl+A: the next text typed or erased replaces it all
+  bool clear = false;      // Ctrl+U or Ctrl+Backspace
 
   bool any() const {
-    return !typed.empty() || !pasted.empty() || enter || escape || backspace || erase || left || right || home || end;
+    return !typed.empty() || !pasted.empty() || enter || escape || backspace || erase || left || right || home || end ||
+           selectAll || clear;
   }
 };
 
@@ -34,12 +37,18 @@ struct PathPrompt {
   std::string confirmLabel;
   std::string text;
   size_t caret = 0;  // byte offset, always at the start of a character
+  bool allSelected = false;
   std::string home;  // what a leading "~/" stands for; empty: not expanded
   bool askingReplace = false;
   std::filesystem::path chosen;  // set when the prompt reports Chosen
+  // The folder of the path chosen last in this session; empty before any.
+  std::filesystem::path lastFolder;
 
-  // Opens the prompt with `initial` filled in and the caret at its end.
+  // Opens the prompt with `initial` filled in and the caret at its end. Once
+  // a path has been chosen, `initial`'s file name starts in that path's folder.
   void start(bool forSaving, std::string promptTitle, std::string label, std::string initial, std::string homeFolder);
+  // Closes it and forgets the text; the folder used last stays.
+  void reset();
 };
 
 enum class PromptOutcome { Open, Chosen, Cancelled };

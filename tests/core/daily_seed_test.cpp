@@ -32,3 +32,17 @@ TEST(DailySeed, DayChangesAtUtcMidnight) {
   EXPECT_EQ(utcDay().size(), 10u);
   EXPECT_EQ(utcDay()[4], '-');
 }
+
+TEST(DailySeed, DayNumberMovesExactlyWithTheDate) {
+  // Around midnights, in 1970, before it, and today: the number changes
+  // between two seconds exactly when the date text does.
+  for (const int64_t midnight : {int64_t{0}, int64_t{-86400}, int64_t{1741305600}, int64_t{4102444800}}) {
+    for (int64_t t = midnight - 2; t < midnight + 2; ++t) {
+      SCOPED_TRACE(t);
+      EXPECT_EQ(utcDayNumber(t) != utcDayNumber(t + 1), utcDayAt(t) != utcDayAt(t + 1));
+    }
+  }
+  EXPECT_EQ(utcDayNumber(0), 0);
+  EXPECT_EQ(utcDayNumber(-1), -1);
+  EXPECT_EQ(utcDayNumber(1741305600), 20154);
+}

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/relics.h"
 #include "screen_driver.h"
 
 using namespace lumora;
@@ -82,7 +83,8 @@ TEST_F(Captures, EachStateOfPlay) {
   });
   capture("shop-three-relics", [](App& app) {
     clearBlind(app.game);
-    app.game.ownedRelics = {0, 5, 9};
+    // One of them, Blue Wire, is also on sale: its offer shows "Owned".
+    app.game.ownedRelics = {0, 5, BlueWire};
     app.resultDelay = 0.0f;
     app.messageTimer = 0.0f;
   });
@@ -151,6 +153,13 @@ TEST_F(Captures, EachDialog) {
       {"dialog-deck",
        [](App& app) {
          app.game.discard();
+         // The marks the shop and the story leave: foil, wild, a forged rank, all three.
+         app.game.cards[8].foil = true;
+         app.game.cards[13].wild = true;
+         app.game.cards[22].rank += 1;
+         Card& all = app.game.cards[31];
+         all.foil = all.wild = true;
+         all.rank += 1;
          app.openDialog(Deck);
        }},
       {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }},
@@ -165,6 +174,19 @@ TEST_F(Captures, EachDialog) {
       {"dialog-score",
        [](App& app) {
          EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+         app.openDialog(ScoreDetail);
+       }},
+      {"dialog-score-seven-lines",
+       [](App& app) {
+         // Five relics that act, the Performer's bonus and the Echo's penalty.
+         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+         app.game.ownedRelics = {Compound, FeedbackLoop, DebtCollector, Afterimage, ChromeSmile};
+         app.game.cash = 20;
+         app.game.starter = Performer;
+         app.game.lastCategory = 0;
+         app.game.mode = EchoTable;
+         app.game.echoFavored = 1;
+         EXPECT_EQ(breakdownLines(app.game.preview()).size(), 7u);
          app.openDialog(ScoreDetail);
        }},
       {"dialog-contract", [](App& app) { app.openDialog(Contract); }},

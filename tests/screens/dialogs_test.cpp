@@ -86,6 +86,12 @@ void ownRelics(App& app, std::vector<int> ids) {
   app.game.ownedRelics = std::move(ids);
 }
 
+// One discard: the run has had an action, so replacing it is asked first.
+void actOnce(App& app) {
+  app.game.toggle(app.game.hand[0]);
+  app.game.discard();
+}
+
 void inShopWithDraft(App& app) {
   app.game.newRun(previewSeed, RelicDraft, Balanced);
   clearBlind(app.game);
@@ -113,6 +119,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"New run asks first, from the run's own choices",
        [](App& a) {
          a.game.newRun(previewSeed, RelicDraft, Planner);
+         actOnce(a);
          open(a, Menu);
          a.setupMode = EchoTable;
        },
@@ -121,6 +128,32 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          EXPECT_EQ(a.dialog, NewRun);
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.setupStarter, Planner);
+       }},
+      {"New run on an untouched deal starts at once, from the run's own choices",
+       [](App& a) {
+         a.game.newRun(previewSeed, RelicDraft, Planner);
+         a.game.toggle(a.game.hand[0]);  // a selection loses nothing
+         open(a, Menu);
+       },
+       menuNewRun,
+       [](const App& a) {
+         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.game.mode, RelicDraft);
+         EXPECT_EQ(a.game.starter, Planner);
+         EXPECT_TRUE(a.game.selected.empty());
+         EXPECT_GT(a.messageTimer, 2.9f);
+       }},
+      {"New run after a lost run starts at once",
+       [](App& a) {
+         loseRun(a.game);
+         a.resultDelay = 0.0f;
+         open(a, Menu);
+       },
+       menuNewRun,
+       [](const App& a) {
+         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.game.phase, Playing);
+         EXPECT_EQ(a.game.blindsReached, 1);
        }},
       {"Sound toggles mute", [](App& a) { open(a, Menu); }, menuSound,
        [](const App& a) {
@@ -191,6 +224,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) { EXPECT_EQ(a.dialog, None); }},
       {"Start this run asks for confirmation keeping the choices",
        [](App& a) {
+         actOnce(a);
          open(a, RunSetup);
          a.setupMode = DailySeed;
          a.setupStarter = Performer;
@@ -201,6 +235,19 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          EXPECT_EQ(a.setupMode, DailySeed);
          EXPECT_EQ(a.setupStarter, Performer);
          EXPECT_EQ(a.game.mode, Classic);
+       }},
+
+      {"Start this run on an untouched deal starts the chosen run",
+       [](App& a) {
+         open(a, RunSetup);
+         a.setupMode = RelicDraft;
+         a.setupStarter = Performer;
+       },
+       setupStart,
+       [](const App& a) {
+         EXPECT_EQ(a.dialog, None);
+         EXPECT_EQ(a.game.mode, RelicDraft);
+         EXPECT_EQ(a.game.starter, Performer);
        }},
 
       // Information dialogs.

@@ -155,6 +155,26 @@ TEST(KeptFrames, TheDeckGridPastedFromItsPictureMatchesTheGridDrawn) {
   app->ui.unloadFonts();
 }
 
+// The daily seed line names today's UTC date: an idle set-up screen kept
+// past midnight is drawn again.
+TEST(KeptFrames, AnIdleSetUpScreenIsDrawnAgainWhenTheUtcDateChanges) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  KeptFrames frames;
+  app->openDialog(RunSetup);
+  app->setupMode = DailySeed;
+  frames.step = "the set-up screen standing still";
+  frames.hold(*app, away, 4);
+  ASSERT_FALSE(frames.frame(*app, away, false)) << "an idle set-up screen draws again";
+
+  frames.keptSinceYesterday();
+  EXPECT_TRUE(frames.frame(*app, away, false)) << "a picture of yesterday's date was kept";
+  frames.hold(*app, away, 2);
+  EXPECT_FALSE(frames.frame(*app, away, false)) << "the new day keeps drawing";
+  EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+  app->ui.unloadFonts();
+}
+
 // The saver's outcome arrives on its own, with nothing else moving.
 TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
   const fs::path root = fs::temp_directory_path() / ("lumora-kept-frames-" + std::to_string(::getpid()));

@@ -115,10 +115,15 @@ Vector2 centreOf(Rectangle rect) {
 }
 
 void saveCanvas(const char* path) {
-  Image shot = LoadImageFromTexture(canvas.texture);
-  ImageFlipVertical(&shot);
+  Image shot = canvasImage();
   ExportImage(shot, path);
   UnloadImage(shot);
+}
+
+Image canvasImage() {
+  Image shot = LoadImageFromTexture(canvas.texture);
+  ImageFlipVertical(&shot);
+  return shot;
 }
 
 void clearBlind(Game& game) {

@@ -45,6 +45,8 @@ Vector2 centreOf(Rectangle rect);
 
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
+// The canvas as the last frame left it, top row first; unload it after use.
+Image canvasImage();
 
 // Whether two canvas-sized render textures hold the same pixels.
 bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);
@@ -66,6 +68,8 @@ class KeptFrames {
              const std::optional<KeyPresses>& keys = std::nullopt);
   // `count` frames with the pointer held still and no click.
   void hold(App& app, Vector2 pointer, int count, float dt = 1.0f / 60.0f);
+  // As if the kept picture had been drawn the UTC day before.
+  void keptSinceYesterday() { --canvas.day; }
 
   // What the frames are doing, named in `stale`.
   std::string step;

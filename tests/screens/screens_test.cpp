@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "app/input_latch.h"
+#include "core/modes.h"
 #include "core/shop.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
@@ -161,10 +162,23 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          winRun(a.game);
          a.resultDelay = 0.0f;
        },
-       Rectangle{652, 684, 240, 52},
+       Rectangle{522, 684, 240, 52},
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Shop);
          EXPECT_TRUE(a.game.endless);
+       }},
+      {"New run beside Play endless opens set-up from the won run's choices",
+       [](App& a) {
+         a.game.newRun(previewSeed, RelicDraft, Performer);
+         winRun(a.game);
+         a.resultDelay = 0.0f;
+       },
+       Rectangle{782, 684, 240, 52},
+       [](const App& a) {
+         EXPECT_EQ(a.dialog, RunSetup);
+         EXPECT_EQ(a.game.phase, Won);
+         EXPECT_EQ(a.setupMode, RelicDraft);
+         EXPECT_EQ(a.setupStarter, Performer);
        }},
       {"New run after a loss opens set-up",
        [](App& a) {

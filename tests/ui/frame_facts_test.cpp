@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/frame.h"
 
 using namespace lumora;
 
@@ -33,6 +34,7 @@ TEST(FrameFacts, OnlyAQuietFrameAfterAQuietFrameKeepsItsCanvas) {
       {"button or wheel", with(&FrameFacts::mouseEvent), true},
       {"the App changed", with(&FrameFacts::appChanged), true},
       {"something moves", with(&FrameFacts::animating), true},
+      {"the UTC date changed", with(&FrameFacts::dayChanged), true},
       {"settling after a frame with a reason", with(&FrameFacts::previousHadReason), true},
   };
   for (const FactsCase& c : cases) {
@@ -41,6 +43,19 @@ TEST(FrameFacts, OnlyAQuietFrameAfterAQuietFrameKeepsItsCanvas) {
     const bool ownReason = c.draws && !c.facts.previousHadReason;
     EXPECT_EQ(frameHasReason(c.facts), ownReason) << c.what;
   }
+}
+
+TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {
+  App app(true);
+  KeptCanvas canvas;
+  canvas.holdsPicture = true;
+  canvas.pointer = app.ui.mouse;
+  canvas.appChanges = app.changeCount;
+  canvas.day = 20154;
+  EXPECT_FALSE(canvasNeedsDrawing(frameFacts(app, canvas, false, 20154)));
+  // Past midnight, the set-up screen's daily seed line names another date.
+  EXPECT_TRUE(frameFacts(app, canvas, false, 20155).dayChanged);
+  EXPECT_TRUE(canvasNeedsDrawing(frameFacts(app, canvas, false, 20155)));
 }
 
 TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {

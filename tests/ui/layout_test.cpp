@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/dialog_layout.h"
+
 using namespace lumora;
 
 namespace {
@@ -69,5 +71,24 @@ TEST(Layout, OffersFindTheirPanelsAndButtons) {
     SCOPED_TRACE(testing::Message() << "offer " << c.index);
     expectRect(offerPanelRect(offers, c.index), c.panel);
     expectRect(offerBuyRect(offers, c.index), c.buy);
+  }
+}
+
+TEST(Layout, ScoreBreakdownLinesAllEndAboveTheTotal) {
+  // Up to six lines keep their 34 spacing; every count a score can carry
+  // (five relics, the Performer, the Echo) stays clear of TOTAL and of each other.
+  for (int count = 1; count <= Score::maxSteps; ++count) {
+    SCOPED_TRACE(testing::Message() << count << " lines");
+    for (int i = 0; i < count; ++i) {
+      const Rectangle line = scoreLineRect(count, i);
+      EXPECT_LE(line.y + line.height, scoreTotalTop) << "line " << i;
+      if (i > 0) {
+        const Rectangle above = scoreLineRect(count, i - 1);
+        EXPECT_GE(line.y, above.y + above.height) << "line " << i << " overlaps the one above";
+      }
+      if (count <= 6) {
+        EXPECT_FLOAT_EQ(line.y, 320.0f + 34.0f * static_cast<float>(i));
+      }
+    }
   }
 }

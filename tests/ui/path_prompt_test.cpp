@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace lumora;
 namespace fs = std::filesystem;
@@ -102,4 +104,89 @@ TEST(PathPrompt, SavingOverAFileAsksFirst) {
   EXPECT_EQ(applyPromptInput(prompt, key(&TextInput::enter)), PromptOutcome::Chosen);
   EXPECT_EQ(prompt.chosen, folder);
   fs::remove_all(folder);
+}
+
+TEST(PathPrompt, SelectAllClearAndTheEnds) {
+  struct Case {
+    const char* what;
+    std::vector<TextInput> keys;
+    std::string text;
+    size_t caret;
+  };
+  const auto both = [](bool TextInput::*a, bool TextInput::*b) {
+    TextInput in;
+    in.*a = true;
+    in.*b = true;
+    return in;
+  };
+  const Case cases[] = {
+      {"Home then End", {key(&TextInput::home), typed("<"), key(&TextInput::end), typed(">")}, "</d/ab>", 7},
+      {"typing replaces everything selected", {key(&TextInput::selectAll), typed("/e")}, "/e", 2},
+      {"a paste replaces everything selected",
+       {key(&TextInput::selectAll),
+        [] {
+          TextInput in;
+          in.pasted = "/p";
+          return in;
+        }()},
+       "/p",
+       2},
+      {"Backspace erases everything selected", {key(&TextInput::selectAll), key(&TextInput::backspace)}, "", 0},
+      {"Delete erases everything selected", {key(&TextInput::selectAll), key(&TextInput::erase)}, "", 0},
+      {"Home leaves the selection at the start",
+       {key(&TextInput::selectAll), key(&TextInput::home), typed("x")},
+       "x/d/ab",
+       1},
+      {"Left leaves the selection at the start, not one before the end",
+       {key(&TextInput::selectAll), key(&TextInput::left), typed("x")},
+       "x/d/ab",
+       1},
+      {"End leaves the selection at the end",
+       {key(&TextInput::selectAll), key(&TextInput::end), typed("x")},
+       "/d/abx",
+       6},
+      {"the second Backspace after a selection erases one character",
+       {key(&TextInput::selectAll), key(&TextInput::backspace), typed("/q"), key(&TextInput::backspace)},
+       "/",
+       1},
+      {"Ctrl+U clears", {key(&TextInput::clear)}, "", 0},
+      {"clearing, then typing", {key(&TextInput::clear), typed("/z")}, "/z", 2},
+      {"select all on an empty field selects nothing",
+       {key(&TextInput::clear), key(&TextInput::selectAll), typed("a"), typed("b")},
+       "ab",
+       2},
+      {"select all and clear together", {both(&TextInput::selectAll, &TextInput::clear), typed("c")}, "c", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PathPrompt prompt = opened(false, "/d/ab");
+    for (const TextInput& in : c.keys) EXPECT_EQ(applyPromptInput(prompt, in), PromptOutcome::Open);
+    EXPECT_EQ(prompt.text, c.text);
+    EXPECT_EQ(prompt.caret, c.caret);
+  }
+}
+
+TEST(PathPrompt, OpensInTheFolderChosenLast) {
+  PathPrompt prompt;
+  prompt.start(true, "Export a Lumora build", "Export", "/home/p/Documents/Lumora-build.lumorabuild", "/home/p");
+  EXPECT_EQ(prompt.text, "/home/p/Documents/Lumora-build.lumorabuild");  // nothing chosen yet
+  applyPromptInput(prompt, key(&TextInput::selectAll));
+  applyPromptInput(prompt, typed("/tmp/shared/mine.lumorabuild"));
+  ASSERT_EQ(applyPromptInput(prompt, key(&TextInput::enter)), PromptOutcome::Chosen);
+
+  // Closed with its dialog and opened again, for the other direction.
+  prompt.reset();
+  EXPECT_FALSE(prompt.open);
+  prompt.start(false, "Import a shared Lumora build", "Import", "/home/p/Documents/Lumora-build.lumorabuild",
+               "/home/p");
+  EXPECT_EQ(prompt.text, "/tmp/shared/Lumora-build.lumorabuild");
+  EXPECT_FALSE(prompt.allSelected);
+
+  // A cancelled prompt leaves the folder as it was.
+  applyPromptInput(prompt, key(&TextInput::clear));
+  applyPromptInput(prompt, typed("/elsewhere/x.lumorabuild"));
+  ASSERT_EQ(applyPromptInput(prompt, key(&TextInput::escape)), PromptOutcome::Cancelled);
+  prompt.start(false, "Import a shared Lumora build", "Import", "/home/p/Documents/Lumora-build.lumorabuild",
+               "/home/p");
+  EXPECT_EQ(prompt.text, "/tmp/shared/Lumora-build.lumorabuild");
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/blinds.h"
+#include "core/relics.h"
 #include "core/shop.h"
 #include "core/story.h"
 #include "ui/theme.h"
@@ -130,8 +131,13 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
   game.contractReward = 3;
   EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $2  +  Interest $1  +  Challenge $3");
 
-  EXPECT_EQ(buyLabel(Offer{Relic, 1, 6, false}), "Buy  $6");
-  EXPECT_EQ(buyLabel(Offer{Relic, 1, 6, true}), "Sold");
+  game.ownedRelics = {ChromeSmile};
+  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, true}), "Sold");
+  // A relic taken from the draft while it was on sale.
+  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, false}), "Owned");
+  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, true}), "Sold");
+  EXPECT_EQ(buyLabel(game, Offer{HandLevel, ChromeSmile, 6, false}), "Buy  $6");
 
   struct Case {
     const char* what;
@@ -145,6 +151,8 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
       {"a deck upgrade with money to spare", {DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
       {"five relics owned", {Relic, 3, 5, false}, 9, 5, 0, 0, false},
       {"four relics owned", {Relic, 3, 5, false}, 9, 4, 0, 0, true},
+      {"a relic already owned, the rest affordable", {Relic, 0, 5, false}, 9, 1, 0, 0, false},
+      {"a hand level whose value matches an owned relic", {HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
       {"extra hands at their limit", {Extra, ExtraHandOffer, 5, false}, 9, 0, 2, 0, false},
       {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
   };
@@ -193,6 +201,85 @@ TEST(ScreenRules, StoryChaptersAndTheirTexts) {
         EXPECT_EQ(storyRewardText(g, chapter, reply), noCardText);
       }
     }
+  }
+}
+
+TEST(ScreenRules, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
+  const struct {
+    const char* what;
+    void (*stage)(Game&);
+    bool asks;
+  } cases[] = {
+      {"an untouched deal", [](Game&) {}, false},
+      {"a selection only", [](Game& g) { g.toggle(g.hand[0]); }, false},
+      {"cards sorted", [](Game& g) { g.sort(true); }, false},
+      {"a discard",
+       [](Game& g) {
+         g.toggle(g.hand[0]);
+         g.discard();
+       },
+       true},
+      {"a table challenge chosen", [](Game& g) { g.chooseContract(1); }, true},
+      {"a hand played short of the target",
+       [](Game& g) {
+         g.toggle(g.hand[0]);
+         g.play();
+       },
+       true},
+      {"the next blind's fresh deal",
+       [](Game& g) {
+         g.phase = Shop;
+         g.actedThisBlind = true;
+         g.next();
+       },
+       true},
+      {"a lost run",
+       [](Game& g) {
+         g.actedThisBlind = true;
+         g.phase = Lost;
+       },
+       false},
+      {"a won run",
+       [](Game& g) {
+         g.blindsReached = 24;
+         g.phase = Won;
+       },
+       false},
+      {"endless play after a win",
+       [](Game& g) {
+         g.blindsReached = 24;
+         g.phase = Shop;
+       },
+       true},
+  };
+  for (const auto& c : cases) {
+    Game game = freshRun();
+    c.stage(game);
+    EXPECT_EQ(replacingRunLosesProgress(game), c.asks) << c.what;
+  }
+}
+
+TEST(ScreenRules, NoticesBreakLongPathsAfterASeparator) {
+  // Ten units a byte, a line of at most 200: twenty bytes.
+  const auto measure = [](std::string_view text) { return 10.0f * static_cast<float>(text.size()); };
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"short words fill each line in turn", {"short words fill", "each line in turn"}},
+      {"kept as /a/bb/ccc/dddd/eeeee/ffffff.save. ok", {"kept as /a/bb/ccc/", "dddd/eeeee/", "ffffff.save. ok"}},
+      {"C:\\Users\\player\\AppData\\Local\\x", {"C:\\Users\\player\\", "AppData\\Local\\x"}},
+      {"no-separator-in-this-long-word", {"no-separator-in-this", "-long-word"}},
+      {"a /", {"a /"}},
+      {"", {}},
+      // A character of two bytes is never cut in half.
+      {"xxxxxxxxxxxxxxxxxxx\xC3\xA9yy", {"xxxxxxxxxxxxxxxxxxx", "\xC3\xA9yy"}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> lines = noticeLines(c.text, 200, measure);
+    EXPECT_EQ(lines, c.lines) << c.text;
+    for (const std::string& line : lines) EXPECT_LE(measure(line), 200.0f) << line;
   }
 }
 

@@ -162,6 +162,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
       {"Hand reference opens it", [](App& a) { open(a, Menu); }, menuHandReference,
        [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
+      {"Settings opens them", [](App& a) { open(a, Menu); }, menuSettings,
+       [](const App& a) { EXPECT_EQ(a.dialog, Settings); }},
       {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, menuSaveQuit,
        [](const App& a) { EXPECT_TRUE(a.quitRequested); }},
       {"Save & quit stays after a failed save",

@@ -29,6 +29,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   if (previewSession) {
     game.newRun(previewSeed, Classic, Balanced);
     applySettings();
+    bannerMessage = game.message;
     return;
   }
 
@@ -52,6 +53,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
 
   setupMode = game.mode;
   setupStarter = game.starter;
+  bannerMessage = game.message;
   saveFailed = static_cast<bool>(folderError) || savePath.empty() || libraryPath.empty();
 }
 
@@ -177,12 +179,19 @@ void App::finishAction(bool ok, int sound) {
     audio.play(Audio::Denied);
     saveFailureInBanner = false;
   }
-  messageTimer = 3.0f;
+  showOutcome(ok);
   noteChange();
 }
 
+void App::showOutcome(bool ok) {
+  if (ok && game.message == bannerMessage) return;
+  bannerMessage = game.message;
+  messageTimer = 3.0f;
+}
+
 void App::playSelectedHand() {
-  if (!game.play()) {
+  const bool ok = game.play();
+  if (!ok) {
     audio.play(Audio::Denied);
     saveFailureInBanner = false;
   } else {
@@ -198,7 +207,7 @@ void App::playSelectedHand() {
     audio.play(Audio::Play);
     saveRun();
   }
-  messageTimer = 3.0f;
+  showOutcome(ok);
   noteChange();
 }
 

@@ -101,6 +101,9 @@ class App {
   // The table, shop and side widgets take clicks only with no dialog open and
   // no result delay running.
   bool tableTakesInput() const { return dialog == None && resultDelay <= 0.0f; }
+  // The shop's felt and side panels show only once the shop itself does: the
+  // blind just cleared stays on the table through the result delay.
+  bool shopShown() const { return game.phase == Shop && resultDelay <= 0.0f; }
   void burst(Color color);
   void updateAnimations(float dt);
   // Whether anything of the App's own still moves from frame to frame: the
@@ -209,12 +212,18 @@ class App {
   void keepSettings();
   void drawParticles();
   void drawStatusBanner();
+  // Restarts the banner for an action's outcome: a refusal always says why;
+  // a success only when it left a sentence other than the one last shown,
+  // so a card toggled or the hand sorted does not bring an old one back.
+  void showOutcome(bool ok);
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 
   // The library part of the latest save failed; counts against the run's
   // result when that arrives.
   bool librarySaveFailed = false;
+  // The sentence the banner last started with (or the run's own at start-up).
+  std::string bannerMessage;
   // A deliberate second thread: the run is written beside the frame loop so an
   // action never waits for the disk. Destroyed early, after writing the last text.
   RunSaver saver;

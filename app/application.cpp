@@ -45,6 +45,7 @@ int runApplication(int argc, char** argv) {
 
   // Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
+  app->ui.flatTable = options.flatTable;
   app->ui.loadFonts();
   KeptCanvas canvas = loadKeptCanvas();
   app->audio.init();

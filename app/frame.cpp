@@ -64,8 +64,8 @@ bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEve
 }
 
 void drawCanvas(App& app, const RenderTexture2D& canvas) {
-  app.ui.prepareScene3D(app.game, app.cardLift);
-  app.ui.prepareTableSurface(app.game.phase == Shop);
+  app.ui.prepareScene3D(app.game, app.cardLift, app.shopShown(), app.tableTakesInput());
+  app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
   BeginTextureMode(canvas);
   app.render();

@@ -1,6 +1,7 @@
 #include "app/launch_options.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/version.h"
@@ -34,7 +35,13 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
       options.showVersion = true;
     }
   }
+  options.flatTable = flatTableForced();
   return options;
+}
+
+bool flatTableForced() {
+  const char* value = std::getenv("LUMORA_FLAT_TABLE");
+  return value != nullptr && value[0] != '\0';
 }
 
 std::string launchHelpText() {

@@ -8,7 +8,7 @@ namespace lumora {
 
 void App::render() {
   ui.beginFrame(tableTakesInput());
-  ui.drawTableSurface(game.phase == Shop);
+  ui.drawTableSurface(shopShown());
   drawHeader();
   drawSidebar();
   drawRelicRow();

@@ -17,7 +17,8 @@ namespace {
 constexpr Vector2 modesButton{550, 38};
 constexpr Vector2 menuButton{1190, 38};
 // Table: score panel and action bar.
-constexpr Vector2 scoreDetailsButton{1222, 357};
+constexpr Vector2 scoreDetailsButton{scoreDetailsRect.x + scoreDetailsRect.width / 2,
+                                     scoreDetailsRect.y + scoreDetailsRect.height / 2};
 constexpr Vector2 playHandButton{405, 760};
 constexpr Vector2 discardButton{620, 760};
 // Sidebar: its context slot (story in the shop, challenge at the table) and the deck.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/hand_order.h"
+
 namespace lumora {
 
 namespace {
@@ -33,13 +35,7 @@ bool Game::toggle(int cardId) {
 }
 
 void Game::sort(bool bySuit) {
-  std::stable_sort(hand.begin(), hand.end(), [&](int a, int b) {
-    const Card& x = cards[a];
-    const Card& y = cards[b];
-    if (bySuit && x.suit != y.suit) return x.suit < y.suit;
-    if (x.rank != y.rank) return x.rank > y.rank;
-    return x.suit < y.suit;
-  });
+  std::stable_sort(hand.begin(), hand.end(), [&](int a, int b) { return sortsBefore(cards[a], cards[b], bySuit); });
 }
 
 void Game::fillHand() {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "persistence/run_save.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
 
@@ -66,7 +67,7 @@ bool recordFinishedBuild(Game& game, BuildLibrary& library, const fs::path& libr
 bool saveRunAndBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath, const fs::path& savePath) {
   const bool libraryOk = recordFinishedBuild(game, library, libraryPath);
   // The run itself, always.
-  const bool runOk = !savePath.empty() && game.save(savePath);
+  const bool runOk = !savePath.empty() && saveRun(game, savePath);
   return runOk && libraryOk;
 }
 
@@ -74,7 +75,7 @@ FileLoad loadSavedRun(Game& game, const fs::path& folder, fs::path& unreadable) 
   // The older file counts only when the newer one is not there at all.
   for (const char* name : {"run-v2.save", "run.save"}) {
     const fs::path file = folder / name;
-    if (game.load(file)) return FileLoad::Loaded;
+    if (loadRun(game, file)) return FileLoad::Loaded;
     if (somethingAt(file)) {
       unreadable = file;
       return FileLoad::Unreadable;

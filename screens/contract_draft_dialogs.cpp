@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "core/relics.h"
 #include "screens/dialog_frame.h"
+#include "screens/screen_rules.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -106,7 +107,7 @@ void App::drawDraftDialog() {
     const bool owned = std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
     const bool canTake = !owned && static_cast<int>(game.ownedRelics.size()) < maxRelics;
     if (ui.button({x + draftInset, draftButtonY, draftInnerWidth, draftButtonHeight},
-                  owned ? "Already owned" : "Take for free", accent, true, canTake)) {
+                  owned ? "Already owned" : "Take for free", accent, true, canTake, draftTakeBlocked(game, relic))) {
       finishAction(game.takeDraft(static_cast<int>(i)), Audio::Confirm);
       if (game.draftResolved) {
         closeDialog();

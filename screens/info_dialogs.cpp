@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/key_help.h"
 #include "core/hands.h"
 #include "core/relics.h"
 #include "core/text.h"
@@ -39,9 +40,9 @@ constexpr float captionY = 163, handColumnX = 304, levelCaptionX = 611, valuesCa
 constexpr float firstRowY = 198, rowPitch = 38, rowSize = 20;
 constexpr float ruleLeftX = 302, ruleRightX = 978, ruleDrop = 30;
 constexpr float levelX = 628, valuesX = 752;
-constexpr Rectangle referenceTextBox{302, 592, 668, 95};
+constexpr Rectangle referenceTextBox{302, 592, 668, 72};
 constexpr float referenceTextSize = 17;
-constexpr float keyLineX = 302, keyLineY = 696;
+constexpr float keyLineX = 302, keyLineY = 672, keyLinePitch = 24;
 
 // Relic dialog.
 constexpr Rectangle relicPanel{418, 170, 444, 432};
@@ -182,8 +183,9 @@ void App::drawHandReferenceDialog() {
       "All played cards add chips. Number cards use their rank, faces add 10, and Aces add 11. Relics apply after "
       "card bonuses. Win eight antes to unlock endless play.",
       referenceTextBox, referenceTextSize, theme::muted);
-  ui.drawText("1-8 Select   Enter Play   Backspace Discard   R/S Sort   O Settings   Esc Menu   F11 Fullscreen",
-              keyLineX, keyLineY, smallSize, theme::muted, false);
+  for (size_t i = 0; i < keyHelpLines.size(); ++i)
+    ui.drawText(keyHelpLines[i], keyLineX, keyLineY + keyLinePitch * static_cast<float>(i), smallSize, theme::muted,
+                false);
 }
 
 void App::drawRelicDialog() {

@@ -174,6 +174,8 @@ void App::startConfiguredRun() {
   particles.clear();
   resultDelay = 0.0f;
   closeDialog();
+  // A new run's opening sentence is news even when it reads as the last one did.
+  bannerMessage.clear();
   finishAction(true, Audio::Confirm);
 }
 

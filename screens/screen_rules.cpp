@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/blinds.h"
+#include "core/hand_order.h"
 #include "core/hands.h"
 #include "core/shop.h"
 #include "core/story.h"
@@ -46,6 +47,28 @@ bool allCards(const Game& game, bool Card::*flag) {
   return std::all_of(game.cards.begin(), game.cards.end(), [flag](const Card& c) { return c.*flag; });
 }
 
+bool owns(const Game& game, int relic) {
+  return std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
+}
+
+bool relicSlotsFull(const Game& game) {
+  return static_cast<int>(game.ownedRelics.size()) >= maxRelics;
+}
+
+// The refusals the rules leave in the run's message, word for word, and the
+// few a disabled button needs where the rules refuse without a sentence.
+constexpr std::string_view notEnoughCash = "Not enough cash.";
+constexpr std::string_view relicSlotsFullText = "Relic slots are full. Sell one to make room.";
+constexpr std::string_view relicOwned = "You already own this relic.";
+constexpr std::string_view upgradeAtLimit = "That upgrade is already at its limit.";
+constexpr std::string_view draftFirst = "Choose a free relic draft or pass first.";
+constexpr std::string_view velvetLockFive = "Velvet Lock demands exactly five cards.";
+constexpr std::string_view draftSlotsFull = "Sell a relic first, or pass on this draft.";
+constexpr std::string_view draftOwned = "You already own this relic. Choose another, or pass.";
+constexpr std::string_view selectToPlay = "Select one to five cards to play.";
+constexpr std::string_view selectToDiscard = "Select the cards to discard.";
+constexpr std::string_view noDiscardsLeft = "No discards left this blind.";
+
 }  // namespace
 
 std::string anteText(const Game& game) {
@@ -79,10 +102,17 @@ ColoredLine modeLine(const Game& game) {
   return {"", theme::muted};
 }
 
+ScoreFooter scoreFooter(const Game& game) {
+  if (game.lastPlayed.empty()) return ScoreFooter::Invitation;
+  return game.selected.empty() ? ScoreFooter::LastPlayed : ScoreFooter::Nothing;
+}
+
 std::string cardTooltip(const Card& card) {
   std::string text = rankName(card.rank) + " of " + suitNames[static_cast<size_t>(card.suit & 3)];
   if (card.foil) text += " | Foil: +35 chips";
-  if (card.wild) text += " | Wild suit";
+  // A wild card whose exact twin is already played counts as another suit;
+  // said here, where the player looks, so the hand does not seem misread.
+  if (card.wild) text += " | Wild suit: counts as the hand's main suit, unless that exact card is already in the hand";
   return text;
 }
 
@@ -96,6 +126,49 @@ bool playHandEnabled(const Game& game, float resultDelay) {
 
 bool discardEnabled(const Game& game, float resultDelay) {
   return canAct(game, resultDelay) && game.discards > 0;
+}
+
+bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit) {
+  if (!handInOrder(game.cards, game.hand, bySuit)) return false;
+  return !handInOrder(game.cards, game.hand, !bySuit) || sortBySuit == bySuit;
+}
+
+std::string_view playHandBlocked(const Game& game, float resultDelay) {
+  if (game.phase != Playing || resultDelay > 0.0f) return {};
+  if (game.selected.empty()) return selectToPlay;
+  if (game.boss() == VelvetLock && game.selected.size() != 5) return velvetLockFive;
+  return {};
+}
+
+std::string_view discardBlocked(const Game& game, float resultDelay) {
+  if (game.phase != Playing || resultDelay > 0.0f) return {};
+  if (game.discards <= 0) return noDiscardsLeft;
+  if (game.selected.empty()) return selectToDiscard;
+  return {};
+}
+
+std::string_view buyBlocked(const Game& game, const Offer& offer) {
+  if (offer.sold) return {};
+  if (offer.price > game.cash) return notEnoughCash;
+  if (offer.kind == Relic && relicSlotsFull(game)) return relicSlotsFullText;
+  if (offer.kind == Relic && owns(game, offer.value)) return relicOwned;
+  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
+    return upgradeAtLimit;
+  return {};
+}
+
+std::string_view rerollBlocked(const Game& game) {
+  return rerollPrice(game) > game.cash ? notEnoughCash : std::string_view{};
+}
+
+std::string_view nextBlindBlocked(const Game& game) {
+  return game.draftResolved ? std::string_view{} : draftFirst;
+}
+
+std::string_view draftTakeBlocked(const Game& game, int relic) {
+  if (relicSlotsFull(game)) return draftSlotsFull;
+  if (owns(game, relic)) return draftOwned;
+  return {};
 }
 
 Color blindColor(int blind) {
@@ -115,8 +188,8 @@ std::string interestText(int cash) {
   return "Interest  $" + std::to_string(per) + " / blind";
 }
 
-ContextSlot contextSlot(const Game& game) {
-  if (game.phase == Shop) return ContextSlot::ClubStory;
+ContextSlot contextSlot(const Game& game, bool shopShown) {
+  if (shopShown) return ContextSlot::ClubStory;
   if (game.canChooseContract()) return ContextSlot::TableChallenge;
   return ContextSlot::Line;
 }

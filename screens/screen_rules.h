@@ -27,18 +27,35 @@ struct ColoredLine {
   Color color;
 };
 ColoredLine modeLine(const Game& game);
+// What the score panel's footer shows: the invitation before any hand is
+// played, the last hand's cards while nothing new is selected, else nothing.
+enum class ScoreFooter { Invitation, LastPlayed, Nothing };
+ScoreFooter scoreFooter(const Game& game);
 std::string cardTooltip(const Card& card);
 // A hand can be acted on: playing, something selected, no result delay running.
 bool canAct(const Game& game, float resultDelay);
 bool playHandEnabled(const Game& game, float resultDelay);
 bool discardEnabled(const Game& game, float resultDelay);
+// A sort button is lit while the hand is in its order; a hand in both orders
+// at once (short, or of one suit) lights the one chosen last.
+bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);
+
+// Why a button is disabled, for its tip: the rules' own refusal where they
+// have one, else a short sentence; empty when there is nothing to say.
+std::string_view playHandBlocked(const Game& game, float resultDelay);
+std::string_view discardBlocked(const Game& game, float resultDelay);
+std::string_view buyBlocked(const Game& game, const Offer& offer);
+std::string_view rerollBlocked(const Game& game);
+std::string_view nextBlindBlocked(const Game& game);
+std::string_view draftTakeBlocked(const Game& game, int relic);
 
 // Sidebar.
 Color blindColor(int blind);
 const char* sidebarRule(const Game& game);
 std::string interestText(int cash);
 enum class ContextSlot { ClubStory, TableChallenge, Line };
-ContextSlot contextSlot(const Game& game);
+// `shopShown`: the shop is on screen (not yet while the cleared blind stays on the table).
+ContextSlot contextSlot(const Game& game, bool shopShown);
 std::string clubButtonLabel(const Game& game);
 ColoredLine contextLine(const Game& game);
 std::string runLine(const Game& game);

@@ -127,7 +127,8 @@ void App::drawSettingsDialog() {
   // Display. The 3D switch is off while the scene cannot be drawn here.
   caption("DISPLAY", rightX, firstGroupY);
   if (switchRow("Fullscreen  (F11)", rightX, rowY(firstGroupY, 0), settings.fullscreen)) toggleFullscreen();
-  const bool sceneFailed = ui.scene3D != nullptr && !ui.flatTableChosen && !ui.hasScene3D();
+  // Forced flat for the session (LUMORA_FLAT_TABLE), or the scene failed to load.
+  const bool sceneFailed = ui.flatTable || (ui.scene3D != nullptr && !ui.flatTableChosen && !ui.hasScene3D());
   if (switchRow("3D table", rightX, rowY(firstGroupY, 1), !settings.flatTable && !sceneFailed, !sceneFailed)) {
     changed.flatTable = !changed.flatTable;
     changeSettings(changed);

@@ -15,9 +15,9 @@ namespace lumora {
 
 namespace {
 
-constexpr Vector2 titlePosition{292, 264};
-constexpr Vector2 earningsPosition{1137, 266};
-constexpr Vector2 breakdownPosition{292, 310};
+constexpr Vector2 titlePosition = shopTitlePosition;
+constexpr Vector2 earningsPosition{1137, 278};
+constexpr Vector2 breakdownPosition{292, 316};
 constexpr Vector2 relicsCaption{292, 344};
 constexpr Vector2 constellationCaption{718, 344};
 constexpr Vector2 workshopCaption{718, 481};
@@ -80,7 +80,7 @@ void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle pane
 }  // namespace
 
 void App::drawShop() {
-  ui.drawDisplayText("The Night Market", titlePosition.x, titlePosition.y, 32, theme::ink, false);
+  ui.drawDisplayText("The Night Market", titlePosition.x, titlePosition.y, shopTitleSize, theme::ink, false);
   ui.drawText("+$" + std::to_string(game.lastEarnings), earningsPosition.x, earningsPosition.y, 32, theme::gold, true);
   ui.drawText(earningsLine(game), breakdownPosition.x, breakdownPosition.y, 16, theme::muted, false);
   ui.drawText("RELICS", relicsCaption.x, relicsCaption.y, 16, theme::gold, true);
@@ -107,18 +107,19 @@ void App::drawShop() {
         break;
     }
     if (ui.button(offerBuyRect(game.offers, m), buyLabel(game, offer), offerColor(offer), false,
-                  buyEnabled(game, offer)))
+                  buyEnabled(game, offer), buyBlocked(game, offer)))
       bought = m;
   }
   if (bought >= 0) finishAction(game.buy(bought), Audio::Confirm);
 
   const int price = rerollPrice(game);
-  if (ui.button(rerollButton, "Reroll  $" + std::to_string(price), theme::blue, false, price <= game.cash))
+  if (ui.button(rerollButton, "Reroll  $" + std::to_string(price), theme::blue, false, price <= game.cash,
+                rerollBlocked(game)))
     finishAction(game.reroll(), Audio::Discard);
   if (game.mode == RelicDraft && !game.draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
     openDialog(Draft);
-  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, game.draftResolved)) {
+  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, game.draftResolved, nextBlindBlocked(game))) {
     finishAction(game.next(), Audio::Confirm);
     cardLift.fill(0.0f);
   }

@@ -79,7 +79,7 @@ void App::drawSidebar() {
   ui.drawText("$" + number(game.cash), 24, 561, 40, theme::gold, true);
   ui.drawText(interestText(game.cash), 24, 612, 16, theme::muted, false);
 
-  switch (contextSlot(game)) {
+  switch (contextSlot(game, shopShown())) {
     case ContextSlot::ClubStory:
       if (ui.button(contextButton, clubButtonLabel(game), theme::gold, true, true)) openDialog(ClubStory);
       break;
@@ -112,20 +112,24 @@ void App::drawRelicRow() {
     if (i < owned) {
       const int relic = game.ownedRelics[static_cast<size_t>(i)];
       ui.drawRelic(relic, slot);
-      // An enabled arrow takes the click, so the slot under it does not also open the relic.
-      if (ui.button(relicArrowRect(i, -1), "<", theme::blue, false, i > 0)) {
+      const Rectangle left = relicArrowRect(i, -1);
+      const Rectangle right = relicArrowRect(i, +1);
+      if (ui.button(left, "<", theme::blue, false, i > 0)) {
         moveSlot = i;
         moveDirection = -1;
       }
-      if (ui.button(relicArrowRect(i, +1), ">", theme::blue, false, i + 1 < owned)) {
+      if (ui.button(right, ">", theme::blue, false, i + 1 < owned)) {
         moveSlot = i;
         moveDirection = +1;
       }
+      // The arrows are the slot's controls, enabled or not: a click on one
+      // never falls through to open the relic.
+      const bool onArrow = CheckCollisionPointRec(ui.mouse, left) || CheckCollisionPointRec(ui.mouse, right);
       if (ui.isHovered(slot))
         ui.showTooltip(
             std::string(relics[static_cast<size_t>(relic)].description) + " / Move slots to change scoring order.",
             slot);
-      if (ui.wasClicked(slot, true)) {
+      if (!onArrow && ui.wasClicked(slot, true)) {
         inspectedRelic = i;
         openDialog(RelicDetail);
         audio.play(Audio::Select);

@@ -18,10 +18,9 @@ namespace {
 
 // Blind tabs.
 constexpr std::array<const char*, 3> tabLabels = {"1  SMALL BLIND", "2  BIG BLIND", "3  BOSS BLIND"};
-constexpr float tabX = 292, tabPitch = 321, tabY = 267, tabUnderlineY = 294, tabUnderlineWidth = 302;
 
 // Score panel.
-constexpr Rectangle panelBox{516, 308, 696, 153};
+constexpr Rectangle panelBox = scorePanelRect;
 constexpr Color panelFill{10, 29, 42, 235};
 constexpr float panelCentreX = 772, headingY = 317, titleY = 338;
 constexpr Rectangle chipsBox{552, 386, 112, 48};
@@ -33,13 +32,13 @@ constexpr Vector2 factorPosition{812, 399};
 constexpr Rectangle totalBox{902, 390, 286, 45};
 constexpr float captionY = 438;
 constexpr float flashCentreX = 1080, flashBottomY = 450, flashRise = 35;
-constexpr Rectangle detailsButton{1204, 341, 36, 32};
+constexpr Rectangle detailsButton = scoreDetailsRect;
 constexpr float suitMarksX = 727, suitMarksPitch = 30, suitMarksY = 409;
 constexpr float modeLineY = 520;
 constexpr float footerLineY = 471, footerTextY = 480;
 
 // Hand.
-constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062;
+constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062, captionPlatePad = 8;
 constexpr float hoverRise = 4;
 constexpr float badgeY = 721, badgeTextY = 725;
 constexpr Color badgeFill = theme::night;
@@ -58,10 +57,10 @@ bool contains(const std::vector<int>& ids, int id) {
 
 void drawBlindTabs(Ui& ui, int currentBlind) {
   for (int i = 0; i < 3; ++i) {
-    const float x = tabX + tabPitch * static_cast<float>(i);
+    const Rectangle tab = blindTabRect(i);
     const bool current = i == currentBlind;
-    ui.drawText(tabLabels[static_cast<size_t>(i)], x, tabY, 16, current ? theme::mint : theme::muted, true);
-    DrawRectangle(static_cast<int>(x), static_cast<int>(tabUnderlineY), static_cast<int>(tabUnderlineWidth), 2,
+    ui.drawText(tabLabels[static_cast<size_t>(i)], tab.x, tab.y, 16, current ? theme::mint : theme::muted, true);
+    DrawRectangle(static_cast<int>(tab.x), static_cast<int>(blindTabUnderlineY), static_cast<int>(tab.width), 2,
                   current ? theme::mint : Fade(theme::line, 0.7f));
   }
 }
@@ -80,15 +79,21 @@ void drawScoreFigures(Ui& ui, const Score& shown) {
   ui.drawText("HAND SCORE", totalBox.x, captionY, 16, theme::muted, true);
 }
 
-void drawFooter(Ui& ui, const std::vector<Card>& lastPlayed) {
-  if (lastPlayed.empty()) {
-    DrawLine(636, static_cast<int>(footerLineY), 908, static_cast<int>(footerLineY), Fade(theme::muted, 0.14f));
-    ui.drawCenteredText("BUILD YOUR HAND. BREAK THE HOUSE.", panelCentreX, footerTextY, 16, theme::muted, true);
-    return;
+void drawFooter(Ui& ui, const Game& game) {
+  switch (scoreFooter(game)) {
+    case ScoreFooter::Invitation:
+      DrawLine(636, static_cast<int>(footerLineY), 908, static_cast<int>(footerLineY), Fade(theme::muted, 0.14f));
+      ui.drawCenteredText("BUILD YOUR HAND. BREAK THE HOUSE.", panelCentreX, footerTextY, 16, theme::muted, true);
+      break;
+    case ScoreFooter::LastPlayed: {
+      const int count = static_cast<int>(game.lastPlayed.size());
+      for (int k = 0; k < count; ++k)
+        ui.drawCard(game.lastPlayed[static_cast<size_t>(k)], lastPlayedCardRect(count, k), false, true, false);
+      break;
+    }
+    case ScoreFooter::Nothing:
+      break;
   }
-  const int count = static_cast<int>(lastPlayed.size());
-  for (int k = 0; k < count; ++k)
-    ui.drawCard(lastPlayed[static_cast<size_t>(k)], lastPlayedCardRect(count, k), false, true, false);
 }
 
 }  // namespace
@@ -118,7 +123,7 @@ void App::drawScorePreview() {
 
   const ColoredLine mode = modeLine(game);
   if (!mode.text.empty()) ui.drawCenteredText(mode.text, panelCentreX, modeLineY, 16, mode.color, true);
-  drawFooter(ui, game.lastPlayed);
+  drawFooter(ui, game);
 }
 
 void App::drawTable() {
@@ -126,8 +131,12 @@ void App::drawTable() {
   drawScorePreview();
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
-  ui.drawText(std::to_string(game.selected.size()) + " / 5 SELECTED", selectionCountX, captionRowY, 16, theme::muted,
-              true);
+  // On a plate: in 3D the caption lies over the deck's pale edge.
+  const std::string selectionCount = std::to_string(game.selected.size()) + " / 5 SELECTED";
+  const float countWidth = ui.measureText(selectionCount, 16, true);
+  ui.drawBox(Rectangle{selectionCountX - captionPlatePad, captionRowY - 3, countWidth + 2 * captionPlatePad, 22},
+             Fade(theme::night, 0.88f), Fade(theme::line, 0.6f), 0.4f);
+  ui.drawText(selectionCount, selectionCountX, captionRowY, 16, theme::muted, true);
 
   // The 3D scene draws the card faces itself; badges, hover, clicks and tooltips stay here.
   const bool flatCards = !ui.hasScene3D();
@@ -150,16 +159,19 @@ void App::drawTable() {
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
 
-  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay))) playSelectedHand();
-  if (ui.button(discardButton, "Discard", theme::coral, false, discardEnabled(game, resultDelay)))
+  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay),
+                playHandBlocked(game, resultDelay)))
+    playSelectedHand();
+  if (ui.button(discardButton, "Discard", theme::coral, false, discardEnabled(game, resultDelay),
+                discardBlocked(game, resultDelay)))
     finishAction(game.discard(), Audio::Discard);
   ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);
-  if (ui.button(rankButton, "Rank", theme::blue, !sortBySuit, true)) {
+  if (ui.button(rankButton, "Rank", theme::blue, sortButtonLit(game, sortBySuit, false), true)) {
     game.sort(false);
     sortBySuit = false;
     finishAction(true, Audio::Select);
   }
-  if (ui.button(suitButton, "Suit", theme::blue, sortBySuit, true)) {
+  if (ui.button(suitButton, "Suit", theme::blue, sortButtonLit(game, sortBySuit, true), true)) {
     game.sort(true);
     sortBySuit = true;
     finishAction(true, Audio::Select);

@@ -7,6 +7,7 @@
 # without one it starts itself again under Xvfb.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 build=$(realpath "${1:-build}")
 game="$build/lumora-poker"
 bench="$build/tools/frame-bench/lumora-frame-bench"
@@ -43,7 +44,7 @@ selfcheck() {
   local passes=0
   [ -f "$dir/ui-smoke.txt" ] && passes=$(grep -c '^PASS ' "$dir/ui-smoke.txt")
   echo "self-check $label: exit code $code, $passes steps passed"
-  if [ "$code" -ne 0 ] || [ "$passes" -ne 47 ]; then
+  if [ "$code" -ne 0 ] || [ "$passes" -ne "$selfcheck_steps" ]; then
     echo "--- $dir/ui-smoke.txt" >&2
     cat "$dir/ui-smoke.txt" >&2 2>/dev/null || echo "(no report)" >&2
     [ -f "$dir/ui-smoke-failure.png" ] && echo "failure picture: $dir/ui-smoke-failure.png" >&2
@@ -60,7 +61,7 @@ selfcheck flat-small "$flat_switch" -- --small
 for size in large small; do
   out="$build/scenes/$size"
   mkdir -p "$out"
-  for scene in modes draft rules contracts shop deck lost won selected selected-four-colour settings; do
+  for scene in "${preview_scenes[@]}"; do
     rm -f "$out/$scene.png"
     opts=(--scene "$scene" --capture "$out/$scene.png")
     [ "$size" = small ] && opts+=(--small)

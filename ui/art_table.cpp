@@ -5,6 +5,7 @@
 #include "rlgl.h"
 #include "ui/art_primitives.h"
 #include "ui/felt_grain.h"
+#include "ui/table_frame.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
 
@@ -15,7 +16,7 @@ namespace {
 void drawStitching() {
   const Color stitch = Fade(theme::gold, 0.32f);
   for (int x = 307; x <= 1250; x += 16) {
-    for (int y : {271, 781}) DrawLine(x, y, x + 5, y, stitch);
+    for (int y : {stitchingTopY, stitchingBottomY}) DrawLine(x, y, x + 5, y, stitch);
   }
   for (int y = 285; y <= 780; y += 16) {
     for (int x : {290, 1253}) DrawLine(x, y, x, y + 5, stitch);
@@ -88,8 +89,8 @@ void Ui::drawFlatSurface(bool shop) {
   const Color bottom = shop ? Color{16, 23, 43, 255} : Color{10, 37, 48, 255};
   DrawRectangleGradientV(264, 75, 1016, 725, top, bottom);
 
-  drawBox({278, 259, 988, 535}, {6, 16, 28, 255}, Fade(theme::gold, 0.45f), 0.08f);
-  drawBox({285, 266, 974, 521}, top, Fade(theme::blue, 0.25f), 0.08f);
+  drawBox(flatFrameOuter, {6, 16, 28, 255}, Fade(theme::gold, 0.45f), 0.08f);
+  drawBox(flatFrameInner, top, Fade(theme::blue, 0.25f), 0.08f);
   DrawRectangleGradientV(297, 278, 950, 490, top, bottom);
   drawStitching();
 
@@ -102,9 +103,11 @@ void Ui::drawFlatSurface(bool shop) {
     for (int n = 3; n >= 0; --n) drawCard(deckCard, {1167.0f + 2 * n, 452.0f + 3 * n, 54, 74}, false, false, true);
     drawChip({340, 491}, 20, theme::gold, 3);
     drawCenteredText("DEALER", 395, 483, 16, theme::muted, true);
-    drawChip({1178, 361}, 15, theme::blue, 0);
-    drawChip({1194, 358}, 15, theme::coral, 1);
-    drawChip({1210, 355}, 15, theme::blue, 2);
+    // Beside the deck, below the score panel: under it they would peek out
+    // next to its details button.
+    drawChip({1118, 500}, 15, theme::blue, 0);
+    drawChip({1134, 497}, 15, theme::coral, 1);
+    drawChip({1150, 494}, 15, theme::blue, 2);
   }
 
   drawFeltGrain();

@@ -9,9 +9,11 @@ namespace {
 
 constexpr Color primaryLabel = theme::night;
 constexpr Color secondaryBody = theme::panel;
-constexpr Color disabledBody{35, 45, 57, 255};
+// Darker than a secondary button's body and with a dim label, so a disabled
+// button never passes for an enabled one, even a small one on a relic card.
+constexpr Color disabledBody{19, 25, 36, 255};
 constexpr Color disabledOutline{48, 53, 57, 255};
-constexpr Color disabledLabel{170, 184, 200, 255};
+constexpr Color disabledLabel{108, 120, 136, 255};
 constexpr float hoverBrightening = 0.16f;
 
 }  // namespace

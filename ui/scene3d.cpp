@@ -4,7 +4,6 @@
 // to load the scene stays inert and the screens draw the flat table.
 #include "ui/scene3d.h"
 
-#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -23,10 +22,6 @@
 namespace lumora {
 
 namespace {
-
-// Set to any non-empty value, the scene's shader fails to load, so the
-// session shows the flat table: how the fallback is exercised on purpose.
-constexpr const char* flatTableVariable = "LUMORA_FLAT_TABLE";
 
 constexpr int tablePictureWidth = 1016, tablePictureHeight = 725;
 constexpr Vector2 tablePictureOrigin{264, 75};
@@ -74,12 +69,6 @@ void unloadModel(Model& model) {
   model = Model{};
 }
 
-// Where the hand sees the pointer: nowhere while the player wants things
-// still, so a hovered card neither rises nor tilts.
-Vector2 hoverPointer(const Ui& ui) {
-  return ui.reducedMotion ? Vector2{-1.0f, -1.0f} : ui.mouse;
-}
-
 bool isSelected(const Game& game, int id) {
   for (int s : game.selected) {
     if (s == id) return true;
@@ -97,12 +86,14 @@ void Scene3D::setPaperLight(float light) {
   SetShaderValue(shader, paperLightLoc, &light, SHADER_UNIFORM_FLOAT);
 }
 
-void Scene3D::initialize(Ui&) {
+void Scene3D::initialize(Ui& ui) {
+  initialize(ui, sceneFragmentShader);
+}
+
+void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   // 1. The shader, its locations and the render textures: without any of
   //    them the scene cannot be drawn and the session stays flat.
-  const char* flatAsked = std::getenv(flatTableVariable);
-  const bool breakShader = flatAsked != nullptr && flatAsked[0] != '\0';
-  shader = LoadShaderFromMemory(sceneVertexShader, breakShader ? brokenFragmentShader : sceneFragmentShader);
+  shader = LoadShaderFromMemory(sceneVertexShader, fragmentShader);
   atlasRectLoc = GetShaderLocation(shader, "atlasRect");
   paperLightLoc = GetShaderLocation(shader, "paperLight");
   tableTarget = LoadRenderTexture(tablePictureWidth, tablePictureHeight);
@@ -148,7 +139,8 @@ void Scene3D::initialize(Ui&) {
   // so it follows the card look.
 }
 
-void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts) {
+void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt,
+                      Vector2 pointer) {
   if (!ready) return;
 
   const uint64_t atlas = atlasKeyFor(game.cards, game.boss(), cardLookBits(ui.cardLook));
@@ -157,17 +149,17 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
     atlasKey = atlas;
   }
 
-  const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), static_cast<int>(game.phase)};
+  const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), shopFelt ? Shop : Playing};
   if (tableNeedsRender(tableDrawn, cached, now)) {
-    renderTable(game);
+    renderTable(game, shopFelt);
     cached = now;
     tableDrawn = true;
   }
 
-  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, hoverPointer(ui));
+  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, pointer);
   if (hand != handKey) {
     handKey = hand;
-    renderHand(ui, game, lifts);
+    renderHand(game, lifts, pointer);
   }
 }
 
@@ -204,7 +196,7 @@ void Scene3D::chipStack(Vector3 position, int count, Color color) {
   drawModel(chipModel, place({x, top, z}, {0.23f, 0.012f, 0.23f}), {221, 195, 132, 255});
 }
 
-void Scene3D::renderTable(const Game& game) {
+void Scene3D::renderTable(const Game& game, bool shopFelt) {
   ++tableRenders;
   BeginTextureMode(tableTarget);
   ClearBackground({10, 18, 29, 255});
@@ -220,7 +212,7 @@ void Scene3D::renderTable(const Game& game) {
   drawModel(tableSide, place({0, 0.16f, 0}), WHITE);
   drawModel(tableFace, place({0, 0.16f, 0}), WHITE);
   drawModel(feltSide, place({0, 0.48f, 0}), {12, 41, 42, 255});
-  drawModel(feltFace, place({0, 0.48f, 0}), game.phase == Shop ? Color{124, 127, 187, 255} : WHITE);
+  drawModel(feltFace, place({0, 0.48f, 0}), shopFelt ? Color{124, 127, 187, 255} : WHITE);
 
   // The bank as chip stacks, and the dealer's marker.
   const ChipCounts chips = chipCountsFor(game.cash);
@@ -249,7 +241,7 @@ void Scene3D::renderTable(const Game& game) {
   EndTextureMode();
 }
 
-void Scene3D::renderHand(const Ui& ui, const Game& game, const std::array<float, deckSize>& lifts) {
+void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer) {
   ++handRenders;
   // The hand camera needs nearer and farther clip planes than the default;
   // whatever was set before is put back afterwards.
@@ -284,7 +276,7 @@ void Scene3D::renderHand(const Ui& ui, const Game& game, const std::array<float,
     const int id = game.hand[i];
     const Rectangle rect = handCardRect(count, i, lifts[id]);
     const bool selected = isSelected(game, id);
-    const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(hoverPointer(ui), rect), selected);
+    const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(pointer, rect), selected);
     const Matrix turn =
         MatrixMultiply(MatrixRotateX(-pose.tiltDegrees * DEG2RAD), MatrixRotateZ(pose.fanDegrees * DEG2RAD));
     if (selected) {
@@ -325,18 +317,21 @@ void Scene3D::unload() {
 Ui::Ui() = default;
 Ui::~Ui() = default;
 
-void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift) {
-  // The flat table chosen: nothing of the scene is made or kept up to date.
-  if (flatTableChosen) return;
+void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt,
+                        bool handFollowsPointer) {
+  // The flat table forced or chosen: nothing of the scene is made or kept up to date.
+  if (flatTable || flatTableChosen) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);
   }
-  scene3D->prepare(*this, game, cardLift);
+  // Reduced motion: a card under the pointer neither lifts nor tilts.
+  const bool follow = handFollowsPointer && !reducedMotion;
+  scene3D->prepare(*this, game, cardLift, shopFelt, follow ? mouse : offCanvasPointer);
 }
 
 bool Ui::hasScene3D() const {
-  return !flatTableChosen && scene3D != nullptr && scene3D->ready;
+  return !flatTable && !flatTableChosen && scene3D != nullptr && scene3D->ready;
 }
 
 void Ui::drawScene3D() {

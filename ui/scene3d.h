@@ -33,7 +33,12 @@ Texture2D grain(Color color, bool wavy);
 class Scene3D {
  public:
   void initialize(Ui& ui);
-  void prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts);
+  // With another fragment stage: how a test makes the scene fail to load.
+  void initialize(Ui& ui, const char* fragmentShader);
+  // `shopFelt` and `pointer` as the screens show them: the felt in the shop's
+  // colour, and the pointer the hand follows (off the hand while the table
+  // takes no input).
+  void prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt, Vector2 pointer);
   void unload();
 
   Shader shader{};
@@ -64,8 +69,8 @@ class Scene3D {
 
  private:
   void renderAtlas(Ui& ui, const Game& game);
-  void renderTable(const Game& game);
-  void renderHand(const Ui& ui, const Game& game, const std::array<float, deckSize>& lifts);
+  void renderTable(const Game& game, bool shopFelt);
+  void renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer);
   void chipStack(Vector3 position, int count, Color color);
   void setAtlasRect(Vector4 rect);
   void setPaperLight(float light);

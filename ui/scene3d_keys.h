@@ -10,8 +10,8 @@
 
 #include "core/card.h"
 #include "raylib.h"
-#include "screens/layout.h"
 #include "ui/canvas.h"
+#include "ui/hand_row.h"
 
 namespace lumora {
 
@@ -49,6 +49,7 @@ inline uint64_t handKeyFor(uint64_t atlasKey, const std::vector<int>& hand, cons
 }
 
 // What the table picture shows of the run; -1 everywhere means nothing yet.
+// The phase is the one the felt shows: Shop or Playing.
 struct TableShown {
   int cash = -1;
   int drawPile = -1;
@@ -77,6 +78,9 @@ struct ChipCounts {
 inline ChipCounts chipCountsFor(int cash) {
   return ChipCounts{cash < 30 ? cash / 5 + 4 : 9, cash <= 39 ? cash / 8 + 3 : 7, 3};
 }
+
+// The pointer as the hand sees it while the table takes no input: on no card.
+inline constexpr Vector2 offCanvasPointer{-1000.0f, -1000.0f};
 
 // The hand camera sits 500 in front of the plane z = 0 with a field of view
 // that makes that plane exactly one canvas tall: one world unit there is one

@@ -6,6 +6,8 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "ui/text_layout.h"
+#include "ui/theme.h"
+#include "ui/tooltip_layout.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -13,6 +15,7 @@ namespace lumora {
 namespace {
 
 constexpr float textSpacing = 0.25f;
+constexpr Color tooltipFill{9, 16, 22, 250};
 
 // Font files are read by the program itself rather than by raylib, which
 // opens narrow paths in the ANSI code page on Windows.
@@ -93,7 +96,7 @@ void Ui::drawFittedText(std::string_view text, Rectangle rect, float size, Color
   const Font& font = textFont(bold);
   const TextMeasure measure{measureWithFont, &font};
   const FittedLine fitted = fitLine(measure, text, size, rect.width, lineBuffer_);
-  if (fitted.cut && isHovered(rect)) tooltip.assign(text);
+  if (fitted.cut) showTooltip(text, rect);
   DrawTextEx(font, lineBuffer_.c_str(), {rect.x, rect.y}, fitted.size, textSpacing, color);
 }
 
@@ -106,7 +109,21 @@ void Ui::drawWrappedText(std::string_view text, Rectangle rect, float size, Colo
     DrawTextEx(bodyFont, wrapBuffer_[i].c_str(), {rect.x, rect.y + i * (wrapped.size + wrappedLineGap)}, wrapped.size,
                textSpacing, color);
   }
-  if (wrapped.cut && isHovered(rect)) tooltip = textBuffer_;
+  if (wrapped.cut && isHovered(rect)) {
+    tooltip = textBuffer_;
+    tooltipAnchor = rect;
+  }
+}
+
+void Ui::drawTooltip() {
+  const TextMeasure measure{measureWithFont, &bodyFont};
+  const TooltipText text = layoutTooltipText(measure, tooltip, wrapBuffer_);
+  const Rectangle panel = tooltipPanel(mouse, tooltipAnchor, text.size);
+  drawBox(panel, tooltipFill, theme::line, 0.08f);
+  for (int i = 0; i < text.wrapped.lineCount; ++i) {
+    const Vector2 at{panel.x + tooltipPadX, panel.y + tooltipPadY + i * (text.wrapped.size + wrappedLineGap)};
+    DrawTextEx(bodyFont, wrapBuffer_[i].c_str(), at, text.wrapped.size, textSpacing, theme::ink);
+  }
 }
 
 }  // namespace lumora

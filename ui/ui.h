@@ -43,9 +43,12 @@ class Ui {
   void finishFrame();
   void drawBox(Rectangle rect, Color fill, Color outline, float roundness);
   bool isHovered(Rectangle rect) const;
+  // The tip of the area `rect`; the panel is placed so it never covers `rect`.
   void showTooltip(std::string_view text, Rectangle rect);
   bool wasClicked(Rectangle rect, bool enabled = true);
-  bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true);
+  // A disabled button under the pointer shows `whyDisabled` as its tip.
+  bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
+              std::string_view whyDisabled = {});
   // An on/off switch; true when clicked.
   bool toggle(Rectangle rect, bool on, bool enabled = true);
   // A row of buttons, one per label, the current one lit; the index clicked, or -1.
@@ -76,8 +79,10 @@ class Ui {
   void prepareTableSurface(bool shop);
   void unloadTableSurface();
 
-  // 3D table scene.
-  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift);
+  // 3D table scene. `shopFelt`: the felt shows the shop's colour;
+  // `handFollowsPointer`: a card under the pointer lifts and tilts (only
+  // while the table takes input).
+  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt, bool handFollowsPointer);
   bool hasScene3D() const;
   void drawScene3D();
   void drawHand3D();
@@ -88,6 +93,8 @@ class Ui {
   // The left button is down this frame (set by the frame loop, like `clicked`).
   bool mouseHeld = false;
   bool interactive = true;
+  // The session draws the flat table and never loads the 3D scene.
+  bool flatTable = false;
   std::unique_ptr<Scene3D> scene3D;
   Font bodyFont{};
   Font boldFont{};
@@ -95,6 +102,8 @@ class Ui {
   bool clickTaken = false;
   bool pointerWanted = false;
   std::string tooltip;
+  // The area the tooltip belongs to.
+  Rectangle tooltipAnchor{};
 
   // What the player chose: how cards are drawn, whether things move, and
   // the flat table in place of the 3D scene.
@@ -115,6 +124,7 @@ class Ui {
 
  private:
   void drawFlatSurface(bool shop);
+  void drawTooltip();
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }

@@ -2,7 +2,6 @@
 // and buttons. Widgets read only `mouse` and `clicked`, never the devices.
 #include "ui/button_look.h"
 #include "ui/theme.h"
-#include "ui/tooltip_layout.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -11,7 +10,6 @@ namespace {
 
 constexpr int cornerSegments = 8;
 constexpr Color buttonShadow{3, 8, 15, 180};
-constexpr Color tooltipFill{9, 16, 22, 250};
 
 }  // namespace
 
@@ -27,11 +25,7 @@ void Ui::clearTooltip() {
 }
 
 void Ui::finishFrame() {
-  if (!tooltip.empty()) {
-    const Rectangle panel = tooltipPanel(mouse, measureText(tooltip, 16, false));
-    drawBox(panel, tooltipFill, theme::line, 0.08f);
-    drawWrappedText(tooltip, {panel.x + 12, panel.y + 10, panel.width - 24, 95}, 18, theme::ink);
-  }
+  if (!tooltip.empty()) drawTooltip();
   const int wanted = pointerWanted ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
   if (wanted != cursorShown) {
     SetMouseCursor(wanted);
@@ -49,7 +43,9 @@ bool Ui::isHovered(Rectangle rect) const {
 }
 
 void Ui::showTooltip(std::string_view text, Rectangle rect) {
-  if (isHovered(rect)) tooltip.assign(text);
+  if (!isHovered(rect)) return;
+  tooltip.assign(text);
+  tooltipAnchor = rect;
 }
 
 bool Ui::takeClick(Rectangle rect, bool enabled) {
@@ -64,7 +60,8 @@ bool Ui::wasClicked(Rectangle rect, bool enabled) {
   return takeClick(rect, enabled);
 }
 
-bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled) {
+bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled,
+                std::string_view whyDisabled) {
   const bool hovered = enabled && isHovered(rect);
 
   DrawRectangleRounded({rect.x, rect.y + 3, rect.width, rect.height}, 0.12f, cornerSegments, buttonShadow);
@@ -79,6 +76,7 @@ bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primar
   DrawTextEx(boldFont, s, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - look.labelSize) / 2},
              look.labelSize, 0.25f, look.label);
 
+  if (!enabled && !whyDisabled.empty()) showTooltip(whyDisabled, rect);
   return takeClick(rect, enabled);
 }
 

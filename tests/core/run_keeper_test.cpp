@@ -48,7 +48,7 @@ TEST(RunKeeper, ALostRunRecordsItsBuildOnce) {
     EXPECT_EQ(library.profiles.size(), 1u);
     EXPECT_EQ(stamp(libraryPath), before);
     Game loaded(2);
-    ASSERT_TRUE(loaded.load(savePath));
+    ASSERT_TRUE(loadRun(loaded, savePath));
     EXPECT_TRUE(loaded.buildRecorded);
     EXPECT_EQ(loaded.phase, phase);
   }
@@ -65,7 +65,7 @@ TEST(RunKeeper, UnwritableLibraryRetriesAndFailsWhileTheRunIsSaved) {
     EXPECT_FALSE(g.buildRecorded);
     EXPECT_TRUE(library.profiles.empty());
     Game loaded(2);
-    ASSERT_TRUE(loaded.load(savePath));
+    ASSERT_TRUE(loadRun(loaded, savePath));
     EXPECT_EQ(loaded.phase, Lost);
     EXPECT_FALSE(loaded.buildRecorded);
   }
@@ -109,7 +109,7 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
   const Game newer = midBlindRun();
   Game older(424242);
   older.cash = 77;
-  ASSERT_TRUE(older.save(folder.path / "run.save"));
+  ASSERT_TRUE(saveRun(older, folder.path / "run.save"));
 
   Game g(1);
   fs::path unreadable;
@@ -117,7 +117,7 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
   EXPECT_EQ(g.cash, 77);
   EXPECT_EQ(g.message, "Run resumed.");
 
-  ASSERT_TRUE(newer.save(folder.path / "run-v2.save"));
+  ASSERT_TRUE(saveRun(newer, folder.path / "run-v2.save"));
   ASSERT_EQ(loadSavedRun(g, folder.path, unreadable), FileLoad::Loaded);
   EXPECT_EQ(g.cash, newer.cash);
 

@@ -133,12 +133,12 @@ TEST(SafeWrite, KilledDuringRunSavesLeavesAWholeRun) {
   const Game second = midBlindRun();
   const std::string firstText = saveText(first);
   const std::string secondText = saveText(second);
-  ASSERT_TRUE(first.save(path));
+  ASSERT_TRUE(saveRun(first, path));
   Game loaded(3);
   killDuringSaves(
-      15, [&](int i) { (i % 2 ? first : second).save(path); },
+      15, [&](int i) { saveRun(i % 2 ? first : second, path); },
       [&] {
-        if (!loaded.load(path)) return false;
+        if (!loadRun(loaded, path)) return false;
         const std::string text = saveText(loaded);
         return text == firstText || text == secondText;
       });
@@ -171,7 +171,11 @@ TEST(SafeWrite, ReadersRefuseSpecialFilesWithoutBlocking) {
 
   using Reader = std::function<bool(const std::filesystem::path&)>;
   const std::vector<std::pair<const char*, Reader>> readers = {
-      {"run save", [](const auto& p) { return Game(1).load(p); }},
+      {"run save",
+       [](const auto& p) {
+         Game g(1);
+         return loadRun(g, p);
+       }},
       {"library", [](const auto& p) { return BuildLibrary().load(p); }},
       {"share file",
        [](const auto& p) {
@@ -201,7 +205,7 @@ TEST(SafeWrite, RunSaveCapIsEnforced) {
   text.resize(runSaveFileLimit, '\n');
   std::ofstream(path, std::ios::binary) << text;
   Game g(1);
-  EXPECT_TRUE(g.load(path));
+  EXPECT_TRUE(loadRun(g, path));
   std::ofstream(path, std::ios::binary | std::ios::app) << '\n';
-  EXPECT_FALSE(g.load(path));
+  EXPECT_FALSE(loadRun(g, path));
 }

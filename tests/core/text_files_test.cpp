@@ -51,7 +51,7 @@ void expectSystemLineEnds(const std::string& bytes, const std::string& what) {
 TEST(TextFiles, WrittenWithTheSystemLineEnds) {
   TempFolder folder("line-ends");
   const Game run = midBlindRun();
-  ASSERT_TRUE(run.save(folder.path / "run-v2.save"));
+  ASSERT_TRUE(saveRun(run, folder.path / "run-v2.save"));
   expectSystemLineEnds(readBytes(folder.path / "run-v2.save"), "run save");
 
   BuildLibrary library;
@@ -71,7 +71,7 @@ TEST(TextFiles, FilesFromEitherSystemLoad) {
   ASSERT_NE(readBytes(fixtures / "run-crlf.save").find("\r\n"), std::string::npos);
   for (const char* name : {"run-lf.save", "run-crlf.save"}) {
     Game run(5);
-    ASSERT_TRUE(run.load(fixtures / name)) << name;
+    ASSERT_TRUE(loadRun(run, fixtures / name)) << name;
     EXPECT_EQ(saveText(run), lfSave) << name;
   }
 
@@ -106,10 +106,10 @@ TEST(TextFiles, DataFolderWithLettersOutsideAscii) {
   ASSERT_EQ(data, base / "LumoraPoker");
   ASSERT_FALSE(createFolders(data));
   const Game run = midBlindRun();
-  ASSERT_TRUE(run.save(data / "run-v2.save"));
-  ASSERT_TRUE(run.save(data / "run-v2.save"));  // over the existing file
+  ASSERT_TRUE(saveRun(run, data / "run-v2.save"));
+  ASSERT_TRUE(saveRun(run, data / "run-v2.save"));  // over the existing file
   EXPECT_FALSE(std::filesystem::exists(data / "run-v2.save.tmp"));
   Game back(9);
-  ASSERT_TRUE(back.load(data / "run-v2.save"));
+  ASSERT_TRUE(loadRun(back, data / "run-v2.save"));
   EXPECT_EQ(saveText(back), saveText(run));
 }

@@ -12,6 +12,7 @@
 #include "core/modes.h"
 #include "core/relics.h"
 #include "screen_driver.h"
+#include "screens/layout.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -46,6 +47,17 @@ class Captures : public ::testing::Test {
     app.ui.loadFonts();
     stage(app);
     waitFrames(app, settle);
+    saveCanvas((folder + "/" + name + ".png").c_str());
+    app.ui.unloadFonts();
+  }
+  // The same with the pointer resting on `pointer` for the last frames, so its tooltip shows.
+  template <typename Stage>
+  void captureHovering(const char* name, Stage stage, Vector2 pointer) {
+    App app(true);
+    app.ui.loadFonts();
+    stage(app);
+    waitFrames(app, 0.5f);
+    for (int i = 0; i < 3; ++i) runFrame(app, pointer, false);
     saveCanvas((folder + "/" + name + ".png").c_str());
     app.ui.unloadFonts();
   }
@@ -201,4 +213,29 @@ TEST_F(Captures, EachDialog) {
     capture(name, stage);
     EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
   }
+}
+
+// Tooltips where the player meets them: beside their control or card, never over it.
+TEST_F(Captures, Tooltips) {
+  const auto noMessage = [](App& app) { app.messageTimer = 0.0f; };
+  captureHovering(
+      "tip-details-button", [](App& app) { EXPECT_TRUE(selectFiveScoring(app.game, 1, 488)); },
+      centreOf(scoreDetailsRect));
+  captureHovering(
+      "tip-wild-card",
+      [](App& app) {
+        app.game.cards[static_cast<size_t>(app.game.hand[2])].wild = true;
+        app.game.cards[static_cast<size_t>(app.game.hand[2])].foil = true;
+      },
+      centreOf(handCardRect(8, 2, 0)));
+  captureHovering("tip-disabled-play", noMessage, Vector2{407, 763});
+  captureHovering(
+      "tip-relic",
+      [](App& app) {
+        app.game.ownedRelics = {0, 5};
+      },
+      centreOf(relicSlotRect(1)));
+  captureHovering("tip-sound-button", noMessage, Vector2{1028, 37});
+  for (const char* name : {"tip-details-button", "tip-wild-card", "tip-disabled-play", "tip-relic", "tip-sound-button"})
+    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
 }

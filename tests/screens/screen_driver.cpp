@@ -44,11 +44,8 @@ void runFrame(App& app, Vector2 pointer, bool click, float dt) {
   app.updateAnimations(dt);
   app.ui.mouse = pointer;
   app.ui.clicked = click;
-  // As the frame loop does: the 3D pictures are brought up to date before drawing.
-  app.ui.prepareScene3D(app.game, app.cardLift);
-  BeginTextureMode(canvas);
-  app.render();
-  EndTextureMode();
+  // The frame loop's own pass: the 3D and flat pictures brought up to date, then the screens.
+  drawCanvas(app, canvas);
 }
 
 bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
@@ -114,16 +111,17 @@ Vector2 centreOf(Rectangle rect) {
   return Vector2{rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f};
 }
 
+Image canvasImage() {
+  Image shot = LoadImageFromTexture(canvas.texture);
+  ImageFlipVertical(&shot);
+  ImageFormat(&shot, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+  return shot;
+}
+
 void saveCanvas(const char* path) {
   Image shot = canvasImage();
   ExportImage(shot, path);
   UnloadImage(shot);
-}
-
-Image canvasImage() {
-  Image shot = LoadImageFromTexture(canvas.texture);
-  ImageFlipVertical(&shot);
-  return shot;
 }
 
 void clearBlind(Game& game) {

@@ -43,10 +43,10 @@ void waitFrames(App& app, float seconds);
 
 Vector2 centreOf(Rectangle rect);
 
+// The canvas as the last frame left it, top row first, 8-bit RGBA; the caller unloads it.
+Image canvasImage();
 // Writes the canvas as the last frame left it.
 void saveCanvas(const char* path);
-// The canvas as the last frame left it, top row first; unload it after use.
-Image canvasImage();
 
 // Whether two canvas-sized render textures hold the same pixels.
 bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);

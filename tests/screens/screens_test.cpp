@@ -1,5 +1,6 @@
 // The screens of play clicked through the real App::render with staged clicks
 // at the layout's points, in a hidden window (run under Xvfb).
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,6 @@
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/allocation_counter.h"
-
-#if __has_include(<GLFW/glfw3.h>)
-#include <GLFW/glfw3.h>
-#endif
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -92,7 +89,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
       {"Menu opens the menu", [](App&) {}, Rectangle{1132, 19, 120, 37},
        [](const App& a) { EXPECT_EQ(a.dialog, Menu); }},
-      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{1204, 341, 36, 32},
+      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, scoreDetailsRect,
        [](const App& a) { EXPECT_EQ(a.dialog, ScoreDetail); }},
       {"Table challenge opens the contracts", [](App&) {}, Rectangle{24, 644, 216, 36},
        [](const App& a) { EXPECT_EQ(a.dialog, Contract); }},
@@ -116,14 +113,25 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{7, 3}));
          EXPECT_EQ(a.dialog, None);
        }},
-      {"a disabled arrow leaves the click to the slot",
+      // The arrows at the row's ends are drawn disabled and do nothing: the
+      // click does not fall through to open the relic either.
+      {"the first relic's left arrow does nothing",
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
        relicArrowRect(0, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
-         EXPECT_EQ(a.dialog, RelicDetail);
+         EXPECT_EQ(a.dialog, None);
+       }},
+      {"the last relic's right arrow does nothing",
+       [](App& a) {
+         a.game.ownedRelics = {3, 7};
+       },
+       relicArrowRect(1, +1),
+       [](const App& a) {
+         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
+         EXPECT_EQ(a.dialog, None);
        }},
       {"the club button opens the story at this ante", shop, Rectangle{24, 644, 216, 36},
        [](const App& a) {
@@ -305,7 +313,6 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   EXPECT_EQ(app->game.blind, 1);
 }
 
-#if __has_include(<GLFW/glfw3.h>)
 TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   installInputLatch();
   GLFWwindow* window = glfwGetCurrentContext();
@@ -329,7 +336,6 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   takeLatchedInput();
   EXPECT_FALSE(mousePressedThisFrame(MOUSE_BUTTON_LEFT));
 }
-#endif
 
 TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
   // After a play, so the panel shows the last hand and its score.

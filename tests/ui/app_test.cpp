@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/key_help.h"
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
@@ -118,7 +119,7 @@ TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
 
   app.applyKeys(numberKey(1));
   EXPECT_EQ(app.game.selected, std::vector<int>{app.game.hand[0]});
-  EXPECT_EQ(app.messageTimer, 3.0f);
+  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle leaves no sentence to show
 
   KeyPresses right;
   right.rightButton = true;
@@ -423,15 +424,16 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
       {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      // A toggle leaves no sentence, so the banner does not come back for it.
       {"1", one, playing,
        [](Outcome& o, Game g) {
          g.toggle(g.hand[0]);
-         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+         o.takeRun(g), o.saved = true;
        }},
       {"2", two, playing,
        [](Outcome& o, Game g) {
          g.toggle(g.hand[1]);
-         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+         o.takeRun(g), o.saved = true;
        }},
       {"Enter", enter, playing,
        [](Outcome& o, Game g) {
@@ -488,6 +490,73 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     row.change(expected, app.game);
     app.applyKeys(row.keys);
     EXPECT_EQ(observe(app, saveFile), expected);
+  }
+}
+
+// The hand reference lists every key and button of the map above, H, Tab, O and M included.
+TEST(AppKeyboard, TheHelpNamesEveryKey) {
+  std::string help;
+  for (const char* line : keyHelpLines) help += std::string(line) + "   ";
+  for (const char* key :
+       {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "O ", "M ", "Esc ", "F11 "})
+    EXPECT_NE(help.find(key), std::string::npos) << key;
+}
+
+// The banner comes back only for news: a refusal, or an action that left a
+// sentence other than the one last shown. A card toggled, the hand sorted or
+// the selection cleared leave none, so an old sentence does not reappear.
+TEST(AppBanner, OnlyRefusalsAndNewSentencesRestartIt) {
+  App app(true);
+  app.dialog = None;
+  struct Step {
+    const char* what;
+    std::function<void(App&)> act;
+    bool bannerShown;
+    const char* sentence;  // the banner's sentence when shown
+  };
+  const auto toggle = [](int n) { return [n](App& a) { a.applyKeys(numberKey(n)); }; };
+  const std::vector<Step> steps = {
+      {"the hand sorted by its button",
+       [](App& a) {
+         a.game.sort(true);
+         a.finishAction(true, Audio::Select);
+       },
+       false, ""},
+      {"a card selected", toggle(1), false, ""},
+      {"four more cards",
+       [](App& a) {
+         for (int n = 2; n <= 5; ++n) a.applyKeys(numberKey(n));
+       },
+       false, ""},
+      {"a sixth card, refused", toggle(6), true, "Five cards maximum."},
+      {"a card let go", toggle(1), false, ""},
+      {"the card taken back", toggle(1), false, ""},
+      {"a sixth card refused again", toggle(7), true, "Five cards maximum."},
+      {"the selection cleared",
+       [](App& a) {
+         a.game.selected.clear();
+         a.finishAction(true, Audio::Select);
+       },
+       false, ""},
+      {"a discard",
+       [](App& a) {
+         a.game.toggle(a.game.hand[0]);
+         a.finishAction(a.game.discard(), Audio::Discard);
+       },
+       true, "Fresh cards dealt."},
+      {"a hand played",
+       [](App& a) {
+         a.game.toggle(a.game.hand[0]);
+         a.playSelectedHand();
+       },
+       true, nullptr},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    app.updateAnimations(5.0f);  // the last banner has run out
+    step.act(app);
+    EXPECT_EQ(app.messageTimer > 0.0f, step.bannerShown);
+    if (step.bannerShown && step.sentence != nullptr) EXPECT_EQ(app.bannerText(), step.sentence);
   }
 }
 
@@ -612,11 +681,11 @@ TEST(AppStartup, RunAndLibraryFiles) {
     TempDataFolder data;
     std::filesystem::create_directories(data.folder());
     if (c.run == CurrentRun) {
-      ASSERT_TRUE(newer.save(data.folder() / "run-v2.save"));
-      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+      ASSERT_TRUE(saveRun(newer, data.folder() / "run-v2.save"));
+      ASSERT_TRUE(saveRun(older, data.folder() / "run.save"));
     }
     if (c.run == OlderRunOnly) {
-      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+      ASSERT_TRUE(saveRun(older, data.folder() / "run.save"));
     }
     if (c.run == DamagedRun) writeBytes(data.folder() / "run-v2.save", "LUMORA_DESKTOP 2\n0 1");
     if (c.library == GoodLibrary) {

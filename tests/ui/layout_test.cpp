@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "screens/dialog_layout.h"
+#include "ui/table_frame.h"
 
 using namespace lumora;
 
@@ -36,6 +37,32 @@ TEST(Layout, HandRowIsCentredAndLifted) {
   // The last of eight ends at 1233.5.
   const Rectangle last = handCardRect(8, 7, 0);
   EXPECT_FLOAT_EQ(last.x + last.width, 1233.5f);
+}
+
+// The tabs and the shop's title stand inside the flat table's frame, below
+// its stitching, and above the score panel.
+TEST(Layout, TabsAndShopTitleClearTheTableFrame) {
+  constexpr float clearance = 4;
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(testing::Message() << "tab " << i);
+    const Rectangle tab = blindTabRect(i);
+    EXPECT_GE(tab.y, stitchingTopY + clearance);
+    EXPECT_GE(tab.x, flatFrameInner.x + clearance);
+    EXPECT_LE(tab.x + tab.width, flatFrameInner.x + flatFrameInner.width - clearance);
+    EXPECT_LE(tab.y + tab.height, scorePanelRect.y - clearance);
+  }
+  EXPECT_GE(shopTitlePosition.y, stitchingTopY + clearance);
+  EXPECT_GE(shopTitlePosition.x, flatFrameInner.x + clearance);
+}
+
+// The details button sits inside the score panel, clear of its rounded edge.
+TEST(Layout, ScoreDetailsButtonLiesInsideThePanel) {
+  const Rectangle panel = scorePanelRect, button = scoreDetailsRect;
+  constexpr float inset = 8;
+  EXPECT_GE(button.x, panel.x + inset);
+  EXPECT_GE(button.y, panel.y + inset);
+  EXPECT_LE(button.x + button.width, panel.x + panel.width - inset);
+  EXPECT_LE(button.y + button.height, panel.y + panel.height - inset);
 }
 
 TEST(Layout, MiniatureCardsAreCentredUnderThePanel) {

@@ -1,6 +1,7 @@
 // The 3D scene in a hidden window: which changes render which picture, that a
-// quiet frame renders and allocates nothing, and that the flat-table switch
-// keeps the whole session flat. Skipped where no window can open.
+// quiet frame renders and allocates nothing, and that the flat-table setting
+// and a scene that fails to load keep the whole session flat. Skipped where no
+// window can open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -47,7 +48,8 @@ class Scene3DWindow : public ::testing::Test {
 
   // One frame's worth of scene work, then what it has rendered so far.
   Renders frame() {
-    ui.prepareScene3D(game, lifts);
+    ui.prepareScene3D(game, lifts, shopFelt, handFollowsPointer);
+    if (!ui.scene3D) return Renders{0, 0, 0};
     const Scene3D& scene = *ui.scene3D;
     return Renders{scene.atlasRenders, scene.tableRenders, scene.handRenders};
   }
@@ -55,6 +57,8 @@ class Scene3DWindow : public ::testing::Test {
   Ui ui;
   Game game{32491};
   std::array<float, deckSize> lifts{};
+  bool shopFelt = false;
+  bool handFollowsPointer = true;
 };
 
 }  // namespace
@@ -85,17 +89,26 @@ TEST_F(Scene3DWindow, EachChangeRendersOnlyThePicturesShowingIt) {
   EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders}));
   ui.mouse = Vector2{0, 0};
   EXPECT_EQ(frame(), (Renders{1, 1, ++handRenders}));
+  // ...but not while the table takes no input (a dialog, the result delay).
+  handFollowsPointer = false;
+  ui.mouse = Vector2{first.x + 10, first.y + 10};
+  EXPECT_EQ(frame(), (Renders{1, 1, handRenders}));
+  handFollowsPointer = true;
+  ui.mouse = Vector2{0, 0};
 
   // A foil upgrade redraws the faces and so the hand; the table stays.
   game.cards[game.hand[4]].foil = true;
   EXPECT_EQ(frame(), (Renders{2, 1, ++handRenders}));
 
-  // Cash, the draw pile and the phase are what the table shows.
+  // Cash, the draw pile and the shop's felt are what the table shows; the
+  // phase alone is not (the cleared blind stays through the result delay).
   game.cash += 7;
   EXPECT_EQ(frame(), (Renders{2, 2, handRenders}));
   game.drawPile.pop_back();
   EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
   game.phase = Shop;
+  EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
+  shopFelt = true;
   EXPECT_EQ(frame(), (Renders{2, 4, handRenders}));
 }
 
@@ -112,14 +125,28 @@ TEST_F(Scene3DWindow, RedoutDimsTheAtlasAndLeavingItRestoresTheKey) {
   EXPECT_EQ(ui.scene3D->atlasKey, plainKey);
 }
 
-TEST_F(Scene3DWindow, FlatTableSwitchKeepsTheSessionFlat) {
-  setenv("LUMORA_FLAT_TABLE", "1", 1);
+TEST_F(Scene3DWindow, FlatTableSettingNeverLoadsTheScene) {
+  ui.flatTable = true;
+  const Renders none{0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    game.cash += 5;
+    EXPECT_EQ(frame(), none);
+    EXPECT_FALSE(ui.hasScene3D());
+    EXPECT_EQ(ui.scene3D, nullptr);
+  }
+}
+
+// The fallback itself: a scene whose shader does not compile stays inert and
+// the session stays flat, whatever changes later.
+TEST_F(Scene3DWindow, SceneThatFailsToLoadLeavesTheSessionFlat) {
+  constexpr const char* brokenFragmentShader = "#version 330\nthis stage does not compile\n";
+  ui.scene3D = std::make_unique<Scene3D>();
+  ui.scene3D->initialize(ui, brokenFragmentShader);
   const Renders none{0, 0, 0};
   EXPECT_EQ(frame(), none);
-  unsetenv("LUMORA_FLAT_TABLE");
   EXPECT_FALSE(ui.hasScene3D());
-  // Read once: clearing it later does not bring the scene back.
   game.cash += 5;
   EXPECT_EQ(frame(), none);
   EXPECT_FALSE(ui.hasScene3D());
+  ui.unloadScene3D();
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <utility>
+
 #include "core/blinds.h"
 #include "core/relics.h"
 #include "core/shop.h"
@@ -67,7 +70,178 @@ TEST(ScreenRules, ModeLineNamesEchoBeforeThePerformer) {
 
 TEST(ScreenRules, CardTooltipNamesRankSuitAndUpgrades) {
   EXPECT_EQ(cardTooltip(Card{12, 2, false, false}), "Q of Hearts");
-  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}), "10 of Clubs | Foil: +35 chips | Wild suit");
+  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}),
+            "10 of Clubs | Foil: +35 chips | Wild suit: counts as the hand's main suit, unless that exact card is "
+            "already in the hand");
+}
+
+// The last hand's cards give way once a new selection is previewed.
+TEST(ScreenRules, ScoreFooterShowsTheLastHandOnlyWithNothingSelected) {
+  Game game = freshRun();
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::Invitation);
+  game.toggle(game.hand[0]);
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::Invitation);
+  game.selected.clear();
+  game.lastPlayed = {Card{14, 3, false, false}};
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::LastPlayed);
+  game.toggle(game.hand[0]);
+  EXPECT_EQ(scoreFooter(game), ScoreFooter::Nothing);
+}
+
+// A sort button is lit only while the hand is in its order, whatever was chosen last.
+TEST(ScreenRules, SortButtonsFollowTheHandsOrder) {
+  struct Case {
+    const char* what;
+    void (*arrange)(Game&);
+    bool sortBySuit;
+    bool rankLit, suitLit;
+  };
+  const Case cases[] = {
+      {"a fresh deal, by rank", [](Game&) {}, false, true, false},
+      {"sorted by suit", [](Game& g) { g.sort(true); }, true, false, true},
+      // A new run after one sorted by suit: the deal is by rank whatever was chosen.
+      {"by rank, suit chosen last", [](Game&) {}, true, true, false},
+      {"by suit, rank chosen last", [](Game& g) { g.sort(true); }, false, false, true},
+      // Cards dealt after a discard come unsorted at the end.
+      {"a card out of order", [](Game& g) { std::swap(g.hand.front(), g.hand.back()); }, false, false, false},
+      // A hand in both orders at once lights the choice.
+      {"one suit, rank chosen",
+       [](Game& g) {
+         g.hand = {51, 47, 43};
+       },
+       false, true, false},
+      {"one suit, suit chosen",
+       [](Game& g) {
+         g.hand = {51, 47, 43};
+       },
+       true, false, true},
+      {"no cards", [](Game& g) { g.hand.clear(); }, false, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game = freshRun();
+    c.arrange(game);
+    EXPECT_EQ(sortButtonLit(game, c.sortBySuit, false), c.rankLit);
+    EXPECT_EQ(sortButtonLit(game, c.sortBySuit, true), c.suitLit);
+  }
+}
+
+// A disabled button says why in the rules' own words: where the rule itself
+// refuses with a sentence, the tip is that sentence.
+TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
+  struct Case {
+    const char* what;
+    void (*arrange)(Game&);
+    std::string_view (*reason)(const Game&);
+    const char* expected;
+    bool (*rule)(Game&);  // the operation the button would call, or null when the rule refuses silently
+  };
+  const Case cases[] = {
+      {"play with nothing selected", [](Game&) {}, [](const Game& g) { return playHandBlocked(g, 0); },
+       "Select one to five cards to play.", nullptr},
+      {"play under Velvet Lock",
+       [](Game& g) {
+         g.ante = 2;
+         g.blind = 2;
+         g.toggle(g.hand[0]);
+       },
+       [](const Game& g) { return playHandBlocked(g, 0); }, "Velvet Lock demands exactly five cards.",
+       [](Game& g) { return g.play(); }},
+      {"play during the result delay", [](Game&) {}, [](const Game& g) { return playHandBlocked(g, 0.5f); }, "",
+       nullptr},
+      {"discard with nothing selected", [](Game&) {}, [](const Game& g) { return discardBlocked(g, 0); },
+       "Select the cards to discard.", nullptr},
+      {"discard with none left",
+       [](Game& g) {
+         g.discards = 0;
+         g.toggle(g.hand[0]);
+       },
+       [](const Game& g) { return discardBlocked(g, 0); }, "No discards left this blind.", nullptr},
+      {"an offer beyond the bank",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, false}};
+         g.cash = 5;
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "Not enough cash.", [](Game& g) { return g.buy(0); }},
+      {"a relic with every slot full",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, false}};
+         g.cash = 20;
+         g.ownedRelics = {0, 1, 2, 4, 5};
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "Relic slots are full. Sell one to make room.",
+       [](Game& g) { return g.buy(0); }},
+      {"a relic already owned",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, false}};
+         g.cash = 20;
+         g.ownedRelics = {0, 3};
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "You already own this relic.",
+       [](Game& g) { return g.buy(0); }},
+      {"extra hands at their limit",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Extra, ExtraHandOffer, 5, false}};
+         g.cash = 20;
+         g.extraHands = extraLimit;
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "That upgrade is already at its limit.",
+       [](Game& g) { return g.buy(0); }},
+      {"a sold offer",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{Relic, 3, 6, true}};
+       },
+       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "", nullptr},
+      {"a reroll beyond the bank",
+       [](Game& g) {
+         g.phase = Shop;
+         g.cash = 1;
+       },
+       rerollBlocked, "Not enough cash.", nullptr},
+      {"the next blind before the draft",
+       [](Game& g) {
+         g.phase = Shop;
+         g.mode = RelicDraft;
+         g.draftResolved = false;
+       },
+       nextBlindBlocked, "Choose a free relic draft or pass first.", [](Game& g) { return g.next(); }},
+      {"a draft relic with every slot full",
+       [](Game& g) {
+         g.newRun(32491, RelicDraft, Balanced);
+         g.phase = Shop;
+         g.prepareDraft();
+         g.ownedRelics.clear();
+         for (int id = 0; g.ownedRelics.size() < maxRelics; ++id)
+           if (id != g.draftChoices[0]) g.ownedRelics.push_back(id);
+       },
+       [](const Game& g) { return draftTakeBlocked(g, g.draftChoices[0]); },
+       "Sell a relic first, or pass on this draft.", [](Game& g) { return g.takeDraft(0); }},
+      {"a draft relic already owned",
+       [](Game& g) {
+         g.newRun(32491, RelicDraft, Balanced);
+         g.phase = Shop;
+         g.prepareDraft();
+         g.ownedRelics = {g.draftChoices[0]};
+       },
+       [](const Game& g) { return draftTakeBlocked(g, g.draftChoices[0]); },
+       "You already own this relic. Choose another, or pass.", [](Game& g) { return g.takeDraft(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Game game = freshRun();
+    c.arrange(game);
+    EXPECT_EQ(c.reason(game), c.expected);
+    if (c.rule != nullptr) {
+      game.message.clear();
+      EXPECT_FALSE(c.rule(game));
+      EXPECT_EQ(game.message, c.expected);
+    }
+  }
 }
 
 TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
@@ -111,12 +285,14 @@ TEST(ScreenRules, SidebarLines) {
 
   game = freshRun();
   EXPECT_STREQ(sidebarRule(game), "Reach the target before your hands run out.");
-  EXPECT_EQ(contextSlot(game), ContextSlot::TableChallenge);
+  EXPECT_EQ(contextSlot(game, false), ContextSlot::TableChallenge);
   game.actedThisBlind = true;
-  EXPECT_EQ(contextSlot(game), ContextSlot::Line);
+  EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
   EXPECT_EQ(contextLine(game).text, "Balanced / round " + std::to_string(game.blindsReached));
+  // Cleared: the blind's line stays until the shop itself is shown.
   game.phase = Shop;
-  EXPECT_EQ(contextSlot(game), ContextSlot::ClubStory);
+  EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
+  EXPECT_EQ(contextSlot(game, true), ContextSlot::ClubStory);
   EXPECT_EQ(clubButtonLabel(game), std::string("Meet ") + clubChapters[0].character);
   game.storyChoices[0] = 1;
   EXPECT_EQ(clubButtonLabel(game), "Club journal");

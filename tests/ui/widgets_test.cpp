@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "ui/button_look.h"
 #include "ui/theme.h"
@@ -88,25 +90,85 @@ TEST(Tooltip, LastHoveredAreaWinsAndFramesClearIt) {
   EXPECT_EQ(ui.tooltip, "");
 }
 
-TEST(Tooltip, PanelStaysOnTheCanvas) {
+namespace {
+
+// Every character is half the size wide; records the sizes it was asked for.
+struct FakeFont {
+  mutable std::vector<float> sizes;
+};
+
+float halfSizeWidth(const void* context, const char* text, float size) {
+  static_cast<const FakeFont*>(context)->sizes.push_back(size);
+  return static_cast<float>(std::char_traits<char>::length(text)) * size * 0.5f;
+}
+
+}  // namespace
+
+// The text is measured at the size it is drawn at, so a short tip stays on
+// one line in a panel just wide enough for it; a long one wraps within the
+// widest panel and is cut after four lines.
+TEST(Tooltip, TextIsWrappedAtItsDrawnSize) {
+  FakeFont font;
+  const TextMeasure measure{halfSizeWidth, &font};
+  std::vector<std::string> lines;
+
+  TooltipText tip = layoutTooltipText(measure, "Score details", lines);  // 13 characters, 9 wide each
+  EXPECT_EQ(tip.wrapped.lineCount, 1);
+  EXPECT_FLOAT_EQ(tip.size.x, 117);
+  EXPECT_FLOAT_EQ(tip.size.y, 18);
+  for (float size : font.sizes) EXPECT_EQ(size, tooltipTextSize);
+
+  const std::string sentence = "Relic slots are full. Sell one to make room before you buy another.";  // 67 characters
+  tip = layoutTooltipText(measure, sentence, lines);
+  EXPECT_EQ(tip.wrapped.lineCount, 2);
+  EXPECT_FALSE(tip.wrapped.cut);
+  EXPECT_LE(tip.size.x, tooltipMaxWidth - 2 * tooltipPadX);
+  EXPECT_FLOAT_EQ(tip.size.y, 18 + 5 + 18);
+
+  std::string essay;
+  for (int i = 0; i < 40; ++i) essay += "word ";
+  tip = layoutTooltipText(measure, essay, lines);
+  EXPECT_EQ(tip.wrapped.lineCount, 4);
+  EXPECT_TRUE(tip.wrapped.cut);
+  EXPECT_FLOAT_EQ(tip.size.y, 4 * 18 + 3 * 5);
+}
+
+// The panel never covers the area it explains, and stays on the canvas.
+TEST(Tooltip, PanelSitsBesideItsAreaOnTheCanvas) {
   struct Case {
+    const char* what;
     Vector2 mouse;
-    float textWidth;
+    Rectangle anchor;
+    Vector2 text;
     Rectangle panel;
   };
   const Case cases[] = {
-      {{640, 400}, 172, {540, 275, 200, 115}},    // centred above the pointer
-      {{3, 2}, 172, {8, 8, 200, 115}},            // top-left corner
-      {{1279, 799}, 172, {1072, 670, 200, 115}},  // bottom-right corner
-      {{640, 400}, 900, {445, 275, 390, 115}},    // width capped at 390
-      {{-300, 2000}, 172, {8, 670, 200, 115}},    // pointer over the letterbox bars
+      // The score panel's "i": above it, centred on the pointer.
+      {"small control", {1184, 357}, {1166, 341, 36, 32}, {117, 18}, {1113.5f, 295, 141, 38}},
+      // A header button has no room above: below it.
+      {"header button", {1094, 37}, {1066, 19, 56, 37}, {160, 18}, {1002, 64, 184, 38}},
+      // A hovered card: above the card, not over its corner.
+      {"hand card", {330, 600}, {310.5f, 549, 104, 145}, {366, 41}, {135, 480, 390, 61}},
+      // Near the right edge: pulled in, still above.
+      {"right edge", {1275, 500}, {1200, 480, 80, 40}, {200, 18}, {1048, 434, 224, 38}},
+      // An area as tall as the canvas: beside it, level with the pointer.
+      {"tall area, left", {100, 400}, {0, 0, 200, 800}, {200, 18}, {208, 381, 224, 38}},
+      {"tall area, right", {1200, 400}, {1080, 0, 200, 800}, {200, 18}, {848, 381, 224, 38}},
+      // Wider than the widest panel: capped.
+      {"wide text", {640, 400}, {600, 380, 80, 40}, {900, 18}, {445, 334, 390, 38}},
   };
   for (const Case& c : cases) {
-    const Rectangle p = tooltipPanel(c.mouse, c.textWidth);
-    EXPECT_FLOAT_EQ(p.x, c.panel.x) << c.mouse.x << "," << c.mouse.y;
-    EXPECT_FLOAT_EQ(p.y, c.panel.y) << c.mouse.x << "," << c.mouse.y;
+    SCOPED_TRACE(c.what);
+    const Rectangle p = tooltipPanel(c.mouse, c.anchor, c.text);
+    EXPECT_FLOAT_EQ(p.x, c.panel.x);
+    EXPECT_FLOAT_EQ(p.y, c.panel.y);
     EXPECT_FLOAT_EQ(p.width, c.panel.width);
     EXPECT_FLOAT_EQ(p.height, c.panel.height);
+    EXPECT_FALSE(CheckCollisionRecs(p, c.anchor));
+    EXPECT_GE(p.x, tooltipMargin);
+    EXPECT_GE(p.y, tooltipMargin);
+    EXPECT_LE(p.x + p.width, 1280 - tooltipMargin);
+    EXPECT_LE(p.y + p.height, 800 - tooltipMargin);
   }
 }
 
@@ -134,8 +196,8 @@ TEST(ButtonLook, ColoursByState) {
       {"primary, clear colour", clear, true, true, false, clear, clear, {13, 17, 31, 255}, {255, 255, 255, 25}},
       {"secondary", gold, false, true, false, {25, 33, 52, 255}, theme::line, theme::ink, {249, 248, 242, 25}},
       {"secondary hovered", gold, false, true, true, {61, 68, 84, 255}, theme::line, theme::ink, {249, 248, 242, 63}},
-      {"disabled primary", gold, true, false, false, {35, 45, 57, 255}, {48, 53, 57, 255}, {170, 184, 200, 255}, {}},
-      {"disabled secondary", gold, false, false, false, {35, 45, 57, 255}, {48, 53, 57, 255}, {170, 184, 200, 255}, {}},
+      {"disabled primary", gold, true, false, false, {19, 25, 36, 255}, {48, 53, 57, 255}, {108, 120, 136, 255}, {}},
+      {"disabled secondary", gold, false, false, false, {19, 25, 36, 255}, {48, 53, 57, 255}, {108, 120, 136, 255}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/pace.h"
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
@@ -27,6 +28,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     game.newRun(previewSeed, Classic, Balanced);
+    applySettings();
     bannerMessage = game.message;
     return;
   }
@@ -52,6 +54,8 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   }
   savePath = folder / "run-v2.save";
   libraryPath = folder / "build-library.txt";
+  loadSettingsFrom(folder);
+  applySettings();
 
   // Saved builds, then the run in progress; without one the player chooses a run.
   if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
@@ -109,6 +113,8 @@ void App::openDialog(int kind) {
 }
 
 void App::closeDialog() {
+  // A volume drag cut short by Escape leaves the sound at the kept volume.
+  if (dialog == Settings) applySettings();
   inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
@@ -118,6 +124,10 @@ void App::closeDialog() {
 
 void App::update(float dt) {
   collectSaveResult();
+  if (const std::optional<bool> kept = settingsSaver.takeResult()) {
+    settingsSaveFailed = !*kept;
+    noteChange();
+  }
   updateAnimations(dt);
   handleKeyboard();
 }
@@ -140,6 +150,7 @@ void App::saveRun() {
 void App::waitForSaves() {
   saver.wait();
   collectSaveResult();
+  settingsSaver.wait();
 }
 
 void App::collectSaveResult() {
@@ -232,7 +243,7 @@ void App::playSelectedHand() {
     if (game.phase == Playing) {
       resultDelay = 0.0f;
     } else {
-      resultDelay = 1.3f;
+      resultDelay = resultDelayFor(settings.pace);
       if (game.phase == Lost) color = theme::coral;
     }
     burst(color);
@@ -244,6 +255,7 @@ void App::playSelectedHand() {
 }
 
 void App::burst(Color color) {
+  if (settings.reducedMotion) return;
   for (int i = 0; i < 60; ++i) {
     // Separate statements keep the draw order fixed: vx, then vy, then life.
     const float vx = static_cast<float>(GetRandomValue(-190, 190));
@@ -271,8 +283,8 @@ void App::updateAnimations(float dt) {
   std::erase_if(particles, [](const Particle& p) { return p.life <= 0.0f; });
 
   // Selected cards rise, the others settle; the last hundredth of a pixel is
-  // skipped, so the motion ends.
-  const float k = std::min(16.0f * dt, 1.0f);
+  // skipped, so the motion ends. With reduced motion they move at once.
+  const float k = settings.reducedMotion ? 1.0f : std::min(16.0f * dt, 1.0f);
   for (int id = 0; id < deckSize; ++id) {
     const float target = targetLift(id);
     const float lift = cardLift[id] + (target - cardLift[id]) * k;

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "persistence/run_saver.h"
+#include "persistence/settings.h"
 #include "platform/data_folder.h"
 #include "ui/ui.h"
 
@@ -30,6 +31,7 @@ enum DialogKind {
   Contract = 8,
   Draft = 9,
   ClubStory = 10,
+  Settings = 11,
 };
 
 struct Particle {
@@ -67,6 +69,7 @@ struct KeyPresses {
   bool mute = false;
   bool handReference = false;
   bool deck = false;
+  bool settings = false;
   std::array<bool, handSize> number{};
   bool enter = false;
   bool backspace = false;
@@ -93,8 +96,8 @@ class App {
   // session may end. With the save failing the first request is held so the
   // banner can say so; asking again, after quitHoldSeconds, quits.
   bool readyToQuit();
-  // Blocks until the save thread has written everything handed to it, then
-  // takes its outcome into `saveFailed`.
+  // Blocks until the save threads have written everything handed to them,
+  // then takes the run's outcome into `saveFailed`.
   void waitForSaves();
   // The menu's "Save & quit": saves, waits for that save's own outcome, and
   // quits only when it was written.
@@ -162,6 +165,19 @@ class App {
   void drawLockedScreen();
   void drawClubStory();
   void drawEndScreen();
+  void drawSettingsDialog();
+
+  // The player's settings: each change is applied at once and kept in the
+  // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
+  // change the same settings.
+  void changeSettings(const PlayerSettings& changed);
+  void toggleMute();
+  void toggleFullscreen();
+  // The window's size as the player left it, kept for the next start.
+  void noteWindowSize(int width, int height);
+  // At start, once the window and the sound exist: the stored window size
+  // (unless `keepLaunchSize`), fullscreen, and the sound settings.
+  void applyStartSettings(bool keepLaunchSize);
 
   Game game;
   Ui ui;
@@ -199,6 +215,12 @@ class App {
   // the damaged file was kept, and where.
   std::string runLoadNotice;
   std::string libraryNotice;
+  PlayerSettings settings;
+  std::filesystem::path settingsPath;
+  // Empty when the settings file loaded or was absent; else what became of it.
+  std::string settingsNotice;
+  // The latest settings write failed.
+  bool settingsSaveFailed = false;
   bool saveFailureInBanner = false;
   bool quitWarned = false;
   // Set by the menu's quit choices: the run was saved for quitting, or the
@@ -217,6 +239,10 @@ class App {
   void reportSave(bool runSaved);
   void keepUnreadableRun(const std::filesystem::path& file);
   void keepUnreadableLibrary();
+  void loadSettingsFrom(const std::filesystem::path& folder);
+  // Hands the settings to the audio, the toolkit and the window.
+  void applySettings();
+  void keepSettings();
   void drawParticles();
   void drawStatusBanner();
   // Restarts the banner for an action's outcome: a refusal always says why;
@@ -235,8 +261,11 @@ class App {
   // Declared before the saver: released only after the last save is written.
   FolderLock folderLock;
   // A deliberate second thread: the run is written beside the frame loop so an
-  // action never waits for the disk. Destroyed first, after writing the last text.
+  // action never waits for the disk. Destroyed early, after writing the last text.
   RunSaver saver;
+  // The settings file is written the same way, on a thread of its own, and
+  // destroyed first.
+  RunSaver settingsSaver;
 };
 
 }  // namespace lumora

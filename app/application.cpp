@@ -49,10 +49,11 @@ int runApplication(int argc, char** argv) {
   app->ui.loadFonts();
   KeptCanvas canvas = loadKeptCanvas();
   app->audio.init();
-  if (options.hiddenWindow())
-    app->audio.muted = true;
-  else
-    app->sayIfSoundIsMissing();
+  // Captures and the self-check are silent; the size asked for on the
+  // command line, or a hidden window's, wins over the one kept.
+  if (options.hiddenWindow()) app->settings.muted = true;
+  app->applyStartSettings(options.hiddenWindow() || options.windowWidth != LaunchOptions{}.windowWidth);
+  if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
   preparePreview(*app, options.sceneName);
   auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest);
 
@@ -68,6 +69,8 @@ int runApplication(int argc, char** argv) {
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
     takeLatchedInput();
     app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
+    app->ui.mouseHeld = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+    if (IsWindowResized()) app->noteWindowSize(GetScreenWidth(), GetScreenHeight());
     const bool mouseEvent = mouseEventThisFrame();
 
     // Advance, with stalls clamped; the self-check may replace the pointer.

@@ -7,6 +7,9 @@ namespace lumora {
 
 // The club story remembers nothing of its own: the chapter in view is the
 // shared storyChapter, which openDialog points at the current ante.
-struct DialogState {};
+struct DialogState {
+  // Settings: the volume slider is being dragged.
+  bool volumeHeld = false;
+};
 
 }  // namespace lumora

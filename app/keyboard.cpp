@@ -45,6 +45,7 @@ void App::handleKeyboard() {
   keys.mute = keyPressedThisFrame(KEY_M);
   keys.handReference = keyPressedThisFrame(KEY_H);
   keys.deck = keyPressedThisFrame(KEY_TAB);
+  keys.settings = keyPressedThisFrame(KEY_O);
   for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
   keys.enter = keyPressedThisFrame(KEY_ENTER);
   keys.backspace = keyPressedThisFrame(KEY_BACKSPACE);
@@ -58,8 +59,8 @@ void App::handleKeyboard() {
 bool KeyPresses::any() const {
   for (bool n : number)
     if (n) return true;
-  return escape || f11 || mute || handReference || deck || enter || backspace || sortRank || sortSuit || rightButton ||
-         text.any();
+  return escape || f11 || mute || handReference || deck || settings || enter || backspace || sortRank || sortSuit ||
+         rightButton || text.any();
 }
 
 void App::applyKeys(const KeyPresses& keys) {
@@ -74,7 +75,7 @@ void App::applyKeys(const KeyPresses& keys) {
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
   if (buildFilePrompt.open && dialog == RunSetup) {
     promptKeys = keys.text;
-    if (keys.f11) ToggleBorderlessWindowed();
+    if (keys.f11) toggleFullscreen();
     return;
   }
   if (keys.escape) {
@@ -83,12 +84,13 @@ void App::applyKeys(const KeyPresses& keys) {
     else
       closeDialog();
   }
-  if (keys.f11) ToggleBorderlessWindowed();
-  if (keys.mute) audio.muted = !audio.muted;
+  if (keys.f11) toggleFullscreen();
+  if (keys.mute) toggleMute();
   if (dialog != None || resultDelay > 0.0f) return;
 
   if (keys.handReference) openDialog(HandReference);
   if (keys.deck) openDialog(Deck);
+  if (keys.settings) openDialog(Settings);
   if (game.phase != Playing) return;
 
   for (int n = 0; n < handSize; ++n) {

@@ -48,4 +48,15 @@ struct Letterbox {
 
 Letterbox letterboxFor(float screenWidth, float screenHeight);
 
+struct WindowSize {
+  int width;
+  int height;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// A stored window size brought within a screen of the given size, leaving
+// room for the window's frame and the desktop's bars, but never below the
+// window's minimum. A screen of unknown size (0) takes any size.
+WindowSize fitWindowSize(WindowSize stored, int screenWidth, int screenHeight);
+
 }  // namespace lumora

@@ -84,6 +84,9 @@ void App::drawDialogs() {
     case ClubStory:
       drawClubStory();
       break;
+    case Settings:
+      drawSettingsDialog();
+      break;
     default:
       drawMenuDialog();
       break;

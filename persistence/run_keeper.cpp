@@ -25,15 +25,6 @@ bool isAbsoluteSetting(const char* value) {
   return value != nullptr && value[0] != '\0' && pathFromUtf8(value).is_absolute();
 }
 
-// Anything at all at the path, a dangling link included. An error other than
-// "not there" counts as present: such a file must not be written over blindly.
-bool somethingAt(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(path, ec);
-  if (ec) return ec != std::errc::no_such_file_or_directory;
-  return fs::exists(status);
-}
-
 // Removes all but the newest kept files of `name` in `folder`. Stamps sort by
 // time, and numbered names of the same second after the plain one.
 void pruneKept(const fs::path& folder, const std::string& name) {
@@ -50,6 +41,13 @@ void pruneKept(const fs::path& folder, const std::string& name) {
 }
 
 }  // namespace
+
+bool somethingAt(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (ec) return ec != std::errc::no_such_file_or_directory;
+  return fs::exists(status);
+}
 
 bool recordFinishedBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath) {
   // A finished run hands its build to the library once. The copy keeps the

@@ -22,6 +22,10 @@ enum class FileLoad {
   Unreadable,  // something is there (a file, a link, a pipe, a folder) and did not load
 };
 
+// Anything at all at the path, a dangling link included. An error other than
+// "not there" counts as present: such a file must not be written over blindly.
+bool somethingAt(const std::filesystem::path& path);
+
 // Hands a finished run's build to the library once (copy, add, save, then
 // swap in; retried on the next call while the library cannot be saved). True
 // when there was nothing to record or it was recorded.

@@ -26,6 +26,8 @@ class SoundPlayer {
   bool play(int id);
   // False once open() found no sound output on this machine.
   bool hasOutput() const;
+  // Loudness 0..1 of every sound from now on; no effect before open().
+  void setVolume(float volume);
 
  private:
   struct Output;

@@ -33,6 +33,13 @@ bool SoundPlayer::play(int id) {
          FALSE;
 }
 
+void SoundPlayer::setVolume(float volume) {
+  // The wave output's volume for this program: the low word the left
+  // channel, the high word the right.
+  const DWORD level = static_cast<DWORD>(volume * 0xFFFF);
+  waveOutSetVolume(nullptr, level | (level << 16));
+}
+
 SoundPlayer::~SoundPlayer() {
   // Stops any sound still reading from the images before they may be freed.
   PlaySoundA(nullptr, nullptr, 0);

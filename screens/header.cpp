@@ -92,7 +92,7 @@ void App::drawHeader() {
   const Color symbol =
       buttonLook(theme::blue, false, soundEnabled, soundEnabled && ui.isHovered(soundButton), soundButton.width).label;
   drawSpeaker({soundButton.x + soundButton.width / 2, soundButton.y + soundButton.height / 2}, speaker, symbol);
-  if (soundClicked) audio.muted = !audio.muted;
+  if (soundClicked) toggleMute();
   if (audio.noDevice)
     ui.showTooltip(noSoundDeviceText, soundButton);
   else

@@ -103,7 +103,10 @@ void App::drawRunSetup() {
   ui.interactive = !buildFilePrompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
-  if (!runLoadNotice.empty()) drawNotice(ui, runLoadNotice, runNoticeBox);
+  // Why there was no run to resume, and what became of damaged settings.
+  const std::string notice = runLoadNotice.empty() || settingsNotice.empty() ? runLoadNotice + settingsNotice
+                                                                             : runLoadNotice + " " + settingsNotice;
+  if (!notice.empty()) drawNotice(ui, notice, runNoticeBox);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
     openDialog(Menu);
     return;

@@ -135,19 +135,15 @@ void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   SetTextureFilter(tableTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(handTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(atlasTarget.texture, TEXTURE_FILTER_BILINEAR);
-
-  // 5. The card back that tops the deck never changes.
-  BeginTextureMode(backTarget);
-  ClearBackground(BLANK);
-  ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
-  EndTextureMode();
+  // The card back that tops the deck is drawn with the atlas (renderAtlas),
+  // so it follows the card look.
 }
 
 void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt,
                       Vector2 pointer) {
   if (!ready) return;
 
-  const uint64_t atlas = atlasKeyFor(game.cards, game.boss());
+  const uint64_t atlas = atlasKeyFor(game.cards, game.boss(), cardLookBits(ui.cardLook));
   if (atlas != atlasKey) {
     renderAtlas(ui, game);
     atlasKey = atlas;
@@ -169,6 +165,11 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
 
 void Scene3D::renderAtlas(Ui& ui, const Game& game) {
   ++atlasRenders;
+  BeginTextureMode(backTarget);
+  ClearBackground(BLANK);
+  ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
+  EndTextureMode();
+
   const bool heartsDimmed = game.boss() == Redout;
   BeginTextureMode(atlasTarget);
   ClearBackground(BLANK);
@@ -318,16 +319,19 @@ Ui::~Ui() = default;
 
 void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt,
                         bool handFollowsPointer) {
-  if (flatTable) return;
+  // The flat table forced or chosen: nothing of the scene is made or kept up to date.
+  if (flatTable || flatTableChosen) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);
   }
-  scene3D->prepare(*this, game, cardLift, shopFelt, handFollowsPointer ? mouse : offCanvasPointer);
+  // Reduced motion: a card under the pointer neither lifts nor tilts.
+  const bool follow = handFollowsPointer && !reducedMotion;
+  scene3D->prepare(*this, game, cardLift, shopFelt, follow ? mouse : offCanvasPointer);
 }
 
 bool Ui::hasScene3D() const {
-  return scene3D != nullptr && scene3D->ready;
+  return !flatTable && !flatTableChosen && scene3D != nullptr && scene3D->ready;
 }
 
 void Ui::drawScene3D() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/card.h"
 #include "raylib.h"
 #include "ui/cached_picture.h"
+#include "ui/look.h"
 #include "ui/path_prompt.h"
 
 namespace lumora {
@@ -63,6 +65,19 @@ class Ui {
   int drawnControlCount() const { return static_cast<int>(controls_.size()); }
   DrawnControl drawnControl(int index) const;
   std::optional<DrawnControl> clickedControl() const;
+
+  // An on/off switch; true when clicked.
+  bool toggle(Rectangle rect, bool on, bool enabled = true);
+  // A row of buttons, one per label, the current one lit; the index clicked, or -1.
+  int choice(Rectangle rect, std::span<const char* const> labels, int current);
+  // A horizontal slider over `track`, value 0..1. Pressed on the track it
+  // follows the pointer while the button is held (`held` remembers that
+  // between frames); `released` reports the frame the button came up.
+  struct SliderMove {
+    float value;
+    bool released;
+  };
+  SliderMove slider(Rectangle track, float value, bool& held);
   // The modal path prompt over the whole canvas; Open while it stays up.
   PromptOutcome pathPrompt(PathPrompt& prompt, const TextInput& input);
 
@@ -92,6 +107,8 @@ class Ui {
 
   Vector2 mouse{0, 0};
   bool clicked = false;
+  // The left button is down this frame (set by the frame loop, like `clicked`).
+  bool mouseHeld = false;
   bool interactive = true;
   // The session draws the flat table and never loads the 3D scene.
   bool flatTable = false;
@@ -104,6 +121,12 @@ class Ui {
   std::string tooltip;
   // The area the tooltip belongs to.
   Rectangle tooltipAnchor{};
+
+  // What the player chose: how cards are drawn, whether things move, and
+  // the flat table in place of the 3D scene.
+  CardLook cardLook;
+  bool reducedMotion = false;
+  bool flatTableChosen = false;
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.

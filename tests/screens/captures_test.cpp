@@ -111,6 +111,23 @@ TEST_F(Captures, EachStateOfPlay) {
         app.playSelectedHand();
       },
       {"Suit", false}, 0.25f);  // the table held for the result
+  capture("table-four-colour-high-contrast",
+          [](App& app) {
+            EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+            PlayerSettings look = app.settings;
+            look.fourColourDeck = true;
+            look.highContrast = true;
+            app.changeSettings(look);
+          },
+          {"Play hand"});
+  capture("deck-high-contrast",
+          [](App& app) {
+            PlayerSettings look = app.settings;
+            look.highContrast = true;
+            app.changeSettings(look);
+            app.openDialog(Deck);
+          },
+          {"X"});
   capture("shop-three-relics",
           [](App& app) {
             clearBlind(app.game);
@@ -170,6 +187,22 @@ TEST_F(Captures, EachDialog) {
          app.libraryNotice =
              "The build library could not be read. It was kept as "
              "/home/player/.local/share/LumoraPoker/build-library.txt.unreadable-20261215T120000Z.";
+       },
+       {"Start this run"}},
+      {"dialog-settings-damaged-file",
+       [](App& app) {
+         app.openDialog(Settings);
+         app.settingsNotice =
+             "The settings could not be read and are back to their defaults. The file was kept as "
+             "settings.txt.unreadable-20261215T120000Z.";
+       },
+       {"X"}},
+      {"dialog-run-setup-damaged-settings",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.settingsNotice =
+             "The settings could not be read and are back to their defaults. The file was kept as "
+             "settings.txt.unreadable-20261215T120000Z.";
        },
        {"Start this run"}},
       {"dialog-path-prompt",

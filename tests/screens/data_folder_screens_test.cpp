@@ -26,8 +26,8 @@ const auto* const folderWindow = ::testing::AddGlobalTestEnvironment(new ScreenW
 constexpr Rectangle soundButton{1000, 19, 56, 37};
 constexpr Rectangle modeButton{440, 19, 245, 37};
 constexpr Rectangle lockedQuit{530, 476, 220, 46};
-constexpr Rectangle menuSaveQuit{468, 507, 344, 45};
-constexpr Rectangle menuQuitUnsaved{468, 564, 344, 40};
+constexpr Rectangle menuSaveQuit{468, 568, 344, 45};
+constexpr Rectangle menuQuitUnsaved{468, 626, 344, 40};
 constexpr Rectangle libraryLine{572, 594, 546, 32};
 
 // The pixels of `rect` as the last frame left the canvas, as RGBA bytes.

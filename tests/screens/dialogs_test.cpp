@@ -124,6 +124,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
       {"Hand reference opens it", [](App& a) { open(a, Menu); }, "Hand reference",
        [](const App& a) { EXPECT_EQ(a.dialog, HandReference); }},
+      {"Settings opens them", [](App& a) { open(a, Menu); }, "Settings",
+       [](const App& a) { EXPECT_EQ(a.dialog, Settings); }},
       {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, "Save & quit",
        [](const App& a) { EXPECT_TRUE(a.quitRequested); }},
       {"Save & quit stays after a failed save",

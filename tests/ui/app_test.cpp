@@ -441,11 +441,12 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   }
 }
 
-// The hand reference lists every key and button of the map above, H, Tab and M included.
+// The hand reference lists every key and button of the map above, H, Tab, O and M included.
 TEST(AppKeyboard, TheHelpNamesEveryKey) {
   std::string help;
   for (const char* line : keyHelpLines) help += std::string(line) + "   ";
-  for (const char* key : {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "M ", "Esc ", "F11 "})
+  for (const char* key :
+       {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "O ", "M ", "Esc ", "F11 "})
     EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

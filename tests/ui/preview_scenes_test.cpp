@@ -14,7 +14,8 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
     int dialog;
-  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}};
+  } cases[] = {
+      {"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}, {"settings", Settings}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.game.hand;
@@ -92,6 +93,17 @@ TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
   // Raised from the first frame: nothing eases, so the picture is settled.
   EXPECT_FALSE(app.animating());
   for (int id : firstFive) EXPECT_GT(app.cardLift[id], 0.0f) << id;
+
+  // The same, in the four-colour deck, and nothing else changed.
+  App fourColour(true);
+  preparePreview(fourColour, "selected-four-colour");
+  EXPECT_EQ(fourColour.game.selected, firstFive);
+  EXPECT_EQ(fourColour.cardLift, app.cardLift);
+  PlayerSettings expected;
+  expected.fourColourDeck = true;
+  EXPECT_EQ(fourColour.settings, expected);
+  EXPECT_TRUE(fourColour.ui.cardLook.fourColour);
+  EXPECT_FALSE(app.ui.cardLook.fourColour);
 
   // A short hand selects only the cards it has.
   App shortHand(true);

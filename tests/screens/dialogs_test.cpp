@@ -556,7 +556,7 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
   std::ofstream(friendFile) << "their build";
   fs::create_directories(documents() / "friend.lumorabuild.tmp" / "in-the-way");
   exportTo(friendFile);
-  if (app->buildFilePrompt.open) clickAt(*app, promptConfirm);  // yes, replace it
+  if (app->buildFilePrompt.open) click(*app, "Replace");
   EXPECT_TRUE(app->libraryMessage.starts_with("Export failed: ")) << app->libraryMessage;
   EXPECT_TRUE(app->libraryMessage.ends_with(" The old file is unchanged.")) << app->libraryMessage;
   std::ifstream kept(friendFile);

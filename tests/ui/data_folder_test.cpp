@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "persistence/run_save.h"
 #include "tests/support/scoped_env.h"
 
 #ifndef _WIN32
@@ -94,7 +95,7 @@ TEST(FolderLock, ASecondCopyTouchesNothing) {
   fs::create_directories(data.folder());
   Game saved(4242);
   saved.cash = 55;
-  ASSERT_TRUE(saved.save(data.folder() / "run-v2.save"));
+  ASSERT_TRUE(saveRun(saved, data.folder() / "run-v2.save"));
 
   App first(false);
   ASSERT_FALSE(first.lockedOut);

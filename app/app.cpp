@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "app/pace.h"
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
@@ -27,6 +28,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     game.newRun(previewSeed, Classic, Balanced);
+    applySettings();
     bannerMessage = game.message;
     return;
   }
@@ -34,11 +36,26 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   const std::string localAppData = environmentValue("LOCALAPPDATA");
   const std::string xdgDataHome = environmentValue("XDG_DATA_HOME");
   const std::string home = environmentValue("HOME");
-  const std::filesystem::path folder = chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(),
-                                                        std::filesystem::path(GetApplicationDirectory()));
+  const std::filesystem::path folder =
+      chooseDataFolder(localAppData.c_str(), xdgDataHome.c_str(), home.c_str(), accountDataHome());
+  if (folder.empty()) {
+    // Nowhere to keep the run: play on unsaved, and say so where play starts.
+    withoutDataFolder = true;
+    runLoadNotice = noDataFolderText;
+    openDialog(RunSetup);
+    return;
+  }
   const std::error_code folderError = createFolders(folder);
+  // One copy per folder. A folder that cannot be locked at all is played in
+  // as before; one that another copy holds is left alone entirely.
+  if (!folderError && folderLock.take(folder) == FolderLockState::TakenByAnother) {
+    lockedOut = true;
+    return;
+  }
   savePath = folder / "run-v2.save";
   libraryPath = folder / "build-library.txt";
+  loadSettingsFrom(folder);
+  applySettings();
 
   // Saved builds, then the run in progress; without one the player chooses a run.
   if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
@@ -89,6 +106,7 @@ void App::openDialog(DialogKind kind) {
   // The story opens at the chapter of the current ante; the dialog clamps it.
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
+  dialogState = DialogState{};
   buildFilePrompt.reset();
   dialog_ = kind;
   noteChange();
@@ -107,7 +125,10 @@ void App::clearTable() {
 }
 
 void App::closeDialog() {
+  // A volume drag cut short by Escape leaves the sound at the kept volume.
+  if (dialog_ == Settings) applySettings();
   inspectedRelic = -1;
+  dialogState = DialogState{};
   buildFilePrompt.reset();
   dialog_ = None;
   noteChange();
@@ -115,12 +136,16 @@ void App::closeDialog() {
 
 void App::update(float dt) {
   collectSaveResult();
+  if (const std::optional<bool> kept = settingsSaver.takeResult()) {
+    settingsSaveFailed = !*kept;
+    noteChange();
+  }
   updateAnimations(dt);
   handleKeyboard();
 }
 
 void App::saveRun() {
-  if (previewSession) return;
+  if (previewSession || lockedOut || withoutDataFolder || quitUnsaved) return;
   quitWarned = false;
   // A finished run's build is recorded here (rare); the run's text is made
   // here and written by the save thread, which reports back in update().
@@ -137,6 +162,7 @@ void App::saveRun() {
 void App::waitForSaves() {
   saver.wait();
   collectSaveResult();
+  settingsSaver.wait();
 }
 
 void App::collectSaveResult() {
@@ -151,8 +177,38 @@ void App::reportSave(bool runSaved) {
   noteChange();
 }
 
+void App::saveAndQuit() {
+  // The flag may still hold an older save's outcome: wait for this one's.
+  saveRun();
+  waitForSaves();
+  if (saveFailed) return;  // the menu says so and offers to quit without saving
+  quitSaved = true;
+  quitRequested = true;
+}
+
+void App::quitWithoutSaving() {
+  quitUnsaved = true;
+  quitRequested = true;
+}
+
+void App::sayIfSoundIsMissing() {
+  if (!audio.noDevice) return;
+  game.message = noSoundDeviceText;
+  saveFailureInBanner = false;
+  messageTimer = 3.0f;
+  noteChange();
+}
+
+void App::showLibraryMessage(std::string text) {
+  libraryMessage = std::move(text);
+  libraryMessageFlash = libraryMessageFlashSeconds;
+  noteChange();
+}
+
 bool App::readyToQuit() {
   quitRequested = false;
+  // Nothing of this session's is waiting to be written, or the player chose.
+  if (lockedOut || quitSaved || quitUnsaved) return true;
   // Asked again once the warning has been up for a moment: quit. Close
   // requests within that moment are the same click and do not count.
   if (quitWarned) return quitHold <= 0.0f;
@@ -239,7 +295,7 @@ bool App::act(const Action& action) {
     case ActionKind::Play: {
       // A hand that ends the blind holds the table for a moment.
       playFlash = 1.0f;
-      resultDelay = game.phase == Playing ? 0.0f : 1.3f;
+      resultDelay = game.phase == Playing ? 0.0f : resultDelayFor(settings.pace);
       burst(game.phase == Lost ? theme::coral : theme::gold);
       break;
     }
@@ -264,6 +320,7 @@ bool App::act(const Action& action) {
 }
 
 void App::burst(Color color) {
+  if (settings.reducedMotion) return;
   for (int i = 0; i < 60; ++i) {
     // Separate statements keep the draw order fixed: vx, then vy, then life.
     const float vx = static_cast<float>(GetRandomValue(-190, 190));
@@ -277,6 +334,7 @@ void App::updateAnimations(float dt) {
   // Timers.
   resultDelay = std::max(resultDelay - dt, 0.0f);
   quitHold = std::max(quitHold - dt, 0.0f);
+  libraryMessageFlash = std::max(libraryMessageFlash - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
 
@@ -290,8 +348,8 @@ void App::updateAnimations(float dt) {
   std::erase_if(particles, [](const Particle& p) { return p.life <= 0.0f; });
 
   // Selected cards rise, the others settle; the last hundredth of a pixel is
-  // skipped, so the motion ends.
-  const float k = std::min(16.0f * dt, 1.0f);
+  // skipped, so the motion ends. With reduced motion they move at once.
+  const float k = settings.reducedMotion ? 1.0f : std::min(16.0f * dt, 1.0f);
   for (int id = 0; id < deckSize; ++id) {
     const float target = targetLift(id);
     const float lift = cardLift[id] + (target - cardLift[id]) * k;
@@ -305,7 +363,8 @@ float App::targetLift(int id) const {
 }
 
 bool App::animating() const {
-  if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || !particles.empty())
+  if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
+      !particles.empty())
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

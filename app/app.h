@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/dialog_state.h"
 #include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
 #include "persistence/run_saver.h"
+#include "persistence/settings.h"
+#include "platform/data_folder.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -30,6 +33,7 @@ enum DialogKind : int {
   Contract = 8,
   Draft = 9,
   ClubStory = 10,
+  Settings = 11,
   DialogCount
 };
 
@@ -42,6 +46,13 @@ struct Particle {
 
 // What the menu and the banner say when saving failed.
 inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
+// Said once at start-up on a machine without a sound device.
+inline constexpr const char* noSoundDeviceText = "No sound device found. Playing without sound.";
+// Said on the run set-up screen when no data folder could be found at all.
+inline constexpr const char* noDataFolderText =
+    "No home folder was found for this account, so this session will not be saved.";
+// How long the set-up screen's library line flashes after an export or import.
+inline constexpr float libraryMessageFlashSeconds = 0.6f;
 // How long a quit held for a failed save ignores further close requests.
 inline constexpr float quitHoldSeconds = 1.0f;
 // How far a selected card stands raised above the hand, in canvas pixels.
@@ -61,6 +72,7 @@ struct KeyPresses {
   bool mute = false;
   bool handReference = false;
   bool deck = false;
+  bool settings = false;
   std::array<bool, handSize> number{};
   bool enter = false;
   bool backspace = false;
@@ -87,9 +99,19 @@ class App {
   // session may end. With the save failing the first request is held so the
   // banner can say so; asking again, after quitHoldSeconds, quits.
   bool readyToQuit();
-  // Blocks until the save thread has written everything handed to it, then
-  // takes its outcome into `saveFailed`.
+  // Blocks until the save threads have written everything handed to them,
+  // then takes the run's outcome into `saveFailed`.
   void waitForSaves();
+  // The menu's "Save & quit": saves, waits for that save's own outcome, and
+  // quits only when it was written.
+  void saveAndQuit();
+  // The menu's second choice while saving fails: quits, giving up the actions
+  // since the last good save.
+  void quitWithoutSaving();
+  // Whether the menu offers quitting without saving: only while saving fails.
+  bool offersQuitWithoutSaving() const { return saveFailed && !previewSession; }
+  // On a machine without a sound device, says so once in the banner.
+  void sayIfSoundIsMissing();
   // The status banner's sentence: the save failure when the last save failed
   // after the latest action, else the run's message.
   std::string bannerText() const;
@@ -148,8 +170,26 @@ class App {
   void exportBuildTo(const std::filesystem::path& path);
   void importBuildFrom(const std::filesystem::path& path);
   void drawBuildFilePrompt();
+  // Sets the set-up screen's library line and flashes it, so that the same
+  // sentence said again still shows that something happened.
+  void showLibraryMessage(std::string text);
+  // The plain screen of a copy that found the data folder in use.
+  void drawLockedScreen();
   void drawClubStory();
   void drawEndScreen();
+  void drawSettingsDialog();
+
+  // The player's settings: each change is applied at once and kept in the
+  // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
+  // change the same settings.
+  void changeSettings(const PlayerSettings& changed);
+  void toggleMute();
+  void toggleFullscreen();
+  // The window's size as the player left it, kept for the next start.
+  void noteWindowSize(int width, int height);
+  // At start, once the window and the sound exist: the stored window size
+  // (unless `keepLaunchSize`), fullscreen, and the sound settings.
+  void applyStartSettings(bool keepLaunchSize);
 
   Game game;
   Ui ui;
@@ -171,6 +211,13 @@ class App {
   int setupStarter = 0;
   int storyChapter = 0;
   std::string libraryMessage;
+  float libraryMessageFlash = 0.0f;
+  // Another copy of the game holds the data folder: this one shows only the
+  // notice and reads and writes nothing there.
+  bool lockedOut = false;
+  // No data folder could be found: the session plays without saving.
+  bool withoutDataFolder = false;
+  DialogState dialogState;
   // The in-game path prompt, used where no desktop file dialog can be shown,
   // and the keys typed into it this frame.
   PathPrompt buildFilePrompt;
@@ -179,8 +226,18 @@ class App {
   // the damaged file was kept, and where.
   std::string runLoadNotice;
   std::string libraryNotice;
+  PlayerSettings settings;
+  std::filesystem::path settingsPath;
+  // Empty when the settings file loaded or was absent; else what became of it.
+  std::string settingsNotice;
+  // The latest settings write failed.
+  bool settingsSaveFailed = false;
   bool saveFailureInBanner = false;
   bool quitWarned = false;
+  // Set by the menu's quit choices: the run was saved for quitting, or the
+  // player chose to leave without saving; either way the loop may end.
+  bool quitSaved = false;
+  bool quitUnsaved = false;
   float quitHold = 0.0f;
   // Bumped by the writers of what the screens show that act outside a click
   // (keys, dialogs opened or closed, actions, a save's outcome, scenes
@@ -196,6 +253,10 @@ class App {
   void finishAction(bool ok, Audio::Id sound);
   void keepUnreadableRun(const std::filesystem::path& file);
   void keepUnreadableLibrary();
+  void loadSettingsFrom(const std::filesystem::path& folder);
+  // Hands the settings to the audio, the toolkit and the window.
+  void applySettings();
+  void keepSettings();
   void drawParticles();
   void drawStatusBanner();
   // Restarts the banner for an action's outcome: a refusal always says why;
@@ -212,9 +273,15 @@ class App {
   bool librarySaveFailed = false;
   // The sentence the banner last started with (or the run's own at start-up).
   std::string bannerMessage;
+  // Held for the whole session, so no second copy writes in the same folder.
+  // Declared before the saver: released only after the last save is written.
+  FolderLock folderLock;
   // A deliberate second thread: the run is written beside the frame loop so an
-  // action never waits for the disk. Destroyed first, after writing the last text.
+  // action never waits for the disk. Destroyed early, after writing the last text.
   RunSaver saver;
+  // The settings file is written the same way, on a thread of its own, and
+  // destroyed first.
+  RunSaver settingsSaver;
 };
 
 }  // namespace lumora

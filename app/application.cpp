@@ -45,10 +45,15 @@ int runApplication(int argc, char** argv) {
 
   // Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
+  app->ui.flatTable = options.flatTable;
   app->ui.loadFonts();
   KeptCanvas canvas = loadKeptCanvas();
   app->audio.init();
-  if (options.hiddenWindow()) app->audio.muted = true;
+  // Captures and the self-check are silent; the size asked for on the
+  // command line, or a hidden window's, wins over the one kept.
+  if (options.hiddenWindow()) app->settings.muted = true;
+  app->applyStartSettings(options.hiddenWindow() || options.windowWidth != LaunchOptions{}.windowWidth);
+  if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
   preparePreview(*app, options.sceneName);
   auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest);
 
@@ -64,6 +69,8 @@ int runApplication(int argc, char** argv) {
     app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
     takeLatchedInput();
     app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
+    app->ui.mouseHeld = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+    if (IsWindowResized()) app->noteWindowSize(GetScreenWidth(), GetScreenHeight());
     const bool mouseEvent = mouseEventThisFrame();
 
     // Advance, with stalls clamped; the self-check may replace the pointer.

@@ -6,6 +6,13 @@
 void Audio::init() {
   for (int id = 0; id < lumora::soundCount; ++id) sounds[id] = lumora::buildSoundImage(lumora::soundShapes[id]);
   player_.open(sounds);
+  noDevice = !player_.hasOutput();
+  player_.setVolume(volume_);
+}
+
+void Audio::setVolume(float volume) {
+  volume_ = volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume);
+  player_.setVolume(volume_);
 }
 
 void Audio::play(int id) {

@@ -17,14 +17,21 @@ class Audio {
   // Starts effect `id`, cutting off the one still playing. Ignored while
   // muted, for an unknown id, or without a sound device.
   void play(int id);
+  // Loudness 0..1 for every effect from now on; kept until the device opens.
+  void setVolume(float volume);
+  float volume() const { return volume_; }
   // The effect last started, or -1 when none has been.
   int playing() const { return playing_; }
 
   std::array<std::vector<uint8_t>, SoundCount> sounds;  // complete WAV images by id
   bool muted = false;
+  // Set by init when the machine has no sound device: nothing will sound, and
+  // the sound controls say so instead of offering on and off.
+  bool noDevice = false;
 
  private:
   // Declared after the images: destroyed first, it stops playback before they go.
   lumora::SoundPlayer player_;
   int playing_ = -1;
+  float volume_ = 1.0f;
 };

@@ -4,10 +4,12 @@
 
 #include "raylib.h"
 
-#if __has_include(<GLFW/glfw3.h>)
-#include <GLFW/glfw3.h>
-#define LUMORA_HAS_GLFW 1
+// The latch hooks the window system's own callbacks; without them a press and
+// release within one frame is lost, so a build without GLFW stops here.
+#if !__has_include(<GLFW/glfw3.h>)
+#error "The quick-click latch needs the GLFW headers (GLFW/glfw3.h): build raylib with tools/setup.sh"
 #endif
+#include <GLFW/glfw3.h>
 
 namespace lumora {
 
@@ -25,7 +27,6 @@ struct Presses {
 Presses pending;
 Presses thisFrame;
 
-#ifdef LUMORA_HAS_GLFW
 GLFWmousebuttonfun previousMouseButton = nullptr;
 GLFWkeyfun previousKey = nullptr;
 
@@ -38,12 +39,10 @@ void onKey(GLFWwindow* window, int key, int scancode, int action, int mods) {
   if (action == GLFW_PRESS && key >= 0 && key < keyCount) pending.keys[static_cast<size_t>(key)] = true;
   if (previousKey != nullptr) previousKey(window, key, scancode, action, mods);
 }
-#endif
 
 }  // namespace
 
 void installInputLatch() {
-#ifdef LUMORA_HAS_GLFW
   GLFWwindow* window = glfwGetCurrentContext();
   if (window == nullptr) return;
   // Installing twice would chain the latch onto itself.
@@ -51,7 +50,6 @@ void installInputLatch() {
   if (current != onMouseButton) previousMouseButton = current;
   const GLFWkeyfun currentKey = glfwSetKeyCallback(window, onKey);
   if (currentKey != onKey) previousKey = currentKey;
-#endif
 }
 
 void takeLatchedInput() {

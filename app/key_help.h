@@ -8,7 +8,7 @@ namespace lumora {
 
 inline constexpr std::array<const char*, 2> keyHelpLines = {
     "1-8 Select   Enter Play   Backspace Discard   Right-click Clear   R/S Sort",
-    "H Hand reference   Tab Deck   M Mute   Esc Menu   F11 Fullscreen",
+    "H Hand reference   Tab Deck   O Settings   M Mute   Esc Menu   F11 Fullscreen",
 };
 
 }  // namespace lumora

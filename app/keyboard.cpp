@@ -62,6 +62,7 @@ void App::handleKeyboard() {
   keys.mute = keyPressedThisFrame(KEY_M);
   keys.handReference = keyPressedThisFrame(KEY_H);
   keys.deck = keyPressedThisFrame(KEY_TAB);
+  keys.settings = keyPressedThisFrame(KEY_O);
   for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
   keys.enter = keyPressedThisFrame(KEY_ENTER);
   keys.backspace = keyPressedThisFrame(KEY_BACKSPACE);
@@ -75,17 +76,23 @@ void App::handleKeyboard() {
 bool KeyPresses::any() const {
   for (bool n : number)
     if (n) return true;
-  return escape || f11 || mute || handReference || deck || enter || backspace || sortRank || sortSuit || rightButton ||
-         text.any();
+  return escape || f11 || mute || handReference || deck || settings || enter || backspace || sortRank || sortSuit ||
+         rightButton || text.any();
 }
 
 void App::applyKeys(const KeyPresses& keys) {
   if (keys.any()) noteChange();
+  // The locked-out copy's screen knows one key besides F11: Escape quits.
+  if (lockedOut) {
+    if (keys.escape) quitRequested = true;
+    if (keys.f11) ToggleBorderlessWindowed();
+    return;
+  }
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
   if (buildFilePrompt.open && dialog() == RunSetup) {
     promptKeys = keys.text;
-    if (keys.f11) ToggleBorderlessWindowed();
+    if (keys.f11) toggleFullscreen();
     return;
   }
   if (keys.escape) {
@@ -94,12 +101,13 @@ void App::applyKeys(const KeyPresses& keys) {
     else
       closeDialog();
   }
-  if (keys.f11) ToggleBorderlessWindowed();
-  if (keys.mute) audio.muted = !audio.muted;
+  if (keys.f11) toggleFullscreen();
+  if (keys.mute) toggleMute();
   if (dialog() != None || resultDelay > 0.0f) return;
 
   if (keys.handReference) openDialog(HandReference);
   if (keys.deck) openDialog(Deck);
+  if (keys.settings) openDialog(Settings);
   if (game.phase != Playing) return;
 
   // A number past the end of the hand names no card: it is not a key now.

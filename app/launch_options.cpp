@@ -1,9 +1,11 @@
 #include "app/launch_options.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/version.h"
+#include "persistence/settings.h"
 
 namespace lumora {
 
@@ -33,7 +35,13 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
       options.showVersion = true;
     }
   }
+  options.flatTable = flatTableForced();
   return options;
+}
+
+bool flatTableForced() {
+  const char* value = std::getenv("LUMORA_FLAT_TABLE");
+  return value != nullptr && value[0] != '\0';
 }
 
 std::string launchHelpText() {
@@ -43,7 +51,8 @@ std::string launchHelpText() {
          "  --test-session  play a seeded run that is neither loaded nor saved\n"
          "  --smoke-test    click through the screens in a hidden window; exit 2 or 3 on a failure\n"
          "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n"
-         "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won or selected\n"
+         "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won, selected,\n"
+         "                  selected-four-colour, settings or locked\n"
          "  --small         open a 960 x 600 window instead of 1280 x 800\n"
          "  --help          print this help and exit\n"
          "  --version       print the version and exit\n";
@@ -51,6 +60,15 @@ std::string launchHelpText() {
 
 std::string launchVersionText() {
   return std::string("lumora-poker ") + programVersion + "\n";
+}
+
+WindowSize fitWindowSize(WindowSize stored, int screenWidth, int screenHeight) {
+  // A twentieth of the screen is left for the frame, title bar and task bar.
+  const auto fit = [](int side, int screen, int minimum) {
+    if (screen <= 0) return side;
+    return std::max(std::min(side, screen - screen / 20), minimum);
+  };
+  return WindowSize{fit(stored.width, screenWidth, minWindowWidth), fit(stored.height, screenHeight, minWindowHeight)};
 }
 
 Letterbox letterboxFor(float screenWidth, float screenHeight) {

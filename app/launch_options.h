@@ -15,6 +15,8 @@ struct LaunchOptions {
   std::string sceneName;
   int windowWidth = 1280;
   int windowHeight = 800;
+  // The flat table for the whole session, in place of the 3D scene.
+  bool flatTable = false;
   // --help and --version print their text and end before any window opens.
   bool showHelp = false;
   bool showVersion = false;
@@ -23,8 +25,11 @@ struct LaunchOptions {
 };
 
 // Unknown, empty and one-character arguments are ignored; the first argument
-// is the program path.
+// is the program path. The flat table is taken from the environment.
 LaunchOptions parseLaunchOptions(int argc, const char* const* argv);
+
+// LUMORA_FLAT_TABLE set to any non-empty value forces the flat table.
+bool flatTableForced();
 
 // What --help and --version print, each ending in a line break.
 std::string launchHelpText();
@@ -42,5 +47,16 @@ struct Letterbox {
 };
 
 Letterbox letterboxFor(float screenWidth, float screenHeight);
+
+struct WindowSize {
+  int width;
+  int height;
+  bool operator==(const WindowSize&) const = default;
+};
+
+// A stored window size brought within a screen of the given size, leaving
+// room for the window's frame and the desktop's bars, but never below the
+// window's minimum. A screen of unknown size (0) takes any size.
+WindowSize fitWindowSize(WindowSize stored, int screenWidth, int screenHeight);
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
-// The nine prepared situations. Each edits the App's run in place with plain
+// The twelve prepared situations. Each edits the App's run in place with plain
 // assignments (no messages, sounds or saves) and opens its dialog as any
-// control would; only "draft" replaces the run.
+// control would; only "draft" replaces the run, and "locked" shows the
+// screen of a second copy instead of any run.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -65,6 +66,16 @@ void preparePreview(App& app, const std::string& scene) {
     game.blind = 2;
   } else if (scene == "selected") {
     prepareSelectedScene(app);
+  } else if (scene == "locked") {
+    // The screen a second copy shows; the session then saves nothing.
+    app.lockedOut = true;
+  } else if (scene == "selected-four-colour") {
+    prepareSelectedScene(app);
+    PlayerSettings fourColour = app.settings;
+    fourColour.fourColourDeck = true;
+    app.changeSettings(fourColour);
+  } else if (scene == "settings") {
+    app.openDialog(Settings);
   }
   app.noteChange();
 }

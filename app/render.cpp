@@ -7,6 +7,13 @@
 namespace lumora {
 
 void App::render() {
+  // A copy locked out of the data folder shows nothing of a run.
+  if (lockedOut) {
+    ui.beginFrame(true);
+    drawLockedScreen();
+    ui.finishFrame();
+    return;
+  }
   ui.beginFrame(tableTakesInput());
   ui.drawTableSurface(shopShown());
   drawHeader();
@@ -76,6 +83,9 @@ void App::drawDialogs() {
       break;
     case ClubStory:
       drawClubStory();
+      break;
+    case Settings:
+      drawSettingsDialog();
       break;
     default:
       drawMenuDialog();

@@ -1,12 +1,14 @@
 // The self-check's script: 47 clicks through the screens of the preview
-// session's run (seed 32491, Classic, Balanced), each with the state it must
-// reach. The points are canvas units on the screens' fixed layout; the hand's
+// session's run (seed 32491, Classic, Balanced), each with the control it
+// must hit and the state it must reach. The points are canvas units on the screens' fixed layout; the hand's
 // cards are found through the same geometry the table draws them with.
 #include <algorithm>
 
 #include "app/app.h"
 #include "app/smoke_test.h"
+#include "core/modes.h"
 #include "core/relics.h"
+#include "core/story.h"
 #include "screens/layout.h"
 
 namespace lumora {
@@ -70,66 +72,72 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
   App* const a = &app;
   const Game* const g = &app.game;
   auto selectedAre = [g](size_t n) { return [g, n] { return g->selected.size() == n; }; };
-  auto dialogIs = [a](DialogKind kind) { return [a, kind] { return a->dialog() == kind; }; };
+  auto dialogIs = [a](int kind) { return [a, kind] { return a->dialog() == kind; }; };
+  // The cards of the hand are areas without a label.
+  const std::string card;
+  const std::string meetFirstRegular = "Meet " + std::string(clubChapters[0].character);
+  const std::string firstReply = clubChapters[0].replies[0].label;
 
   return {
-      {"select first card", handCard(0), selectedAre(1)},
-      {"select second card", handCard(1), selectedAre(2)},
-      {"select third card", handCard(2), selectedAre(3)},
-      {"select fourth card", handCard(3), selectedAre(4)},
-      {"select fifth card", handCard(4), [g] { return g->selected.size() == 5 && g->preview().total == 488; }},
-      {"open scoring details", scoreDetailsButton, dialogIs(ScoreDetail)},
-      {"close scoring details", scoreDialogClose, dialogIs(None)},
-      {"play winning hand", playHandButton, [g] { return g->phase == Shop && g->roundScore == 488; }},
-      {"meet the club dealer", clubStoryButton, dialogIs(ClubStory)},
-      {"reply to the dealer once", storyFirstReply, [g] { return g->storyChoices[0] == 1; }},
-      {"return to the market after the story", storyReturnToMarket, dialogIs(None)},
-      {"buy relic", secondRelicOfferBuy, [g] { return g->ownedRelics.size() == 2; }},
-      {"buy permanent foil", deckUpgradeBuy, [g] { return foilCards(*g) == 3; }},
-      {"reroll shop", rerollButton, [g] { return g->rerolls == 1; }},
-      {"advance blind", nextBlindButton, [g] { return g->phase == Playing && g->blind == 1; }},
-      {"select discard", handCard(0), selectedAre(1)},
-      {"discard", discardButton, [g] { return g->discards == 2 && g->selected.empty(); }},
-      {"open menu", menuButton, dialogIs(Menu)},
-      {"open hand reference", menuHandReference, dialogIs(HandReference)},
-      {"close reference", handReferenceClose, dialogIs(None)},
-      {"open deck", deckButton, dialogIs(Deck)},
-      {"close deck", deckDialogClose, dialogIs(None)},
-      {"reopen menu", menuButton, dialogIs(Menu)},
-      {"new run confirmation", menuNewRun, dialogIs(NewRun)},
-      {"cancel new run", newRunKeepPlaying, [a] { return a->dialog() == Menu && a->game.blind == 1; }},
-      {"resume", menuResume, dialogIs(None)},
-      {"open run modes", modesButton, dialogIs(RunSetup)},
-      {"choose draft without replacing current run", setupRelicDraftCard,
+      {"select first card", handCard(0), card, selectedAre(1)},
+      {"select second card", handCard(1), card, selectedAre(2)},
+      {"select third card", handCard(2), card, selectedAre(3)},
+      {"select fourth card", handCard(3), card, selectedAre(4)},
+      {"select fifth card", handCard(4), card, [g] { return g->selected.size() == 5 && g->preview().total == 488; }},
+      {"open scoring details", scoreDetailsButton, "i", dialogIs(ScoreDetail)},
+      {"close scoring details", scoreDialogClose, "Close", dialogIs(None)},
+      {"play winning hand", playHandButton, "Play hand", [g] { return g->phase == Shop && g->roundScore == 488; }},
+      {"meet the club dealer", clubStoryButton, meetFirstRegular, dialogIs(ClubStory)},
+      {"reply to the dealer once", storyFirstReply, firstReply, [g] { return g->storyChoices[0] == 1; }},
+      {"return to the market after the story", storyReturnToMarket, "Return to market", dialogIs(None)},
+      {"buy relic", secondRelicOfferBuy, "Buy  $5", [g] { return g->ownedRelics.size() == 2; }},
+      {"buy permanent foil", deckUpgradeBuy, "Buy  $4", [g] { return foilCards(*g) == 3; }},
+      {"reroll shop", rerollButton, "Reroll  $3", [g] { return g->rerolls == 1; }},
+      {"advance blind", nextBlindButton, "Next blind", [g] { return g->phase == Playing && g->blind == 1; }},
+      {"select discard", handCard(0), card, selectedAre(1)},
+      {"discard", discardButton, "Discard", [g] { return g->discards == 2 && g->selected.empty(); }},
+      {"open menu", menuButton, "Menu", dialogIs(Menu)},
+      {"open hand reference", menuHandReference, "Hand reference", dialogIs(HandReference)},
+      {"close reference", handReferenceClose, "X", dialogIs(None)},
+      {"open deck", deckButton, "Deck  43 / 52", dialogIs(Deck)},
+      {"close deck", deckDialogClose, "X", dialogIs(None)},
+      {"reopen menu", menuButton, "Menu", dialogIs(Menu)},
+      {"new run confirmation", menuNewRun, "New run", dialogIs(NewRun)},
+      {"cancel new run", newRunKeepPlaying, "Keep playing", [a] { return a->dialog() == Menu && a->game.blind == 1; }},
+      {"resume", menuResume, "Resume", dialogIs(None)},
+      {"open run modes", modesButton, "Classic / Modes", dialogIs(RunSetup)},
+      {"choose draft without replacing current run", setupRelicDraftCard, modeNames[RelicDraft],
        [a] { return a->dialog() == RunSetup && a->game.mode == Classic; }},
-      {"choose Planner before confirmation", setupPlannerCard, [g] { return g->starter == Balanced; }},
-      {"configured run asks for confirmation", setupStartThisRun, dialogIs(NewRun)},
-      {"start draft Planner run", newRunStart,
+      {"choose Planner before confirmation", setupPlannerCard, starterNames[Planner],
+       [g] { return g->starter == Balanced; }},
+      {"configured run asks for confirmation", setupStartThisRun, "Start this run", dialogIs(NewRun)},
+      {"start draft Planner run", newRunStart, "Start new run",
        [a] {
          return a->dialog() == None && a->game.mode == RelicDraft && a->game.starter == Planner &&
                 a->game.discards == 4;
        }},
-      {"open table challenges", tableChallengeButton, dialogIs(Contract)},
-      {"choose first-hand challenge", firstChallengeCard, [a] { return a->dialog() == None && a->game.contract == 1; }},
-      {"draft run select one", handCard(0), selectedAre(1)},
-      {"draft run select two", handCard(1), selectedAre(2)},
-      {"draft run select three", handCard(2), selectedAre(3)},
-      {"draft run select four", handCard(3), selectedAre(4)},
-      {"draft run select five", handCard(4), selectedAre(5)},
-      {"draft run wins challenge", playHandButton,
+      {"open table challenges", tableChallengeButton, "Table challenge", dialogIs(Contract)},
+      {"choose first-hand challenge", firstChallengeCard, "First impression  /  +$4",
+       [a] { return a->dialog() == None && a->game.contract == 1; }},
+      {"draft run select one", handCard(0), card, selectedAre(1)},
+      {"draft run select two", handCard(1), card, selectedAre(2)},
+      {"draft run select three", handCard(2), card, selectedAre(3)},
+      {"draft run select four", handCard(3), card, selectedAre(4)},
+      {"draft run select five", handCard(4), card, selectedAre(5)},
+      {"draft run wins challenge", playHandButton, "Play hand",
        [g] { return g->phase == Shop && g->contractReward == 4 && !g->draftResolved; }},
-      {"open free relic draft", freeDraftButton, dialogIs(Draft)},
-      {"take a free relic", firstDraftTake,
+      {"open free relic draft", freeDraftButton, "Free relic draft", dialogIs(Draft)},
+      {"take a free relic", firstDraftTake, "Take for free",
        [a] { return a->dialog() == None && a->game.draftResolved && a->game.ownedRelics.size() == 2; }},
-      {"move first relic to the right", firstRelicRightArrow,
+      {"move first relic to the right", firstRelicRightArrow, ">",
        [g] { return g->ownedRelics.size() >= 2 && g->ownedRelics[1] == ChromeSmile; }},
-      {"move second relic back left", secondRelicLeftArrow,
+      {"move second relic back left", secondRelicLeftArrow, "<",
        [g] { return !g->ownedRelics.empty() && g->ownedRelics[0] == ChromeSmile; }},
-      {"advance with drafted build", nextBlindButton,
+      {"advance with drafted build", nextBlindButton, "Next blind",
        [g] { return g->phase == Playing && g->blind == 1 && g->discards == 4; }},
-      {"reopen mode picker", modesButton, dialogIs(RunSetup)},
-      {"close picker without changing run", setupClose, [a] { return a->dialog() == Menu && a->game.blind == 1; }},
-      {"resume expanded run", menuResume, dialogIs(None)},
+      {"reopen mode picker", modesButton, "Relic draft / Modes", dialogIs(RunSetup)},
+      {"close picker without changing run", setupClose, "X", [a] { return a->dialog() == Menu && a->game.blind == 1; }},
+      {"resume expanded run", menuResume, "Resume", dialogIs(None)},
   };
 }
 

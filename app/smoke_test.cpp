@@ -1,6 +1,10 @@
 // The self-check's timing: one injected click every four frames, none while a
-// result delay runs, a check after each click, and a time-out.
+// result delay runs, a check after each click that it hit the named control
+// and reached its state, and a time-out.
 #include "app/smoke_test.h"
+
+#include <cstdio>
+#include <optional>
 
 #include "app/app.h"
 #include "app/screen_capture.h"
@@ -10,6 +14,17 @@ namespace lumora {
 namespace {
 
 constexpr Vector2 offCanvas{-100.0f, -100.0f};
+
+// Whether this frame's click went to the control `step` names; says which it
+// went to when not, for whoever moves a control.
+bool clickedTheNamedControl(const Ui& ui, const UiSmokeTest::Step& step) {
+  const std::optional<Ui::DrawnControl> hit = ui.clickedControl();
+  if (hit && hit->label == step.control) return true;
+  std::fprintf(stderr, "self-check: \"%s\" clicked %s%.*s%s, not \"%s\"\n", step.name.c_str(), hit ? "\"" : "",
+               hit ? static_cast<int>(hit->label.size()) : 7, hit ? hit->label.data() : "nothing", hit ? "\"" : "",
+               step.control.c_str());
+  return false;
+}
 
 }  // namespace
 
@@ -36,7 +51,7 @@ void UiSmokeTest::afterFrame(int frame) {
   if (!enabled || complete) return;
   if (clickPending) {
     const Step& step = steps[nextStep++];
-    const bool ok = step.check();
+    const bool ok = clickedTheNamedControl(app.ui, step) && step.check();
     report << (ok ? "PASS " : "FAIL ") << step.name << '\n' << std::flush;
     if (!ok) {
       // The picture of the frame after the failed click; a session without a

@@ -21,6 +21,11 @@ class UiSmokeTest {
   struct Step {
     std::string name;
     Vector2 point;
+    // The label of the control the point must hit (empty: an unlabeled
+    // area, such as a card of the hand). The points stay designed by hand,
+    // since they prove the layout; this catches a point that lands on the
+    // wrong control while the state check still happens to pass.
+    std::string control;
     std::function<bool()> check;
   };
 

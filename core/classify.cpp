@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "core/classify_five.h"
+#include "core/five_card_rank.h"
 #include "core/hands.h"
-#include "platform/evaluator.h"
 
 namespace lumora {
 
@@ -98,7 +98,7 @@ const std::array<uint8_t, classCount + 1> categoryOfClass = categoryTable;
 int classifyWithMovedCards(const Card* cards) {
   std::array<int, cardsPerHand> index{};
   moveToFreeIndices(cards, index);
-  return categoryOfClass[evaluate_5cards(index[0], index[1], index[2], index[3], index[4])];
+  return categoryOfClass[rankFiveCards(index[0], index[1], index[2], index[3], index[4])];
 }
 
 }  // namespace classify_five

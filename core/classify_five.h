@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/card.h"
-#include "platform/evaluator.h"
+#include "core/five_card_rank.h"
 
 namespace lumora {
 
@@ -62,7 +62,7 @@ template <class EachCard>
 
   // 3. Wild cards and repeated cards need free indices; most hands have neither.
   if (anyWild || indexSum != indexUnion) return {classifyWithMovedCards(cards), true};
-  return {categoryOfClass[evaluate_5cards(index[0], index[1], index[2], index[3], index[4])], true};
+  return {categoryOfClass[rankFiveCards(index[0], index[1], index[2], index[3], index[4])], true};
 }
 
 }  // namespace classify_five

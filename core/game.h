@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -74,9 +73,7 @@ class Game {
   std::string modeName() const;
   std::string starterName() const;
 
-  // Run save file.
-  bool save(const std::filesystem::path& path) const;
-  bool load(const std::filesystem::path& path);
+  // Every bound and cross-check that play keeps; a loaded run must pass it.
   bool valid() const;
 
   RunPhase phase = Playing;

@@ -96,19 +96,42 @@ const BuildProfile* BuildLibrary::strongest() const {
   return best;
 }
 
-bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path) {
-  if (!profile.valid()) return false;
+std::error_code exportBuildOrSayWhy(const BuildProfile& profile, const std::filesystem::path& path) {
+  if (!profile.valid()) return std::make_error_code(std::errc::invalid_argument);
   std::ostringstream text;
+  text.imbue(std::locale::classic());
   text << "LUMORA_BUILD 1\n";
   writeProfile(text, profile);
-  return writeFile(path, text.str());
+  return replaceFileOrSayWhy(path, text.str());
+}
+
+bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path) {
+  return !exportBuildOrSayWhy(profile, path);
+}
+
+ImportFault importBuildOrSayWhy(const std::filesystem::path& path, BuildProfile& out) {
+  std::string text;
+  switch (readSmallFileOrSayWhy(path, shareFileLimit, text)) {
+    case ReadFault::None:
+      break;
+    case ReadFault::Missing:
+      return ImportFault::Missing;
+    case ReadFault::Folder:
+      return ImportFault::Folder;
+    case ReadFault::TooLarge:
+      return ImportFault::TooLarge;
+    case ReadFault::Denied:
+      return ImportFault::Denied;
+    case ReadFault::NotRegular:
+    case ReadFault::Failed:
+      return ImportFault::Unreadable;
+  }
+  std::istringstream in(text);
+  return readShareFile(in, out) ? ImportFault::None : ImportFault::NotABuild;
 }
 
 bool importBuild(const std::filesystem::path& path, BuildProfile& out) {
-  std::string text;
-  if (!readSmallFile(path, shareFileLimit, text)) return false;
-  std::istringstream in(text);
-  return readShareFile(in, out);
+  return importBuildOrSayWhy(path, out) == ImportFault::None;
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <system_error>
 #include <vector>
 
 #include "persistence/build_profile.h"
@@ -30,7 +31,25 @@ struct BuildLibrary {
 // True when the two describe the same build (ante and best hand are not compared).
 bool sameBuild(const BuildProfile& a, const BuildProfile& b);
 
+// Why a share file could not be imported.
+enum class ImportFault {
+  None,
+  Missing,     // no file at that path
+  Folder,      // a folder, not a file
+  NotABuild,   // read, but not a Lumora build
+  TooLarge,    // larger than any share file
+  Denied,      // no permission to read it
+  Unreadable,  // a pipe or device, or the system failed to read it
+};
+
+// Writes a share file as saves are written (a flushed temporary beside it,
+// renamed over the target), so a failure leaves an old file as it was.
+// Returns the system's error, empty on success.
+std::error_code exportBuildOrSayWhy(const BuildProfile& profile, const std::filesystem::path& path);
 bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path);
+
+// Reads one share file; `out` changes only on success.
+ImportFault importBuildOrSayWhy(const std::filesystem::path& path, BuildProfile& out);
 bool importBuild(const std::filesystem::path& path, BuildProfile& out);
 
 // The text forms behind load and importBuild, without the size checks.

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "persistence/run_save.h"
 #include "platform/clock.h"
 #include "platform/environment.h"
 
@@ -22,15 +23,6 @@ constexpr int maxNameAttempts = 99;
 
 bool isAbsoluteSetting(const char* value) {
   return value != nullptr && value[0] != '\0' && pathFromUtf8(value).is_absolute();
-}
-
-// Anything at all at the path, a dangling link included. An error other than
-// "not there" counts as present: such a file must not be written over blindly.
-bool somethingAt(const fs::path& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(path, ec);
-  if (ec) return ec != std::errc::no_such_file_or_directory;
-  return fs::exists(status);
 }
 
 // Removes all but the newest kept files of `name` in `folder`. Stamps sort by
@@ -50,6 +42,13 @@ void pruneKept(const fs::path& folder, const std::string& name) {
 
 }  // namespace
 
+bool somethingAt(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  if (ec) return ec != std::errc::no_such_file_or_directory;
+  return fs::exists(status);
+}
+
 bool recordFinishedBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath) {
   // A finished run hands its build to the library once. The copy keeps the
   // library in memory as it was when the file cannot be written.
@@ -68,7 +67,7 @@ bool recordFinishedBuild(Game& game, BuildLibrary& library, const fs::path& libr
 bool saveRunAndBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath, const fs::path& savePath) {
   const bool libraryOk = recordFinishedBuild(game, library, libraryPath);
   // The run itself, always.
-  const bool runOk = !savePath.empty() && game.save(savePath);
+  const bool runOk = !savePath.empty() && saveRun(game, savePath);
   return runOk && libraryOk;
 }
 
@@ -76,7 +75,7 @@ FileLoad loadSavedRun(Game& game, const fs::path& folder, fs::path& unreadable) 
   // The older file counts only when the newer one is not there at all.
   for (const char* name : {"run-v2.save", "run.save"}) {
     const fs::path file = folder / name;
-    if (game.load(file)) return FileLoad::Loaded;
+    if (loadRun(game, file)) return FileLoad::Loaded;
     if (somethingAt(file)) {
       unreadable = file;
       return FileLoad::Unreadable;
@@ -121,13 +120,16 @@ std::string keptFileStamp(int64_t seconds) {
 }
 
 fs::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
-                          const fs::path& executableFolder) {
+                          const fs::path& accountDataHome) {
   // As the XDG rule has it for its own variable: a relative folder is ignored,
-  // so where the data lives never depends on the working directory.
+  // so where the data lives never depends on the working directory. Never the
+  // program's own folder: an installed game cannot write there, and a shared
+  // one would mix the users' runs.
   if (isAbsoluteSetting(localAppData)) return pathFromUtf8(localAppData) / folderName;
   if (isAbsoluteSetting(xdgDataHome)) return pathFromUtf8(xdgDataHome) / folderName;
-  if (home != nullptr && home[0] != '\0') return pathFromUtf8(home) / ".local" / "share" / folderName;
-  return executableFolder;
+  if (isAbsoluteSetting(home)) return pathFromUtf8(home) / ".local" / "share" / folderName;
+  if (accountDataHome.is_absolute()) return accountDataHome / folderName;
+  return {};
 }
 
 }  // namespace lumora

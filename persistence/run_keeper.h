@@ -22,6 +22,10 @@ enum class FileLoad {
   Unreadable,  // something is there (a file, a link, a pipe, a folder) and did not load
 };
 
+// Anything at all at the path, a dangling link included. An error other than
+// "not there" counts as present: such a file must not be written over blindly.
+bool somethingAt(const std::filesystem::path& path);
+
 // Hands a finished run's build to the library once (copy, add, save, then
 // swap in; retried on the next call while the library cannot be saved). True
 // when there was nothing to record or it was recorded.
@@ -52,9 +56,11 @@ std::filesystem::path keepUnreadable(const std::filesystem::path& file, const st
 std::string keptFileStamp(int64_t secondsSinceEpoch);
 
 // LOCALAPPDATA/LumoraPoker where set; else XDG_DATA_HOME/LumoraPoker; else
-// HOME/.local/share/LumoraPoker; else the executable's folder. Null, empty
-// and relative values count as unset; the values are UTF-8.
+// HOME/.local/share/LumoraPoker; else LumoraPoker in `accountDataHome`, the
+// account's data folder from the system's user records. Null, empty and
+// relative values count as unset; the values are UTF-8. Empty when none is
+// set: the session then has nowhere to save.
 std::filesystem::path chooseDataFolder(const char* localAppData, const char* xdgDataHome, const char* home,
-                                       const std::filesystem::path& executableFolder);
+                                       const std::filesystem::path& accountDataHome);
 
 }  // namespace lumora

@@ -191,19 +191,19 @@ bool readRunSave(std::istream& in, Game& game) {
   return true;
 }
 
-bool Game::save(const std::filesystem::path& path) const {
+bool saveRun(const Game& game, const std::filesystem::path& path) {
   std::ostringstream text;
-  writeRunSave(text, *this);
+  writeRunSave(text, game);
   return replaceFile(path, text.str());
 }
 
-bool Game::load(const std::filesystem::path& path) {
+bool loadRun(Game& game, const std::filesystem::path& path) {
   // Read into memory first, bounded: a folder, a pipe, a device or a failing
   // disk is refused before the token reader sees anything.
   std::string text;
   if (!readSmallFile(path, runSaveFileLimit, text)) return false;
   std::istringstream in(text);
-  return readRunSave(in, *this);
+  return readRunSave(in, game);
 }
 
 }  // namespace lumora

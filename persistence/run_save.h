@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -13,11 +14,16 @@ namespace lumora {
 // A run save is about 10 KB; anything past this is not read at all.
 inline constexpr std::uintmax_t runSaveFileLimit = 1 << 20;
 
-// Writes the version 2 text exactly as Game::save puts it in the file.
+// Writes the version 2 text exactly as saveRun puts it in the file.
 void writeRunSave(std::ostream& out, const Game& game);
 
 // Reads a version 1 or 2 text into `game`; on failure `game` is untouched.
 bool readRunSave(std::istream& in, Game& game);
+
+// The run save file: written whole or not at all; on a failed load `game` is
+// untouched.
+bool saveRun(const Game& game, const std::filesystem::path& path);
+bool loadRun(Game& game, const std::filesystem::path& path);
 
 void writeVector(std::ostream& out, const std::vector<int>& list);
 bool readVector(std::istream& in, std::vector<int>& list, size_t max);

@@ -1,7 +1,8 @@
-// Writes the run's save text on a thread of its own, so that the frame never
-// waits for the disk (the flushes of a safe replace take milliseconds). The
-// frame thread turns the run into text and hands it over; only the newest text
-// is ever waiting: a newer one replaces an older one that has not started.
+// Writes the run's save text (and, with a second one, the settings file) on a
+// thread of its own, so that the frame never waits for the disk (the flushes
+// of a safe replace take milliseconds). The frame thread turns the run into
+// text and hands it over; only the newest text is ever waiting: a newer one
+// replaces an older one that has not started.
 #pragma once
 
 #include <condition_variable>

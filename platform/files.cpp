@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <fstream>
 
 #ifdef _WIN32
 #define NOMINMAX
@@ -34,52 +33,68 @@ std::string platformText(std::string_view text) {
   return out;
 }
 
-// Writes the whole text and pushes it to the disk when `durable` is set.
-bool writeWhole(const fs::path& file, std::string_view text, bool durable) {
-  const std::string bytes = platformText(text);
-  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  size_t done = 0;
-  while (ok && done < bytes.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-    DWORD written = 0;
-    ok = WriteFile(h, bytes.data() + done, chunk, &written, nullptr) && written > 0;
-    done += written;
-  }
-  if (ok && durable) ok = FlushFileBuffers(h);
-  return CloseHandle(h) && ok;
+std::error_code lastError() {
+  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
-bool renameOver(const fs::path& from, const fs::path& to) {
-  return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+// Writes the whole text and pushes it to the disk when `durable` is set.
+std::error_code writeWhole(const fs::path& file, std::string_view text, bool durable) {
+  const std::string bytes = platformText(text);
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return lastError();
+  std::error_code error;
+  size_t done = 0;
+  while (!error && done < bytes.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr))
+      error = lastError();
+    else if (written == 0)
+      error = std::make_error_code(std::errc::io_error);
+    done += written;
+  }
+  if (!error && durable && !FlushFileBuffers(h)) error = lastError();
+  if (!CloseHandle(h) && !error) error = lastError();
+  return error;
+}
+
+std::error_code renameOver(const fs::path& from, const fs::path& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
+  return lastError();
 }
 
 void syncFolder(const fs::path&) {}  // MOVEFILE_WRITE_THROUGH already waits for the rename
 
 #else
 
-bool writeAll(int fd, std::string_view text) {
+std::error_code lastError() {
+  return std::error_code(errno, std::generic_category());
+}
+
+std::error_code writeAll(int fd, std::string_view text) {
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return lastError();
+    if (n == 0) return std::make_error_code(std::errc::io_error);
     done += static_cast<size_t>(n);
   }
-  return true;
+  return {};
 }
 
-bool writeWhole(const fs::path& file, std::string_view text, bool durable) {
+std::error_code writeWhole(const fs::path& file, std::string_view text, bool durable) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  bool ok = writeAll(fd, text);
-  if (ok && durable) ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  if (fd < 0) return lastError();
+  std::error_code error = writeAll(fd, text);
+  if (!error && durable && ::fsync(fd) != 0) error = lastError();
+  if (::close(fd) != 0 && !error) error = lastError();
+  return error;
 }
 
-bool renameOver(const fs::path& from, const fs::path& to) {
-  return ::rename(from.c_str(), to.c_str()) == 0;
+std::error_code renameOver(const fs::path& from, const fs::path& to) {
+  if (::rename(from.c_str(), to.c_str()) == 0) return {};
+  return lastError();
 }
 
 // Makes the rename itself durable. Some file systems cannot sync a folder;
@@ -110,79 +125,106 @@ bool fileSize(const fs::path& file, std::uintmax_t& size) {
   return true;
 }
 
-bool readSmallFile(const fs::path& file, std::uintmax_t limit, std::string& text) {
+ReadFault readFaultFor(std::error_code error) {
+  if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return ReadFault::Missing;
+  if (error == std::errc::is_a_directory) return ReadFault::Folder;
+  if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) return ReadFault::Denied;
+  if (error == std::errc::no_such_device_or_address) return ReadFault::NotRegular;  // a socket
+  return ReadFault::Failed;
+}
+
+ReadFault readSmallFileOrSayWhy(const fs::path& file, std::uintmax_t limit, std::string& text) {
 #ifdef _WIN32
   // Windows has no FIFOs in the file system; a link to a device is not
   // a regular file, so the type check before opening is enough there.
   std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || ec) return false;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+  const fs::file_status status = fs::status(file, ec);
+  if (ec) return readFaultFor(ec);
+  if (!fs::exists(status)) return ReadFault::Missing;
+  if (fs::is_directory(status)) return ReadFault::Folder;
+  if (!fs::is_regular_file(status)) return ReadFault::NotRegular;
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return readFaultFor(lastError());
   std::string bytes;
   char buffer[4096];
-  while (in) {
-    in.read(buffer, sizeof buffer);
-    bytes.append(buffer, static_cast<size_t>(in.gcount()));
-    if (bytes.size() > limit) return false;
+  ReadFault fault = ReadFault::None;
+  while (true) {
+    DWORD n = 0;
+    if (!ReadFile(h, buffer, sizeof buffer, &n, nullptr)) {
+      fault = readFaultFor(lastError());
+      break;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, n);
+    if (bytes.size() > limit) {
+      fault = ReadFault::TooLarge;
+      break;
+    }
   }
-  if (in.bad()) return false;
+  CloseHandle(h);
+  if (fault != ReadFault::None) return fault;
 #else
   // Opened without blocking, so a FIFO cannot stall the open, then judged by
   // what was opened: a link to a device or a folder is refused here too.
   const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return readFaultFor(lastError());
   struct stat info {};
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const bool folder = S_ISDIR(info.st_mode);
     ::close(fd);
-    return false;
+    return folder ? ReadFault::Folder : ReadFault::NotRegular;
   }
   // The file may grow while it is read: the read itself stops one byte past the limit.
   std::string bytes;
   char buffer[4096];
-  bool ok = true;
+  ReadFault fault = ReadFault::None;
   while (true) {
     const std::uintmax_t left = limit - bytes.size();
     const std::uintmax_t room = left == UINTMAX_MAX ? left : left + 1;
     const ssize_t n = ::read(fd, buffer, static_cast<size_t>(std::min<std::uintmax_t>(sizeof buffer, room)));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
+    if (n < 0) fault = readFaultFor(lastError());
     if (n <= 0) break;
     bytes.append(buffer, static_cast<size_t>(n));
     if (bytes.size() > limit) {
-      ok = false;
+      fault = ReadFault::TooLarge;
       break;
     }
   }
   ::close(fd);
-  if (!ok) return false;
+  if (fault != ReadFault::None) return fault;
 #endif
   text = std::move(bytes);
-  return true;
+  return ReadFault::None;
 }
 
-bool replaceFile(const fs::path& target, std::string_view text) {
-  if (target.empty()) return false;
+bool readSmallFile(const fs::path& file, std::uintmax_t limit, std::string& text) {
+  return readSmallFileOrSayWhy(file, limit, text) == ReadFault::None;
+}
+
+std::error_code replaceFileOrSayWhy(const fs::path& target, std::string_view text) {
+  if (target.empty()) return std::make_error_code(std::errc::invalid_argument);
   fs::path temporary = target;
   temporary += ".tmp";
   std::error_code ignored;
   // The new text, complete and on the disk, beside the target.
-  if (!writeWhole(temporary, text, true)) {
+  if (const std::error_code error = writeWhole(temporary, text, true)) {
     fs::remove(temporary, ignored);
-    return false;
+    return error;
   }
   // One atomic step from the old file to the new one.
-  if (!renameOver(temporary, target)) {
+  if (const std::error_code error = renameOver(temporary, target)) {
     fs::remove(temporary, ignored);
-    return false;
+    return error;
   }
   // Record the rename in the folder.
   syncFolder(target.parent_path());
-  return true;
+  return {};
 }
 
-bool writeFile(const fs::path& target, std::string_view text) {
-  if (target.empty()) return false;
-  return writeWhole(target, text, false);
+bool replaceFile(const fs::path& target, std::string_view text) {
+  return !replaceFileOrSayWhy(target, text);
 }
 
 }  // namespace lumora

@@ -16,17 +16,36 @@ std::error_code createFolders(const std::filesystem::path& folder);
 // False when the size cannot be read (missing file, not a regular file).
 bool fileSize(const std::filesystem::path& file, std::uintmax_t& size);
 
-// Reads a regular file of at most `limit` bytes. False, without blocking, for
-// anything else: a missing file, a folder, a FIFO, a socket, a link to a
-// device, a read error or a larger file.
+// Why a file could not be read whole.
+enum class ReadFault {
+  None,
+  Missing,     // nothing at that path, or a folder on the way is missing
+  Folder,      // a folder
+  NotRegular,  // a pipe, socket or device
+  TooLarge,    // more than the limit
+  Denied,      // no permission to read it
+  Failed,      // any other error of the system
+};
+
+// The read fault a system error stands for, when opening or reading failed.
+ReadFault readFaultFor(std::error_code error);
+
+// Reads a regular file of at most `limit` bytes. Says why not, without
+// blocking, for anything else: a missing file, a folder, a FIFO, a socket, a
+// link to a device, a read error or a larger file. `text` changes only on
+// success.
+ReadFault readSmallFileOrSayWhy(const std::filesystem::path& file, std::uintmax_t limit, std::string& text);
+
+// As readSmallFileOrSayWhy, true on success.
 bool readSmallFile(const std::filesystem::path& file, std::uintmax_t limit, std::string& text);
 
 // Replaces `target` with `text` atomically: the text goes to `target` + ".tmp",
 // is flushed to the disk, then renamed over the target. On failure the old
-// target is intact and the ".tmp" file is removed.
-bool replaceFile(const std::filesystem::path& target, std::string_view text);
+// target is intact and the ".tmp" file is removed. Returns the system's error,
+// empty on success.
+std::error_code replaceFileOrSayWhy(const std::filesystem::path& target, std::string_view text);
 
-// Writes `text` straight to `target` (no temporary file), truncating it.
-bool writeFile(const std::filesystem::path& target, std::string_view text);
+// As replaceFileOrSayWhy, true on success.
+bool replaceFile(const std::filesystem::path& target, std::string_view text);
 
 }  // namespace lumora

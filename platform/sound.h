@@ -24,6 +24,10 @@ class SoundPlayer {
   // Starts image `id` and returns at once; false when it did not start (no
   // image for that id, no sound output, or the system refused).
   bool play(int id);
+  // False once open() found no sound output on this machine.
+  bool hasOutput() const;
+  // Loudness 0..1 of every sound from now on; no effect before open().
+  void setVolume(float volume);
 
  private:
   struct Output;

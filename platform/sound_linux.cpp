@@ -33,6 +33,10 @@ void SoundPlayer::open(std::span<const std::vector<uint8_t>> images) {
   }
 }
 
+void SoundPlayer::setVolume(float volume) {
+  if (output_->deviceOpened) SetMasterVolume(volume);
+}
+
 bool SoundPlayer::play(int id) {
   Output& out = *output_;
   if (id < 0 || static_cast<size_t>(id) >= out.loaded.size() || !out.loaded[id]) return false;
@@ -41,6 +45,10 @@ bool SoundPlayer::play(int id) {
   PlaySound(out.voices[id]);
   out.playing = id;
   return true;
+}
+
+bool SoundPlayer::hasOutput() const {
+  return output_->deviceOpened;
 }
 
 SoundPlayer::~SoundPlayer() {

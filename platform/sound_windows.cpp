@@ -10,12 +10,19 @@ namespace lumora {
 
 struct SoundPlayer::Output {
   std::span<const std::vector<uint8_t>> images;
+  bool device = false;
 };
 
 SoundPlayer::SoundPlayer() : output_(std::make_unique<Output>()) {}
 
 void SoundPlayer::open(std::span<const std::vector<uint8_t>> images) {
   output_->images = images;
+  // PlaySoundA fails quietly without a wave output device; ask once instead.
+  output_->device = waveOutGetNumDevs() > 0;
+}
+
+bool SoundPlayer::hasOutput() const {
+  return output_->device;
 }
 
 bool SoundPlayer::play(int id) {
@@ -24,6 +31,13 @@ bool SoundPlayer::play(int id) {
   // A failed start is only reported: the game plays on silently.
   return PlaySoundA(reinterpret_cast<LPCSTR>(images[id].data()), nullptr, SND_MEMORY | SND_NODEFAULT | SND_ASYNC) !=
          FALSE;
+}
+
+void SoundPlayer::setVolume(float volume) {
+  // The wave output's volume for this program: the low word the left
+  // channel, the high word the right.
+  const DWORD level = static_cast<DWORD>(volume * 0xFFFF);
+  waveOutSetVolume(nullptr, level | (level << 16));
 }
 
 SoundPlayer::~SoundPlayer() {

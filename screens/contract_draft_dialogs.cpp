@@ -72,7 +72,7 @@ void App::drawContractDialog() {
     ui.drawWrappedText(contractTexts[i].description,
                        {card.x + contractInset, card.y + contractTextDrop, contractTextWidth, contractTextHeight},
                        contractTextSize, theme::muted);
-    if (ui.wasClicked(card, true)) {
+    if (ui.wasClicked(card, true, contractTexts[i].title)) {
       act({ActionKind::Contract, i + 1});
       closeDialog();
     }

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "raylib.h"
 #include "screens/screen_rules.h"
+#include "ui/button_look.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -24,6 +25,47 @@ constexpr Rectangle soundButton{1000, 19, 56, 37};
 constexpr Rectangle helpButton{1066, 19, 56, 37};
 constexpr Rectangle menuButton{1132, 19, 120, 37};
 
+// The speaker symbol on the sound button, in units from its centre.
+constexpr float speakerBoxLeft = -12, speakerBoxWidth = 6, speakerBoxHalfHeight = 4;
+constexpr float speakerConeRight = 1, speakerConeHalfHeight = 10;
+constexpr float waveInner[2] = {5, 10}, waveThickness = 2, waveHalfAngle = 50;
+constexpr float crossLeft = 6, crossRight = 14, crossHalfHeight = 5, markThickness = 2.5f;
+constexpr float slashCentreX = -5, slashHalfWidth = 12, slashHalfHeight = 12;
+
+enum class SpeakerState { On, Muted, NoDevice };
+
+// A speaker from primitives: box and cone, then two waves while sound is on,
+// a cross while muted, and a slash through it all without a sound device.
+void drawSpeaker(Vector2 c, SpeakerState state, Color color) {
+  const float boxRight = c.x + speakerBoxLeft + speakerBoxWidth;
+  DrawRectangleRec({c.x + speakerBoxLeft, c.y - speakerBoxHalfHeight, speakerBoxWidth, 2 * speakerBoxHalfHeight},
+                   color);
+  // The cone widens from the box to the right, as two triangles in the
+  // counter-clockwise order raylib fills.
+  const Vector2 nearTop{boxRight, c.y - speakerBoxHalfHeight}, nearBottom{boxRight, c.y + speakerBoxHalfHeight};
+  const Vector2 farTop{c.x + speakerConeRight, c.y - speakerConeHalfHeight};
+  const Vector2 farBottom{c.x + speakerConeRight, c.y + speakerConeHalfHeight};
+  DrawTriangle(nearTop, nearBottom, farBottom, color);
+  DrawTriangle(nearTop, farBottom, farTop, color);
+  const Vector2 mouth{c.x + speakerConeRight, c.y};
+  switch (state) {
+    case SpeakerState::On:
+      for (float inner : waveInner)
+        DrawRing(mouth, inner, inner + waveThickness, -waveHalfAngle, waveHalfAngle, 12, color);
+      break;
+    case SpeakerState::Muted:
+      DrawLineEx({c.x + crossLeft, c.y - crossHalfHeight}, {c.x + crossRight, c.y + crossHalfHeight}, markThickness,
+                 theme::coral);
+      DrawLineEx({c.x + crossLeft, c.y + crossHalfHeight}, {c.x + crossRight, c.y - crossHalfHeight}, markThickness,
+                 theme::coral);
+      break;
+    case SpeakerState::NoDevice:
+      DrawLineEx({c.x + slashCentreX - slashHalfWidth, c.y + slashHalfHeight},
+                 {c.x + slashCentreX + slashHalfWidth, c.y - slashHalfHeight}, markThickness, color);
+      break;
+  }
+}
+
 }  // namespace
 
 void App::drawHeader() {
@@ -40,10 +82,21 @@ void App::drawHeader() {
 
   ui.drawCenteredText(anteText(game), anteCentre.x, anteCentre.y, 24, theme::gold, true);
 
-  // The label shows the state before this frame's click, the tooltip the state after it.
-  const bool soundClicked = ui.button(soundButton, audio.muted ? "M" : "~", theme::blue, false, true);
-  if (soundClicked) audio.muted = !audio.muted;
-  ui.showTooltip(audio.muted ? "Unmute sound (M)" : "Mute sound (M)", soundButton);
+  // The symbol shows the state before this frame's click, the tooltip the
+  // state after it. Without a sound device there is nothing to switch.
+  const bool soundEnabled = !audio.noDevice;
+  const SpeakerState speaker = audio.noDevice ? SpeakerState::NoDevice
+                               : audio.muted  ? SpeakerState::Muted
+                                              : SpeakerState::On;
+  const bool soundClicked = ui.button(soundButton, "", theme::blue, false, soundEnabled);
+  const Color symbol =
+      buttonLook(theme::blue, false, soundEnabled, soundEnabled && ui.isHovered(soundButton), soundButton.width).label;
+  drawSpeaker({soundButton.x + soundButton.width / 2, soundButton.y + soundButton.height / 2}, speaker, symbol);
+  if (soundClicked) toggleMute();
+  if (audio.noDevice)
+    ui.showTooltip(noSoundDeviceText, soundButton);
+  else
+    ui.showTooltip(audio.muted ? "Unmute sound (M)" : "Mute sound (M)", soundButton);
 
   if (ui.button(helpButton, "?", theme::blue, false, true)) {
     openDialog(HandReference);

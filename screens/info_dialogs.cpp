@@ -99,10 +99,10 @@ DeckPlace deckPlace(const Game& game, int id) {
   return contains(game.drawPile, id) ? DeckPlace::InDeck : DeckPlace::Used;
 }
 
-// Everything the grid shows: each card's face and where it is.
-std::string deckGridKey(const Game& game) {
-  std::string key;
-  key.reserve(deckSize * 5);
+// Everything the grid shows: each card's face and where it is, in the card look.
+std::string deckGridKey(const Game& game, const CardLook& look) {
+  std::string key(1, static_cast<char>('0' + cardLookBits(look)));
+  key.reserve(deckSize * 5 + 1);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = game.cards[id];
     key += static_cast<char>('A' + card.rank);
@@ -132,7 +132,7 @@ void drawDeckGrid(Ui& ui, const Game& game) {
 
 void App::prepareDeckGrid() {
   if (dialog() != Deck) return;
-  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game),
+  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game, ui.cardLook),
                  [this] { drawDeckGrid(ui, game); });
 }
 
@@ -147,7 +147,7 @@ void App::drawDeckDialog() {
 
   // 52 cards drawn from shapes cost more than the rest of the frame: pasted
   // from their picture while the deck stands still.
-  if (!pastePicture(ui.deckGridPicture, deckGridKey(game))) drawDeckGrid(ui, game);
+  if (!pastePicture(ui.deckGridPicture, deckGridKey(game, ui.cardLook))) drawDeckGrid(ui, game);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = game.cards[id];
     std::string tip = card.foil ? "Foil: +35 chips" : "Standard";

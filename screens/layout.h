@@ -1,11 +1,12 @@
 // Geometry that depends on counts, as pure functions shared by the flat
-// screens, the 3D hand, hover and the self-check.
+// screens, hover and the self-check. The hand row itself is in ui/hand_row.h.
 #pragma once
 
 #include <vector>
 
 #include "core/card.h"
 #include "raylib.h"
+#include "ui/hand_row.h"
 
 namespace lumora {
 
@@ -25,19 +26,6 @@ inline constexpr float shopTitleSize = 32.0f;
 // The score panel above the hand, and its details button inside its top-right corner.
 inline constexpr Rectangle scorePanelRect{516.0f, 308.0f, 696.0f, 153.0f};
 inline constexpr Rectangle scoreDetailsRect{1166.0f, 341.0f, 36.0f, 32.0f};
-
-// The hand row: cards 104 x 145 at a 117 pitch, centred on x 772, tops at y 573.
-inline constexpr float handCardWidth = 104.0f;
-inline constexpr float handCardHeight = 145.0f;
-inline constexpr float handCardPitch = 117.0f;
-inline constexpr float handCentreX = 772.0f;
-inline constexpr float handTopY = 573.0f;
-
-// Card `index` of `count` in the hand, raised by `lift` canvas units.
-inline Rectangle handCardRect(int count, int index, float lift) {
-  const float left = handCentreX - (handCardPitch * static_cast<float>(count) - 13.0f) / 2.0f;
-  return Rectangle{left + handCardPitch * static_cast<float>(index), handTopY - lift, handCardWidth, handCardHeight};
-}
 
 // The miniature last played cards under the score panel: 36 x 52 at a 44 pitch, centred on x 772.
 inline Rectangle lastPlayedCardRect(int count, int index) {

@@ -18,8 +18,15 @@ constexpr Rectangle resumeButton{menuButtonX, 259, menuButtonWidth, 48};
 constexpr Rectangle newRunButton{menuButtonX, 324, menuButtonWidth, 45};
 constexpr Rectangle soundButton{menuButtonX, 385, menuButtonWidth, 45};
 constexpr Rectangle handReferenceButton{menuButtonX, 446, menuButtonWidth, 45};
-constexpr Rectangle saveQuitButton{menuButtonX, 507, menuButtonWidth, 45};
-constexpr float menuFooterY = 600, menuFooterSize = 16;
+constexpr Rectangle settingsButton{menuButtonX, 507, menuButtonWidth, 45};
+constexpr Rectangle saveQuitButton{menuButtonX, 568, menuButtonWidth, 45};
+constexpr float menuFooterY = 632, menuFooterSize = 16;
+// While saving fails: the way out that gives up the unsaved actions, with the
+// panel grown to hold it, the footer moved below it and a line saying what is lost.
+constexpr Rectangle unsavedMenuPanel{428, 130, 424, 600};
+constexpr Rectangle quitUnsavedButton{menuButtonX, 626, menuButtonWidth, 40};
+constexpr float unsavedFooterY = 678, unsavedLossY = 700;
+constexpr const char* unsavedLossText = "Quitting now loses what you did since the last save.";
 
 // New-run confirmation.
 constexpr Rectangle confirmPanel{428, 239, 424, 321};
@@ -32,7 +39,7 @@ constexpr Rectangle keepPlayingButton{468, 469, 344, 43};
 }  // namespace
 
 void App::drawMenuDialog() {
-  drawDialogFrame(ui, menuPanel);
+  drawDialogFrame(ui, offersQuitWithoutSaving() ? unsavedMenuPanel : menuPanel);
   ui.drawCenteredText("LUMORA", menuCentreX, menuTitleY, menuTitleSize, theme::ink, true);
   ui.drawCenteredText("POKER", menuCentreX, menuSubtitleY, menuSubtitleSize, theme::mint, true);
 
@@ -43,19 +50,23 @@ void App::drawMenuDialog() {
     if (!replacingRunLosesProgress(game)) startConfiguredRun();
     return;
   }
-  if (ui.button(soundButton, audio.muted ? "Sound off" : "Sound on", theme::line, false, true))
-    audio.muted = !audio.muted;
+  const char* soundLabel = audio.noDevice ? "No sound device" : audio.muted ? "Sound off" : "Sound on";
+  if (ui.button(soundButton, soundLabel, theme::line, false, !audio.noDevice)) toggleMute();
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
-  if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) {
-    saveRun();
-    if (!saveFailed) quitRequested = true;
-  }
+  if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);
+  if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) saveAndQuit();
 
-  if (saveFailed)
-    ui.drawCenteredText(saveFailedText, menuCentreX, menuFooterY, menuFooterSize, theme::coral, false);
-  else
+  if (offersQuitWithoutSaving()) {
+    if (ui.button(quitUnsavedButton, "Quit without saving", theme::coral, false, true)) quitWithoutSaving();
+    ui.drawCenteredText(saveFailedText, menuCentreX, unsavedFooterY, menuFooterSize, theme::coral, false);
+    ui.drawCenteredText(unsavedLossText, menuCentreX, unsavedLossY, menuFooterSize, theme::muted, false);
+  } else if (withoutDataFolder) {
+    ui.drawCenteredText("No home folder found. This session is not saved.", menuCentreX, menuFooterY, menuFooterSize,
+                        theme::coral, false);
+  } else {
     ui.drawCenteredText(previewSession ? "Preview session" : "Your run saves automatically.", menuCentreX, menuFooterY,
                         menuFooterSize, theme::muted, false);
+  }
 }
 
 void App::drawNewRunDialog() {

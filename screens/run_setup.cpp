@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/share_messages.h"
 #include "core/modes.h"
 #include "persistence/build_profile.h"
 #include "persistence/daily_seed.h"
@@ -45,6 +46,9 @@ constexpr float noticeSize = 18, noticeLineGap = 5;
 constexpr Rectangle exportButton{168, 600, 190, 38};
 constexpr Rectangle importButton{372, 600, 190, 38};
 constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
+// The plate that lights up behind a fresh library line and fades.
+constexpr Rectangle libraryFlashPlate{572, 594, 546, 32};
+constexpr float libraryFlashAlpha = 0.35f;
 constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
 constexpr Rectangle startRunButton{838, 652, 276, 47};
 
@@ -99,7 +103,10 @@ void App::drawRunSetup() {
   ui.interactive = !buildFilePrompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
-  if (!runLoadNotice.empty()) drawNotice(ui, runLoadNotice, runNoticeBox);
+  // Why there was no run to resume, and what became of damaged settings.
+  const std::string notice = runLoadNotice.empty() || settingsNotice.empty() ? runLoadNotice + settingsNotice
+                                                                             : runLoadNotice + " " + settingsNotice;
+  if (!notice.empty()) drawNotice(ui, notice, runNoticeBox);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
     openDialog(Menu);
     return;
@@ -107,7 +114,7 @@ void App::drawRunSetup() {
 
   for (int i = 0; i < modeCount; ++i) {
     const Rectangle card = modeCard(i);
-    if (ui.wasClicked(card, true)) setupMode = i;
+    if (ui.wasClicked(card, true, modeNames[i])) setupMode = i;
     const bool selected = setupMode == i;
     drawChoiceCard(ui, card, selected);
     ui.drawDisplayText(modeNames[i], card.x + modeNameInset, modeNameY, modeNameSize,
@@ -120,7 +127,7 @@ void App::drawRunSetup() {
   ui.drawText("STARTING STYLE", titleX, starterCaptionY, smallSize, theme::gold, true);
   for (int j = 0; j < starterCount; ++j) {
     const Rectangle card = starterCard(j);
-    if (ui.wasClicked(card, true)) setupStarter = j;
+    if (ui.wasClicked(card, true, starterNames[j])) setupStarter = j;
     drawChoiceCard(ui, card, setupStarter == j);
     ui.drawText(starterNames[j], card.x + starterNameInset, starterNameY, starterNameSize, theme::ink, true);
     ui.drawWrappedText(starterDescriptions[j],
@@ -140,6 +147,10 @@ void App::drawRunSetup() {
 
   if (ui.button(exportButton, "Export current build", theme::line, false, true)) askForBuildFile(true);
   if (ui.button(importButton, "Import shared build", theme::line, false, true)) askForBuildFile(false);
+  if (libraryMessageFlash > 0.0f) {
+    const float fade = libraryFlashAlpha * libraryMessageFlash / libraryMessageFlashSeconds;
+    ui.drawBox(libraryFlashPlate, Fade(theme::gold, fade), Fade(theme::gold, 2 * fade), 0.2f);
+  }
   ui.drawFittedText(libraryMessage, libraryMessageBox, smallSize, theme::muted, false);
 
   if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
@@ -204,19 +215,22 @@ void App::drawBuildFilePrompt() {
 }
 
 void App::exportBuildTo(const std::filesystem::path& path) {
-  libraryMessage = exportBuild(captureBuild(game), path) ? "Build exported. Share the file yourself."
-                                                         : "Export failed. Check the selected folder.";
+  // Written whole beside the target and renamed over it: a file already
+  // there survives a failed export.
+  std::error_code ignored;
+  const bool replacing = std::filesystem::is_regular_file(path, ignored);
+  showLibraryMessage(exportResultText(exportBuildOrSayWhy(captureBuild(game), path), replacing));
 }
 
 void App::importBuildFrom(const std::filesystem::path& path) {
   BuildProfile profile;
-  if (!importBuild(path, profile)) {
-    libraryMessage = "That file is not a valid Lumora build. The current run is unchanged.";
+  if (const ImportFault fault = importBuildOrSayWhy(path, profile); fault != ImportFault::None) {
+    showLibraryMessage(importFailureText(fault));
     return;
   }
   BuildLibrary updated = library;
   if (!updated.add(profile)) {
-    libraryMessage = "That build is already in the library.";
+    showLibraryMessage("That build is already in the library.");
     return;
   }
   // A full library drops its weakest build, which may be the one just read:
@@ -224,12 +238,12 @@ void App::importBuildFrom(const std::filesystem::path& path) {
   bool kept = false;
   for (const BuildProfile& entry : updated.profiles) kept = kept || sameBuild(entry, profile);
   if (!kept) {
-    libraryMessage = "The library is full of stronger builds. Nothing was added.";
+    showLibraryMessage("The library is full of stronger builds. Nothing was added.");
     return;
   }
   library = std::move(updated);
-  libraryMessage = library.save(libraryPath) ? "Build imported. Your next Echo run can use it."
-                                             : "Build imported for this session; the library could not be saved.";
+  showLibraryMessage(library.save(libraryPath) ? "Build imported. Your next Echo run can use it."
+                                               : "Build imported for this session; the library could not be saved.");
 }
 
 }  // namespace lumora

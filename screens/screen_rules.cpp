@@ -217,8 +217,7 @@ std::string earningsLine(const Game& game) {
 }
 
 bool offerAlreadyOwned(const Game& game, const Offer& offer) {
-  return offer.kind == Relic &&
-         std::find(game.ownedRelics.begin(), game.ownedRelics.end(), offer.value) != game.ownedRelics.end();
+  return offer.kind == Relic && owns(game, offer.value);
 }
 
 std::string buyLabel(const Game& game, const Offer& offer) {

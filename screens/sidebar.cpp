@@ -129,7 +129,7 @@ void App::drawRelicRow() {
         ui.showTooltip(
             std::string(relics[static_cast<size_t>(relic)].description) + " / Move slots to change scoring order.",
             slot);
-      if (!onArrow && ui.wasClicked(slot, true)) {
+      if (!onArrow && ui.wasClicked(slot, true, relics[static_cast<size_t>(relic)].name)) {
         inspectRelic(i);
       }
     } else {

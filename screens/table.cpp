@@ -147,7 +147,7 @@ void App::drawTable() {
     const Card& card = game.cards[static_cast<size_t>(id)];
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
     const bool hovered = ui.isHovered(rect);
-    if (hovered) rect.y -= hoverRise;
+    if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
     if (flatCards)
       ui.drawCard(card, rect, contains(game.selected, id), !scoresUnderBoss(game.boss(), card.suit), false);
 

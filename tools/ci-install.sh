@@ -4,16 +4,13 @@
 # unpacks it and runs both programs from the unpacked tree. Reuses build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 started=$SECONDS
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() {
   echo "ci-install: $*" >&2
   exit 1
-}
-png_size() {
-  # Width and height from the PNG header (IHDR at bytes 16..23, big-endian).
-  od -An -t u1 -j 16 -N 8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
 }
 version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [ -n "$version" ] || fail "no project version in CMakeLists.txt"

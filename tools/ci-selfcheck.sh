@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The game checking itself in CI: runs the scripted self-check (--smoke-test)
 # at both window sizes, with the 3D table and with the flat table forced, and
-# fails when any run fails, printing its report; captures all nine preview
+# fails when any run fails, printing its report; captures all eleven preview
 # scenes at both sizes into BUILD/scenes; runs the frame bench once briefly.
 # Usage: tools/ci-selfcheck.sh [BUILD]   (default build/). Needs a display:
 # without one it starts itself again under Xvfb.
 set -uo pipefail
 cd "$(dirname "$0")/.."
+source tools/lib.sh
 build=$(realpath "${1:-build}")
 game="$build/lumora-poker"
 bench="$build/tools/frame-bench/lumora-frame-bench"
@@ -43,7 +44,7 @@ selfcheck() {
   local passes=0
   [ -f "$dir/ui-smoke.txt" ] && passes=$(grep -c '^PASS ' "$dir/ui-smoke.txt")
   echo "self-check $label: exit code $code, $passes steps passed"
-  if [ "$code" -ne 0 ] || [ "$passes" -ne 47 ]; then
+  if [ "$code" -ne 0 ] || [ "$passes" -ne "$selfcheck_steps" ]; then
     echo "--- $dir/ui-smoke.txt" >&2
     cat "$dir/ui-smoke.txt" >&2 2>/dev/null || echo "(no report)" >&2
     [ -f "$dir/ui-smoke-failure.png" ] && echo "failure picture: $dir/ui-smoke-failure.png" >&2
@@ -56,11 +57,11 @@ selfcheck small -- --small
 selfcheck flat "$flat_switch" -- 
 selfcheck flat-small "$flat_switch" -- --small
 
-# The nine scenes, to look at after each run.
+# The eleven scenes, to look at after each run.
 for size in large small; do
   out="$build/scenes/$size"
   mkdir -p "$out"
-  for scene in modes draft rules contracts shop deck lost won selected; do
+  for scene in "${preview_scenes[@]}"; do
     rm -f "$out/$scene.png"
     opts=(--scene "$scene" --capture "$out/$scene.png")
     [ "$size" = small ] && opts+=(--small)

@@ -10,13 +10,13 @@ stage() { echo "ci-windows: $* ($((SECONDS - started)) s)"; }
 
 bash tools/setup-windows.sh
 source tools/deps.sh
+source tools/lib.sh
 install_missing ci-windows wine wine64 xvfb xauth
 stage "tools ready"
 
 # Only what the Wine runs need.
 build=build-windows
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DLUMORA_WINDOWS_PREFIX="$WINDOWS_PREFIX" -DCMAKE_PREFIX_PATH="$WINDOWS_PREFIX" -DLUMORA_BENCH=OFF >/dev/null
+configure_windows "$build"
 cmake --build "$build" -j "$(nproc)" --target lumora-core-tests lumora-sim lumora-poker
 game="$build/lumora-poker.exe"
 sim="$build/tools/sim/lumora-sim.exe"
@@ -59,10 +59,6 @@ if ! diff <(tr -d '\r' < "$work/windows.save") "$work/linux.save" >/dev/null; th
 fi
 stage "replay matches the Linux build"
 
-png_size() {
-  # Width and height from the PNG header (IHDR at bytes 16..23, big-endian).
-  od -An -t u1 -j 16 -N 8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
-}
 # Windowed runs start a fresh Wine server under their own display: a server
 # left from the runs without one has no desktop to make windows on.
 under_x() {
@@ -93,6 +89,9 @@ if [ "$code" -ne 0 ] && [ ! -s "$work/smoke/ui-smoke.txt" ]; then
 elif [ "$code" -ne 0 ]; then
   echo "ci-windows: --smoke-test failed with exit code $code" >&2
   cat "$work/smoke/ui-smoke.txt" >&2
+  exit 1
+elif [ "$(grep -c '^PASS ' "$work/smoke/ui-smoke.txt")" -ne "$selfcheck_steps" ]; then
+  echo "ci-windows: --smoke-test passed $(grep -c '^PASS ' "$work/smoke/ui-smoke.txt") steps, not $selfcheck_steps" >&2
   exit 1
 else
   stage "self-check passed"

@@ -8,11 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-windows.sh
 source tools/deps.sh
+source tools/lib.sh
 install_missing package-windows fonts-open-sans fonts-crosextra-caladea zip
 
 build=build-windows
-cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
-  -DLUMORA_WINDOWS_PREFIX="$WINDOWS_PREFIX" -DCMAKE_PREFIX_PATH="$WINDOWS_PREFIX" -DLUMORA_BENCH=OFF >/dev/null
+configure_windows "$build"
 cmake --build "$build" -j "$(nproc)" --target lumora-poker lumora-sim
 
 name=LumoraPoker-windows-x86_64

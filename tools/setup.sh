@@ -12,7 +12,7 @@ packages=(
   libgl1-mesa-dev libglu1-mesa-dev libgl1-mesa-dri mesa-utils
   libfontconfig-dev fontconfig
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool
   fonts-open-sans fonts-crosextra-caladea fonts-dejavu-core
   desktop-file-utils appstream

@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the sanitizer build of the unit tests,
-# the bounded fuzz runs, the full suite (windowed tests under Xvfb), then the
-# Windows build under Wine.
+# Sets up, builds and runs every test: the layer and format checks, the
+# sanitizer builds of the unit tests, the bounded fuzz runs, the full suite
+# (windowed tests under Xvfb), the self-check, then the Windows build under Wine.
+#
+#   tools/test.sh --quick   builds and runs the unit and screen tests only, on
+#                           build/ as it is configured (a few minutes when warm),
+#                           after the layer and format checks
 set -euo pipefail
 cd "$(dirname "$0")/.."
+display=(xvfb-run -a -s "-screen 0 1600x1000x24")
+
+if [ "${1:-}" = "--quick" ]; then
+  source tools/deps.sh
+  [ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  bash tools/check-layers.sh
+  bash tools/check-format.sh
+  cmake --build build -j "$(nproc)" --target lumora-core-tests lumora-sim-tests lumora-ui-tests lumora-screen-tests
+  "${display[@]}" ctest --test-dir build --output-on-failure -j "$(nproc)" -L 'unit|window' -LE slow
+  exit 0
+fi
+
 bash tools/build.sh
+bash tools/check-layers.sh
+bash tools/check-format.sh
 bash tools/ci-install.sh
 bash tools/sanitize.sh
 bash tools/fuzz.sh
-xvfb-run -a -s "-screen 0 1600x1000x24" ctest --test-dir build --output-on-failure -j "$(nproc)"
+"${display[@]}" ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/ci-selfcheck.sh build
 bash tools/ci-windows.sh

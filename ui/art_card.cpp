@@ -7,6 +7,7 @@
 #include "core/text.h"
 #include "ui/art_primitives.h"
 #include "ui/card_marks.h"
+#include "ui/look.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
 
@@ -18,19 +19,10 @@ constexpr float cardRoundness = 0.1f;
 constexpr Color noOutline{0, 0, 0, 0};
 constexpr Color shadowFar{2, 7, 15, 125};
 constexpr Color shadowNear{5, 12, 20, 180};
-constexpr Color plainOutline{202, 199, 184, 255};
 constexpr Color backBody{32, 54, 72, 255};
 constexpr Color medallionFill{22, 38, 54, 255};
 constexpr Color cream{255, 252, 240, 255};
 constexpr Color dimmedBody{187, 191, 184, 255};
-constexpr Color wildInk{26, 112, 117, 255};
-constexpr Color redInk{174, 49, 54, 255};
-constexpr Color navyInk{27, 42, 57, 255};
-
-Color suitInk(const Card& card) {
-  if (card.wild) return wildInk;
-  return card.suit == 1 || card.suit == 2 ? redInk : navyInk;
-}
 
 // Pip offsets for ranks 2 to 10 in design units from the card centre.
 using Pips = std::pair<const std::array<float, 2>*, int>;
@@ -83,15 +75,25 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
   // Shadows, then the selection glow.
   drawBox({x + 1, y + 7, w, h}, shadowFar, noOutline, cardRoundness);
   drawBox({x, y + 3, w, h}, shadowNear, noOutline, cardRoundness);
-  Color outline = plainOutline;
+  const CardEdge edge = cardEdge(cardLook, s);
+  Color outline = edge.color;
   if (selected) {
     drawBox({x - 3, y - 3, w + 6, h + 6}, theme::gold, noOutline, cardRoundness);
     outline = theme::gold;
   }
+  // The body with its edge; a thick edge is drawn on its own, over the body.
+  const auto drawBody = [&](Color fill) {
+    if (edge.thickness == 1.0f) {
+      drawBox(rect, fill, outline, cardRoundness);
+    } else {
+      drawBox(rect, fill, noOutline, cardRoundness);
+      DrawRectangleRoundedLinesEx(rect, cardRoundness, 8, edge.thickness, outline);
+    }
+  };
 
   // The back hides everything the card holds.
   if (faceDown) {
-    drawBox(rect, backBody, outline, cardRoundness);
+    drawBody(backBody);
     DrawRectangleRoundedLinesEx({x + 5 * s, y + 5 * s, w - 10 * s, h - 10 * s}, 0.07f, 8, s, theme::gold);
     const Color lattice = Fade(theme::gold, 0.2f);
     // Positions from the index, not summed steps, so rounding never adds or drops a row.
@@ -107,10 +109,11 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
   }
 
   // Face, inner border, rules and the top highlight.
-  const Color ink = suitInk(card);
+  const Color ink = cardInk(card, cardLook);
   const Color body = dimmed ? dimmedBody : cream;
-  drawBox(rect, body, outline, cardRoundness);
-  DrawRectangleRoundedLinesEx({x + 3 * s, y + 3 * s, w - 6 * s, h - 6 * s}, 0.08f, 8, 0.8f * s, Fade(ink, 0.22f));
+  drawBody(body);
+  DrawRectangleRoundedLinesEx({x + 3 * s, y + 3 * s, w - 6 * s, h - 6 * s}, 0.08f, 8, 0.8f * s,
+                              Fade(ink, edge.innerAlpha));
   DrawLineEx({x + 25 * s, y + 8 * s}, {x + w - 9 * s, y + 8 * s}, 0.7f * s, Fade(ink, 0.25f));
   DrawLineEx({x + 9 * s, y + h - 9 * s}, {x + w - 25 * s, y + h - 9 * s}, 0.7f * s, Fade(ink, 0.25f));
   DrawLineEx({x + 7 * s, y + 2 * s}, {x + w - 7 * s, y + 2 * s}, s, WHITE);
@@ -118,9 +121,10 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
   // Corner indices; the lower one stays upright.
   const std::string rank = rankName(card.rank);
   drawDisplayText(rank, x + 7 * s, y + 3 * s, 23 * s, ink, false);
-  drawSuit(card.suit, {x + 14 * s, y + 36 * s}, 6 * s, ink);
+  const float sign = suitSignScale(cardLook);
+  drawSuit(card.suit, {x + 14 * s, y + 36 * s}, 6 * s * sign, ink);
   drawDisplayText(rank, x + w - 14 * s, y + h - 25 * s, 20 * s, ink, true);
-  drawSuit(card.suit, {x + w - 14 * s, y + h - 36 * s}, 5.5f * s, ink);
+  drawSuit(card.suit, {x + w - 14 * s, y + h - 36 * s}, 5.5f * s * sign, ink);
 
   // The centre by rank.
   if (card.rank == 14) {
@@ -170,7 +174,7 @@ void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, 
     drawSuit(card.suit, centre, 5 * s, theme::gold);
   } else {
     const auto [pips, count] = pipsFor(card.rank);
-    for (int i = 0; i < count; ++i) drawSuit(card.suit, fromCentre(pips[i][0], pips[i][1]), 6.8f * s, ink);
+    for (int i = 0; i < count; ++i) drawSuit(card.suit, fromCentre(pips[i][0], pips[i][1]), 6.8f * s * sign, ink);
   }
 
   // Foil stripes keep their one-unit width and fixed offsets at any size.

@@ -4,7 +4,6 @@
 // to load the scene stays inert and the screens draw the flat table.
 #include "ui/scene3d.h"
 
-#include <cstdlib>
 #include <memory>
 #include <tuple>
 
@@ -23,10 +22,6 @@
 namespace lumora {
 
 namespace {
-
-// Set to any non-empty value, the scene's shader fails to load, so the
-// session shows the flat table: how the fallback is exercised on purpose.
-constexpr const char* flatTableVariable = "LUMORA_FLAT_TABLE";
 
 constexpr int tablePictureWidth = 1016, tablePictureHeight = 725;
 constexpr Vector2 tablePictureOrigin{264, 75};
@@ -92,11 +87,13 @@ void Scene3D::setPaperLight(float light) {
 }
 
 void Scene3D::initialize(Ui& ui) {
+  initialize(ui, sceneFragmentShader);
+}
+
+void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   // 1. The shader, its locations and the render textures: without any of
   //    them the scene cannot be drawn and the session stays flat.
-  const char* flatAsked = std::getenv(flatTableVariable);
-  const bool breakShader = flatAsked != nullptr && flatAsked[0] != '\0';
-  shader = LoadShaderFromMemory(sceneVertexShader, breakShader ? brokenFragmentShader : sceneFragmentShader);
+  shader = LoadShaderFromMemory(sceneVertexShader, fragmentShader);
   atlasRectLoc = GetShaderLocation(shader, "atlasRect");
   paperLightLoc = GetShaderLocation(shader, "paperLight");
   tableTarget = LoadRenderTexture(tablePictureWidth, tablePictureHeight);
@@ -138,19 +135,15 @@ void Scene3D::initialize(Ui& ui) {
   SetTextureFilter(tableTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(handTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(atlasTarget.texture, TEXTURE_FILTER_BILINEAR);
-
-  // 5. The card back that tops the deck never changes.
-  BeginTextureMode(backTarget);
-  ClearBackground(BLANK);
-  ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
-  EndTextureMode();
+  // The card back that tops the deck is drawn with the atlas (renderAtlas),
+  // so it follows the card look.
 }
 
 void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt,
                       Vector2 pointer) {
   if (!ready) return;
 
-  const uint64_t atlas = atlasKeyFor(game.cards, game.boss());
+  const uint64_t atlas = atlasKeyFor(game.cards, game.boss(), cardLookBits(ui.cardLook));
   if (atlas != atlasKey) {
     renderAtlas(ui, game);
     atlasKey = atlas;
@@ -172,6 +165,11 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
 
 void Scene3D::renderAtlas(Ui& ui, const Game& game) {
   ++atlasRenders;
+  BeginTextureMode(backTarget);
+  ClearBackground(BLANK);
+  ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
+  EndTextureMode();
+
   const int boss = game.boss();
   BeginTextureMode(atlasTarget);
   ClearBackground(BLANK);
@@ -321,15 +319,19 @@ Ui::~Ui() = default;
 
 void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt,
                         bool handFollowsPointer) {
+  // The flat table forced or chosen: nothing of the scene is made or kept up to date.
+  if (flatTable || flatTableChosen) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);
   }
-  scene3D->prepare(*this, game, cardLift, shopFelt, handFollowsPointer ? mouse : offCanvasPointer);
+  // Reduced motion: a card under the pointer neither lifts nor tilts.
+  const bool follow = handFollowsPointer && !reducedMotion;
+  scene3D->prepare(*this, game, cardLift, shopFelt, follow ? mouse : offCanvasPointer);
 }
 
 bool Ui::hasScene3D() const {
-  return scene3D != nullptr && scene3D->ready;
+  return !flatTable && !flatTableChosen && scene3D != nullptr && scene3D->ready;
 }
 
 void Ui::drawScene3D() {

@@ -33,6 +33,8 @@ Texture2D grain(Color color, bool wavy);
 class Scene3D {
  public:
   void initialize(Ui& ui);
+  // With another fragment stage: how a test makes the scene fail to load.
+  void initialize(Ui& ui, const char* fragmentShader);
   // `shopFelt` and `pointer` as the screens show them: the felt in the shop's
   // colour, and the pointer the hand follows (off the hand while the table
   // takes no input).

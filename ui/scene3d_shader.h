@@ -48,8 +48,4 @@ void main() {
 }
 )";
 
-// Stands in for the fragment stage when a session asks for the flat table,
-// so the real load failure path is what runs.
-inline constexpr const char* brokenFragmentShader = "#version 330\nthis stage does not compile\n";
-
 }  // namespace lumora

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,7 @@
 #include "core/card.h"
 #include "raylib.h"
 #include "ui/cached_picture.h"
+#include "ui/look.h"
 #include "ui/path_prompt.h"
 
 namespace lumora {
@@ -43,10 +47,37 @@ class Ui {
   bool isHovered(Rectangle rect) const;
   // The tip of the area `rect`; the panel is placed so it never covers `rect`.
   void showTooltip(std::string_view text, Rectangle rect);
-  bool wasClicked(Rectangle rect, bool enabled = true);
+  // `label` names the area in this frame's record of controls.
+  bool wasClicked(Rectangle rect, bool enabled = true, std::string_view label = {});
   // A disabled button under the pointer shows `whyDisabled` as its tip.
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
               std::string_view whyDisabled = {});
+
+  // The controls drawn this frame, in drawing order, kept until the next
+  // beginFrame: so tests and the self-check find a control by its label
+  // rather than by coordinates copied from a screen.
+  struct DrawnControl {
+    std::string_view label;  // the button's label; the area's, empty when it has none
+    Rectangle rect;
+    bool live;       // enabled and drawn while widgets react, so it could take a click
+    bool tookClick;  // it took this frame's click
+  };
+  int drawnControlCount() const { return static_cast<int>(controls_.size()); }
+  DrawnControl drawnControl(int index) const;
+  std::optional<DrawnControl> clickedControl() const;
+
+  // An on/off switch; true when clicked.
+  bool toggle(Rectangle rect, bool on, bool enabled = true);
+  // A row of buttons, one per label, the current one lit; the index clicked, or -1.
+  int choice(Rectangle rect, std::span<const char* const> labels, int current);
+  // A horizontal slider over `track`, value 0..1. Pressed on the track it
+  // follows the pointer while the button is held (`held` remembers that
+  // between frames); `released` reports the frame the button came up.
+  struct SliderMove {
+    float value;
+    bool released;
+  };
+  SliderMove slider(Rectangle track, float value, bool& held);
   // The modal path prompt over the whole canvas; Open while it stays up.
   PromptOutcome pathPrompt(PathPrompt& prompt, const TextInput& input);
 
@@ -76,7 +107,11 @@ class Ui {
 
   Vector2 mouse{0, 0};
   bool clicked = false;
+  // The left button is down this frame (set by the frame loop, like `clicked`).
+  bool mouseHeld = false;
   bool interactive = true;
+  // The session draws the flat table and never loads the 3D scene.
+  bool flatTable = false;
   std::unique_ptr<Scene3D> scene3D;
   Font bodyFont{};
   Font boldFont{};
@@ -86,6 +121,12 @@ class Ui {
   std::string tooltip;
   // The area the tooltip belongs to.
   Rectangle tooltipAnchor{};
+
+  // What the player chose: how cards are drawn, whether things move, and
+  // the flat table in place of the 3D scene.
+  CardLook cardLook;
+  bool reducedMotion = false;
+  bool flatTableChosen = false;
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.
@@ -103,6 +144,7 @@ class Ui {
   void drawTooltip();
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled);
+  void recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }
   // Copies a text into a reused buffer so raylib gets a terminated string.
   const char* terminated(std::string_view text);
@@ -111,6 +153,18 @@ class Ui {
   std::string textBuffer_;
   std::string lineBuffer_;
   std::vector<std::string> wrapBuffer_;
+
+  // This frame's controls; the labels live end to end in one buffer, both
+  // reserved once so recording allocates nothing in a frame.
+  struct ControlRecord {
+    uint32_t labelStart;
+    uint32_t labelLength;
+    Rectangle rect;
+    bool live;
+    bool tookClick;
+  };
+  std::vector<ControlRecord> controls_;
+  std::string controlLabels_;
 };
 
 }  // namespace lumora

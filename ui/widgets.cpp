@@ -10,6 +10,9 @@ namespace {
 
 constexpr int cornerSegments = 8;
 constexpr Color buttonShadow{3, 8, 15, 180};
+// Room for the busiest frame's controls and their labels.
+constexpr size_t controlsReserved = 128;
+constexpr size_t controlLabelsReserved = 4096;
 
 }  // namespace
 
@@ -18,6 +21,12 @@ void Ui::beginFrame(bool interactiveFrame) {
   clickTaken = false;
   pointerWanted = false;
   interactive = interactiveFrame;
+  if (controls_.capacity() == 0) {
+    controls_.reserve(controlsReserved);
+    controlLabels_.reserve(controlLabelsReserved);
+  }
+  controls_.clear();
+  controlLabels_.clear();
 }
 
 void Ui::clearTooltip() {
@@ -56,8 +65,27 @@ bool Ui::takeClick(Rectangle rect, bool enabled) {
   return true;
 }
 
-bool Ui::wasClicked(Rectangle rect, bool enabled) {
-  return takeClick(rect, enabled);
+void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick) {
+  controls_.push_back({static_cast<uint32_t>(controlLabels_.size()), static_cast<uint32_t>(label.size()), rect,
+                       interactive && enabled, tookClick});
+  controlLabels_.append(label);
+}
+
+Ui::DrawnControl Ui::drawnControl(int index) const {
+  const ControlRecord& c = controls_[static_cast<size_t>(index)];
+  return {std::string_view(controlLabels_).substr(c.labelStart, c.labelLength), c.rect, c.live, c.tookClick};
+}
+
+std::optional<Ui::DrawnControl> Ui::clickedControl() const {
+  for (int i = 0; i < drawnControlCount(); ++i)
+    if (controls_[static_cast<size_t>(i)].tookClick) return drawnControl(i);
+  return std::nullopt;
+}
+
+bool Ui::wasClicked(Rectangle rect, bool enabled, std::string_view label) {
+  const bool taken = takeClick(rect, enabled);
+  recordControl(rect, label, enabled, taken);
+  return taken;
 }
 
 bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled,
@@ -77,7 +105,9 @@ bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primar
              look.labelSize, 0.25f, look.label);
 
   if (!enabled && !whyDisabled.empty()) showTooltip(whyDisabled, rect);
-  return takeClick(rect, enabled);
+  const bool taken = takeClick(rect, enabled);
+  recordControl(rect, label, enabled, taken);
+  return taken;
 }
 
 }  // namespace lumora

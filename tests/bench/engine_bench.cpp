@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/five_card_rank.h"
 #include "core/game.h"
 #include "core/hands.h"
 #include "core/relics.h"
-#include "platform/evaluator.h"
 
 using namespace lumora;
 
@@ -44,7 +44,7 @@ BENCHMARK(BM_BareTableLookup);
 void BM_Evaluate5Cards(benchmark::State& state) {
   int a = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(evaluate_5cards(a, a + 5, a + 10, a + 15, a + 33));
+    benchmark::DoNotOptimize(rankFiveCards(a, a + 5, a + 10, a + 15, a + 33));
     a = (a + 1) % 18;
   }
 }

@@ -1,6 +1,9 @@
 #include "persistence/build_library.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include <fstream>
 
@@ -386,4 +389,68 @@ TEST(ShareFile, ImportRefusalsLeaveTheProfileUntouched) {
     EXPECT_EQ(out.ante, 9) << name;
   }
   EXPECT_FALSE(importBuild(folder.path / "missing.lumorabuild", out));
+}
+
+// Each way an import can fail is told apart, so the player learns which
+// file to fix; the profile read into stays as it was.
+TEST(ShareFile, ImportFaultsSayWhich) {
+  TempFolder folder("share-faults");
+  const BuildProfile p = profileAt(4, 5);
+  const auto good = folder.path / "good.lumorabuild";
+  const auto foreign = folder.path / "notes.lumorabuild";
+  const auto large = folder.path / "large.lumorabuild";
+  writeText(good, "LUMORA_BUILD 1\n" + profileText(p));
+  writeText(foreign, "LUMORA_LIBRARY 1 0\n");
+  writeText(large, std::string(shareFileLimit + 1, ' '));
+  std::filesystem::create_directories(folder.path / "a-folder");
+  struct Case {
+    std::filesystem::path path;
+    ImportFault fault;
+  };
+  std::vector<Case> cases = {
+      {good, ImportFault::None},
+      {folder.path / "missing.lumorabuild", ImportFault::Missing},
+      {folder.path / "missing-folder" / "x.lumorabuild", ImportFault::Missing},
+      {good / "x.lumorabuild", ImportFault::Missing},  // a file where a folder should be
+      {folder.path / "a-folder", ImportFault::Folder},
+      {foreign, ImportFault::NotABuild},
+      {large, ImportFault::TooLarge},
+  };
+#ifndef _WIN32
+  const auto pipe = folder.path / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  cases.push_back({pipe, ImportFault::Unreadable});
+#endif
+  for (const Case& c : cases) {
+    BuildProfile out = profileAt(9, 42);
+    EXPECT_EQ(importBuildOrSayWhy(c.path, out), c.fault) << c.path;
+    EXPECT_EQ(out.seed, c.fault == ImportFault::None ? p.seed : 42u) << c.path;
+  }
+}
+
+// An export is written beside its target and renamed over it: when it fails,
+// a file already there keeps every byte, and the system's reason comes back.
+TEST(ShareFile, AFailedExportLeavesTheOldFileAndSaysWhy) {
+  TempFolder folder("share-export-fail");
+  const auto path = folder.path / "friend.lumorabuild";
+  const BuildProfile old = profileAt(4, 5);
+  ASSERT_FALSE(exportBuildOrSayWhy(old, path));
+  const std::string before = readText(path);
+  // The temporary cannot be made: something that is not a file holds its
+  // name. (Wine opens such a name as a file; Windows and POSIX refuse it.)
+#ifndef _WIN32
+  std::filesystem::create_directories(folder.path / "friend.lumorabuild.tmp" / "inside");
+  const std::error_code error = exportBuildOrSayWhy(profileAt(6, 7), path);
+  EXPECT_TRUE(error);
+  EXPECT_EQ(readText(path), before);
+  EXPECT_FALSE(exportBuild(profileAt(6, 7), path));
+#endif
+
+  // A missing folder is reported as such.
+  const std::error_code missing = exportBuildOrSayWhy(old, folder.path / "missing-folder" / "x.lumorabuild");
+#ifndef _WIN32
+  EXPECT_EQ(missing, std::errc::no_such_file_or_directory);
+#else
+  EXPECT_TRUE(missing);
+#endif
 }

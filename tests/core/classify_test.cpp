@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/five_card_rank.h"
 #include "core/hands.h"
 #include "hand_notation.h"
-#include "platform/evaluator.h"
 
 using namespace lumora;
 using lumora::testing::handOf;
@@ -111,7 +111,7 @@ int classifyStepByStep(const std::vector<Card>& cards) {
       while (std::find(taken.begin(), taken.end(), (card.rank - 2) * 4 + suit) != taken.end()) suit = (suit + 1) % 4;
       taken.push_back((card.rank - 2) * 4 + suit);
     }
-    const int r = evaluate_5cards(taken[0], taken[1], taken[2], taken[3], taken[4]);
+    const int r = rankFiveCards(taken[0], taken[1], taken[2], taken[3], taken[4]);
     const int lastOfCategory[] = {10, 166, 322, 1599, 1609, 2467, 3325, 6185};
     int category = 8;
     for (int last : lastOfCategory) category -= r > last;

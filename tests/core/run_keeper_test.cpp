@@ -48,7 +48,7 @@ TEST(RunKeeper, ALostRunRecordsItsBuildOnce) {
     EXPECT_EQ(library.profiles.size(), 1u);
     EXPECT_EQ(stamp(libraryPath), before);
     Game loaded(2);
-    ASSERT_TRUE(loaded.load(savePath));
+    ASSERT_TRUE(loadRun(loaded, savePath));
     EXPECT_TRUE(loaded.buildRecorded);
     EXPECT_EQ(loaded.phase, phase);
   }
@@ -65,7 +65,7 @@ TEST(RunKeeper, UnwritableLibraryRetriesAndFailsWhileTheRunIsSaved) {
     EXPECT_FALSE(g.buildRecorded);
     EXPECT_TRUE(library.profiles.empty());
     Game loaded(2);
-    ASSERT_TRUE(loaded.load(savePath));
+    ASSERT_TRUE(loadRun(loaded, savePath));
     EXPECT_EQ(loaded.phase, Lost);
     EXPECT_FALSE(loaded.buildRecorded);
   }
@@ -109,7 +109,7 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
   const Game newer = midBlindRun();
   Game older(424242);
   older.cash = 77;
-  ASSERT_TRUE(older.save(folder.path / "run.save"));
+  ASSERT_TRUE(saveRun(older, folder.path / "run.save"));
 
   Game g(1);
   fs::path unreadable;
@@ -117,7 +117,7 @@ TEST(RunKeeper, LoadPrefersTheNewFileAndFallsBackOnlyWhenItIsMissing) {
   EXPECT_EQ(g.cash, 77);
   EXPECT_EQ(g.message, "Run resumed.");
 
-  ASSERT_TRUE(newer.save(folder.path / "run-v2.save"));
+  ASSERT_TRUE(saveRun(newer, folder.path / "run-v2.save"));
   ASSERT_EQ(loadSavedRun(g, folder.path, unreadable), FileLoad::Loaded);
   EXPECT_EQ(g.cash, newer.cash);
 
@@ -184,33 +184,44 @@ TEST(RunKeeper, UnreadableFilesAreKeptUnderNamesThatNeverCollide) {
   EXPECT_TRUE(keepUnreadable(folder.path / "missing", stamp).empty());
 }
 
+// The first absolute setting wins; with none, the account's folder from the
+// system; with no account folder either, none at all (never the program's
+// own folder, which an installed game cannot write).
 TEST(RunKeeper, DataFolderChoice) {
-  const fs::path exe = "/opt/lumora";
   // Absolute folders: on Windows only with a drive.
 #ifdef _WIN32
   const char* local = "C:/Users/ada/AppData/Local";
   const char* xdg = "C:/xdg";
+  const char* home = "C:/Users/ada";
+  const fs::path account = "C:/Users/ada/AppData/Local";
 #else
   const char* local = "/srv/ada/local";
   const char* xdg = "/xdg";
+  const char* home = "/home/ada";
+  const fs::path account = "/home/ada/.local/share";
 #endif
+  const fs::path homeData = fs::path(home) / ".local" / "share" / "LumoraPoker";
   struct Case {
     const char* local;
     const char* xdg;
     const char* home;
+    fs::path account;
     fs::path expected;
   };
   const std::vector<Case> cases = {
-      {local, xdg, "/home/ada", fs::path(local) / "LumoraPoker"},
-      {nullptr, xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
-      {"", xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
-      {nullptr, nullptr, "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
-      {nullptr, "", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
-      {nullptr, "relative/data", "/home/ada", fs::path("/home/ada/.local/share/LumoraPoker")},
-      {"relative/local", xdg, "/home/ada", fs::path(xdg) / "LumoraPoker"},
-      {"relative/local", nullptr, nullptr, exe},
-      {nullptr, nullptr, nullptr, exe},
-      {"", "", "", exe},
+      {local, xdg, home, account, fs::path(local) / "LumoraPoker"},
+      {nullptr, xdg, home, account, fs::path(xdg) / "LumoraPoker"},
+      {"", xdg, home, account, fs::path(xdg) / "LumoraPoker"},
+      {nullptr, nullptr, home, account, homeData},
+      {nullptr, "", home, account, homeData},
+      {nullptr, "relative/data", home, account, homeData},
+      {"relative/local", xdg, home, account, fs::path(xdg) / "LumoraPoker"},
+      {"relative/local", nullptr, nullptr, account, account / "LumoraPoker"},
+      {nullptr, nullptr, "relative/home", account, account / "LumoraPoker"},
+      {"", "", "", account, account / "LumoraPoker"},
+      {nullptr, nullptr, nullptr, {}, {}},
+      {"relative/local", "relative/data", "relative/home", {}, {}},
+      {nullptr, nullptr, nullptr, "relative/account", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(chooseDataFolder(c.local, c.xdg, c.home, exe), c.expected);
+  for (const Case& c : cases) EXPECT_EQ(chooseDataFolder(c.local, c.xdg, c.home, c.account), c.expected);
 }

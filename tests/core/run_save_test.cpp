@@ -120,12 +120,12 @@ TEST(RunSave, MidBlindRoundTripRestoresEveryFieldAndTheFuture) {
   ASSERT_TRUE(original.valid());
   TempFolder folder("roundtrip");
   const auto path = folder.path / "run-v2.save";
-  ASSERT_TRUE(original.save(path));
+  ASSERT_TRUE(saveRun(original, path));
 
   Game resumed(5);
   resumed.lastPlayed = {Card{}};
   resumed.lastScore.total = 99;
-  ASSERT_TRUE(resumed.load(path));
+  ASSERT_TRUE(loadRun(resumed, path));
   expectSameSavedFields(original, resumed);
   EXPECT_EQ(resumed.message, "Run resumed.");
   EXPECT_TRUE(resumed.lastPlayed.empty());
@@ -156,7 +156,7 @@ TEST(RunSave, FileHoldsExactlyTheWrittenTextAndNoTemporary) {
   TempFolder folder("bytes");
   const auto path = folder.path / "run-v2.save";
   std::ofstream(path) << "an older save";
-  ASSERT_TRUE(g.save(path));
+  ASSERT_TRUE(saveRun(g, path));
   std::ifstream in(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, onDisk(saveText(g)));
@@ -476,13 +476,13 @@ TEST(RunSave, MissingFileAndUnwritableTarget) {
   TempFolder folder("missing");
   Game g(3);
   const std::string text = saveText(g);
-  EXPECT_FALSE(g.load(folder.path / "nothing.save"));
+  EXPECT_FALSE(loadRun(g, folder.path / "nothing.save"));
   // A folder where the save should be: the stream fails mid-read, and the load
   // must refuse it rather than let the failure escape.
   std::filesystem::create_directories(folder.path / "run-v2.save");
-  EXPECT_FALSE(g.load(folder.path / "run-v2.save"));
-  EXPECT_FALSE(g.save(folder.path / "no-such-folder" / "run-v2.save"));
-  EXPECT_FALSE(g.save(""));
+  EXPECT_FALSE(loadRun(g, folder.path / "run-v2.save"));
+  EXPECT_FALSE(saveRun(g, folder.path / "no-such-folder" / "run-v2.save"));
+  EXPECT_FALSE(saveRun(g, ""));
   EXPECT_EQ(saveText(g), text);
 }
 

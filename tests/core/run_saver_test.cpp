@@ -56,7 +56,7 @@ TEST(RunSaver, ABurstOfSavesEndsWithTheLastRunOnDisk) {
 
     // The file on disk is the newest run, as it would load at the next start.
     Game loaded(1);
-    ASSERT_TRUE(loaded.load(target));
+    ASSERT_TRUE(loadRun(loaded, target));
     std::ostringstream again;
     writeRunSave(again, loaded);
     EXPECT_EQ(again.str(), texts.back());

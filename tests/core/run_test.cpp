@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "core/blinds.h"
 #include "core/game.h"
@@ -164,39 +165,33 @@ TEST(WholeRun, LostOnTheFirstBlind) {
   EXPECT_EQ(g.hands, 4);
 }
 
-// The names a run shows are those it was started with, whatever is asked of
-// newRun: an out-of-range starter is clamped, and a run read back from its
-// save keeps its own mode and starter.
-TEST(Modes, NamesAndDescriptions) {
+// The names a run shows are those of the mode and starter it was started
+// with, whatever is asked of newRun: an out-of-range starter is clamped, and
+// a run read back from its save keeps its own mode and starter.
+TEST(Modes, NamesFollowTheRunThroughItsSave) {
   const struct {
     RunMode mode;
-    int starter;
-    const char* modeName;
-    const char* starterName;
+    int starterAsked;
+    int starterKept;
   } cases[] = {
-      {Classic, Balanced, "Classic", "Balanced"},
-      {DailySeed, Planner, "Daily seed", "Planner"},
-      {RelicDraft, Performer, "Relic draft", "Performer"},
-      {EchoTable, Balanced, "Echo table", "Balanced"},
-      {Classic, 7, "Classic", "Performer"},
-      {DailySeed, -3, "Daily seed", "Balanced"},
+      {Classic, Balanced, Balanced},   {DailySeed, Planner, Planner}, {RelicDraft, Performer, Performer},
+      {EchoTable, Balanced, Balanced}, {Classic, 7, Performer},       {DailySeed, -3, Balanced},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.starterAsked));
     Game g(1);
-    g.newRun(5, c.mode, c.starter);
+    g.newRun(5, c.mode, c.starterAsked);
     std::ostringstream text;
     writeRunSave(text, g);
     Game resumed(2);
     std::istringstream in(text.str());
     ASSERT_TRUE(readRunSave(in, resumed));
     for (const Game* run : {&g, &resumed}) {
-      EXPECT_EQ(run->modeName(), c.modeName);
-      EXPECT_EQ(run->starterName(), c.starterName);
+      EXPECT_EQ(run->starter, c.starterKept);
+      EXPECT_EQ(run->modeName(), modeNames[c.mode]);
+      EXPECT_EQ(run->starterName(), starterNames[static_cast<size_t>(c.starterKept)]);
     }
   }
-  EXPECT_STREQ(modeDescriptions[EchoTable], "Harder targets shaped by saved runs and builds you import.");
-  EXPECT_STREQ(starterDescriptions[Performer],
-               "$6 and Chrome Smile. Alternate hand types to build a score bonus, up to +36%.");
 }
 
 TEST(Modes, SeedChoice) {

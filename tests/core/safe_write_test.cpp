@@ -78,6 +78,51 @@ TEST(SafeWrite, FoldersAndSizes) {
   EXPECT_EQ(text, "0123456789");
 }
 
+// A reader says why a file could not be read, and a failed replace gives the
+// system's reason: the import and export messages are built from these.
+TEST(SafeWrite, FailuresSayWhy) {
+  TempFolder folder("say-why");
+  const auto ten = folder.path / "ten";
+  std::ofstream(ten) << "0123456789";
+  std::filesystem::create_directories(folder.path / "dir");
+  struct Case {
+    std::filesystem::path path;
+    std::uintmax_t limit;
+    ReadFault fault;
+  };
+  const std::vector<Case> cases = {
+      {ten, 10, ReadFault::None},
+      {ten, 9, ReadFault::TooLarge},
+      {folder.path / "missing", 10, ReadFault::Missing},
+      {folder.path / "missing" / "x", 10, ReadFault::Missing},
+      {ten / "x", 10, ReadFault::Missing},
+      {folder.path / "dir", 10, ReadFault::Folder},
+  };
+  for (const Case& c : cases) {
+    std::string text = "untouched";
+    EXPECT_EQ(readSmallFileOrSayWhy(c.path, c.limit, text), c.fault) << c.path << " limit " << c.limit;
+    EXPECT_EQ(text, c.fault == ReadFault::None ? "0123456789" : "untouched") << c.path;
+  }
+
+  // What the system said, read as a fault; permissions cannot be staged for
+  // a test run as root, so they are checked here.
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::permission_denied)), ReadFault::Denied);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::operation_not_permitted)), ReadFault::Denied);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::no_such_file_or_directory)), ReadFault::Missing);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::is_a_directory)), ReadFault::Folder);
+  EXPECT_EQ(readFaultFor(std::make_error_code(std::errc::io_error)), ReadFault::Failed);
+
+  EXPECT_FALSE(replaceFileOrSayWhy(folder.path / "new", "text"));
+  const std::error_code missingFolder = replaceFileOrSayWhy(folder.path / "missing" / "x", "text");
+  const std::error_code overFolder = replaceFileOrSayWhy(folder.path / "dir", "text");
+  EXPECT_TRUE(missingFolder);
+  EXPECT_TRUE(overFolder);
+#ifndef _WIN32
+  EXPECT_EQ(missingFolder, std::errc::no_such_file_or_directory);
+  EXPECT_EQ(overFolder, std::errc::is_a_directory);
+#endif
+}
+
 // Killing a process mid-save needs fork, and the special files are POSIX ones;
 // the Windows build checks the replace
 // itself above and under the text file tests.
@@ -133,12 +178,12 @@ TEST(SafeWrite, KilledDuringRunSavesLeavesAWholeRun) {
   const Game second = midBlindRun();
   const std::string firstText = saveText(first);
   const std::string secondText = saveText(second);
-  ASSERT_TRUE(first.save(path));
+  ASSERT_TRUE(saveRun(first, path));
   Game loaded(3);
   killDuringSaves(
-      15, [&](int i) { (i % 2 ? first : second).save(path); },
+      15, [&](int i) { saveRun(i % 2 ? first : second, path); },
       [&] {
-        if (!loaded.load(path)) return false;
+        if (!loadRun(loaded, path)) return false;
         const std::string text = saveText(loaded);
         return text == firstText || text == secondText;
       });
@@ -157,6 +202,20 @@ TEST(SafeWrite, KilledDuringLibrarySavesLeavesAWholeLibrary) {
       [&] { return loaded.load(path) && (loaded.profiles.size() == 1 || loaded.profiles.size() == 8); });
 }
 
+// A share file is written as saves are: a crash mid-export leaves the old
+// file or the new one whole, never a torn one.
+TEST(SafeWrite, KilledDuringExportsLeavesAWholeShareFile) {
+  TempFolder folder("kill-export");
+  const auto path = folder.path / "friend.lumorabuild";
+  const BuildProfile first = captureBuild(Game(21));
+  const BuildProfile second = captureBuild(midBlindRun());
+  ASSERT_TRUE(exportBuild(first, path));
+  BuildProfile read;
+  killDuringSaves(
+      10, [&](int i) { exportBuild(i % 2 ? first : second, path); },
+      [&] { return importBuild(path, read) && (sameBuild(read, first) || sameBuild(read, second)); });
+}
+
 // Every reader of a data file takes only regular files, and refuses anything
 // else at once: a pipe with no writer must not block, a device must not be
 // read without end. An alarm turns a hang into a failure.
@@ -171,7 +230,11 @@ TEST(SafeWrite, ReadersRefuseSpecialFilesWithoutBlocking) {
 
   using Reader = std::function<bool(const std::filesystem::path&)>;
   const std::vector<std::pair<const char*, Reader>> readers = {
-      {"run save", [](const auto& p) { return Game(1).load(p); }},
+      {"run save",
+       [](const auto& p) {
+         Game g(1);
+         return loadRun(g, p);
+       }},
       {"library", [](const auto& p) { return BuildLibrary().load(p); }},
       {"share file",
        [](const auto& p) {
@@ -201,7 +264,7 @@ TEST(SafeWrite, RunSaveCapIsEnforced) {
   text.resize(runSaveFileLimit, '\n');
   std::ofstream(path, std::ios::binary) << text;
   Game g(1);
-  EXPECT_TRUE(g.load(path));
+  EXPECT_TRUE(loadRun(g, path));
   std::ofstream(path, std::ios::binary | std::ios::app) << '\n';
-  EXPECT_FALSE(g.load(path));
+  EXPECT_FALSE(loadRun(g, path));
 }

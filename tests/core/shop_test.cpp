@@ -6,10 +6,14 @@
 
 #include <algorithm>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "core/blinds.h"
 #include "core/game.h"
+#include "core/hands.h"
 #include "core/relics.h"
+#include "hand_notation.h"
 
 using namespace lumora;
 
@@ -341,24 +345,57 @@ TEST(MoveRelic, SwapsNeighboursWithinTheRow) {
   }
 }
 
-TEST(OfferTexts, NamesAndDescriptions) {
+// Each kind of offer is named and described from its own table; an offer
+// that names nothing in its table has no text at all.
+TEST(OfferTexts, EachKindReadsItsOwnTable) {
   const Game g(1);
-  struct Case {
-    Offer offer;
-    const char* name;
-    const char* description;
-  };
-  for (const Case& c : {
-           Case{{Relic, 12, 9, false}, "Compound", "Current multiplier x1.5."},
-           Case{{HandLevel, 1, 3, false}, "Pair +1", "Level up this hand: +15 base chips and +1 mult."},
-           Case{{HandLevel, 9, 3, false}, "Five of a Kind +1", "Level up this hand: +55 base chips and +1 mult."},
-           Case{{DeckUpgrade, 0, 4, false}, "Foil Press", "Three random cards gain +35 chips. Permanent."},
-           Case{{DeckUpgrade, 1, 4, false}, "Wild Ink", "Three random cards become suit-wild. Permanent."},
-           Case{{DeckUpgrade, 2, 4, false}, "Rank Forge", "Three random cards gain one rank. Permanent."},
-           Case{{Extra, 0, 10, false}, "Extra Hand", "One extra hand every blind. Maximum +2."},
-           Case{{Extra, 1, 10, false}, "Extra Discard", "One extra discard every blind. Maximum +2."},
-       }) {
-    EXPECT_EQ(g.offerName(c.offer), c.name);
-    EXPECT_EQ(g.offerDescription(c.offer), c.description);
+  for (int id = 0; id < static_cast<int>(relics.size()); ++id) {
+    EXPECT_EQ(g.offerName({Relic, id, 5, false}), relics[static_cast<size_t>(id)].name) << id;
+    EXPECT_EQ(g.offerDescription({Relic, id, 5, false}), relics[static_cast<size_t>(id)].description) << id;
+  }
+  for (int c = 0; c < categoryCount; ++c)
+    EXPECT_EQ(g.offerName({HandLevel, c, 3, false}), std::string(handNames[static_cast<size_t>(c)]) + " +1");
+  for (int u = 0; u < static_cast<int>(deckUpgradeNames.size()); ++u) {
+    EXPECT_EQ(g.offerName({DeckUpgrade, u, 4, false}), deckUpgradeNames[static_cast<size_t>(u)]);
+    EXPECT_EQ(g.offerDescription({DeckUpgrade, u, 4, false}), deckUpgradeDescriptions[static_cast<size_t>(u)]);
+  }
+  for (int e = 0; e < static_cast<int>(extraNames.size()); ++e) {
+    EXPECT_EQ(g.offerName({Extra, e, 10, false}), extraNames[static_cast<size_t>(e)]);
+    EXPECT_EQ(g.offerDescription({Extra, e, 10, false}), extraDescriptions[static_cast<size_t>(e)]);
+  }
+  for (const Offer& none : {Offer{Relic, 16, 5, false}, Offer{HandLevel, categoryCount, 3, false},
+                            Offer{DeckUpgrade, 3, 4, false}, Offer{Extra, -1, 10, false}}) {
+    EXPECT_EQ(g.offerName(none), "") << none.kind << " " << none.value;
+    EXPECT_EQ(g.offerDescription(none), "") << none.kind << " " << none.value;
+  }
+}
+
+// A level-up promises what buying it adds to a hand of its category, as the
+// scoring counts it: the chips and the mult in its description.
+TEST(OfferTexts, ALevelUpDescribesWhatItAdds) {
+  const char* hands[categoryCount] = {"Ah",
+                                      "Ah Ad",
+                                      "Ah Ad Kc Ks",
+                                      "Ah Ad Ac",
+                                      "9h 10d Jc Qs Kh",
+                                      "2h 5h 9h Jh Kh",
+                                      "Ah Ad Ac Kc Ks",
+                                      "Ah Ad Ac As",
+                                      "9h 10h Jh Qh Kh",
+                                      "Ah Ad Ac As Ah"};
+  for (int c = 0; c < categoryCount; ++c) {
+    SCOPED_TRACE(handNames[static_cast<size_t>(c)]);
+    Game g = inShop(3, 100);
+    g.ownedRelics.clear();
+    const std::vector<Card> played = lumora::testing::handOf(hands[c]);
+    const Score before = g.evaluate(played);
+    ASSERT_EQ(before.category, c);
+    const Offer levelUp{HandLevel, c, 3, false};
+    stock(g, levelUp);
+    ASSERT_TRUE(g.buy(0));
+    const Score after = g.evaluate(played);
+    EXPECT_EQ(g.offerDescription(levelUp), "Level up this hand: +" + std::to_string(after.chips - before.chips) +
+                                               " base chips and +" +
+                                               std::to_string(static_cast<int>(after.mult - before.mult)) + " mult.");
   }
 }

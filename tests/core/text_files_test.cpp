@@ -12,6 +12,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "save_fixtures.h"
+#include "tests/support/scoped_env.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -51,7 +52,7 @@ void expectSystemLineEnds(const std::string& bytes, const std::string& what) {
 TEST(TextFiles, WrittenWithTheSystemLineEnds) {
   TempFolder folder("line-ends");
   const Game run = midBlindRun();
-  ASSERT_TRUE(run.save(folder.path / "run-v2.save"));
+  ASSERT_TRUE(saveRun(run, folder.path / "run-v2.save"));
   expectSystemLineEnds(readBytes(folder.path / "run-v2.save"), "run save");
 
   BuildLibrary library;
@@ -71,7 +72,7 @@ TEST(TextFiles, FilesFromEitherSystemLoad) {
   ASSERT_NE(readBytes(fixtures / "run-crlf.save").find("\r\n"), std::string::npos);
   for (const char* name : {"run-lf.save", "run-crlf.save"}) {
     Game run(5);
-    ASSERT_TRUE(run.load(fixtures / name)) << name;
+    ASSERT_TRUE(loadRun(run, fixtures / name)) << name;
     EXPECT_EQ(saveText(run), lfSave) << name;
   }
 
@@ -92,12 +93,7 @@ TEST(TextFiles, DataFolderWithLettersOutsideAscii) {
   const std::filesystem::path base = folder.path / pathFromUtf8(name);
   const std::u8string baseText = base.u8string();
   const std::string baseUtf8(baseText.begin(), baseText.end());
-#ifdef _WIN32
-  const std::wstring wide = base.wstring();
-  ASSERT_EQ(_wputenv_s(L"LUMORA_TEST_FOLDER", wide.c_str()), 0);
-#else
-  ASSERT_EQ(::setenv("LUMORA_TEST_FOLDER", baseUtf8.c_str(), 1), 0);
-#endif
+  const ScopedEnv folderVariable("LUMORA_TEST_FOLDER", baseUtf8);
   EXPECT_EQ(environmentValue("LUMORA_TEST_FOLDER"), baseUtf8);
   EXPECT_EQ(environmentValue("LUMORA_TEST_UNSET_VARIABLE"), "");
 
@@ -106,10 +102,10 @@ TEST(TextFiles, DataFolderWithLettersOutsideAscii) {
   ASSERT_EQ(data, base / "LumoraPoker");
   ASSERT_FALSE(createFolders(data));
   const Game run = midBlindRun();
-  ASSERT_TRUE(run.save(data / "run-v2.save"));
-  ASSERT_TRUE(run.save(data / "run-v2.save"));  // over the existing file
+  ASSERT_TRUE(saveRun(run, data / "run-v2.save"));
+  ASSERT_TRUE(saveRun(run, data / "run-v2.save"));  // over the existing file
   EXPECT_FALSE(std::filesystem::exists(data / "run-v2.save.tmp"));
   Game back(9);
-  ASSERT_TRUE(back.load(data / "run-v2.save"));
+  ASSERT_TRUE(loadRun(back, data / "run-v2.save"));
   EXPECT_EQ(saveText(back), saveText(run));
 }

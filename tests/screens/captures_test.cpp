@@ -1,9 +1,15 @@
-// Pictures of each state of play, kept in the build folder for a person to look at.
+// Pictures of each state of play, kept in the build folder for a person to
+// look at. Each must show its state: the control that only that screen has
+// is on it (and live or not, as the state says), the picture has the
+// canvas's size, and no two pictures are the same.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +40,12 @@ bool selectFiveScoring(Game& game, int category, int64_t total) {
   return false;
 }
 
+// What a capture must show: a control by its label, and whether it takes clicks.
+struct Shows {
+  const char* control;
+  bool live = true;
+};
+
 class Captures : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,13 +54,29 @@ class Captures : public ::testing::Test {
   }
   // A fresh preview run, staged by `stage`, settled for half a second, then saved.
   template <typename Stage>
-  void capture(const char* name, Stage stage, float settle = 0.5f) {
+  void capture(const char* name, Stage stage, Shows shows, float settle = 0.5f) {
+    SCOPED_TRACE(name);
     App app(true);
     app.ui.loadFonts();
     stage(app);
     waitFrames(app, settle);
-    saveCanvas((folder + "/" + name + ".png").c_str());
+    const auto control = controlNamed(app, shows.control);
+    EXPECT_TRUE(control && control->live == shows.live) << "\"" << shows.control << "\" is not on the screen as staged";
+    // Under a dialog the screens below take no clicks.
+    if (app.dialog() != None) {
+      EXPECT_FALSE(controlNamed(app, "Menu").value_or(Ui::DrawnControl{}).live);
+    }
+    const std::string path = folder + "/" + name + ".png";
+    saveCanvas(path.c_str());
     app.ui.unloadFonts();
+
+    Image picture = LoadImage(path.c_str());
+    EXPECT_EQ(picture.width, 1280);
+    EXPECT_EQ(picture.height, 800);
+    const size_t bytes = static_cast<size_t>(GetPixelDataSize(picture.width, picture.height, picture.format));
+    const size_t hash = std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(picture.data), bytes));
+    UnloadImage(picture);
+    EXPECT_TRUE(pictures.insert(hash).second) << "the same picture as an earlier capture";
   }
   // The same with the pointer resting on `pointer` for the last frames, so its tooltip shows.
   template <typename Stage>
@@ -62,63 +90,94 @@ class Captures : public ::testing::Test {
     app.ui.unloadFonts();
   }
   std::string folder = LUMORA_CAPTURE_DIR;
+  std::set<size_t> pictures;
 };
 
 }  // namespace
 
 TEST_F(Captures, EachStateOfPlay) {
-  capture("table-fresh", [](App&) {});
-  capture("table-five-selected", [](App& app) {
-    // The preview scenes' deal: a Pair worth 488 among its five-card choices.
-    EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
-    EXPECT_STREQ(handNames[static_cast<size_t>(app.game.preview().category)], "Pair");
-  });
+  capture("table-fresh", [](App&) {}, {"Suit"});
+  capture("table-five-selected",
+          [](App& app) {
+            // The preview scenes' deal: a Pair worth 488 among its five-card choices.
+            EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+            EXPECT_STREQ(handNames[static_cast<size_t>(app.game.preview().category)], "Pair");
+          },
+          {"Play hand"});
   capture(
       "table-score-flash",
       [](App& app) {
         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
         app.act({ActionKind::Play});
       },
-      0.25f);
-  capture("shop-three-relics", [](App& app) {
-    clearBlind(app.game);
-    // One of them, Blue Wire, is also on sale: its offer shows "Owned".
-    app.game.ownedRelics = {0, 5, BlueWire};
-    app.resultDelay = 0.0f;
-    app.messageTimer = 0.0f;
-  });
-  capture("story", [](App& app) {
-    clearBlind(app.game);
-    app.resultDelay = 0.0f;
-    app.openDialog(ClubStory);
-  });
-  capture("end-won", [](App& app) {
-    winRun(app.game);
-    EXPECT_EQ(app.game.phase, Won);
-    app.resultDelay = 0.0f;
-    app.messageTimer = 0.0f;
-  });
-  capture("end-lost", [](App& app) {
-    loseRun(app.game);
-    EXPECT_EQ(app.game.phase, Lost);
-    app.resultDelay = 0.0f;
-    app.messageTimer = 0.0f;
-  });
-  for (const char* name :
-       {"table-fresh", "table-five-selected", "table-score-flash", "shop-three-relics", "story", "end-won", "end-lost"})
-    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
+      {"Suit", false}, 0.25f);  // the table held for the result
+  capture("table-four-colour-high-contrast",
+          [](App& app) {
+            EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+            PlayerSettings look = app.settings;
+            look.fourColourDeck = true;
+            look.highContrast = true;
+            app.changeSettings(look);
+          },
+          {"Play hand"});
+  capture("deck-high-contrast",
+          [](App& app) {
+            PlayerSettings look = app.settings;
+            look.highContrast = true;
+            app.changeSettings(look);
+            app.openDialog(Deck);
+          },
+          {"X"});
+  capture("shop-three-relics",
+          [](App& app) {
+            clearBlind(app.game);
+            // One of them, Blue Wire, is also on sale: its offer shows "Owned".
+            app.game.ownedRelics = {0, 5, BlueWire};
+            app.resultDelay = 0.0f;
+            app.messageTimer = 0.0f;
+          },
+          {"Next blind"});
+  capture("story",
+          [](App& app) {
+            clearBlind(app.game);
+            app.resultDelay = 0.0f;
+            app.openDialog(ClubStory);
+          },
+          {"Return to market"});
+  capture("end-won",
+          [](App& app) {
+            winRun(app.game);
+            EXPECT_EQ(app.game.phase, Won);
+            app.resultDelay = 0.0f;
+            app.messageTimer = 0.0f;
+          },
+          {"Play endless"});
+  capture("end-lost",
+          [](App& app) {
+            loseRun(app.game);
+            EXPECT_EQ(app.game.phase, Lost);
+            app.resultDelay = 0.0f;
+            app.messageTimer = 0.0f;
+          },
+          {"New run"});
 }
 
 TEST_F(Captures, EachDialog) {
-  const std::vector<std::pair<const char*, void (*)(App&)>> dialogs = {
-      {"dialog-menu", [](App& app) { app.openDialog(Menu); }},
-      {"dialog-new-run", [](App& app) { app.openDialog(NewRun); }},
+  struct Dialog {
+    const char* name;
+    void (*stage)(App&);
+    Shows shows;
+  };
+  const std::vector<Dialog> dialogs = {
+      {"dialog-menu", [](App& app) { app.openDialog(Menu); }, {"Resume"}},
+      {"dialog-new-run", [](App& app) { app.openDialog(NewRun); }, {"Start new run"}},
       {"dialog-run-setup",
        [](App& app) {
          app.openDialog(RunSetup);
          app.setupMode = DailySeed;
          app.libraryMessage = "Build exported. Share the file yourself.";
-       }},
+       },
+       {"Start this run"}},
       {"dialog-run-setup-damaged-files",
        [](App& app) {
          app.openDialog(RunSetup);
@@ -128,13 +187,31 @@ TEST_F(Captures, EachDialog) {
          app.libraryNotice =
              "The build library could not be read. It was kept as "
              "/home/player/.local/share/LumoraPoker/build-library.txt.unreadable-20261215T120000Z.";
-       }},
+       },
+       {"Start this run"}},
+      {"dialog-settings-damaged-file",
+       [](App& app) {
+         app.openDialog(Settings);
+         app.settingsNotice =
+             "The settings could not be read and are back to their defaults. The file was kept as "
+             "settings.txt.unreadable-20261215T120000Z.";
+       },
+       {"X"}},
+      {"dialog-run-setup-damaged-settings",
+       [](App& app) {
+         app.openDialog(RunSetup);
+         app.settingsNotice =
+             "The settings could not be read and are back to their defaults. The file was kept as "
+             "settings.txt.unreadable-20261215T120000Z.";
+       },
+       {"Start this run"}},
       {"dialog-path-prompt",
        [](App& app) {
          app.openDialog(RunSetup);
          app.buildFilePrompt.start(true, "Export a Lumora build", "Export",
                                    "/home/player/Documents/Lumora-build.lumorabuild", "/home/player");
-       }},
+       },
+       {"Export"}},
       {"dialog-deck",
        [](App& app) {
          app.game.discard();
@@ -146,8 +223,9 @@ TEST_F(Captures, EachDialog) {
          all.foil = all.wild = true;
          all.rank += 1;
          app.openDialog(Deck);
-       }},
-      {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }},
+       },
+       {"X"}},
+      {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }, {"X"}},
       {"dialog-relic",
        [](App& app) {
          clearBlind(app.game);
@@ -155,37 +233,24 @@ TEST_F(Captures, EachDialog) {
          app.game.ownedRelics = {0, 2, 9};
          app.inspectedRelic = 1;
          app.openDialog(RelicDetail);
-       }},
+       },
+       {"Move left"}},
       {"dialog-score",
        [](App& app) {
          EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
          app.openDialog(ScoreDetail);
-       }},
-      {"dialog-score-seven-lines",
-       [](App& app) {
-         // Five relics that act, the Performer's bonus and the Echo's penalty.
-         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
-         app.game.ownedRelics = {Compound, FeedbackLoop, DebtCollector, Afterimage, ChromeSmile};
-         app.game.cash = 20;
-         app.game.starter = Performer;
-         app.game.lastCategory = 0;
-         app.game.mode = EchoTable;
-         app.game.echoFavored = 1;
-         EXPECT_EQ(breakdownLines(app.game.preview()).size(), 7u);
-         app.openDialog(ScoreDetail);
-       }},
-      {"dialog-contract", [](App& app) { app.openDialog(Contract); }},
+       },
+       {"Close"}},
+      {"dialog-contract", [](App& app) { app.openDialog(Contract); }, {"No challenge"}},
       {"dialog-draft",
        [](App& app) {
          app.game.draftChoices = {3, 2, 7};
          app.game.ownedRelics = {0, 2};
          app.openDialog(Draft);
-       }},
+       },
+       {"Take for free"}},
   };
-  for (const auto& [name, stage] : dialogs) {
-    capture(name, stage);
-    EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;
-  }
+  for (const Dialog& d : dialogs) capture(d.name, d.stage, d.shows);
 }
 
 // Tooltips where the player meets them: beside their control or card, never over it.

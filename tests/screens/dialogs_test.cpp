@@ -30,52 +30,15 @@ namespace {
 
 const auto* const dialogWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
+// A case clicks the `nth` control labelled `label`; without a label it only
+// draws the dialog before the check.
 struct DialogClick {
   const char* what;
   std::function<void(App&)> setUp;
-  Rectangle target;
+  const char* label;
   std::function<void(const App&)> check;
+  int nth = 0;
 };
-
-// Panels and controls at the positions players see them.
-constexpr Rectangle menuResume{468, 259, 344, 48};
-constexpr Rectangle menuNewRun{468, 324, 344, 45};
-constexpr Rectangle menuSound{468, 385, 344, 45};
-constexpr Rectangle menuHandReference{468, 446, 344, 45};
-constexpr Rectangle menuSaveQuit{468, 507, 344, 45};
-constexpr Rectangle startNewRun{468, 401, 344, 47};
-constexpr Rectangle keepPlayingConfirm{468, 469, 344, 43};
-constexpr Rectangle setupClose{1080, 86, 36, 34};
-constexpr Rectangle setupExport{168, 600, 190, 38};
-constexpr Rectangle setupImport{372, 600, 190, 38};
-constexpr Rectangle setupKeepPlaying{168, 652, 190, 43};
-constexpr Rectangle setupStart{838, 652, 276, 47};
-constexpr Rectangle deckClose{1084, 95, 59, 36};
-constexpr Rectangle referenceClose{919, 100, 58, 36};
-constexpr Rectangle moveLeft{458, 435, 171, 32};
-constexpr Rectangle moveRight{651, 435, 171, 32};
-constexpr Rectangle sellRelic{458, 477, 364, 44};
-constexpr Rectangle relicClose{458, 536, 364, 40};
-constexpr Rectangle scoreClose{391, 587, 498, 42};
-constexpr Rectangle noChallenge{168, 624, 230, 44};
-constexpr Rectangle decideLater{890, 624, 220, 44};
-constexpr Rectangle passDraft{168, 601, 230, 44};
-constexpr Rectangle backToMarket{890, 601, 220, 44};
-constexpr Rectangle promptConfirm{788, 446, 170, 42};
-constexpr Rectangle promptCancel{322, 446, 170, 42};
-
-Rectangle modeCard(int i) {
-  return {168.0f + 237.0f * static_cast<float>(i), 148, 218, 125};
-}
-Rectangle starterCard(int j) {
-  return {168.0f + 316.0f * static_cast<float>(j), 356, 296, 107};
-}
-Rectangle contractCard(int i) {
-  return {168.0f + 474.0f * static_cast<float>(i % 2), 196.0f + 128.0f * static_cast<float>(i / 2), 450, 108};
-}
-Rectangle takeDraftButton(int i) {
-  return {187.0f + 316.0f * static_cast<float>(i), 497, 258, 38};
-}
 
 void open(App& app, DialogKind kind) {
   app.openDialog(kind);
@@ -113,7 +76,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
   const uint32_t seed = previewSeed;
   const std::vector<DialogClick> cases = {
       // Menu.
-      {"Resume closes the menu", [](App& a) { open(a, Menu); }, menuResume,
+      {"Resume closes the menu", [](App& a) { open(a, Menu); }, "Resume",
        [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"New run asks first, from the run's own choices",
        [](App& a) {
@@ -122,7 +85,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          open(a, Menu);
          a.setupMode = EchoTable;
        },
-       menuNewRun,
+       "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), NewRun);
          EXPECT_EQ(a.setupMode, RelicDraft);
@@ -134,7 +97,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.game.toggle(a.game.hand[0]);  // a selection loses nothing
          open(a, Menu);
        },
-       menuNewRun,
+       "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
          EXPECT_EQ(a.game.mode, RelicDraft);
@@ -148,27 +111,29 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.resultDelay = 0.0f;
          open(a, Menu);
        },
-       menuNewRun,
+       "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
          EXPECT_EQ(a.game.phase, Playing);
          EXPECT_EQ(a.game.blindsReached, 1);
        }},
-      {"Sound toggles mute", [](App& a) { open(a, Menu); }, menuSound,
+      {"Sound toggles mute", [](App& a) { open(a, Menu); }, "Sound on",
        [](const App& a) {
          EXPECT_TRUE(a.audio.muted);
          EXPECT_EQ(a.dialog(), Menu);
        }},
-      {"Hand reference opens it", [](App& a) { open(a, Menu); }, menuHandReference,
+      {"Hand reference opens it", [](App& a) { open(a, Menu); }, "Hand reference",
        [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
-      {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, menuSaveQuit,
+      {"Settings opens them", [](App& a) { open(a, Menu); }, "Settings",
+       [](const App& a) { EXPECT_EQ(a.dialog(), Settings); }},
+      {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, "Save & quit",
        [](const App& a) { EXPECT_TRUE(a.quitRequested); }},
       {"Save & quit stays after a failed save",
        [](App& a) {
          open(a, Menu);
          a.saveFailed = true;  // a preview session does not save, so the flag stands
        },
-       menuSaveQuit, [](const App& a) { EXPECT_FALSE(a.quitRequested); }},
+       "Save & quit", [](const App& a) { EXPECT_FALSE(a.quitRequested); }},
 
       // New-run confirmation.
       {"Keep playing keeps the run and returns to the menu",
@@ -177,7 +142,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.setupMode = RelicDraft;
          open(a, NewRun);
        },
-       keepPlayingConfirm,
+       "Keep playing",
        [seed](const App& a) {
          EXPECT_EQ(a.dialog(), Menu);
          EXPECT_EQ(a.game.mode, Classic);
@@ -194,7 +159,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.burst(WHITE);
          open(a, NewRun);
        },
-       startNewRun,
+       "Start new run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
          EXPECT_EQ(a.game.mode, RelicDraft);
@@ -207,19 +172,19 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
 
       // Run set-up: choices change only the choices until confirmed.
-      {"A mode card selects the mode", [](App& a) { open(a, RunSetup); }, modeCard(2),
+      {"A mode card selects the mode", [](App& a) { open(a, RunSetup); }, modeNames[RelicDraft],
        [](const App& a) {
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.game.mode, Classic);
        }},
-      {"A starter card selects the starter", [](App& a) { open(a, RunSetup); }, starterCard(2),
+      {"A starter card selects the starter", [](App& a) { open(a, RunSetup); }, starterNames[Performer],
        [](const App& a) {
          EXPECT_EQ(a.setupStarter, Performer);
          EXPECT_EQ(a.game.starter, Balanced);
        }},
-      {"X returns to the menu", [](App& a) { open(a, RunSetup); }, setupClose,
+      {"X returns to the menu", [](App& a) { open(a, RunSetup); }, "X",
        [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
-      {"Keep playing closes the set-up", [](App& a) { open(a, RunSetup); }, setupKeepPlaying,
+      {"Keep playing closes the set-up", [](App& a) { open(a, RunSetup); }, "Keep playing",
        [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"Start this run asks for confirmation keeping the choices",
        [](App& a) {
@@ -228,7 +193,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.setupMode = DailySeed;
          a.setupStarter = Performer;
        },
-       setupStart,
+       "Start this run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), NewRun);
          EXPECT_EQ(a.setupMode, DailySeed);
@@ -242,7 +207,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.setupMode = RelicDraft;
          a.setupStarter = Performer;
        },
-       setupStart,
+       "Start this run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
          EXPECT_EQ(a.game.mode, RelicDraft);
@@ -250,10 +215,10 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
 
       // Information dialogs.
-      {"Deck X closes", [](App& a) { open(a, Deck); }, deckClose, [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
-      {"Hand reference X closes", [](App& a) { open(a, HandReference); }, referenceClose,
+      {"Deck X closes", [](App& a) { open(a, Deck); }, "X", [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+      {"Hand reference X closes", [](App& a) { open(a, HandReference); }, "X",
        [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
-      {"Score Close closes", [](App& a) { open(a, ScoreDetail); }, scoreClose,
+      {"Score Close closes", [](App& a) { open(a, ScoreDetail); }, "Close",
        [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"Move left is disabled on the first relic",
        [](App& a) {
@@ -261,7 +226,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.inspectedRelic = 0;
          open(a, RelicDetail);
        },
-       moveLeft,
+       "Move left",
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 3, 5}));
          EXPECT_EQ(a.messageTimer, 0.0f);
@@ -272,7 +237,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.inspectedRelic = 1;
          open(a, RelicDetail);
        },
-       moveRight,
+       "Move right",
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 5, 3}));
          EXPECT_EQ(a.inspectedRelic, 2);
@@ -284,7 +249,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.inspectedRelic = 2;
          open(a, RelicDetail);
        },
-       moveRight,
+       "Move right",
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 3, 5}));
        }},
@@ -294,9 +259,9 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.inspectedRelic = 1;
          open(a, RelicDetail);
        },
-       sellRelic,
+       nullptr,
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics.size(), 2u);
+         EXPECT_FALSE(controlNamed(a, "Sell*"));
          EXPECT_EQ(a.dialog(), RelicDetail);
        }},
       {"In the shop Sell sells for half the price and closes",
@@ -308,7 +273,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.game.cash = 0;
          open(a, RelicDetail);
        },
-       sellRelic,
+       "Sell*",
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, std::vector<int>{0});
          EXPECT_EQ(a.game.cash, relics[3].price / 2);
@@ -320,22 +285,22 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.inspectedRelic = 0;
          open(a, RelicDetail);
        },
-       relicClose, [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+       "Close", [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
 
       // Contract and draft.
-      {"A contract card chooses that contract", [](App& a) { open(a, Contract); }, contractCard(4),
+      {"A contract card chooses that contract", [](App& a) { open(a, Contract); }, "Over the top*",
        [](const App& a) {
          EXPECT_EQ(a.game.contract, 5);
          EXPECT_EQ(a.dialog(), None);
          EXPECT_FALSE(a.game.canChooseContract());
        }},
-      {"No challenge closes the choice", [](App& a) { open(a, Contract); }, noChallenge,
+      {"No challenge closes the choice", [](App& a) { open(a, Contract); }, "No challenge",
        [](const App& a) {
          EXPECT_EQ(a.game.contract, 0);
          EXPECT_FALSE(a.game.canChooseContract());
          EXPECT_EQ(a.dialog(), None);
        }},
-      {"Decide later changes nothing", [](App& a) { open(a, Contract); }, decideLater,
+      {"Decide later changes nothing", [](App& a) { open(a, Contract); }, "Decide later",
        [](const App& a) {
          EXPECT_TRUE(a.game.canChooseContract());
          EXPECT_EQ(a.messageTimer, 0.0f);
@@ -346,7 +311,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          inShopWithDraft(a);
          open(a, Draft);
        },
-       takeDraftButton(0),
+       "Take for free",
        [](const App& a) {
          EXPECT_TRUE(a.game.draftResolved);
          EXPECT_EQ(a.game.ownedRelics.size(), 2u);
@@ -362,17 +327,18 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          ownRelics(a, five);
          open(a, Draft);
        },
-       takeDraftButton(1),
+       "Take for free",
        [](const App& a) {
          EXPECT_FALSE(a.game.draftResolved);
          EXPECT_EQ(a.dialog(), Draft);
-       }},
+       },
+       1},
       {"Pass resolves the draft",
        [](App& a) {
          inShopWithDraft(a);
          open(a, Draft);
        },
-       passDraft,
+       "Pass this draft",
        [](const App& a) {
          EXPECT_TRUE(a.game.draftResolved);
          EXPECT_EQ(a.game.ownedRelics.size(), 1u);
@@ -383,7 +349,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          inShopWithDraft(a);
          open(a, Draft);
        },
-       backToMarket,
+       "Back to market",
        [](const App& a) {
          EXPECT_FALSE(a.game.draftResolved);
          EXPECT_EQ(a.dialog(), None);
@@ -397,7 +363,10 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
     a.ui.boldFont = app->ui.boldFont;
     a.ui.displayFont = app->ui.displayFont;
     c.setUp(a);
-    clickAt(a, c.target);
+    if (c.label != nullptr)
+      click(a, c.label, c.nth);
+    else
+      runFrame(a, Vector2{-10, -10}, false);
     c.check(a);
   }
 }
@@ -424,7 +393,7 @@ TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
   app->openDialog(RunSetup);
   app->setupMode = EchoTable;
   app->openDialog(NewRun);
-  clickAt(*app, startNewRun);
+  click(*app, "Start new run");
   EXPECT_EQ(app->game.mode, EchoTable);
   EXPECT_DOUBLE_EQ(app->game.echoMultiplier, strongest.strength(1));
   EXPECT_EQ(app->game.echoFavored, 5);
@@ -474,14 +443,14 @@ class BuildFiles : public ::testing::Test {
     app->buildFilePrompt.caret = 0;
     app->applyKeys(keys);
     runFrame(*app, {0, 0}, false);
-    clickAt(*app, promptConfirm);
+    click(*app, app->buildFilePrompt.confirmLabel);
   }
   void exportTo(const fs::path& path) {
-    clickAt(*app, setupExport);
+    click(*app, "Export current build");
     answerPrompt(path.string());
   }
   void importFrom(const fs::path& path) {
-    clickAt(*app, setupImport);
+    click(*app, "Import shared build");
     answerPrompt(path.string());
   }
 
@@ -495,7 +464,7 @@ class BuildFiles : public ::testing::Test {
 TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   // The prompt starts at the documents folder with the default name, and
   // Enter takes it as shown.
-  clickAt(*app, setupExport);
+  click(*app, "Export current build");
   ASSERT_TRUE(app->buildFilePrompt.open);
   EXPECT_EQ(app->buildFilePrompt.text, (documents() / "Lumora-build.lumorabuild").string());
   KeyPresses enter;
@@ -522,7 +491,7 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   EXPECT_EQ(app->library.profiles.size(), 1u);
 
   // Escape cancels the prompt, not the set-up, and keeps the last message.
-  clickAt(*app, setupImport);
+  click(*app, "Import shared build");
   KeyPresses escape;
   escape.escape = true;
   escape.text.escape = true;
@@ -533,6 +502,8 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   EXPECT_EQ(app->libraryMessage, "That build is already in the library.");
 }
 
+// Each bad file is named for what is wrong with it, and none changes the
+// run or the library.
 TEST_F(BuildFiles, BadFilesChangeNothing) {
   const std::string notValid = "That file is not a valid Lumora build. The current run is unchanged.";
   const fs::path text = documents() / "notes.lumorabuild";
@@ -547,24 +518,49 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
     out << "LUMORA_BUILD 1\n";
     writeProfile(out, twice);
   }
+  const fs::path pipe = documents() / "pipe.lumorabuild";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const Game before = app->game;
-  for (const fs::path& bad : {text, big, documents() / "twice.lumorabuild", documents(), documents() / "missing"}) {
+  const std::vector<std::pair<fs::path, std::string>> imports = {
+      {text, notValid},
+      {big, "That file is too large to be a Lumora build."},
+      {documents() / "twice.lumorabuild", notValid},
+      {documents(), "That is a folder. Choose a .lumorabuild file inside it."},
+      {documents() / "missing", "There is no file at that path. The current run is unchanged."},
+      {pipe, "That file could not be read. The current run is unchanged."},
+  };
+  for (const auto& [bad, said] : imports) {
     SCOPED_TRACE(bad.string());
     app->libraryMessage.clear();
     importFrom(bad);
-    EXPECT_EQ(app->libraryMessage, notValid);
+    EXPECT_EQ(app->libraryMessage, said);
     EXPECT_TRUE(app->library.profiles.empty());
     EXPECT_FALSE(fs::exists(libraryFile()));
   }
   EXPECT_EQ(app->game.seed, before.seed);
   EXPECT_EQ(app->game.hand, before.hand);
 
-  // A folder or a missing folder cannot be written to.
-  for (const fs::path& bad : {documents(), documents() / "missing" / "x.lumorabuild"}) {
+  // A folder or a missing folder cannot be written to, and the reason is given.
+  const std::vector<std::pair<fs::path, std::string>> exports = {
+      {documents(), "Export failed: that is a folder."},
+      {documents() / "missing" / "x.lumorabuild", "Export failed: that folder does not exist."},
+  };
+  for (const auto& [bad, said] : exports) {
     app->libraryMessage.clear();
     exportTo(bad);
-    EXPECT_EQ(app->libraryMessage, "Export failed. Check the selected folder.") << bad;
+    EXPECT_EQ(app->libraryMessage, said) << bad;
   }
+
+  // Over a friend's file, a failed export leaves every byte of it.
+  const fs::path friendFile = documents() / "friend.lumorabuild";
+  std::ofstream(friendFile) << "their build";
+  fs::create_directories(documents() / "friend.lumorabuild.tmp" / "in-the-way");
+  exportTo(friendFile);
+  if (app->buildFilePrompt.open) click(*app, "Replace");
+  EXPECT_TRUE(app->libraryMessage.starts_with("Export failed: ")) << app->libraryMessage;
+  EXPECT_TRUE(app->libraryMessage.ends_with(" The old file is unchanged.")) << app->libraryMessage;
+  std::ifstream kept(friendFile);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "their build");
 }
 
 TEST_F(BuildFiles, AFullLibraryKeepsItsStrongerBuilds) {
@@ -593,7 +589,7 @@ TEST_F(BuildFiles, TheDesktopDialogIsUsedWhereItCanStart) {
   ::chmod(zenity.c_str(), 0755);
   env.emplace_back("STANDIN_CHOICE", (documents() / "from-desktop").string());
 
-  clickAt(*app, setupExport);
+  click(*app, "Export current build");
   EXPECT_FALSE(app->buildFilePrompt.open);
   EXPECT_EQ(app->libraryMessage, "Build exported. Share the file yourself.");
   EXPECT_TRUE(fs::exists(documents() / "from-desktop.lumorabuild"));

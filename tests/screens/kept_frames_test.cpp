@@ -29,10 +29,6 @@ namespace {
 const auto* const keptFramesWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
 constexpr Vector2 away{-10, -10};
-constexpr Rectangle playButton{292, 742, 230, 42};
-constexpr Rectangle deckClose{1084, 95, 59, 36};
-constexpr Rectangle setupKeepPlaying{168, 652, 190, 43};
-constexpr Rectangle shopNextBlind{1000, 700, 10, 10};
 
 // Enough frames for a card to rise or settle.
 constexpr int settleFrames = 40;
@@ -98,6 +94,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
 
   frames.step = "the deck opened by key and closed by a click";
   frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::deck));
+  const Rectangle deckClose = shownControl(*app, "X");
   frames.hold(*app, centreOf(deckClose), 3);
   frames.frame(*app, centreOf(deckClose), true);
   frames.hold(*app, away, 3);
@@ -106,6 +103,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   frames.step = "a winning hand through its result delay";
   app->game.roundScore = app->game.target() - 1;
   app->noteChange();  // written here as the rules would, not by a control
+  const Rectangle playButton = shownControl(*app, "Play hand");
   frames.frame(*app, centreOf(playButton), true);
   ASSERT_GT(app->resultDelay, 0.0f);
   frames.hold(*app, centreOf(playButton), 70, 0.05f);
@@ -113,8 +111,9 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   EXPECT_FALSE(app->animating());
 
   frames.step = "the pointer over the shop";
-  frames.hold(*app, centreOf(shopNextBlind), 4);
-  EXPECT_FALSE(frames.frame(*app, centreOf(shopNextBlind), false)) << "a still shop draws again";
+  const Rectangle nextBlind = shownControl(*app, "Next blind");
+  frames.hold(*app, centreOf(nextBlind), 4);
+  EXPECT_FALSE(frames.frame(*app, centreOf(nextBlind), false)) << "a still shop draws again";
 
   EXPECT_GT(frames.kept, 30);
   EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
@@ -187,7 +186,8 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     const fs::path folder = app->savePath.parent_path();
 
     frames.step = "leaving the set-up";
-    frames.frame(*app, centreOf(setupKeepPlaying), true);
+    frames.frame(*app, away, false);
+    frames.frame(*app, centreOf(shownControl(*app, "Keep playing")), true);
     frames.hold(*app, away, 4);
     ASSERT_EQ(app->dialog(), None);
 

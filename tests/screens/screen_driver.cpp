@@ -40,12 +40,16 @@ void closeScreenWindow() {
   windowOpen = false;
 }
 
+void drawStaged(App& app) {
+  // The frame loop's own pass: the 3D and flat pictures brought up to date, then the screens.
+  drawCanvas(app, canvas);
+}
+
 void runFrame(App& app, Vector2 pointer, bool click, float dt) {
   app.updateAnimations(dt);
   app.ui.mouse = pointer;
   app.ui.clicked = click;
-  // The frame loop's own pass: the 3D and flat pictures brought up to date, then the screens.
-  drawCanvas(app, canvas);
+  drawStaged(app);
 }
 
 bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
@@ -94,6 +98,52 @@ void KeptFrames::hold(App& app, Vector2 pointer, int count, float dt) {
 void clickAt(App& app, Rectangle rect) {
   runFrame(app, centreOf(rect), true);
   runFrame(app, centreOf(rect), false);
+}
+
+bool labelMatches(std::string_view label, std::string_view wanted) {
+  if (!wanted.empty() && wanted.back() == '*') return label.starts_with(wanted.substr(0, wanted.size() - 1));
+  return label == wanted;
+}
+
+std::optional<Ui::DrawnControl> controlNamed(const App& app, std::string_view label, int nth) {
+  for (const bool liveOnly : {true, false}) {
+    int seen = 0;
+    for (int i = 0; i < app.ui.drawnControlCount(); ++i) {
+      const Ui::DrawnControl c = app.ui.drawnControl(i);
+      if (!labelMatches(c.label, label) || (liveOnly && !c.live)) continue;
+      if (seen++ == nth) return c;
+    }
+  }
+  return std::nullopt;
+}
+
+Rectangle shownControl(const App& app, std::string_view label, int nth) {
+  if (const auto c = controlNamed(app, label, nth)) return c->rect;
+  ADD_FAILURE() << "no control \"" << label << "\" (" << nth << ") on the screen";
+  return Rectangle{-100, -100, 1, 1};
+}
+
+Rectangle controlRect(App& app, std::string_view label, int nth) {
+  runFrame(app, Vector2{-10, -10}, false);
+  return shownControl(app, label, nth);
+}
+
+void click(App& app, std::string_view label, int nth) {
+  const Rectangle rect = controlRect(app, label, nth);
+  const bool couldTake = controlNamed(app, label, nth).value_or(Ui::DrawnControl{}).live;
+  runFrame(app, centreOf(rect), true);
+  if (couldTake) {
+    const auto hit = app.ui.clickedControl();
+    EXPECT_TRUE(hit && labelMatches(hit->label, label))
+        << "the click meant for \"" << label << "\" went to \"" << (hit ? hit->label : "nothing") << "\"";
+  }
+  runFrame(app, centreOf(rect), false);
+}
+
+bool live(App& app, std::string_view label, int nth) {
+  runFrame(app, Vector2{-10, -10}, false);
+  const auto c = controlNamed(app, label, nth);
+  return c && c->live;
 }
 
 bool enabledAt(App& app, Rectangle rect) {

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/app.h"
@@ -31,8 +32,32 @@ class ScreenWindow : public ::testing::Environment {
 // pointer at `pointer` and the left button pressed when `click` is set.
 void runFrame(App& app, Vector2 pointer, bool click, float dt = 1.0f / 60.0f);
 
+// Draws a frame with the pointer and click as they stand, as the frame loop
+// does after its update.
+void drawStaged(App& app);
+
 // A click at the centre of `rect`, then a quiet frame with the pointer still there.
 void clickAt(App& app, Rectangle rect);
+
+// Controls by their label, as the Ui recorded them in the frame just drawn:
+// the `nth` one with that label that could take a click, else, when none
+// could, the `nth` drawn with it. Empty when there is none. A label ending
+// in '*' matches every label that starts with the rest ("Reroll*").
+bool labelMatches(std::string_view label, std::string_view wanted);
+std::optional<Ui::DrawnControl> controlNamed(const App& app, std::string_view label, int nth = 0);
+
+// The rectangle of the control labelled `label` in the frame just drawn; a
+// test failure, and a rectangle off the canvas, when there is none.
+Rectangle shownControl(const App& app, std::string_view label, int nth = 0);
+// The same on a quiet frame drawn now.
+Rectangle controlRect(App& app, std::string_view label, int nth = 0);
+
+// Clicks the centre of the control labelled `label`, as `clickAt` does; when
+// that control could take the click, a test failure unless it did.
+void click(App& app, std::string_view label, int nth = 0);
+
+// Whether the control labelled `label` is drawn and could take a click.
+bool live(App& app, std::string_view label, int nth = 0);
 
 // Whether the control under the centre of `rect` would take a click: the
 // toolkit asks for the pointing hand only over enabled controls.

@@ -1,22 +1,28 @@
-// The screens of play clicked through the real App::render with staged clicks
-// at the layout's points, in a hidden window (run under Xvfb).
+// The screens of play clicked through the real App::render with staged
+// clicks, in a hidden window (run under Xvfb). Controls are found by their
+// label in the Ui's record of the frame, the hand and the relic row by their
+// shared geometry.
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/app.h"
 #include "app/input_latch.h"
+#include "app/smoke_test.h"
 #include "core/modes.h"
+#include "core/relics.h"
 #include "core/shop.h"
+#include "core/story.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/allocation_counter.h"
-
-#if __has_include(<GLFW/glfw3.h>)
-#include <GLFW/glfw3.h>
-#endif
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -41,16 +47,23 @@ class Screens : public ::testing::Test {
   std::unique_ptr<App> app;
 };
 
+// A case clicks the control labelled `label`, or, without one, the area `rect`.
 struct ClickCase {
   const char* what;
   std::function<void(App&)> setUp;
-  Rectangle target;
+  const char* label;
+  Rectangle rect;
   std::function<void(const App&)> check;
 };
 
 void shop(App& app) {
   clearBlind(app.game);
   app.resultDelay = 0.0f;
+}
+
+// The label of reply `r` of story chapter `chapter`, as its button shows it before it is chosen.
+const char* reply(int chapter, int r) {
+  return clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(r)].label;
 }
 
 int relicOfferAt(const Game& game) {
@@ -63,46 +76,66 @@ int relicOfferAt(const Game& game) {
 
 TEST_F(Screens, EachControlCallsWhatItNames) {
   const std::vector<ClickCase> cases = {
-      {"a card selects it", [](App&) {}, handCardRect(8, 2, 0),
+      {"a card selects it", [](App&) {}, nullptr, handCardRect(8, 2, 0),
        [](const App& a) {
          ASSERT_EQ(a.game.selected.size(), 1u);
          EXPECT_EQ(a.game.selected[0], a.game.hand[2]);
        }},
-      {"Play hand plays the selection", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{292, 742, 230, 42},
+      {"Play hand plays the selection",
+       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       "Play hand",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.game.hands, 3);
          EXPECT_NE(a.game.lastScore.total, 0);
          EXPECT_EQ(a.playFlash > 0, true);
        }},
-      {"Discard discards the selection", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{535, 742, 174, 42},
+      {"Discard discards the selection",
+       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       "Discard",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.game.discards, 2);
          EXPECT_TRUE(a.game.selected.empty());
        }},
-      {"Suit sorts by suit", [](App&) {}, Rectangle{907, 742, 92, 42}, [](const App& a) { EXPECT_TRUE(a.sortBySuit); }},
-      {"Rank sorts by rank", [](App& a) { a.sortBySuit = true; }, Rectangle{805, 742, 92, 42},
+      {"Suit sorts by suit", [](App&) {}, "Suit", {}, [](const App& a) { EXPECT_TRUE(a.sortBySuit); }},
+      {"Rank sorts by rank",
+       [](App& a) { a.sortBySuit = true; },
+       "Rank",
+       {},
        [](const App& a) { EXPECT_FALSE(a.sortBySuit); }},
-      {"Clear empties the selection", [](App& a) { a.game.toggle(a.game.hand[0]); }, Rectangle{1080, 742, 172, 42},
+      {"Clear empties the selection",
+       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       "Clear",
+       {},
        [](const App& a) { EXPECT_TRUE(a.game.selected.empty()); }},
-      {"the mode button opens set-up", [](App&) {}, Rectangle{440, 19, 245, 37},
+      {"the mode button opens set-up",
+       [](App&) {},
+       "Classic / Modes",
+       {},
        [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
-      {"the sound button mutes", [](App&) {}, Rectangle{1000, 19, 56, 37},
+      // The sound button draws a symbol, not a label: found by its place.
+      {"the sound button mutes", [](App&) {}, nullptr, Rectangle{1000, 19, 56, 37},
        [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
-      {"? opens the hand reference", [](App&) {}, Rectangle{1066, 19, 56, 37},
-       [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
-      {"Menu opens the menu", [](App&) {}, Rectangle{1132, 19, 120, 37},
-       [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
-      {"i opens the score details", [](App& a) { a.game.toggle(a.game.hand[0]); }, scoreDetailsRect,
+      {"? opens the hand reference", [](App&) {}, "?", {}, [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
+      {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
+      {"i opens the score details",
+       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       "i",
+       {},
        [](const App& a) { EXPECT_EQ(a.dialog(), ScoreDetail); }},
-      {"Table challenge opens the contracts", [](App&) {}, Rectangle{24, 644, 216, 36},
+      {"Table challenge opens the contracts",
+       [](App&) {},
+       "Table challenge",
+       {},
        [](const App& a) { EXPECT_EQ(a.dialog(), Contract); }},
-      {"the deck button opens the deck", [](App&) {}, Rectangle{24, 725, 216, 42},
-       [](const App& a) { EXPECT_EQ(a.dialog(), Deck); }},
+      {"the deck button opens the deck", [](App&) {}, "Deck*", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Deck); }},
       {"an owned relic opens its details",
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
-       relicSlotRect(1),
+       relics[7].name,
+       {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), RelicDetail);
          EXPECT_EQ(a.inspectedRelic, 1);
@@ -111,7 +144,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
-       relicArrowRect(1, -1),
+       nullptr, relicArrowRect(1, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{7, 3}));
          EXPECT_EQ(a.dialog(), None);
@@ -122,7 +155,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
-       relicArrowRect(0, -1),
+       nullptr, relicArrowRect(0, -1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
          EXPECT_EQ(a.dialog(), None);
@@ -131,12 +164,15 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App& a) {
          a.game.ownedRelics = {3, 7};
        },
-       relicArrowRect(1, +1),
+       nullptr, relicArrowRect(1, +1),
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
          EXPECT_EQ(a.dialog(), None);
        }},
-      {"the club button opens the story at this ante", shop, Rectangle{24, 644, 216, 36},
+      {"the club button opens the story at this ante",
+       shop,
+       "Meet*",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), ClubStory);
          EXPECT_EQ(a.storyChapter, 0);
@@ -146,13 +182,16 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          shop(a);
          a.game.cash = 100;
        },
-       Rectangle{0, 0, 0, 0}, nullptr},  // target filled in below from the offers
+       nullptr,
+       {},
+       nullptr},  // target filled in below from the offers
       {"Reroll draws fresh offers",
        [](App& a) {
          shop(a);
          a.game.cash = 100;
        },
-       Rectangle{292, 721, 212, 51},
+       "Reroll*",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.game.rerolls, 1);
          EXPECT_EQ(a.game.cash, 97);
@@ -162,7 +201,8 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          shop(a);
          a.cardLift.fill(20.0f);
        },
-       Rectangle{982, 721, 270, 51},
+       "Next blind",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Playing);
          EXPECT_EQ(a.game.blind, 1);
@@ -173,7 +213,8 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          winRun(a.game);
          a.resultDelay = 0.0f;
        },
-       Rectangle{522, 684, 240, 52},
+       "Play endless",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Shop);
          EXPECT_TRUE(a.game.endless);
@@ -184,7 +225,8 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          winRun(a.game);
          a.resultDelay = 0.0f;
        },
-       Rectangle{782, 684, 240, 52},
+       "New run",
+       {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), RunSetup);
          EXPECT_EQ(a.game.phase, Won);
@@ -196,7 +238,9 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          loseRun(a.game);
          a.resultDelay = 0.0f;
        },
-       Rectangle{652, 604, 240, 52}, [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
+       "New run",
+       {},
+       [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
   };
 
   for (const ClickCase& c : cases) {
@@ -212,17 +256,47 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       EXPECT_TRUE(app->game.offers[static_cast<size_t>(m)].sold);
       EXPECT_EQ(app->game.ownedRelics.size(), owned + 1);
     } else {
-      clickAt(*app, c.target);
+      if (c.label != nullptr)
+        click(*app, c.label);
+      else
+        clickAt(*app, c.rect);
       c.check(*app);
     }
   }
 }
 
+// The game's own self-check, run on the real screens as the frame loop runs
+// it: every step's click lands on the control it names and reaches its state.
+TEST_F(Screens, TheGamesSelfCheckPassesOnTheRealScreens) {
+  const auto report = std::filesystem::temp_directory_path() / ("lumora-self-check-" + std::to_string(::getpid()));
+  const std::vector<UiSmokeTest::Step> steps = smokeTestSteps(*app);
+  {
+    UiSmokeTest smoke(*app, steps, report);
+    int frame = 0;
+    while (!smoke.finished()) {
+      app->updateAnimations(0.05f);  // the frame loop's longest frame, so result delays pass in few frames
+      smoke.beforeFrame(frame);
+      drawStaged(*app);
+      smoke.afterFrame(++frame);
+    }
+    EXPECT_EQ(smoke.exitCode(), UiSmokeTest::passed);
+  }
+  std::ifstream in(report);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), steps.size()) << (lines.empty() ? "" : lines.back());
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(lines[i], "PASS " + steps[i].name);
+  std::filesystem::remove(report);
+}
+
 TEST_F(Screens, EnablingFollowsThePhase) {
   // Nothing selected: the hand's buttons are off, sorting is not.
-  clickAt(*app, Rectangle{292, 742, 230, 42});
+  EXPECT_FALSE(live(*app, "Play hand"));
+  EXPECT_FALSE(live(*app, "Discard"));
+  EXPECT_TRUE(live(*app, "Suit"));
+  click(*app, "Play hand");
   EXPECT_EQ(app->game.hands, 4);
-  clickAt(*app, Rectangle{535, 742, 174, 42});
+  click(*app, "Discard");
   EXPECT_EQ(app->game.discards, 3);
 
   // No money for an offer: its buy button does nothing.
@@ -232,34 +306,39 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   ASSERT_GE(m, 0);
   clickAt(*app, offerBuyRect(app->game.offers, m));
   EXPECT_FALSE(app->game.offers[static_cast<size_t>(m)].sold);
-  clickAt(*app, Rectangle{292, 721, 212, 51});
+  EXPECT_FALSE(live(*app, "Reroll*"));
+  click(*app, "Reroll*");
   EXPECT_EQ(app->game.rerolls, 0);
 
   // In the relic draft "Next blind" waits for the draft, and its button opens the dialog.
   app->game.mode = RelicDraft;
   app->game.draftResolved = false;
-  clickAt(*app, Rectangle{982, 721, 270, 51});
+  EXPECT_FALSE(live(*app, "Next blind"));
+  click(*app, "Next blind");
   EXPECT_EQ(app->game.phase, Shop);
-  clickAt(*app, Rectangle{524, 721, 230, 51});
+  click(*app, "Free relic draft");
   EXPECT_EQ(app->dialog(), Draft);
 }
 
 TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   app->game.roundScore = app->game.target() - 1;
   clickAt(*app, card(0));
-  clickAt(*app, Rectangle{292, 742, 230, 42});
+  click(*app, "Play hand");
   ASSERT_EQ(app->game.phase, Shop);
   EXPECT_GT(app->resultDelay, 1.0f);
 
-  // The table stays and ignores the pointer: the card row and "Next blind" both.
-  const auto handBefore = app->game.hand;
+  // The table stays and ignores the pointer: the card row and its buttons
+  // both; the shop and its "Next blind" are not drawn yet.
   clickAt(*app, card(0));
-  clickAt(*app, Rectangle{982, 721, 270, 51});
+  EXPECT_FALSE(live(*app, "Suit"));
+  click(*app, "Suit");
   EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_FALSE(app->sortBySuit);
+  EXPECT_FALSE(controlNamed(*app, "Next blind"));
   EXPECT_EQ(app->game.phase, Shop);
 
   waitFrames(*app, 1.4f);
-  clickAt(*app, Rectangle{982, 721, 270, 51});
+  click(*app, "Next blind");
   EXPECT_EQ(app->game.phase, Playing);
 }
 
@@ -273,23 +352,24 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   shop(*app);
   // At ante 1 there is only the first chapter to read.
   app->openDialog(ClubStory);
-  EXPECT_FALSE(enabledAt(*app, Rectangle{168, 652, 120, 40}));
-  EXPECT_FALSE(enabledAt(*app, Rectangle{303, 652, 120, 40}));
-  EXPECT_TRUE(enabledAt(*app, Rectangle{186, 524, 414, 46}));
+  EXPECT_FALSE(live(*app, "Previous"));
+  EXPECT_FALSE(live(*app, "Next"));
+  EXPECT_TRUE(live(*app, reply(0, 0)));
 
   app->game.ante = 3;
   app->openDialog(ClubStory);
   EXPECT_EQ(app->storyChapter, 2);
-  EXPECT_FALSE(enabledAt(*app, Rectangle{303, 652, 120, 40}));  // Next: already the last chapter reached
-  clickAt(*app, Rectangle{168, 652, 120, 40});                  // Previous
+  EXPECT_FALSE(live(*app, "Next"));  // already the last chapter reached
+  click(*app, "Previous");
   EXPECT_EQ(app->storyChapter, 1);
-  clickAt(*app, Rectangle{186, 524, 414, 46});  // an earlier chapter cannot be answered
+  EXPECT_FALSE(live(*app, reply(1, 0)));  // an earlier chapter cannot be answered
+  click(*app, reply(1, 0));
   EXPECT_EQ(app->game.storyChoices[1], 0);
-  clickAt(*app, Rectangle{303, 652, 120, 40});
-  clickAt(*app, Rectangle{660, 524, 414, 46});  // the second reply of this ante's chapter
+  click(*app, "Next");
+  click(*app, reply(2, 1));
   EXPECT_EQ(app->game.storyChoices[2], 2);
   EXPECT_EQ(app->dialog(), ClubStory);
-  clickAt(*app, Rectangle{860, 647, 254, 46});
+  click(*app, "Return to market");
   EXPECT_EQ(app->dialog(), None);
 
   // A stale chapter beyond the ones reached is brought back to the last.
@@ -304,19 +384,18 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   // cards score 488 against a target of 300.
   for (int i = 0; i < 5; ++i) clickAt(*app, handCardRect(8, i, 0));
   ASSERT_EQ(app->game.selected.size(), 5u);
-  clickAt(*app, Rectangle{292, 742, 230, 42});
+  click(*app, "Play hand");
   EXPECT_EQ(app->game.roundScore, 488);
   waitFrames(*app, 1.4f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_EQ(app->game.blind, 0);
   EXPECT_GT(app->game.lastEarnings, 0);
   EXPECT_FALSE(app->game.offers.empty());
-  clickAt(*app, Rectangle{982, 721, 270, 51});
+  click(*app, "Next blind");
   EXPECT_EQ(app->game.phase, Playing);
   EXPECT_EQ(app->game.blind, 1);
 }
 
-#if __has_include(<GLFW/glfw3.h>)
 TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   installInputLatch();
   GLFWwindow* window = glfwGetCurrentContext();
@@ -340,7 +419,6 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   takeLatchedInput();
   EXPECT_FALSE(mousePressedThisFrame(MOUSE_BUTTON_LEFT));
 }
-#endif
 
 TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
   // After a play, so the panel shows the last hand and its score.
@@ -356,11 +434,6 @@ TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
 }
 
 TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
-  const Rectangle playHand{292, 742, 230, 42};
-  const Rectangle nextBlind{982, 721, 270, 51};
-  const Rectangle clubButton{24, 644, 216, 36};
-  const Rectangle firstReply{186, 524, 414, 46};
-  const Rectangle returnToMarket{860, 647, 254, 46};
   int blindsCleared = 0;
   for (int step = 0; step < 200 && (app->game.phase == Playing || app->game.phase == Shop); ++step) {
     if (app->resultDelay > 0.0f) {
@@ -369,24 +442,24 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
       // Five cards from the left, as many as the hand has.
       const int count = std::min<int>(5, static_cast<int>(app->game.hand.size()));
       for (int i = 0; i < count; ++i) runFrame(*app, centreOf(handCardRect(8, i, 0)), true);
-      runFrame(*app, centreOf(playHand), true);
+      runFrame(*app, centreOf(controlRect(*app, "Play hand")), true);
     } else {
       ++blindsCleared;
       // Answer the story when it waits, then go on.
       if (app->game.clubStoryPending()) {
-        runFrame(*app, centreOf(clubButton), true);
-        runFrame(*app, centreOf(firstReply), true);
+        click(*app, "Meet*");
+        click(*app, reply(app->storyChapter, 0));
         EXPECT_FALSE(app->game.clubStoryPending());
-        runFrame(*app, centreOf(returnToMarket), true);
+        click(*app, "Return to market");
         EXPECT_EQ(app->dialog(), None);
       }
-      runFrame(*app, centreOf(nextBlind), true);
+      click(*app, "Next blind");
       EXPECT_EQ(app->game.phase, Playing);
     }
   }
   app->updateAnimations(app->resultDelay);
   ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
-  clickAt(*app, Rectangle{652, 604, 240, 52});
+  click(*app, "New run");
   EXPECT_EQ(app->dialog(), RunSetup);
 }

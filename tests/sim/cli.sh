@@ -83,9 +83,16 @@ expect_refused() {
 expect_refused "endless line" "line 1: longer than 4096 bytes" timeout 20 "$sim" replay - < /dev/zero
 head -c 5000 /dev/zero | tr '\0' 'k' > long.actions
 expect_refused "long line" "line 1: longer than 4096 bytes" "$sim" replay long.actions
-yes '# a comment line' | head -n 1100000 > big.actions
+# A script on disk is measured before it is read; one through a pipe is read
+# up to the limit only, and its size is the fault even when a line before it
+# is bad too.
+{ echo plya; yes '# a comment line'; } | head -n 1100000 > big.actions
 expect_refused "large script" "the script is larger than 16777216 bytes" "$sim" replay big.actions
-grep -q "^lumora-sim: big.actions: line $((16777216 / 17 + 1)): " limit.err || fail "large script: line not named: $(cat limit.err)"
+[ "$(cat limit.err)" = "lumora-sim: big.actions: the script is larger than 16777216 bytes" ] ||
+  fail "large script: read before it was refused: $(cat limit.err)"
+{ echo plya; yes '# a comment line'; } | expect_refused "endless pipe" "the script is larger than 16777216 bytes" \
+  timeout 20 "$sim" replay -
+grep -q "^lumora-sim: -: line $((16777216 / 17 + 1)): " limit.err || fail "endless pipe: line not named: $(cat limit.err)"
 printf 'key 1\npl\0ay\n' > nul.actions
 expect_refused "NUL byte" 'line 2: unknown action "pl\x00ay"' "$sim" replay nul.actions
 printf '\xef\xbb\xbfplay\n' > bom.actions
@@ -93,7 +100,40 @@ expect_refused "byte-order mark" 'unknown action "\xef\xbb\xbfplay"' "$sim" repl
 printf 'toggle %s\n' "$(head -c 200 /dev/zero | tr '\0' '9')x" > wordy.actions
 expect_refused "long quote" "\"$(head -c 60 /dev/zero | tr '\0' '9')...\" is not a number" "$sim" replay wordy.actions
 
-# 6. A write error on standard output is a failure, said on standard error.
+# 6. The log never writes over the script, nor over the file on standard
+#    input; it replaces an older log only once it is complete, and a pipe or a
+#    device it is written to stays what it is.
+cp short.actions same.actions
+for way in "same.actions same.actions" "same.actions - < same.actions" "same.actions short.actions < same.actions"; do
+  eval "\"\$sim\" replay --log $way" > same.out 2> same.err
+  code=$?
+  [ "$code" -eq 2 ] || fail "log over the script ($way): exit $code, expected 2"
+  [ ! -s same.out ] || fail "log over the script ($way): printed to standard output"
+  grep -q 'the log would write over it' same.err || fail "log over the script ($way) said: $(cat same.err)"
+  cmp -s short.actions same.actions || fail "log over the script ($way): the script was changed"
+done
+for _ in $(seq 60); do echo "key 9"; done > many.actions
+echo "the log of an earlier run" > kept.log
+# Past a file size limit the log cannot be written whole: the run fails, the old log stays.
+(
+  trap '' XFSZ
+  ulimit -f 1
+  "$sim" replay --log kept.log many.actions > /dev/null 2> kept.err
+)
+code=$?
+[ "$code" -eq 1 ] || fail "log past the size limit: exit $code, expected 1"
+grep -q 'cannot write' kept.err || fail "log past the size limit said: $(cat kept.err)"
+[ "$(cat kept.log)" = "the log of an earlier run" ] || fail "a failed run changed the older log"
+[ "$(ls kept.log*)" = "kept.log" ] || fail "a failed run left files beside the log: $(ls kept.log*)"
+mkfifo log.pipe
+timeout 20 cat log.pipe > piped.log &
+reader=$!
+"$sim" replay --seed 4242 --mode 2 --starter 1 --log log.pipe short.actions > /dev/null || fail "log into a pipe: exit $?"
+wait "$reader"
+[ -p log.pipe ] || fail "the log replaced the pipe it was written to"
+cmp -s piped.log first.log || fail "the log written into a pipe differs"
+
+# 7. A write error on standard output is a failure, said on standard error.
 for command in "replay short.actions" "load first.save" "bench --runs 1"; do
   # shellcheck disable=SC2086
   "$sim" $command > /dev/full 2> full.err
@@ -102,12 +142,12 @@ for command in "replay short.actions" "load first.save" "bench --runs 1"; do
   grep -q "cannot write to standard output" full.err || fail "$command > /dev/full said: $(cat full.err)"
 done
 
-# 7. A small bench completes and reports its signature.
+# 8. A small bench completes and reports its signature.
 "$sim" bench --runs 4 --seed 1 > bench.out || fail "bench exit $?"
 grep -Eq '^signature [0-9a-f]{16}$' bench.out || fail "bench printed no signature"
 grep -q '^runs per second: ' bench.out || fail "bench printed no run rate"
 
-# 5. --help and --version answer on standard output with exit 0; the version is the project's.
+# 9. --help and --version answer on standard output with exit 0; the version is the project's.
 "$sim" --help > help.out 2> help.err || fail "--help exit $?"
 [ ! -s help.err ] || fail "--help wrote to standard error"
 for option in replay bench load --seed --mode --starter --echo-mult --echo-fav --log --runs --help --version; do

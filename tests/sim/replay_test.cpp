@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "persistence/run_save.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/player.h"
 
@@ -78,67 +80,42 @@ std::string slurp(const std::filesystem::path& path) {
 
 }  // namespace
 
-TEST(Replay, ShortScriptMatchesTheSameActionsOnGame) {
-  const std::string script =
-      "# first blind of the default run\n"
-      "sort suit\n"
-      "key 1\n"
-      "key 2\n"
-      "key 2\n"
-      "key 9\n"
-      "play\n"
-      "contract 1\n"
-      "key 8\n"
-      "key 3\n"
-      "discard\n"
-      "clear\n"
-      "sort rank\n"
-      "key 1\n"
-      "next\n"
-      "buy 0\n"
-      "move 0 1\n";
-  Game replayed = startRun(RunSetup{});
-  std::ostringstream log;
-  replay(replayed, parsed(script), &log);
-
-  Game direct(32491);
-  direct.newRun(32491, Classic, Balanced);
-  std::vector<bool> results;
-  direct.sort(true);
-  results.push_back(true);
-  results.push_back(direct.toggle(direct.hand[0]));
-  results.push_back(direct.toggle(direct.hand[1]));
-  results.push_back(direct.toggle(direct.hand[1]));
-  results.push_back(false);  // key 9: the hand holds eight cards
-  results.push_back(direct.play());
-  results.push_back(direct.chooseContract(1));
-  results.push_back(direct.toggle(direct.hand[7]));
-  results.push_back(direct.toggle(direct.hand[2]));
-  results.push_back(direct.discard());
-  direct.selected.clear();
-  results.push_back(true);
-  direct.sort(false);
-  results.push_back(true);
-  results.push_back(direct.toggle(direct.hand[0]));
-  results.push_back(direct.next());
-  results.push_back(direct.buy(0));
-  results.push_back(direct.moveRelic(0, 1));
-
-  expectSameRun(replayed, direct);
-
-  // One log line per action: the action, its result and the message after it.
-  std::istringstream lines(log.str());
-  std::string line;
-  std::vector<std::string> logged;
-  while (std::getline(lines, line)) logged.push_back(line);
-  ASSERT_EQ(logged.size(), results.size());
-  EXPECT_EQ(logged[0].substr(0, 12), "sort suit\t1\t");
-  EXPECT_EQ(logged[4].substr(0, 8), "key 9\t0\t");
-  for (size_t i = 0; i < results.size(); ++i) {
-    const auto tab = logged[i].find('\t');
-    EXPECT_EQ(logged[i].substr(tab + 1, 2), results[i] ? "1\t" : "0\t") << logged[i];
+// A short script on the default run, with what each line must do: the
+// second "key 2" takes back the first, "key 9" has no card, a contract comes
+// too late after a play, and the shop's actions wait for the shop. The log
+// gives each line, its result and the run's sentence after it.
+TEST(Replay, ShortScriptLogsEachResultAndSentence) {
+  const char* const joins = "Chrome Smile joins the table.";
+  const char* const scored = "High Card scored 16.";
+  const char* const dealt = "Fresh cards dealt.";
+  const struct {
+    const char* line;
+    bool ok;
+    const char* message;
+  } expected[] = {
+      {"sort suit", true, joins}, {"key 1", true, joins},   {"key 2", true, joins},        {"key 2", true, joins},
+      {"key 9", false, joins},    {"play", true, scored},   {"contract 1", false, scored}, {"key 8", true, scored},
+      {"key 3", true, scored},    {"discard", true, dealt}, {"clear", true, dealt},        {"sort rank", true, dealt},
+      {"key 1", true, dealt},     {"next", false, dealt},   {"buy 0", false, dealt},       {"move 0 1", false, dealt},
+  };
+  std::string script = "# first blind of the default run\n";
+  std::string log;
+  for (const auto& e : expected) {
+    script += std::string(e.line) + "\n";
+    log += std::string(e.line) + "\t" + (e.ok ? "1" : "0") + "\t" + e.message + "\n";
   }
-  EXPECT_EQ(logged.back().substr(logged.back().rfind('\t') + 1), direct.message);
+  Game game = startRun(RunSetup{});
+  std::ostringstream written;
+  replay(game, parsed(script), &written);
+  EXPECT_EQ(written.str(), log);
+
+  // One card played, two discarded, one selected after the clear.
+  EXPECT_EQ(game.phase, Playing);
+  EXPECT_EQ(game.hands, 3);
+  EXPECT_EQ(game.discards, 2);
+  EXPECT_EQ(game.selected.size(), 1u);
+  EXPECT_EQ(game.hand.size(), 8u);
+  EXPECT_EQ(game.drawPile.size(), 52u - 8 - 1 - 2);
 }
 
 // A longer run across blinds and shops: the bench player's choices written
@@ -248,6 +225,17 @@ TEST(ReplayCommand, BadArgumentsAreRefusedWithUsage) {
       {"replay", "--seed", "12x", "-"},
       {"replay", "--mode", "3", "--echo-mult", "1.9", "-"},
       {"replay", "--mode", "3", "--echo-mult", "nan", "-"},
+      // Every number option is read as strictly as every other.
+      {"replay", "--mode", "3", "--echo-mult", " 1.2", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "1.2 ", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "+1.2", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "1.2x", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "inf", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "", "-"},
+      {"replay", "--seed", " 5", "-"},
+      {"replay", "--mode", "3 ", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "1.2", "--echo-fav", " 2", "-"},
+      {"bench", "--runs", " 5"},
       {"replay", "--mode", "3", "--echo-mult", "1.2", "--echo-fav", "10", "-"},
       {"replay", "--mode", "0", "--echo-mult", "1.2", "-"},
       {"replay", "--mode", "3", "--echo-fav", "2", "-"},
@@ -270,6 +258,98 @@ TEST(ReplayCommand, BadArgumentsAreRefusedWithUsage) {
   }
 }
 
+// The number options take what they say, written as plainly as they come.
+TEST(ReplayCommand, NumberOptionsAcceptTheirWholeRange) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"replay", "--seed", "4294967295", "--mode", "3", "--echo-mult", "1.8", "--echo-fav", "-1", "-"},
+      {"replay", "--seed", "0", "--mode", "3", "--starter", "2", "--echo-mult", "1", "--echo-fav", "9", "-"},
+      {"replay", "--mode", "3", "--echo-mult", "1.25", "-"},
+  };
+  for (const auto& args : cases) {
+    SCOPED_TRACE(args[2] + " " + args[4]);
+    const CommandRun r = run(args, "play\n");
+    EXPECT_EQ(r.code, exitOk) << r.err;
+  }
+}
+
+// A log never writes over the script it replays, under whatever name it is given.
+TEST(ReplayCommand, RefusesALogThatIsTheScript) {
+  const auto dir = scratchDir("log-is-script");
+  const auto script = dir / "run.actions";
+  const std::string text = "key 1\nplay\n";
+  std::ofstream(script, std::ios::binary) << text;
+  std::filesystem::create_hard_link(script, dir / "hard.actions");
+  std::filesystem::create_symlink(script, dir / "soft.actions");
+  for (const auto& log : {script, dir / "hard.actions", dir / "soft.actions", dir / "." / "run.actions"}) {
+    SCOPED_TRACE(log.string());
+    const CommandRun r = run({"replay", "--log", log.string(), script.string()});
+    EXPECT_EQ(r.code, exitBadInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("is the action script"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(script), text);
+  }
+  // Another file beside it is written as usual.
+  const CommandRun r = run({"replay", "--log", (dir / "run.log").string(), script.string()});
+  EXPECT_EQ(r.code, exitOk) << r.err;
+  EXPECT_NE(slurp(dir / "run.log").find("play\t1\t"), std::string::npos);
+}
+
+// The log replaces an existing file whole and leaves every other file alone,
+// the name of its temporary file included; a link keeps pointing at the log.
+TEST(ReplayCommand, LogReplacesTheFileItNames) {
+  const auto dir = scratchDir("log-replace");
+  const auto log = dir / "run.log";
+  std::ofstream(log) << "an older log, longer than the new one will be\n";
+  std::ofstream(dir / "run.log.tmp") << "not ours\n";
+  std::filesystem::create_symlink(log, dir / "link.log");
+  for (const auto& name : {log, dir / "link.log"}) {
+    const CommandRun r = run({"replay", "--log", name.string(), "-"}, "key 1\n");
+    ASSERT_EQ(r.code, exitOk) << r.err;
+    EXPECT_EQ(slurp(log).substr(0, 8), "key 1\t1\t") << slurp(log);
+    EXPECT_EQ(slurp(log).find("older"), std::string::npos);
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.log"));
+  EXPECT_EQ(slurp(dir / "run.log.tmp"), "not ours\n");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"link.log", "run.log", "run.log.tmp"}));
+}
+
+// A script on disk is measured before it is read: one past the limit is
+// refused for its size, not for a fault on its first line.
+TEST(ReplayCommand, ScriptFileOverTheLimitIsRefusedBeforeItIsRead) {
+  const auto dir = scratchDir("large-file");
+  const auto script = dir / "large.actions";
+  std::ofstream(script, std::ios::binary) << "plya\n";
+  std::filesystem::resize_file(script, maxScriptBytes + 1);
+  CommandRun r = run({"replay", script.string()});
+  EXPECT_EQ(r.code, exitBadInput);
+  EXPECT_EQ(r.out, "");
+  EXPECT_EQ(r.err, "lumora-sim: " + script.string() + ": the script is larger than 16777216 bytes\n");
+
+  // At the limit it is read, and its first line is the fault.
+  std::filesystem::resize_file(script, maxScriptBytes);
+  r = run({"replay", script.string()});
+  EXPECT_EQ(r.code, exitBadInput);
+  EXPECT_NE(r.err.find("line 1: unknown action \"plya\""), std::string::npos) << r.err;
+}
+
+// Read from a stream of unknown size, the script is read up to the limit and
+// no further, and refused for its size before any of its lines is judged.
+TEST(ActionsFromAStream, StopAtTheSizeLimitBeforeJudgingALine) {
+  std::string script = "plya\n";
+  while (script.size() <= maxScriptBytes) script += "# a comment line that fills the script\n";
+  std::istringstream in(script + "play\n");
+  std::vector<ScriptLine> actions;
+  std::string error;
+  EXPECT_FALSE(parseActions(in, actions, error));
+  EXPECT_NE(error.find("the script is larger than 16777216 bytes"), std::string::npos) << error;
+  EXPECT_TRUE(actions.empty());
+  // Nothing past the limit was taken from the stream.
+  EXPECT_LE(static_cast<size_t>(in.tellg()), maxScriptBytes + maxScriptLineBytes + 1);
+}
+
 TEST(LoadCommand, RefusesAFileThatIsNotARunSave) {
   const auto dir = scratchDir("load-bad");
   const auto path = dir / "bad.save";
@@ -287,7 +367,7 @@ TEST(LoadCommand, SavedRunComesBackUnchanged) {
   Game game = startRun(RunSetup{});
   replay(game, parsed("key 1\nkey 2\nplay\nkey 4\ndiscard\nkey 2\n"), nullptr);
   const auto path = dir / "run-v2.save";
-  ASSERT_TRUE(game.save(path));
+  ASSERT_TRUE(saveRun(game, path));
   const CommandRun r = run({"load", path.string()});
   EXPECT_EQ(r.code, exitOk) << r.err;
   EXPECT_EQ(r.out, slurp(path));

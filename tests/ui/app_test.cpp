@@ -14,6 +14,7 @@
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
+#include "tests/support/scoped_env.h"
 #include "ui/theme.h"
 
 using namespace lumora;
@@ -29,21 +30,15 @@ KeyPresses numberKey(int n) {
 // A data folder of its own for each test that touches the disk.
 class TempDataFolder {
  public:
-  TempDataFolder() {
-    root = std::filesystem::temp_directory_path() /
-           ("lumora-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(root);
-    ::setenv("LOCALAPPDATA", root.c_str(), 1);
-  }
-  ~TempDataFolder() {
-    ::unsetenv("LOCALAPPDATA");
-    std::filesystem::remove_all(root);
-  }
+  TempDataFolder() { std::filesystem::remove_all(root); }
+  ~TempDataFolder() { std::filesystem::remove_all(root); }
   std::filesystem::path folder() const { return root / "LumoraPoker"; }
 
  private:
   static inline int counter = 0;
-  std::filesystem::path root;
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               ("lumora-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  lumora::testing::ScopedEnv data{"LOCALAPPDATA", root.string()};
 };
 
 std::string readBytes(const std::filesystem::path& path) {
@@ -89,72 +84,6 @@ std::vector<std::pair<const char*, std::string>> damagedVersions(const std::stri
 }
 
 }  // namespace
-
-TEST(AppKeyboard, EscapeTogglesMenuAndClosesDialogs) {
-  App app(true);
-  app.openDialog(Deck);
-  app.inspectedRelic = 0;
-  KeyPresses escape;
-  escape.escape = true;
-  app.applyKeys(escape);
-  EXPECT_EQ(app.dialog(), None);
-  EXPECT_EQ(app.inspectedRelic, -1);
-  app.applyKeys(escape);
-  EXPECT_EQ(app.dialog(), Menu);
-
-  KeyPresses both;
-  both.handReference = true;
-  both.deck = true;
-  app.closeDialog();
-  app.applyKeys(both);
-  EXPECT_EQ(app.dialog(), Deck);  // Tab is checked after H
-}
-
-TEST(AppKeyboard, NumberKeysSelectOnlyCardsInHand) {
-  App app(true);
-  app.game.hand.resize(5);
-  app.applyKeys(numberKey(6));
-  EXPECT_TRUE(app.game.selected.empty());
-  EXPECT_EQ(app.messageTimer, 0.0f);
-
-  app.applyKeys(numberKey(1));
-  EXPECT_EQ(app.game.selected, std::vector<int>{app.game.hand[0]});
-  EXPECT_EQ(app.messageTimer, 0.0f);  // a toggle leaves no sentence to show
-
-  KeyPresses right;
-  right.rightButton = true;
-  app.applyKeys(right);
-  EXPECT_TRUE(app.game.selected.empty());
-}
-
-TEST(AppKeyboard, ResultDelayBlocksPlayKeysButNotEscapeOrMute) {
-  App app(true);
-  app.resultDelay = 1.0f;
-  KeyPresses keys = numberKey(1);
-  keys.enter = true;
-  keys.backspace = true;
-  keys.deck = true;
-  keys.mute = true;
-  app.applyKeys(keys);
-  EXPECT_TRUE(app.game.selected.empty());
-  EXPECT_EQ(app.dialog(), None);
-  EXPECT_TRUE(app.audio.muted);
-
-  KeyPresses escape;
-  escape.escape = true;
-  app.applyKeys(escape);
-  EXPECT_EQ(app.dialog(), Menu);
-}
-
-TEST(AppKeyboard, SortKeysRememberTheOrder) {
-  App app(true);
-  KeyPresses suit;
-  suit.sortSuit = true;
-  app.applyKeys(suit);
-  EXPECT_TRUE(app.sortBySuit);
-  for (size_t i = 1; i < app.game.hand.size(); ++i)
-    EXPECT_LE(app.game.cards[app.game.hand[i - 1]].suit, app.game.cards[app.game.hand[i]].suit);
-}
 
 TEST(AppAnimations, TimersParticlesAndLift) {
   App app(true);
@@ -345,6 +274,7 @@ namespace {
 // What a key press can change, read from the App after it.
 struct Outcome {
   int dialog = None;
+  int inspectedRelic = -1;
   bool muted = false;
   bool sortBySuit = false;
   std::vector<int> hand, selected;
@@ -357,9 +287,9 @@ struct Outcome {
 };
 
 std::ostream& operator<<(std::ostream& out, const Outcome& o) {
-  out << "dialog " << o.dialog << ", muted " << o.muted << ", bySuit " << o.sortBySuit << ", hands " << o.hands
-      << ", discards " << o.discards << ", selected " << o.selected.size() << ", saved " << o.saved << ", timer "
-      << o.messageTimer << ", hand";
+  out << "dialog " << o.dialog << ", relic " << o.inspectedRelic << ", muted " << o.muted << ", bySuit " << o.sortBySuit
+      << ", hands " << o.hands << ", discards " << o.discards << ", selected " << o.selected.size() << ", saved "
+      << o.saved << ", timer " << o.messageTimer << ", hand";
   for (int id : o.hand) out << ' ' << id;
   return out;
 }
@@ -368,6 +298,7 @@ Outcome observe(App& app, const std::filesystem::path& saveFile) {
   app.waitForSaves();  // saves land on the saver thread
   Outcome o;
   o.dialog = app.dialog();
+  o.inspectedRelic = app.inspectedRelic;
   o.muted = app.audio.muted;
   o.sortBySuit = app.sortBySuit;
   o.takeRun(app.game);
@@ -394,9 +325,11 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     RunPhase phase;
     DialogKind dialog;
     float delay;
+    int handCards = handSize;
   };
   const Situation playing{"playing", Playing, None, 0.0f}, dialogOpen{"deck open", Playing, Deck, 0.0f},
-      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f};
+      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f},
+      relicOpen{"relic open", Playing, RelicDetail, 0.0f}, shortHand{"five cards in hand", Playing, None, 0.0f, 5};
   const Change nothing = [](Outcome&, Game) {};
   struct Row {
     const char* key;
@@ -414,16 +347,21 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   const KeyPresses r = pressed([](KeyPresses& k) { k.sortRank = true; });
   const KeyPresses s = pressed([](KeyPresses& k) { k.sortSuit = true; });
   const KeyPresses right = pressed([](KeyPresses& k) { k.rightButton = true; });
+  const KeyPresses hAndTab = pressed([](KeyPresses& k) { k.handReference = k.deck = true; });
+  const KeyPresses five = numberKey(5), six = numberKey(6);
 
   std::vector<Row> rows = {
       {"Escape", escape, playing, [](Outcome& o, Game) { o.dialog = Menu; }},
       {"Escape", escape, dialogOpen, [](Outcome& o, Game) { o.dialog = None; }},
+      {"Escape", escape, relicOpen, [](Outcome& o, Game) { o.dialog = None, o.inspectedRelic = -1; }},
       {"Escape", escape, delayed, [](Outcome& o, Game) { o.dialog = Menu; }},
       {"Escape", escape, shop, [](Outcome& o, Game) { o.dialog = Menu; }},
       {"H", h, playing, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
       {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      // Tab is read after H, so the deck is what stays open.
+      {"H and Tab", hAndTab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
       // A toggle leaves no sentence, so the banner does not come back for it.
       {"1", one, playing,
        [](Outcome& o, Game g) {
@@ -435,6 +373,13 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
          g.toggle(g.hand[1]);
          o.takeRun(g), o.saved = true;
        }},
+      {"5", five, shortHand,
+       [](Outcome& o, Game g) {
+         g.toggle(g.hand[4]);
+         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+       }},
+      // A number beyond the hand is no action at all: no sentence, no save.
+      {"6", six, shortHand, nothing},
       {"Enter", enter, playing,
        [](Outcome& o, Game g) {
          g.play();
@@ -477,9 +422,12 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     TempDataFolder data;
     App app(false);
     const auto saveFile = data.folder() / "run-v2.save";
-    app.openDialog(row.situation.dialog);
+    app.closeDialog();
+    if (row.situation.dialog == RelicDetail) app.inspectedRelic = 0;
+    if (row.situation.dialog != None) app.openDialog(row.situation.dialog);
     app.resultDelay = row.situation.delay;
     app.game.phase = row.situation.phase;
+    app.game.hand.resize(static_cast<size_t>(row.situation.handCards));
     app.sortBySuit = true;
     // One card selected so play and discard can go ahead; the hand reversed so
     // either sort changes it.
@@ -493,11 +441,12 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   }
 }
 
-// The hand reference lists every key and button of the map above, H, Tab and M included.
+// The hand reference lists every key and button of the map above, H, Tab, O and M included.
 TEST(AppKeyboard, TheHelpNamesEveryKey) {
   std::string help;
   for (const char* line : keyHelpLines) help += std::string(line) + "   ";
-  for (const char* key : {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "M ", "Esc ", "F11 "})
+  for (const char* key :
+       {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "O ", "M ", "Esc ", "F11 "})
     EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 
@@ -678,11 +627,11 @@ TEST(AppStartup, RunAndLibraryFiles) {
     TempDataFolder data;
     std::filesystem::create_directories(data.folder());
     if (c.run == CurrentRun) {
-      ASSERT_TRUE(newer.save(data.folder() / "run-v2.save"));
-      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+      ASSERT_TRUE(saveRun(newer, data.folder() / "run-v2.save"));
+      ASSERT_TRUE(saveRun(older, data.folder() / "run.save"));
     }
     if (c.run == OlderRunOnly) {
-      ASSERT_TRUE(older.save(data.folder() / "run.save"));
+      ASSERT_TRUE(saveRun(older, data.folder() / "run.save"));
     }
     if (c.run == DamagedRun) writeBytes(data.folder() / "run-v2.save", "LUMORA_DESKTOP 2\n0 1");
     if (c.library == GoodLibrary) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/scoped_env.h"
+
 using namespace lumora;
 
 namespace {
@@ -27,6 +29,20 @@ TEST(LaunchOptions, FlagsAndValues) {
   EXPECT_TRUE(capture.previewSession);
   EXPECT_FALSE(capture.smokeTest);
   EXPECT_EQ(capture.windowWidth, 1280);
+}
+
+// The flat table is a setting of the whole launch, asked for in the environment.
+TEST(LaunchOptions, FlatTableComesFromTheEnvironment) {
+  const struct {
+    const char* value;
+    bool flat;
+  } cases[] = {{"1", true}, {"0", true}, {"yes", true}, {"", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    lumora::testing::ScopedEnv flat("LUMORA_FLAT_TABLE", c.value);
+    EXPECT_EQ(parse({"--small"}).flatTable, c.flat);
+    EXPECT_EQ(flatTableForced(), c.flat);
+  }
 }
 
 TEST(LaunchOptions, TrailingAndUnknownArgumentsAreIgnored) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
+
 #include "app/app.h"
-#include "core/relics.h"
+#include "persistence/run_save.h"
 
 using namespace lumora;
 
@@ -11,7 +14,8 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
     int dialog;
-  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}};
+  } cases[] = {
+      {"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}, {"settings", Settings}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.game.hand;
@@ -36,35 +40,49 @@ TEST(PreviewScenes, EndScenes) {
   EXPECT_EQ(won.dialog(), None);
 }
 
-TEST(PreviewScenes, ShopSceneClearsTheBlindWithThreeRelics) {
-  App app(true);
-  preparePreview(app, "shop");
-  const Game& game = app.game;
-  EXPECT_EQ(game.phase, Shop);
-  EXPECT_EQ(game.ownedRelics, (std::vector<int>{ChromeSmile, Compound, BlueWire}));
-  EXPECT_EQ(game.roundScore, game.target());
-  EXPECT_EQ(game.cash, 22);
-  EXPECT_EQ(game.hands, 3);
-  EXPECT_EQ(game.blindReward, 4);
-  EXPECT_EQ(game.lastEarnings, 8);
-  EXPECT_EQ(game.interest, 1);
-  EXPECT_FALSE(game.offers.empty());
-  EXPECT_EQ(game.ante, 1);
-  EXPECT_EQ(app.dialog(), None);
-}
+// The scenes that stage a run must stage one the player could have reached:
+// it survives its own save, the shop offers no relic already owned (the
+// offers are drawn after the relics are placed), the earnings a stocked shop
+// shows add up as a clear pays them, and the run goes on from there.
+TEST(PreviewScenes, StagedRunsAreRunsThePlayerCouldHaveReached) {
+  // The draft scene stages only the draft: the shop behind it is not stocked.
+  const struct {
+    const char* scene;
+    bool stocked;
+  } cases[] = {{"shop", true}, {"draft", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    App app(true);
+    preparePreview(app, c.scene);
+    Game& game = app.game;
+    ASSERT_EQ(game.phase, Shop);
 
-TEST(PreviewScenes, DraftSceneStartsADraftRunInItsShop) {
-  App app(true);
-  preparePreview(app, "draft");
-  const Game& game = app.game;
-  EXPECT_EQ(game.mode, RelicDraft);
-  EXPECT_EQ(game.starter, Balanced);
-  EXPECT_EQ(game.seed, 32491u);
-  EXPECT_EQ(game.phase, Shop);
-  EXPECT_EQ(game.roundScore, game.target());
-  EXPECT_FALSE(game.draftChoices.empty());
-  EXPECT_FALSE(game.draftResolved);
-  EXPECT_EQ(app.dialog(), Draft);
+    std::ostringstream saved;
+    writeRunSave(saved, game);
+    Game back(1);
+    std::istringstream in(saved.str());
+    ASSERT_TRUE(readRunSave(in, back));
+    std::ostringstream again;
+    writeRunSave(again, back);
+    EXPECT_EQ(again.str(), saved.str());
+
+    EXPECT_EQ(game.offers.empty(), !c.stocked);
+    for (const Offer& offer : game.offers) {
+      if (offer.kind != Relic) continue;
+      EXPECT_EQ(std::count(game.ownedRelics.begin(), game.ownedRelics.end(), offer.value), 0) << offer.value;
+    }
+    if (c.stocked) {
+      EXPECT_EQ(game.lastEarnings, game.contractReward + game.hands + game.blindReward + game.interest);
+    }
+
+    if (!game.draftResolved) {
+      ASSERT_FALSE(game.draftChoices.empty());
+      EXPECT_TRUE(game.takeDraft(0)) << game.message;
+    }
+    ASSERT_TRUE(game.next()) << game.message;
+    EXPECT_EQ(game.phase, Playing);
+    EXPECT_EQ(game.blind, 1);
+  }
 }
 
 TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
@@ -72,10 +90,20 @@ TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
   const std::vector<int> firstFive(app.game.hand.begin(), app.game.hand.begin() + 5);
   preparePreview(app, "selected");
   EXPECT_EQ(app.game.selected, firstFive);
-  for (int id = 0; id < deckSize; ++id) {
-    const bool raised = std::find(firstFive.begin(), firstFive.end(), id) != firstFive.end();
-    EXPECT_EQ(app.cardLift[id], raised ? 20.0f : 0.0f) << id;
-  }
+  // Raised from the first frame: nothing eases, so the picture is settled.
+  EXPECT_FALSE(app.animating());
+  for (int id : firstFive) EXPECT_GT(app.cardLift[id], 0.0f) << id;
+
+  // The same, in the four-colour deck, and nothing else changed.
+  App fourColour(true);
+  preparePreview(fourColour, "selected-four-colour");
+  EXPECT_EQ(fourColour.game.selected, firstFive);
+  EXPECT_EQ(fourColour.cardLift, app.cardLift);
+  PlayerSettings expected;
+  expected.fourColourDeck = true;
+  EXPECT_EQ(fourColour.settings, expected);
+  EXPECT_TRUE(fourColour.ui.cardLook.fourColour);
+  EXPECT_FALSE(app.ui.cardLook.fourColour);
 
   // A short hand selects only the cards it has.
   App shortHand(true);

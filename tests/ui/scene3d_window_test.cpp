@@ -1,6 +1,7 @@
 // The 3D scene in a hidden window: which changes render which picture, that a
-// quiet frame renders and allocates nothing, and that the flat-table switch
-// keeps the whole session flat. Skipped where no window can open.
+// quiet frame renders and allocates nothing, and that the flat-table setting
+// and a scene that fails to load keep the whole session flat. Skipped where no
+// window can open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include "core/blinds.h"
 #include "core/game.h"
 #include "tests/support/allocation_counter.h"
+#include "tests/support/scoped_env.h"
 #include "ui/scene3d.h"
 #include "ui/ui.h"
 
@@ -48,6 +50,7 @@ class Scene3DWindow : public ::testing::Test {
   // One frame's worth of scene work, then what it has rendered so far.
   Renders frame() {
     ui.prepareScene3D(game, lifts, shopFelt, handFollowsPointer);
+    if (!ui.scene3D) return Renders{0, 0, 0};
     const Scene3D& scene = *ui.scene3D;
     return Renders{scene.atlasRenders, scene.tableRenders, scene.handRenders};
   }
@@ -123,14 +126,28 @@ TEST_F(Scene3DWindow, RedoutDimsTheAtlasAndLeavingItRestoresTheKey) {
   EXPECT_EQ(ui.scene3D->atlasKey, plainKey);
 }
 
-TEST_F(Scene3DWindow, FlatTableSwitchKeepsTheSessionFlat) {
-  setenv("LUMORA_FLAT_TABLE", "1", 1);
+TEST_F(Scene3DWindow, FlatTableSettingNeverLoadsTheScene) {
+  ui.flatTable = true;
+  const Renders none{0, 0, 0};
+  for (int i = 0; i < 3; ++i) {
+    game.cash += 5;
+    EXPECT_EQ(frame(), none);
+    EXPECT_FALSE(ui.hasScene3D());
+    EXPECT_EQ(ui.scene3D, nullptr);
+  }
+}
+
+// The fallback itself: a scene whose shader does not compile stays inert and
+// the session stays flat, whatever changes later.
+TEST_F(Scene3DWindow, SceneThatFailsToLoadLeavesTheSessionFlat) {
+  constexpr const char* brokenFragmentShader = "#version 330\nthis stage does not compile\n";
+  ui.scene3D = std::make_unique<Scene3D>();
+  ui.scene3D->initialize(ui, brokenFragmentShader);
   const Renders none{0, 0, 0};
   EXPECT_EQ(frame(), none);
-  unsetenv("LUMORA_FLAT_TABLE");
   EXPECT_FALSE(ui.hasScene3D());
-  // Read once: clearing it later does not bring the scene back.
   game.cash += 5;
   EXPECT_EQ(frame(), none);
   EXPECT_FALSE(ui.hasScene3D());
+  ui.unloadScene3D();
 }

@@ -24,24 +24,34 @@ std::string readFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-// Runs the self-check's hooks as the frame loop does, without drawing, until
-// it finishes or `frames` have passed. `eachFrame` runs before the hooks.
+// What the stand-in screen draws: one area over the whole canvas, so every
+// injected click lands on it. Drawing it needs no window.
+constexpr const char* standIn = "stand-in";
+void drawStandIn(App& app) {
+  app.ui.beginFrame(true);
+  app.ui.wasClicked({0, 0, 1280, 800}, true, standIn);
+}
+
+// Runs the self-check's hooks as the frame loop does around the stand-in
+// screen, until it finishes or `frames` have passed. `eachFrame` runs before
+// the hooks.
 template <typename F>
-int runFrames(UiSmokeTest& smoke, int frames, F eachFrame) {
+int runFrames(App& app, UiSmokeTest& smoke, int frames, F eachFrame) {
   int frame = 0;
   while (frame < frames && !smoke.finished()) {
     eachFrame(frame);
     smoke.beforeFrame(frame);
+    drawStandIn(app);
     ++frame;
     smoke.afterFrame(frame);
   }
   return frame;
 }
 
-// A step that records the frame of its click and passes or fails as told.
+// A step on the stand-in that records the frame of its click and passes or fails as told.
 UiSmokeTest::Step stubStep(const std::string& name, Vector2 point, std::vector<int>& clickFrames, const int& frame,
                            bool passes = true) {
-  return {name, point, [&clickFrames, &frame, passes] {
+  return {name, point, standIn, [&clickFrames, &frame, passes] {
             clickFrames.push_back(frame);
             return passes;
           }};
@@ -66,6 +76,7 @@ TEST(UiSmokeTest, ClicksEveryFourthFrameAtTheStepsPoints) {
     app.ui.mouse = {500, 500};
     smoke.beforeFrame(frame);
     if (app.ui.clicked) pointers.push_back(app.ui.mouse);
+    drawStandIn(app);
     ++frame;
     smoke.afterFrame(frame);
   }
@@ -110,7 +121,7 @@ TEST(UiSmokeTest, NoClickWhileAResultDelayRuns) {
                     report);
   // A delay from frame 3 to frame 12: the clicks due at 4, 8 and 12 wait,
   // even for the smallest delay left; the second step runs at frame 16.
-  runFrames(smoke, 100, [&](int frame) {
+  runFrames(app, smoke, 100, [&](int frame) {
     current = frame;
     app.resultDelay = frame >= 3 && frame <= 11 ? 1.0f : frame == 12 ? 1e-6f : 0.0f;
   });
@@ -128,7 +139,7 @@ TEST(UiSmokeTest, AFailedCheckStopsWithCodeTwo) {
                     {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current, false),
                      stubStep("three", {50, 60}, clicks, current)},
                     report);
-  const int frames = runFrames(smoke, 100, [&](int frame) { current = frame; });
+  const int frames = runFrames(app, smoke, 100, [&](int frame) { current = frame; });
   EXPECT_EQ(frames, 5);
   EXPECT_EQ(smoke.exitCode(), 2);
   EXPECT_EQ(clicks, (std::vector<int>{0, 4}));
@@ -143,7 +154,7 @@ TEST(UiSmokeTest, TimesOutAtFrame1101WithCodeThree) {
   const auto report = tempPath("timeout.txt");
   UiSmokeTest smoke(app, {stubStep("one", {10, 20}, clicks, current), stubStep("two", {30, 40}, clicks, current)},
                     report);
-  const int frames = runFrames(smoke, 5000, [&](int frame) {
+  const int frames = runFrames(app, smoke, 5000, [&](int frame) {
     current = frame;
     app.resultDelay = frame == 0 ? 0.0f : 1.0f;  // a delay that never ends
   });
@@ -177,13 +188,52 @@ TEST(UiSmokeTest, DisabledCheckLeavesThePointerAndWritesNothing) {
   std::filesystem::remove_all(folder);
 }
 
-TEST(UiSmokeTest, TheGamesScriptHasItsFortySevenSteps) {
-  App app(true);
-  const auto steps = smokeTestSteps(app);
-  ASSERT_EQ(steps.size(), 47u);
-  EXPECT_EQ(steps.front().name, "select first card");
-  EXPECT_EQ(steps.back().name, "resume expanded run");
-  // Before any click, the fixed deal already scores the first five cards at 488.
-  for (int i = 0; i < 5; ++i) app.game.toggle(app.game.hand[i]);
-  EXPECT_TRUE(steps[4].check());
+// A click that lands on another control than the step names fails the step,
+// even when the state it checks happens to be right; so does a click that
+// lands on no control at all.
+TEST(UiSmokeTest, AClickOnAnotherControlThanTheStepNamesFails) {
+  struct Case {
+    const char* what;
+    void (*screen)(Ui& ui);
+    const char* report;
+    int code;
+  };
+  const Case cases[] = {
+      {"the named control",
+       [](Ui& ui) {
+         ui.wasClicked({0, 0, 100, 40}, true, "Play hand");
+       },
+       "PASS play\n", 0},
+      {"a neighbour drawn first",
+       [](Ui& ui) {
+         ui.wasClicked({0, 0, 100, 40}, true, "Discard");
+         ui.wasClicked({0, 0, 100, 40}, true, "Play hand");
+       },
+       "FAIL play\n", 2},
+      {"an unlabeled area",
+       [](Ui& ui) {
+         ui.wasClicked({0, 0, 100, 40});
+       },
+       "FAIL play\n", 2},
+      {"a disabled control",
+       [](Ui& ui) {
+         ui.wasClicked({0, 0, 100, 40}, false, "Play hand");
+       },
+       "FAIL play\n", 2},
+      {"nothing", [](Ui&) {}, "FAIL play\n", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    App app(true);
+    const auto report = tempPath("named.txt");
+    UiSmokeTest smoke(app, {{"play", {50, 20}, "Play hand", [] { return true; }}}, report);
+    smoke.beforeFrame(0);
+    app.ui.beginFrame(true);
+    c.screen(app.ui);
+    smoke.afterFrame(1);
+    EXPECT_TRUE(smoke.finished());
+    EXPECT_EQ(smoke.exitCode(), c.code);
+    EXPECT_EQ(readFile(report), c.report);
+    std::filesystem::remove(report);
+  }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/allocation_counter.h"
 #include "ui/button_look.h"
 #include "ui/theme.h"
 #include "ui/tooltip_layout.h"
@@ -70,6 +71,65 @@ TEST(ClickRule, DisabledAndInactiveWidgetsTakeNothing) {
   EXPECT_FALSE(ui.pointerWanted);
   ui.interactive = true;
   EXPECT_TRUE(ui.wasClicked(behind, true));
+}
+
+// The frame's record of controls: each drawn control with its label and
+// rectangle, whether it could take a click and whether it took it; a new
+// frame starts an empty record.
+TEST(ControlRecord, EachControlOfTheFrameByLabel) {
+  Ui ui;
+  startFrame(ui, overBoth, true, false);
+  ui.wasClicked(front, true, "under a dialog");
+  ui.interactive = true;
+  ui.wasClicked({0, 0, 10, 10}, true);
+  ui.wasClicked(front, false, "disabled");
+  const std::string label = "Reroll  $" + std::to_string(12);
+  ui.wasClicked(front, true, label);
+  ui.wasClicked(behind, true, "too late");
+
+  struct Expected {
+    const char* label;
+    Rectangle rect;
+    bool live, tookClick;
+  };
+  const Expected expected[] = {{"under a dialog", front, false, false},
+                               {"", {0, 0, 10, 10}, true, false},
+                               {"disabled", front, false, false},
+                               {"Reroll  $12", front, true, true},
+                               {"too late", behind, true, false}};
+  ASSERT_EQ(ui.drawnControlCount(), 5);
+  for (int i = 0; i < 5; ++i) {
+    const Ui::DrawnControl c = ui.drawnControl(i);
+    SCOPED_TRACE(expected[i].label);
+    EXPECT_EQ(c.label, expected[i].label);
+    EXPECT_EQ(c.rect.x, expected[i].rect.x);
+    EXPECT_EQ(c.rect.width, expected[i].rect.width);
+    EXPECT_EQ(c.live, expected[i].live);
+    EXPECT_EQ(c.tookClick, expected[i].tookClick);
+  }
+  ASSERT_TRUE(ui.clickedControl().has_value());
+  EXPECT_EQ(ui.clickedControl()->label, "Reroll  $12");
+
+  startFrame(ui, overBoth, false);
+  EXPECT_EQ(ui.drawnControlCount(), 0);
+  EXPECT_FALSE(ui.clickedControl().has_value());
+  ui.wasClicked(front, true, "hovered, not clicked");
+  EXPECT_FALSE(ui.clickedControl().has_value());
+}
+
+// Recording is on in every frame of the game: the first frame reserves room
+// once, and no frame allocates for its controls after that.
+TEST(ControlRecord, AllocatesNothingAfterTheFirstBeginFrame) {
+  Ui ui;
+  const std::string labels(40, 'x');
+  for (int frame = 0; frame < 3; ++frame) {
+    startFrame(ui, overBoth, true);
+    const int before = lumora::testing::allocationCount();
+    for (int i = 0; i < 100; ++i)
+      ui.wasClicked(front, true, std::string_view(labels).substr(0, static_cast<size_t>(i % 40)));
+    EXPECT_EQ(lumora::testing::allocationCount() - before, 0) << frame;
+    EXPECT_EQ(ui.drawnControlCount(), 100);
+  }
 }
 
 TEST(Tooltip, LastHoveredAreaWinsAndFramesClearIt) {

@@ -5,11 +5,7 @@ set -euo pipefail
 game=$1
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-
-png_size() {
-  # Width and height from the PNG header (IHDR at bytes 16..23, big-endian).
-  od -An -t u1 -j 16 -N 8 "$1" | awk '{printf "%d %d\n", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}'
-}
+source "$(dirname "$0")/../../tools/lib.sh"
 
 check() {
   local expected=$1

@@ -28,6 +28,7 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/launch_options.h"
 #include "app/preview_scenes.h"
 #include "raylib.h"
 
@@ -140,6 +141,7 @@ int main(int argc, char** argv) {
   for (const std::string& scene : scenes) {
     auto app = std::make_unique<App>(true);
     app->audio.muted = true;
+    app->ui.flatTable = flatTableForced();
     app->ui.loadFonts();
     preparePreview(*app, scene);
     forgetPicture(canvas);

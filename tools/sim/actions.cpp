@@ -5,7 +5,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
-#include <sstream>
+#include <string_view>
 
 namespace lumora::sim {
 
@@ -60,6 +60,23 @@ std::string joined(const std::vector<std::string>& words) {
     out += w;
   }
   return out;
+}
+
+// Whitespace as a stream's word reading knows it.
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// The words of a line, split at whitespace.
+void splitWords(std::string_view text, std::vector<std::string>& words) {
+  words.clear();
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && isBlank(text[i])) ++i;
+    const size_t start = i;
+    while (i < text.size() && !isBlank(text[i])) ++i;
+    if (i > start) words.emplace_back(text.substr(start, i - start));
+  }
 }
 
 enum class LineRead { Line, End, TooLong, Failed };
@@ -145,32 +162,50 @@ std::string quoteInput(std::string_view text) {
 }
 
 bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error) {
+  // 1. The whole script, bounded, before any line is parsed: a script past
+  //    the size limit costs no more than reading up to the limit.
+  std::string script;
   std::string text;
+  std::string readError;
   size_t total = 0;
-  int line = 0;
+  int lineCount = 0;
   while (true) {
     const LineRead read = readLine(in, text, total);
     if (read == LineRead::End) break;
-    ++line;
+    ++lineCount;
     if (read == LineRead::Failed) {
-      error = lineError(line, "read error");
-      return false;
+      readError = lineError(lineCount, "read error");
+      break;
     }
     if (read == LineRead::TooLong) {
-      error = lineError(line, "longer than " + std::to_string(maxScriptLineBytes) + " bytes");
-      return false;
+      readError = lineError(lineCount, "longer than " + std::to_string(maxScriptLineBytes) + " bytes");
+      break;
     }
     if (total > maxScriptBytes) {
-      error = lineError(line, "the script is larger than " + std::to_string(maxScriptBytes) + " bytes");
+      error = lineError(lineCount, "the script is larger than " + std::to_string(maxScriptBytes) + " bytes");
       return false;
     }
-    std::istringstream words(text);
-    std::vector<std::string> list;
-    for (std::string w; words >> w;) list.push_back(w);
+    script += text;
+    script += '\n';
+  }
+
+  // 2. The lines read, in order: a bad line before a line that could not be
+  //    read is the first fault.
+  std::vector<std::string> list;
+  int line = 0;
+  for (size_t start = 0; start < script.size();) {
+    const size_t end = script.find('\n', start);  // every line kept ends in one
+    ++line;
+    splitWords(std::string_view(script).substr(start, end - start), list);
+    start = end + 1;
     if (list.empty() || list[0][0] == '#') continue;
     ScriptLine action;
     if (!parseLine(list, line, action, error)) return false;
     actions.push_back(std::move(action));
+  }
+  if (!readError.empty()) {
+    error = readError;
+    return false;
   }
   return true;
 }

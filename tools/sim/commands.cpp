@@ -5,14 +5,19 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <system_error>
+#include <type_traits>
 
 #include "core/version.h"
+#include "persistence/run_save.h"
 #include "tools/sim/actions.h"
 #include "tools/sim/bench.h"
 #include "tools/sim/replay.h"
+#include "tools/sim/script_file.h"
 
 namespace lumora::sim {
 
@@ -55,23 +60,78 @@ int finishOutput(std::ostream& out, std::ostream& err) {
   return exitRefused;
 }
 
+// Every number option goes through here: the whole text is the number (no
+// spaces, no '+', nothing after it), finite and within low..high.
 template <typename T>
-bool parseInteger(const std::string& text, T low, T high, T& value) {
+bool parseNumber(const std::string& text, T low, T high, T& value) {
   T parsed{};
-  auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return false;
-  if (parsed < low || parsed > high) return false;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, parsed);
+  if (text.empty() || ec != std::errc() || ptr != end) return false;
+  if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(parsed)) return false;
+  }
+  // Written so that a NaN fails too.
+  if (!(parsed >= low && parsed <= high)) return false;
   value = parsed;
   return true;
 }
 
-bool parseDouble(const std::string& text, double low, double high, double& value) {
-  std::istringstream in(text);
-  double parsed = 0.0;
-  if (!(in >> parsed) || !in.eof() || std::isnan(parsed) || parsed < low || parsed > high) return false;
-  value = parsed;
-  return true;
-}
+// The replay's log. A regular file (or none yet) is replaced whole: the log
+// goes to a new file beside it, renamed over it once complete, so a failed
+// run leaves the old file as it was. Anything else (a terminal, /dev/null, a
+// pipe) is written in place.
+class LogFile {
+ public:
+  ~LogFile() {
+    if (!temporary_.empty()) {
+      stream.close();
+      std::error_code ignored;
+      std::filesystem::remove(temporary_, ignored);
+    }
+  }
+
+  bool open(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    target_ = path;
+    // The file a link names is the one replaced, not the link.
+    if (fs::is_symlink(target_, ec)) {
+      const fs::path resolved = fs::weakly_canonical(target_, ec);
+      if (!ec) target_ = resolved;
+    }
+    const std::optional<FileFacts> facts = factsOfPath(target_.string());
+    if (facts && !facts->regular) {
+      stream.open(target_, std::ios::binary | std::ios::trunc);
+      return static_cast<bool>(stream);
+    }
+    // Never over a file that is already there.
+    for (int n = 0; temporary_.empty() || fs::exists(temporary_, ec); ++n) {
+      temporary_ = target_;
+      temporary_ += n == 0 ? std::string(".tmp") : ".tmp" + std::to_string(n);
+    }
+    stream.open(temporary_, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(stream);
+  }
+
+  // Closes the log and puts it in place.
+  bool commit() {
+    stream.close();
+    if (!stream) return false;
+    if (temporary_.empty()) return true;
+    std::error_code ec;
+    std::filesystem::rename(temporary_, target_, ec);
+    if (ec) return false;
+    temporary_.clear();
+    return true;
+  }
+
+  std::ofstream stream;
+
+ private:
+  std::filesystem::path target_;
+  std::filesystem::path temporary_;
+};
 
 // Walks "--name value" pairs and at most one positional argument.
 class Arguments {
@@ -86,7 +146,8 @@ class Arguments {
   size_t next_ = 1;  // args[0] is the command
 };
 
-int replayCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int replayCommand(const std::vector<std::string>& args, std::istream& in, int inputFile, std::ostream& out,
+                  std::ostream& err) {
   RunSetup setup;
   std::optional<std::string> logPath;
   std::optional<std::string> scriptPath;
@@ -100,18 +161,18 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
       int number = 0;
       double real = 0.0;
       if (option == "--seed") {
-        if (!parseInteger<uint32_t>(value, 0, UINT32_MAX, setup.seed))
+        if (!parseNumber<uint32_t>(value, 0, UINT32_MAX, setup.seed))
           return badUsage(err, "--seed takes a number 0..4294967295");
       } else if (option == "--mode") {
-        if (!parseInteger(value, 0, 3, number)) return badUsage(err, "--mode takes 0..3");
+        if (!parseNumber(value, 0, 3, number)) return badUsage(err, "--mode takes 0..3");
         setup.mode = static_cast<RunMode>(number);
       } else if (option == "--starter") {
-        if (!parseInteger(value, 0, 2, setup.starter)) return badUsage(err, "--starter takes 0..2");
+        if (!parseNumber(value, 0, 2, setup.starter)) return badUsage(err, "--starter takes 0..2");
       } else if (option == "--echo-mult") {
-        if (!parseDouble(value, 1.0, 1.8, real)) return badUsage(err, "--echo-mult takes 1.0..1.8");
+        if (!parseNumber(value, 1.0, 1.8, real)) return badUsage(err, "--echo-mult takes 1.0..1.8");
         setup.echoMultiplier = real;
       } else if (option == "--echo-fav") {
-        if (!parseInteger(value, -1, 9, number)) return badUsage(err, "--echo-fav takes -1..9");
+        if (!parseNumber(value, -1, 9, number)) return badUsage(err, "--echo-fav takes -1..9");
         setup.echoFavored = number;
       } else if (option == "--log") {
         logPath = value;
@@ -130,16 +191,40 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
     return badUsage(err, "--echo-mult and --echo-fav need --mode 3");
   if (setup.echoFavored && !setup.echoMultiplier) return badUsage(err, "--echo-fav needs --echo-mult");
 
-  // 1. Read and check the whole script before anything is played.
-  std::ifstream file;
+  // 1. Measure the script where it is a regular file, then read and check it
+  //    whole before anything is played.
+  std::optional<InputFile> file;
+  std::optional<FileReader> fileReader;
+  std::optional<std::istream> fileStream;
   std::istream* script = &in;
+  const std::optional<FileFacts> inputFacts = inputFile >= 0 ? factsOf(inputFile) : std::nullopt;
+  std::optional<FileFacts> scriptFacts = inputFacts;
   if (*scriptPath != "-") {
-    file.open(*scriptPath);
-    if (!file) {
+    file.emplace(*scriptPath);
+    scriptFacts = file->fd >= 0 ? factsOf(file->fd) : std::nullopt;
+    if (!scriptFacts || scriptFacts->folder) {
       err << "lumora-sim: cannot read " << quoteInput(*scriptPath) << '\n';
       return exitBadInput;
     }
-    script = &file;
+    fileReader.emplace(file->fd);
+    fileStream.emplace(&*fileReader);
+    script = &*fileStream;
+  }
+  if (scriptFacts && scriptFacts->regular && scriptFacts->remaining > maxScriptBytes) {
+    err << "lumora-sim: " << quoteInput(*scriptPath) << ": the script is larger than " << maxScriptBytes << " bytes\n";
+    return exitBadInput;
+  }
+  if (logPath) {
+    if (const std::optional<FileFacts> logFacts = factsOfPath(*logPath)) {
+      const bool overScript = scriptFacts && scriptFacts->regular && logFacts->sameFileAs(*scriptFacts);
+      const bool overInput = inputFacts && inputFacts->regular && logFacts->sameFileAs(*inputFacts);
+      if (overScript || overInput) {
+        err << "lumora-sim: --log " << quoteInput(*logPath)
+            << (overScript ? " is the action script" : " is the file on standard input")
+            << "; the log would write over it\n";
+        return exitBadInput;
+      }
+    }
   }
   std::vector<ScriptLine> actions;
   std::string error;
@@ -149,22 +234,16 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, std::o
   }
 
   // 2. Play it, logging if asked.
-  std::ofstream log;
-  if (logPath) {
-    log.open(*logPath, std::ios::binary | std::ios::trunc);
-    if (!log) {
-      err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
-      return exitBadInput;
-    }
+  LogFile log;
+  if (logPath && !log.open(*logPath)) {
+    err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
+    return exitBadInput;
   }
   Game game = startRun(setup);
-  replay(game, actions, logPath ? &log : nullptr);
-  if (logPath) {
-    log.close();
-    if (!log) {
-      err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
-      return exitRefused;
-    }
+  replay(game, actions, logPath ? &log.stream : nullptr);
+  if (logPath && !log.commit()) {
+    err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
+    return exitRefused;
   }
 
   // 3. Print the save text.
@@ -180,9 +259,9 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     if (list.done()) return badUsage(err, quoteInput(option) + " needs a value");
     const std::string value = list.take();
     if (option == "--runs") {
-      if (!parseInteger(value, 1, 100000000, config.runs)) return badUsage(err, "--runs takes 1..100000000");
+      if (!parseNumber(value, 1, 100000000, config.runs)) return badUsage(err, "--runs takes 1..100000000");
     } else if (option == "--seed") {
-      if (!parseInteger<uint32_t>(value, 0, UINT32_MAX, config.seed))
+      if (!parseNumber<uint32_t>(value, 0, UINT32_MAX, config.seed))
         return badUsage(err, "--seed takes a number 0..4294967295");
     } else {
       return badUsage(err, "unknown option " + quoteInput(option));
@@ -197,7 +276,7 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   Game game(1);
   bool loaded = false;
   try {
-    loaded = game.load(args[1]);
+    loaded = loadRun(game, args[1]);
   } catch (const std::exception&) {
     // A read error (a folder, a failing disk) can escape the save reader.
     loaded = false;
@@ -212,7 +291,8 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
 
 }  // namespace
 
-int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+               int inputFile) {
   if (args.empty()) return badUsage(err, "no command");
   if (args[0] == "--help") {
     out << usage << help << std::flush;
@@ -222,7 +302,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
     out << "lumora-sim " << programVersion << '\n' << std::flush;
     return out ? exitOk : exitRefused;
   }
-  if (args[0] == "replay") return replayCommand(args, in, out, err);
+  if (args[0] == "replay") return replayCommand(args, in, inputFile, out, err);
   if (args[0] == "bench") return benchCommand(args, out, err);
   if (args[0] == "load") return loadCommand(args, out, err);
   return badUsage(err, "unknown command " + quoteInput(args[0]));

@@ -1,7 +1,7 @@
 // Five-card poker hand evaluator: the standard equivalence-class rank of a hand.
 // The lookup is inline: the five-card classification calls it for every hand
 // the preview and the headless player score. The tables are built once, at
-// compile time, in evaluator.cpp.
+// compile time, in five_card_rank.cpp.
 #pragma once
 
 #include <array>
@@ -9,7 +9,7 @@
 
 namespace lumora {
 
-namespace evaluator_detail {
+namespace five_card_rank_detail {
 
 inline constexpr int rankCount = 13;
 constexpr int maskCount = 1 << rankCount;
@@ -57,15 +57,15 @@ struct RankTables {
 
 extern const RankTables rankTables;
 
-}  // namespace evaluator_detail
+}  // namespace five_card_rank_detail
 
 // Card index = (rank - 2) * 4 + suit, rank 2..14, suit 0..3 (clubs, diamonds, hearts, spades).
 // Takes five distinct indices in any order and returns 1..7462, lower is stronger:
 // 1..10 straight flush, 11..166 four of a kind, 167..322 full house, 323..1599 flush,
 // 1600..1609 straight, 1610..2467 three of a kind, 2468..3325 two pair, 3326..6185 one pair,
 // 6186..7462 high card. Returns 0 when an index is outside 0..51 or the cards cannot form a hand.
-inline int evaluate_5cards(int a, int b, int c, int d, int e) {
-  using namespace evaluator_detail;
+inline int rankFiveCards(int a, int b, int c, int d, int e) {
+  using namespace five_card_rank_detail;
   if (static_cast<unsigned>(a) > 51 || static_cast<unsigned>(b) > 51 || static_cast<unsigned>(c) > 51 ||
       static_cast<unsigned>(d) > 51 || static_cast<unsigned>(e) > 51)
     return 0;

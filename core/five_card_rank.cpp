@@ -6,14 +6,14 @@
 // flush) map mask and code to the equivalence-class rank. The tables are
 // filled by walking every class from the strongest to the weakest and handing
 // out ranks in that order, through the same key function the lookup uses.
-#include "platform/evaluator.h"
+#include "core/five_card_rank.h"
 
 #include <array>
 #include <cstdint>
 
 namespace lumora {
 
-namespace evaluator_detail {
+namespace five_card_rank_detail {
 
 namespace {
 
@@ -96,6 +96,6 @@ constexpr RankTables makeRankTables() {
 constexpr RankTables rankTables = makeRankTables();
 static_assert(rankTables.plain[keyOf({5, 3, 2, 1, 0})] == 7462, "classes must add up to 7462");
 
-}  // namespace evaluator_detail
+}  // namespace five_card_rank_detail
 
 }  // namespace lumora

@@ -1,4 +1,5 @@
-// The consistency check a loaded run must pass before it replaces the current one.
+// The consistency check of a run: every bound and cross-check that play keeps.
+// A loaded run must pass it before it replaces the current one.
 #include <algorithm>
 #include <tuple>
 

@@ -1,6 +1,6 @@
 // The five-card evaluator against every possible hand, checked with an
 // independent ordering built from rank counts.
-#include "platform/evaluator.h"
+#include "core/five_card_rank.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-using lumora::evaluate_5cards;
+using lumora::rankFiveCards;
 
 namespace {
 
@@ -87,7 +87,7 @@ TEST(Evaluator, EveryHandFallsInItsClassAndOrder) {
       for (int c = b + 1; c < 52; ++c)
         for (int d = c + 1; d < 52; ++d)
           for (int e = d + 1; e < 52; ++e) {
-            const int rank = evaluate_5cards(a, b, c, d, e);
+            const int rank = rankFiveCards(a, b, c, d, e);
             ASSERT_GE(rank, 1);
             ASSERT_LE(rank, 7462);
             ++timesSeen[rank];
@@ -117,23 +117,23 @@ TEST(Evaluator, EveryHandFallsInItsClassAndOrder) {
 }
 
 TEST(Evaluator, KnownHandsAndArgumentOrder) {
-  EXPECT_EQ(evaluate_5cards(card(14, 3), card(13, 3), card(12, 3), card(11, 3), card(10, 3)), 1);
-  EXPECT_EQ(evaluate_5cards(card(7, 0), card(5, 1), card(4, 2), card(3, 3), card(2, 0)), 7462);
-  EXPECT_EQ(evaluate_5cards(card(5, 2), card(4, 2), card(3, 2), card(2, 2), card(14, 2)), 10);
-  EXPECT_EQ(evaluate_5cards(card(14, 0), card(14, 1), card(14, 2), card(14, 3), card(13, 0)), 11);
-  EXPECT_EQ(evaluate_5cards(card(14, 0), card(13, 1), card(12, 2), card(11, 3), card(10, 0)), 1600);
-  EXPECT_EQ(evaluate_5cards(card(5, 0), card(4, 1), card(3, 2), card(2, 3), card(14, 0)), 1609);
+  EXPECT_EQ(rankFiveCards(card(14, 3), card(13, 3), card(12, 3), card(11, 3), card(10, 3)), 1);
+  EXPECT_EQ(rankFiveCards(card(7, 0), card(5, 1), card(4, 2), card(3, 3), card(2, 0)), 7462);
+  EXPECT_EQ(rankFiveCards(card(5, 2), card(4, 2), card(3, 2), card(2, 2), card(14, 2)), 10);
+  EXPECT_EQ(rankFiveCards(card(14, 0), card(14, 1), card(14, 2), card(14, 3), card(13, 0)), 11);
+  EXPECT_EQ(rankFiveCards(card(14, 0), card(13, 1), card(12, 2), card(11, 3), card(10, 0)), 1600);
+  EXPECT_EQ(rankFiveCards(card(5, 0), card(4, 1), card(3, 2), card(2, 3), card(14, 0)), 1609);
 
   // The order of the arguments never matters.
   std::array<int, 5> hand = {card(9, 1), card(9, 2), card(4, 0), card(4, 3), card(13, 1)};
-  const int expected = evaluate_5cards(hand[0], hand[1], hand[2], hand[3], hand[4]);
+  const int expected = rankFiveCards(hand[0], hand[1], hand[2], hand[3], hand[4]);
   std::sort(hand.begin(), hand.end());
   do {
-    ASSERT_EQ(evaluate_5cards(hand[0], hand[1], hand[2], hand[3], hand[4]), expected);
+    ASSERT_EQ(rankFiveCards(hand[0], hand[1], hand[2], hand[3], hand[4]), expected);
   } while (std::next_permutation(hand.begin(), hand.end()));
 }
 
 TEST(Evaluator, IndexOutsideTheDeckGivesZero) {
-  EXPECT_EQ(evaluate_5cards(-1, 1, 2, 3, 4), 0);
-  EXPECT_EQ(evaluate_5cards(0, 1, 2, 3, 52), 0);
+  EXPECT_EQ(rankFiveCards(-1, 1, 2, 3, 4), 0);
+  EXPECT_EQ(rankFiveCards(0, 1, 2, 3, 52), 0);
 }

@@ -1,0 +1,133 @@
+// The settings file: written as one line per setting, read line by line with
+// each value checked on its own.
+#include "persistence/settings.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace lumora {
+
+namespace {
+
+// A settings file is a few hundred bytes; anything far larger is not one.
+constexpr std::uintmax_t settingsSizeLimit = 64 * 1024;
+
+constexpr std::array<const char*, paceCount> paceWords{"normal", "fast", "instant"};
+
+const char* onOff(bool on) {
+  return on ? "on" : "off";
+}
+
+std::optional<int> wholeNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+// One of two words; anything else leaves `value` alone.
+void readWord(std::string_view text, const char* no, const char* yes, bool& value) {
+  if (text == no) value = false;
+  if (text == yes) value = true;
+}
+
+// "WIDTHxHEIGHT" within the window's limits.
+void readWindow(std::string_view text, PlayerSettings& settings) {
+  const size_t cross = text.find('x');
+  if (cross == std::string_view::npos) return;
+  const std::optional<int> width = wholeNumber(text.substr(0, cross));
+  const std::optional<int> height = wholeNumber(text.substr(cross + 1));
+  if (!width || !height) return;
+  if (*width < minWindowWidth || *width > maxWindowSide || *height < minWindowHeight || *height > maxWindowSide) return;
+  settings.windowWidth = *width;
+  settings.windowHeight = *height;
+}
+
+void readLine(std::string_view name, std::string_view value, PlayerSettings& settings) {
+  if (name == "volume") {
+    const std::optional<int> volume = wholeNumber(value);
+    if (volume && *volume >= 0 && *volume <= 100) settings.volume = *volume;
+  } else if (name == "sound") {
+    bool on = !settings.muted;
+    readWord(value, "off", "on", on);
+    settings.muted = !on;
+  } else if (name == "pace") {
+    for (int p = 0; p < paceCount; ++p)
+      if (value == paceWords[p]) settings.pace = static_cast<Pace>(p);
+  } else if (name == "fullscreen") {
+    readWord(value, "off", "on", settings.fullscreen);
+  } else if (name == "table") {
+    readWord(value, "3d", "flat", settings.flatTable);
+  } else if (name == "window") {
+    readWindow(value, settings);
+  } else if (name == "motion") {
+    readWord(value, "full", "reduced", settings.reducedMotion);
+  } else if (name == "deck") {
+    readWord(value, "two-colour", "four-colour", settings.fourColourDeck);
+  } else if (name == "contrast") {
+    readWord(value, "normal", "high", settings.highContrast);
+  }
+}
+
+// The next whitespace-separated word of `line` from `at`, empty at the end.
+std::string_view nextWord(std::string_view line, size_t& at) {
+  while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+  const size_t start = at;
+  while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+  return line.substr(start, at - start);
+}
+
+}  // namespace
+
+std::string settingsText(const PlayerSettings& s) {
+  std::ostringstream out;
+  out << settingsMagic << ' ' << settingsVersion << '\n';
+  out << "volume " << s.volume << '\n';
+  out << "sound " << onOff(!s.muted) << '\n';
+  out << "pace " << paceWords[static_cast<size_t>(s.pace)] << '\n';
+  out << "fullscreen " << onOff(s.fullscreen) << '\n';
+  out << "table " << (s.flatTable ? "flat" : "3d") << '\n';
+  out << "window " << s.windowWidth << 'x' << s.windowHeight << '\n';
+  out << "motion " << (s.reducedMotion ? "reduced" : "full") << '\n';
+  out << "deck " << (s.fourColourDeck ? "four-colour" : "two-colour") << '\n';
+  out << "contrast " << (s.highContrast ? "high" : "normal") << '\n';
+  return out.str();
+}
+
+bool readSettings(std::string_view text, PlayerSettings& settings) {
+  PlayerSettings read;  // every setting starts at its default
+  bool first = true;
+  while (!text.empty()) {
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    size_t at = 0;
+    const std::string_view name = nextWord(line, at);
+    const std::string_view value = nextWord(line, at);
+    const bool moreWords = !nextWord(line, at).empty();
+    if (first) {
+      // The version line: later versions only add lines, so any is read.
+      const std::optional<int> version = wholeNumber(value);
+      if (name != settingsMagic || !version || *version < 1 || moreWords) return false;
+      first = false;
+      continue;
+    }
+    if (!moreWords) readLine(name, value, read);
+  }
+  if (first) return false;
+  settings = read;
+  return true;
+}
+
+FileLoad loadSettings(PlayerSettings& settings, const std::filesystem::path& file) {
+  std::string text;
+  if (readSmallFile(file, settingsSizeLimit, text) && readSettings(text, settings)) return FileLoad::Loaded;
+  return somethingAt(file) ? FileLoad::Unreadable : FileLoad::Absent;
+}
+
+}  // namespace lumora

@@ -1,0 +1,52 @@
+// What the player chose beyond the run: sound, pace, display, motion and the
+// look of the cards, and the text file "settings.txt" that keeps it between
+// sessions. A version line, then one "name value" line per setting; unknown
+// lines are skipped (a newer game may add some) and a value out of range
+// falls back to that setting's default alone.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "persistence/run_keeper.h"
+
+namespace lumora {
+
+// How quickly the scoring is shown and the result of a hand held on screen.
+enum class Pace { Normal = 0, Fast = 1, Instant = 2 };
+inline constexpr int paceCount = 3;
+
+// The defaults are the game as it plays without a settings file.
+struct PlayerSettings {
+  int volume = 100;  // percent, 0..100
+  bool muted = false;
+  Pace pace = Pace::Normal;
+  bool fullscreen = false;
+  bool flatTable = false;
+  int windowWidth = 1280;
+  int windowHeight = 800;
+  bool reducedMotion = false;
+  bool fourColourDeck = false;
+  bool highContrast = false;
+
+  bool operator==(const PlayerSettings&) const = default;
+};
+
+inline constexpr const char* settingsFileName = "settings.txt";
+inline constexpr const char* settingsMagic = "LUMORA_SETTINGS";
+inline constexpr int settingsVersion = 1;
+// The window may not be smaller than the game's minimum, nor absurdly large.
+inline constexpr int minWindowWidth = 800, minWindowHeight = 500, maxWindowSide = 16384;
+
+// The file's whole text, one line per setting, in a fixed order.
+std::string settingsText(const PlayerSettings& settings);
+
+// Reads a settings text over the defaults. False, leaving `settings` as it
+// was, when the text is not a settings file at all (no version line).
+bool readSettings(std::string_view text, PlayerSettings& settings);
+
+// Loads folder's settings file; anything but Loaded leaves `settings` untouched.
+FileLoad loadSettings(PlayerSettings& settings, const std::filesystem::path& file);
+
+}  // namespace lumora

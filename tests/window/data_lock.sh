@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Two copies of the real game on one data folder: the second is refused and
+# writes nothing there, and quits on Escape; the lock goes with the first
+# copy, whether it quits from its menu or is killed, and the next copy takes
+# it. The lock is watched from outside with flock(1). Needs a display (Xvfb)
+# and xdotool.
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  rm -rf "$data"
+}
+trap cleanup EXIT
+
+folder="$data/LumoraPoker"
+lock="$folder/.lock"
+
+start_copy() {
+  LOCALAPPDATA="$data" HOME="$data/home" "$game" >/dev/null 2>&1 &
+  pid=$!
+  pids+=("$pid")
+  wid=
+  for _ in $(seq 1 100); do
+    wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
+    [ -n "$wid" ] && break
+    sleep 0.2
+  done
+  if [ -z "$wid" ]; then
+    echo "the game window did not appear" >&2
+    exit 1
+  fi
+  sleep 1.5
+}
+
+lock_is_held() { ! flock -n "$lock" true; }
+
+# Keys go to the window with the input focus; with no window manager, focus
+# is given by hand (a closed window leaves it nowhere).
+press() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  xdotool key --window "$1" "$2"
+}
+
+# Everything in the folder with its size, time and checksum.
+folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; md5sum "$folder"/* 2>/dev/null | sort; }
+
+wait_for_exit() {
+  for _ in $(seq 1 100); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  echo "$2 did not quit" >&2
+  exit 1
+}
+
+# The first copy: close the set-up, select a card so there is a save to guard.
+start_copy
+first=$pid
+first_wid=$wid
+lock_is_held || { echo "the first copy does not hold the lock" >&2; exit 1; }
+press "$first_wid" Escape
+sleep 0.5
+xdotool mousemove --window "$first_wid" 362 645
+sleep 0.3
+xdotool click 1
+for _ in $(seq 1 100); do
+  [ -f "$folder/run-v2.save" ] && break
+  sleep 0.1
+done
+[ -f "$folder/run-v2.save" ] || { echo "the first copy did not save" >&2; exit 1; }
+sleep 0.5
+before=$(folder_state)
+
+# The second copy: refused, changes nothing, quits on Escape.
+start_copy
+second=$pid
+kill -0 "$second" || { echo "the second copy did not stay up to say why" >&2; exit 1; }
+press "$wid" Escape
+wait_for_exit "$second" "the refused copy, on Escape,"
+[ "$(folder_state)" = "$before" ] || { echo "the refused copy changed the data folder" >&2; exit 1; }
+lock_is_held || { echo "the first copy lost its lock" >&2; exit 1; }
+
+# The first copy quits from its menu (Escape, then Save & quit at canvas 640, 529).
+press "$first_wid" Escape
+sleep 0.5
+xdotool mousemove --window "$first_wid" 640 529
+sleep 0.3
+xdotool click 1
+wait_for_exit "$first" "the first copy, from its menu,"
+lock_is_held && { echo "the lock outlived the copy that quit" >&2; exit 1; }
+
+# A new copy takes the lock; killed, it leaves no lock behind.
+start_copy
+third=$pid
+lock_is_held || { echo "a new copy did not take the free lock" >&2; exit 1; }
+kill -9 "$third"
+wait "$third" 2>/dev/null || true
+lock_is_held && { echo "the lock outlived a killed copy" >&2; exit 1; }
+echo "data lock: ok"

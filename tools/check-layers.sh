@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Fails on an include that climbs a layer. Each folder names the folders its
+# quoted includes may come from (raylib's and GLFW's headers count as the
+# folder "raylib"); the rules engine and the save files take nothing else in
+# angle brackets but the standard library. Tests may include anything.
+# Usage: tools/check-layers.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+declare -A allowed=(
+  [core]="core"
+  [persistence]="core persistence platform"
+  [platform]="platform raylib"
+  [ui]="core platform ui raylib"
+  [screens]="core persistence platform ui app screens raylib"
+  [app]="core persistence platform ui screens app raylib"
+  [tools/sim]="core persistence tools/sim"
+  [tools]="core persistence platform ui screens app raylib"
+)
+standard_only=" core persistence "
+
+# Sets `from` to the folder an included file belongs to; a bare name is the
+# including file's own.
+folder_of() {
+  local name=$1 own=$2 rest
+  case "$name" in
+    raylib.h | raymath.h | rlgl.h | GLFW/*) from=raylib ;;
+    tools/*/*)
+      rest=${name#tools/}
+      from=tools/${rest%%/*}
+      ;;
+    */*) from=${name%%/*} ;;
+    *) from=$own ;;
+  esac
+}
+
+failed=0
+include_line='^[[:space:]]*#[[:space:]]*include[[:space:]]*([<"])([^>"]+)[>"]'
+while IFS= read -r match; do
+  file=${match%%:*}
+  line=${match#*:}
+  own=${file%/*}
+  case "$own" in
+    core | persistence | platform | ui | screens | app | tools/sim) layer=$own ;;
+    tools/*) layer=tools ;;
+    *) continue ;;
+  esac
+  may="${allowed[$layer]}"
+  [ "$layer" = tools ] && may="$may $own"
+  [[ $line =~ $include_line ]] || continue
+  quote=${BASH_REMATCH[1]} name=${BASH_REMATCH[2]}
+  folder_of "$name" "$own"
+  if [ "$quote" = "<" ]; then
+    if [[ $standard_only == *" $layer "* ]] && ! [[ $name =~ ^[a-z_]+$ ]]; then
+      echo "check-layers: $file includes <$name>: $layer takes only the standard library" >&2
+      failed=1
+    fi
+    # Angle brackets name system headers, except raylib's and GLFW's.
+    [ "$from" = raylib ] || continue
+  fi
+  if [[ " $may " != *" $from "* ]]; then
+    echo "check-layers: $file includes $name: $layer may include only from $may" >&2
+    failed=1
+  fi
+done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
+  xargs -0 grep -HE '^[[:space:]]*#[[:space:]]*include')
+
+[ "$failed" -eq 0 ] && echo "check-layers: every include stays within its layer"
+exit "$failed"

@@ -244,7 +244,12 @@ TEST_F(Captures, EachDialog) {
       {"dialog-contract", [](App& app) { app.openDialog(Contract); }, {"No challenge"}},
       {"dialog-draft",
        [](App& app) {
+         // A draft is offered in a Relic draft run's shop.
+         app.game.mode = RelicDraft;
+         clearBlind(app.game);
+         app.resultDelay = 0.0f;
          app.game.draftChoices = {3, 2, 7};
+         app.game.draftResolved = false;
          app.game.ownedRelics = {0, 2};
          app.openDialog(Draft);
        },

@@ -31,8 +31,9 @@ constexpr Rectangle sidebarContextSlot{24, 644, 216, 36};
 class TableView : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
-    if (flat()) flatSwitch = std::make_unique<ScopedEnv>("LUMORA_FLAT_TABLE", "1");
     app = std::make_unique<App>(true);
+    // As the launch option carries it in.
+    app->ui.flatTable = flat();
     app->audio.muted = true;
     app->ui.loadFonts();
     runFrame(*app, away, false);
@@ -41,11 +42,9 @@ class TableView : public ::testing::TestWithParam<bool> {
   void TearDown() override {
     app->ui.unloadFonts();
     app.reset();
-    flatSwitch.reset();
   }
   bool flat() const { return GetParam(); }
 
-  std::unique_ptr<ScopedEnv> flatSwitch;
   std::unique_ptr<App> app;
 };
 

@@ -376,7 +376,7 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
       {"5", five, shortHand,
        [](Outcome& o, Game g) {
          g.toggle(g.hand[4]);
-         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+         o.takeRun(g), o.saved = true;
        }},
       // A number beyond the hand is no action at all: no sentence, no save.
       {"6", six, shortHand, nothing},

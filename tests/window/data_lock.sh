@@ -60,14 +60,19 @@ start_copy
 first=$pid
 first_wid=$wid
 lock_is_held || { echo "the first copy does not hold the lock" >&2; exit 1; }
-press "$first_wid" Escape
-sleep 0.5
-xdotool mousemove --window "$first_wid" 362 645
-sleep 0.3
-xdotool click 1
-for _ in $(seq 1 100); do
-  [ -f "$folder/run-v2.save" ] && break
-  sleep 0.1
+# A key or click sent before the window takes input is lost, so the pair is
+# sent again until the save appears: Escape closes the set-up (or a menu a
+# lost click left open), and the click selects the first card.
+for _ in $(seq 1 6); do
+  press "$first_wid" Escape
+  sleep 0.5
+  xdotool mousemove --window "$first_wid" 362 645
+  sleep 0.3
+  xdotool click 1
+  for _ in $(seq 1 20); do
+    [ -f "$folder/run-v2.save" ] && break 2
+    sleep 0.1
+  done
 done
 [ -f "$folder/run-v2.save" ] || { echo "the first copy did not save" >&2; exit 1; }
 sleep 0.5
@@ -82,10 +87,10 @@ wait_for_exit "$second" "the refused copy, on Escape,"
 [ "$(folder_state)" = "$before" ] || { echo "the refused copy changed the data folder" >&2; exit 1; }
 lock_is_held || { echo "the first copy lost its lock" >&2; exit 1; }
 
-# The first copy quits from its menu (Escape, then Save & quit at canvas 640, 529).
+# The first copy quits from its menu (Escape, then Save & quit at canvas 640, 590).
 press "$first_wid" Escape
 sleep 0.5
-xdotool mousemove --window "$first_wid" 640 529
+xdotool mousemove --window "$first_wid" 640 590
 sleep 0.3
 xdotool click 1
 wait_for_exit "$first" "the first copy, from its menu,"

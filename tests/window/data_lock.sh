@@ -87,12 +87,19 @@ wait_for_exit "$second" "the refused copy, on Escape,"
 [ "$(folder_state)" = "$before" ] || { echo "the refused copy changed the data folder" >&2; exit 1; }
 lock_is_held || { echo "the first copy lost its lock" >&2; exit 1; }
 
-# The first copy quits from its menu (Escape, then Save & quit at canvas 640, 590).
-press "$first_wid" Escape
-sleep 0.5
-xdotool mousemove --window "$first_wid" 640 590
-sleep 0.3
-xdotool click 1
+# The first copy quits from its menu (Escape, then Save & quit at canvas 640,
+# 590), asked again while a lost key or click leaves it running.
+for _ in $(seq 1 6); do
+  press "$first_wid" Escape
+  sleep 0.5
+  xdotool mousemove --window "$first_wid" 640 590
+  sleep 0.3
+  xdotool click 1
+  for _ in $(seq 1 20); do
+    kill -0 "$first" 2>/dev/null || break 2
+    sleep 0.1
+  done
+done
 wait_for_exit "$first" "the first copy, from its menu,"
 lock_is_held && { echo "the lock outlived the copy that quit" >&2; exit 1; }
 

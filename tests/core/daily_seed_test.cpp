@@ -34,9 +34,10 @@ TEST(DailySeed, DayChangesAtUtcMidnight) {
 }
 
 TEST(DailySeed, DayNumberMovesExactlyWithTheDate) {
-  // Around midnights, in 1970, before it, and today: the number changes
-  // between two seconds exactly when the date text does.
-  for (const int64_t midnight : {int64_t{0}, int64_t{-86400}, int64_t{1741305600}, int64_t{4102444800}}) {
+  // Around midnights, in 1970 and after: the number changes between two
+  // seconds exactly when the date text does. (Windows' calendar has no dates
+  // before 1970; the number's rounding there is pinned below.)
+  for (const int64_t midnight : {int64_t{0}, int64_t{86400}, int64_t{1741305600}, int64_t{4102444800}}) {
     for (int64_t t = midnight - 2; t < midnight + 2; ++t) {
       SCOPED_TRACE(t);
       EXPECT_EQ(utcDayNumber(t) != utcDayNumber(t + 1), utcDayAt(t) != utcDayAt(t + 1));

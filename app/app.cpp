@@ -63,6 +63,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   const FileLoad run = loadSavedRun(game, folder, unreadableRun);
   if (run != FileLoad::Loaded) openDialog(RunSetup);
   if (run == FileLoad::Unreadable) keepUnreadableRun(unreadableRun);
+  openJournal(folder, run == FileLoad::Loaded);
 
   setupMode = game.mode;
   setupStarter = game.starter;
@@ -141,11 +142,13 @@ void App::update(float dt) {
     noteChange();
   }
   updateAnimations(dt);
+  updateReplay(dt);
   handleKeyboard();
 }
 
 void App::saveRun() {
-  if (previewSession || lockedOut || withoutDataFolder || quitUnsaved) return;
+  // A replay never saves: the run in progress waits aside, untouched.
+  if (previewSession || lockedOut || withoutDataFolder || quitUnsaved || watching()) return;
   quitWarned = false;
   // A finished run's build is recorded here (rare); the run's text is made
   // here and written by the save thread, which reports back in update().
@@ -207,6 +210,8 @@ void App::showLibraryMessage(std::string text) {
 
 bool App::readyToQuit() {
   quitRequested = false;
+  // The run in progress, not the replay, is what a quit keeps.
+  if (watching()) stopWatching();
   // Nothing of this session's is waiting to be written, or the player chose.
   if (lockedOut || quitSaved || quitUnsaved) return true;
   // Asked again once the warning has been up for a moment: quit. Close
@@ -286,11 +291,19 @@ bool App::takesAction(ActionKind kind) const {
 }
 
 bool App::act(const Action& action) {
-  if (!takesAction(action.kind)) return false;
+  // A replay being watched takes no input of the player's.
+  if (watching() || !takesAction(action.kind)) return false;
+  return carryOutAction(action);
+}
+
+bool App::carryOutAction(const Action& action) {
   if (!apply(game, action)) {
+    // A refusal is journaled too: the replay meets the same one.
+    journalAction(action);
     finishAction(false, Audio::Denied);
     return false;
   }
+  journalAction(action);
   switch (action.kind) {
     case ActionKind::Play: {
       // A hand that ends the blind holds the table for a moment.

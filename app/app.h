@@ -10,6 +10,7 @@
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "app/replay_desk.h"
 #include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
@@ -177,6 +178,33 @@ class App {
   void drawLockedScreen();
   void drawClubStory();
   void drawEndScreen();
+
+  // Journals and replays (run_journal.cpp, replay_watch.cpp). A new run's
+  // journal starts with its header; each action applied is appended with
+  // the save that follows it.
+  void beginJournal();
+  // Plays a replay file on the real screens with input off; Escape (or
+  // stopWatching) puts the run in progress back untouched. False, with the
+  // reason in the banner or the set-up's line, when the file cannot be played.
+  bool watchReplay(const std::filesystem::path& path);
+  bool watchReplay(Replay replay, std::string title);
+  void stopWatching();
+  bool watching() const { return replays.watch.active; }
+  // Plays the next action of the replay watched; false at its end.
+  bool stepReplay();
+  // Jumps to a position at once, without the screens' show.
+  void seekReplay(size_t position);
+  void updateReplay(float dt);
+  void drawReplayControls();
+  // The replay the end screen offers: the finished run's, else the journal.
+  std::filesystem::path replayOfThisRun();
+  // "Play a seed" on the run set-up.
+  void askForSeed();
+  void drawSeedPrompt();
+  // Export and import of replay files, beside the builds'.
+  void askForReplayFile(bool saving);
+  void exportReplayTo(const std::filesystem::path& path);
+  void importReplayFrom(const std::filesystem::path& path);
   void drawSettingsDialog();
 
   // The player's settings: each change is applied at once and kept in the
@@ -243,8 +271,14 @@ class App {
   // (keys, dialogs opened or closed, actions, a save's outcome, scenes
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
+  ReplayDesk replays;
 
  private:
+  // Applies an action the input layer let through: heard, journaled, saved, shown.
+  bool carryOutAction(const Action& action);
+  void journalAction(const Action& action);
+  // At start-up: checks the journal against the run just loaded.
+  void openJournal(const std::filesystem::path& folder, bool runLoaded);
   // Takes the outcome of a finished run save from the save thread, if any.
   void collectSaveResult();
   void reportSave(bool runSaved);

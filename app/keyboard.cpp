@@ -90,9 +90,25 @@ void App::applyKeys(const KeyPresses& keys) {
   }
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
-  if (buildFilePrompt.open && dialog() == RunSetup) {
+  if ((buildFilePrompt.open || replays.seedEntry.prompt.open) && dialog() == RunSetup) {
     promptKeys = keys.text;
     if (keys.f11) toggleFullscreen();
+    return;
+  }
+  // A replay being watched knows its own keys: Escape leaves it, Enter
+  // plays or pauses, the right arrow steps, 1 to 4 choose the speed.
+  if (watching()) {
+    ReplayWatch& watch = replays.watch;
+    if (keys.f11) toggleFullscreen();
+    if (keys.mute) toggleMute();
+    if (keys.enter) watch.playing = !watch.playing;
+    if (keys.text.right) {
+      watch.playing = false;
+      stepReplay();
+    }
+    for (size_t n = 0; n < replaySpeeds.size(); ++n)
+      if (keys.number[n]) watch.speed = static_cast<int>(n);
+    if (keys.escape) stopWatching();
     return;
   }
   if (keys.escape) {

@@ -14,7 +14,8 @@ void App::render() {
     ui.finishFrame();
     return;
   }
-  ui.beginFrame(tableTakesInput());
+  // A replay being watched shows the real screens with their input off.
+  ui.beginFrame(tableTakesInput() && !watching());
   ui.drawTableSurface(shopShown());
   drawHeader();
   drawSidebar();
@@ -32,6 +33,7 @@ void App::render() {
     ui.clearTooltip();
     drawDialogs();
   }
+  drawReplayControls();
   ui.finishFrame();
 }
 

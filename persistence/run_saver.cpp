@@ -26,6 +26,15 @@ void RunSaver::save(const std::filesystem::path& path, std::string text) {
   changed.notify_all();
 }
 
+void RunSaver::run(std::function<void()> task) {
+  {
+    std::lock_guard lock(mutex);
+    tasks.push_back(std::move(task));
+    if (!worker.joinable()) worker = std::thread(&RunSaver::work, this);
+  }
+  changed.notify_all();
+}
+
 std::optional<bool> RunSaver::takeResult() {
   std::lock_guard lock(mutex);
   return std::exchange(result, std::nullopt);
@@ -33,28 +42,29 @@ std::optional<bool> RunSaver::takeResult() {
 
 void RunSaver::wait() {
   std::unique_lock lock(mutex);
-  changed.wait(lock, [this] { return !pending && !writing; });
+  changed.wait(lock, [this] { return !pending && tasks.empty() && !writing; });
 }
 
 void RunSaver::work() {
   std::unique_lock lock(mutex);
   while (true) {
-    // 1. Sleep until a text waits; stop once none is left after the stop request.
-    changed.wait(lock, [this] { return pending || stopping; });
-    if (!pending) return;
+    // Sleep until work waits; stop once none is left after the stop request.
+    changed.wait(lock, [this] { return pending || !tasks.empty() || stopping; });
+    if (!pending && tasks.empty()) return;
 
-    // 2. Take the newest text and write it without holding the lock, so the
-    //    frame thread can hand over the next one meanwhile.
-    Pending job = std::move(*pending);
-    pending.reset();
+    // The tasks first, then the newest text, without holding the lock, so
+    // the frame thread can hand over the next ones meanwhile.
+    std::vector<std::function<void()>> jobs = std::exchange(tasks, {});
+    std::optional<Pending> job = std::exchange(pending, std::nullopt);
     writing = true;
     lock.unlock();
-    const bool ok = replaceFile(job.path, job.text);
+    for (const auto& task : jobs) task();
+    const bool ok = job ? replaceFile(job->path, job->text) : false;
     lock.lock();
 
-    // 3. Report, and wake anyone waiting for the saver to fall idle.
+    // Report, and wake anyone waiting for the saver to fall idle.
     writing = false;
-    result = ok;
+    if (job) result = ok;
     changed.notify_all();
   }
 }

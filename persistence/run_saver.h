@@ -7,10 +7,12 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace lumora {
 
@@ -25,6 +27,11 @@ class RunSaver {
   // Hands over `text` to replace the file at `path`. The thread starts with
   // the first save, so a session that never saves never starts it.
   void save(const std::filesystem::path& path, std::string text);
+
+  // Hands over file work that must not be lost or reordered (a journal's
+  // lines): every task runs, in the order given, before the save text
+  // handed over with or after it is written.
+  void run(std::function<void()> task);
 
   // The outcome of the latest write that finished since the last call, if any.
   std::optional<bool> takeResult();
@@ -43,6 +50,7 @@ class RunSaver {
   std::mutex mutex;
   std::condition_variable changed;
   std::optional<Pending> pending;
+  std::vector<std::function<void()>> tasks;
   bool writing = false;
   bool stopping = false;
   std::optional<bool> result;

@@ -177,6 +177,8 @@ void App::startConfiguredRun() {
   applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
                  strongest ? strongest->favoredHand() : -1);
 
+  beginJournal();
+
   // A clean table.
   clearTable();
   closeDialog();

@@ -43,6 +43,9 @@ constexpr int endingMaxLines = 3;
 constexpr Rectangle endlessButton{522, 684, 240, 52};
 constexpr Rectangle wonNewRunButton{782, 684, 240, 52};
 constexpr Rectangle newRunButton{652, 604, 240, 52};
+// "Watch replay" under the buttons that go on.
+constexpr Rectangle watchButton{652, 670, 240, 44};
+constexpr Rectangle wonWatchButton{652, 746, 240, 40};
 
 // Greedy word wrap into lines no wider than `width`, each drawn centred on `centreX`.
 void drawCentredParagraph(Ui& ui, const std::string& text, float centreX, float top) {
@@ -132,6 +135,11 @@ void App::drawEndScreen() {
   } else if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
     openDialog(RunSetup);
   }
+  // The run just played, again, from its journal.
+  const bool journaled = replays.journal.active || replays.journal.lastReplay != nullptr;
+  if (!watching() && journaled &&
+      ui.button(won ? wonWatchButton : watchButton, "Watch replay", theme::line, false, true))
+    watchReplay(replayOfThisRun());
 }
 
 }  // namespace lumora

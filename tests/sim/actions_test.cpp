@@ -1,6 +1,6 @@
 // The action script parser: what is accepted, what stops a replay, and how
 // out-of-range numbers reach the rules.
-#include "tools/sim/actions.h"
+#include "persistence/action_script.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <sstream>
 
 using namespace lumora;
-using namespace lumora::sim;
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <type_traits>
 
 #include "core/version.h"
+#include "persistence/action_script.h"
 #include "persistence/run_save.h"
-#include "tools/sim/actions.h"
 #include "tools/sim/bench.h"
 #include "tools/sim/replay.h"
 #include "tools/sim/script_file.h"
@@ -32,7 +32,8 @@ constexpr const char* usage =
 constexpr const char* help =
     "Plays runs of Lumora Poker without a window.\n"
     "\n"
-    "  replay ACTIONS  play the action file ACTIONS (\"-\" reads standard input), print the save file\n"
+    "  replay ACTIONS  play the action file ACTIONS (\"-\" reads standard input), print the save file;\n"
+    "                  a .lumorareplay file names its own seed, mode, starter and Echo set-up\n"
     "  bench           play runs with the built-in player; print rates, results and a signature\n"
     "  load FILE       print a run save file saved again, or refuse it with exit code 1\n"
     "  --seed S        replay: the run's seed; bench: the first run's seed (default 32491)\n"
@@ -149,6 +150,7 @@ class Arguments {
 int replayCommand(const std::vector<std::string>& args, std::istream& in, int inputFile, std::ostream& out,
                   std::ostream& err) {
   RunSetup setup;
+  bool setupGiven = false;
   std::optional<std::string> logPath;
   std::optional<std::string> scriptPath;
 
@@ -160,6 +162,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
       const std::string value = list.take();
       int number = 0;
       double real = 0.0;
+      setupGiven = setupGiven || option != "--log";
       if (option == "--seed") {
         if (!parseNumber<uint32_t>(value, 0, UINT32_MAX, setup.seed))
           return badUsage(err, "--seed takes a number 0..4294967295");
@@ -226,9 +229,28 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
       }
     }
   }
+  // A replay file names its own run; a bare action file takes the options.
   std::vector<ScriptLine> actions;
   std::string error;
-  if (!parseActions(*script, actions, error)) {
+  std::string text;
+  std::string readError;
+  bool parsed = readScriptText(*script, text, readError, error);
+  if (parsed && looksLikeReplay(text)) {
+    if (setupGiven) return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter or --echo-*");
+    Replay file;
+    const ReplayRead read = parseReplay(text, file);
+    parsed = read.fault == ReplayFault::None;
+    error = read.error;
+    setup = file.start;
+    actions = std::move(file.actions);
+  } else if (parsed) {
+    parsed = parseActionLines(text, 1, actions, error);
+  }
+  if (parsed && !readError.empty()) {
+    parsed = false;
+    error = readError;
+  }
+  if (!parsed) {
     err << "lumora-sim: " << quoteInput(*scriptPath) << ": " << error << '\n';
     return exitBadInput;
   }

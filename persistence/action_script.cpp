@@ -1,5 +1,5 @@
-// Parsing the lines of an action script.
-#include "tools/sim/actions.h"
+// Reading and writing the lines of an action script.
+#include "persistence/action_script.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include <climits>
 #include <string_view>
 
-namespace lumora::sim {
+namespace lumora {
 
 namespace {
 
@@ -161,12 +161,10 @@ std::string quoteInput(std::string_view text) {
   return out;
 }
 
-bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error) {
-  // 1. The whole script, bounded, before any line is parsed: a script past
-  //    the size limit costs no more than reading up to the limit.
-  std::string script;
+bool readScriptText(std::istream& in, std::string& script, std::string& readError, std::string& error) {
+  // The whole script, bounded, before any line is parsed: a script past the
+  // size limit costs no more than reading up to the limit.
   std::string text;
-  std::string readError;
   size_t total = 0;
   int lineCount = 0;
   while (true) {
@@ -188,21 +186,33 @@ bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::strin
     script += text;
     script += '\n';
   }
+  return true;
+}
 
-  // 2. The lines read, in order: a bad line before a line that could not be
-  //    read is the first fault.
+bool parseActionLines(std::string_view script, int firstLine, std::vector<ScriptLine>& actions, std::string& error) {
   std::vector<std::string> list;
-  int line = 0;
+  int line = firstLine - 1;
   for (size_t start = 0; start < script.size();) {
-    const size_t end = script.find('\n', start);  // every line kept ends in one
+    size_t end = script.find('\n', start);
+    if (end == std::string_view::npos) end = script.size();
     ++line;
-    splitWords(std::string_view(script).substr(start, end - start), list);
+    splitWords(script.substr(start, end - start), list);
     start = end + 1;
     if (list.empty() || list[0][0] == '#') continue;
     ScriptLine action;
     if (!parseLine(list, line, action, error)) return false;
     actions.push_back(std::move(action));
   }
+  return true;
+}
+
+bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error) {
+  std::string script;
+  std::string readError;
+  if (!readScriptText(in, script, readError, error)) return false;
+  // The lines read, in order: a bad line before a line that could not be
+  // read is the first fault.
+  if (!parseActionLines(script, 1, actions, error)) return false;
   if (!readError.empty()) {
     error = readError;
     return false;
@@ -210,4 +220,16 @@ bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::strin
   return true;
 }
 
-}  // namespace lumora::sim
+std::string actionText(const Action& action) {
+  if (action.kind == ActionKind::Sort) return action.first != 0 ? "sort suit" : "sort rank";
+  for (const Keyword& k : keywords) {
+    if (k.kind != action.kind) continue;
+    std::string text = k.word;
+    if (k.numbers >= 1) text += ' ' + std::to_string(action.first);
+    if (k.numbers >= 2) text += ' ' + std::to_string(action.second);
+    return text;
+  }
+  return {};
+}
+
+}  // namespace lumora

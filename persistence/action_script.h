@@ -1,6 +1,7 @@
 // The action script of a replay: one player action per line, parsed in full
 // before any of it is applied so that a bad line leaves no half-played run.
-// Numbers the rules do not accept are kept and refused there.
+// Numbers the rules do not accept are kept and refused there. The game's own
+// journal writes the same lines, so the runner and the window read each other.
 #pragma once
 
 #include <istream>
@@ -10,7 +11,7 @@
 
 #include "core/action.h"
 
-namespace lumora::sim {
+namespace lumora {
 
 // One line of a script: the action it names and where it was read.
 struct ScriptLine {
@@ -33,4 +34,17 @@ std::string quoteInput(std::string_view text);
 // to a sentence that starts with "line N:"; `actions` is then incomplete.
 bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error);
 
-}  // namespace lumora::sim
+// Reads a whole script, bounded as above, without parsing it: every line kept
+// ends in a line feed. A line that could not be read (too long, a read error)
+// ends the text and leaves its sentence in `readError`, to be told only after
+// the lines before it were parsed. False when the script is too large.
+bool readScriptText(std::istream& in, std::string& script, std::string& readError, std::string& error);
+
+// Parses the lines of `script` as read by readScriptText; `firstLine` is the
+// number of its first line in the file.
+bool parseActionLines(std::string_view script, int firstLine, std::vector<ScriptLine>& actions, std::string& error);
+
+// The line that parses back to `action`: "toggle 12", "sort suit", "move 2 -1".
+std::string actionText(const Action& action);
+
+}  // namespace lumora

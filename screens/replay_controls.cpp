@@ -1,0 +1,58 @@
+// The controls over a replay being watched: what is played, play or pause,
+// a step, the speed, the position bar and the way back to one's own run.
+#include <cmath>
+#include <string>
+
+#include "app/app.h"
+#include "screens/dialog_frame.h"
+#include "ui/theme.h"
+
+namespace lumora {
+
+namespace {
+
+constexpr Rectangle controlsPanel{300, 702, 680, 92};
+constexpr float titleX = 318, titleY = 712, titleSize = 17;
+constexpr Rectangle positionText{650, 712, 312, 20};
+constexpr Rectangle playButton{316, 740, 92, 40};
+constexpr Rectangle stepButton{416, 740, 72, 40};
+constexpr Rectangle speedRow{498, 740, 236, 40};
+constexpr Rectangle positionBar{748, 752, 120, 16};
+constexpr Rectangle leaveButton{880, 740, 86, 40};
+constexpr float smallSize = 15;
+
+}  // namespace
+
+void App::drawReplayControls() {
+  ReplayWatch& watch = replays.watch;
+  if (!watch.active) return;
+  // Only these controls take clicks while a replay plays.
+  ui.interactive = true;
+  const size_t total = watch.replay.actions.size();
+  drawDialogFrame(ui, controlsPanel);
+  const std::string title = "Replay  /  seed " + std::to_string(watch.replay.start.seed) + "  /  " + game.modeName() +
+                            (watch.replay.incomplete ? "  /  incomplete" : "");
+  ui.drawFittedText(title, {titleX, titleY, positionText.x - titleX - 10, 20}, titleSize, theme::gold, true);
+  const std::string where = "Action " + std::to_string(watch.position) + " of " + std::to_string(total);
+  ui.drawFittedText(where, positionText, smallSize, theme::muted, false);
+
+  const bool atEnd = watch.position >= total;
+  if (ui.button(playButton, watch.playing ? "Pause" : "Play", theme::mint, true, !atEnd || watch.playing))
+    watch.playing = !watch.playing;
+  if (ui.button(stepButton, "Step", theme::line, false, !atEnd)) {
+    watch.playing = false;
+    stepReplay();
+  }
+  const int speed = ui.choice(speedRow, replaySpeedNames, watch.speed);
+  if (speed >= 0) watch.speed = speed;
+
+  const float shown = total == 0 ? 1.0f : static_cast<float>(watch.position) / static_cast<float>(total);
+  const Ui::SliderMove moved = ui.slider(positionBar, shown, watch.barHeld);
+  if (moved.value != shown) {
+    watch.playing = false;
+    seekReplay(static_cast<size_t>(std::lround(moved.value * static_cast<float>(total))));
+  }
+  if (ui.button(leaveButton, "Leave", theme::coral, false, true)) stopWatching();
+}
+
+}  // namespace lumora

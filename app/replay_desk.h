@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
@@ -16,9 +17,19 @@
 
 namespace lumora {
 
+// Lines of one run's journal waiting for the save thread: whichever of the
+// run's append tasks runs first writes them all, so a burst of actions costs
+// one write. Each run has its own, so a late task never writes a line into
+// the journal of another run.
+struct JournalLines {
+  std::mutex mutex;
+  std::string text;
+};
+
 struct RunJournal {
   std::filesystem::path path;  // empty: this session keeps no journal
   bool active = false;         // the run in progress is journaled from its start
+  std::shared_ptr<JournalLines> waiting = std::make_shared<JournalLines>();
   // The lost run's replay, for the end screen's "Watch replay": named by the
   // save thread when it files the journal, read once that thread is idle.
   std::shared_ptr<std::filesystem::path> lastReplay;

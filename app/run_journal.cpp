@@ -32,6 +32,7 @@ void App::beginJournal() {
     startJournal(path, start);
   });
   journal.active = true;
+  journal.waiting = std::make_shared<JournalLines>();
   journal.lastReplay.reset();
 }
 
@@ -39,8 +40,19 @@ void App::journalAction(const Action& action) {
   RunJournal& journal = replays.journal;
   if (!journal.active || watching()) return;
   const std::filesystem::path path = journal.path;
-  std::string line = actionText(action) + '\n';
-  saver.run([path, line = std::move(line)] { appendJournal(path, line); });
+  {
+    std::lock_guard lock(journal.waiting->mutex);
+    journal.waiting->text += actionText(action);
+    journal.waiting->text += '\n';
+  }
+  saver.run([path, waiting = journal.waiting] {
+    std::string lines;
+    {
+      std::lock_guard lock(waiting->mutex);
+      lines.swap(waiting->text);
+    }
+    if (!lines.empty()) appendJournal(path, lines);
+  });
   // A lost run is over: its replay is filed now, for the end screen to offer.
   if (game.phase == Lost) {
     const std::string day = utcDay();

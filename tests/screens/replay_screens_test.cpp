@@ -1,0 +1,187 @@
+// Journals and replays through the App: runs played by the bench's player
+// through App::act leave a save that their journal replays to byte for byte,
+// and a replay watched on the screens leaves the run in progress untouched.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "persistence/replay_journal.h"
+#include "screen_driver.h"
+#include "tests/support/scoped_env.h"
+#include "tools/sim/player.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+const auto* const replayWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The save a journal leads to, as the game writes it.
+std::string replayedSave(const fs::path& journal, size_t& actions) {
+  Replay replay;
+  const ReplayRead read = readReplayFile(journal, replay);
+  EXPECT_EQ(read.fault, ReplayFault::None) << journal << ": " << read.error;
+  Game game = startRun(replay.start);
+  for (const ScriptLine& line : replay.actions) {
+    apply(game, line.action);
+    noteRunRecorded(game);
+  }
+  actions = replay.actions.size();
+  return saveText(game);
+}
+
+class ReplayScreens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("lumora-replay-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    env = std::make_unique<ScopedEnv>("LOCALAPPDATA", root.string());
+    start();
+  }
+  void TearDown() override {
+    app->ui.unloadFonts();
+    app.reset();
+    env.reset();
+    fs::remove_all(root);
+  }
+  void start() {
+    if (app) app->ui.unloadFonts();
+    app.reset();
+    app = std::make_unique<App>(false);
+    app->ui.loadFonts();
+  }
+  // Starts a run as the set-up does, then plays it with the bench's player,
+  // every choice carried out by App::act. Returns the actions taken.
+  size_t playThroughApp(int mode, int starter) {
+    app->setupMode = mode;
+    app->setupStarter = starter;
+    app->startConfiguredRun();
+    Game shadow = app->game;
+    std::vector<Action> chosen;
+    sim::playRun(shadow, [&](const Game&, const Action& action) { chosen.push_back(action); });
+    for (const Action& action : chosen) {
+      app->resultDelay = 0.0f;  // the table's pause after a blind, skipped
+      app->act(action);
+    }
+    app->waitForSaves();
+    // The game's library took a finished run's build; the player has none.
+    shadow.buildRecorded = app->game.buildRecorded;
+    EXPECT_TRUE(saveText(app->game) == saveText(shadow)) << "the App played the run the player chose";
+    return chosen.size();
+  }
+
+  fs::path root;
+  fs::path folder() const { return root / "LumoraPoker"; }
+  std::unique_ptr<ScopedEnv> env;
+  std::unique_ptr<App> app;
+};
+
+}  // namespace
+
+// Every mode and starter, lost, won into endless play, or left for the next:
+// the journal (or the replay filed when the run was lost) replays to the save.
+TEST_F(ReplayScreens, EachRunsJournalReplaysToItsSave) {
+  const int modes[] = {Classic, RelicDraft, DailySeed, EchoTable, Classic, EchoTable};
+  size_t total = 0;
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(modeNames[static_cast<size_t>(modes[i])]);
+    const size_t played = playThroughApp(modes[i], i % starterCount);
+    total += played;
+    const fs::path replay = app->replayOfThisRun();
+    ASSERT_FALSE(replay.empty());
+    EXPECT_EQ(replay == journalPathIn(folder()), app->game.phase != Lost) << replay;
+    size_t journaled = 0;
+    EXPECT_TRUE(replayedSave(replay, journaled) == fileText(folder() / "run-v2.save")) << replay;
+    EXPECT_EQ(journaled, played) << "refusals included";
+  }
+  EXPECT_GT(total, 1000u);
+  // Each run left behind joined the replays.
+  int filed = 0;
+  for (const auto& entry : fs::directory_iterator(replayFolderIn(folder())))
+    filed += entry.path().filename() != journalFileName;
+  EXPECT_GE(filed, 5);
+
+  // The next start finds the journal true to the save and goes on with it.
+  const bool lost = app->game.phase == Lost;
+  start();
+  EXPECT_EQ(app->replays.journal.active, !lost);
+}
+
+// A replay plays on the screens with input off; leaving puts the run in
+// progress back as it was, and nothing of the replay is saved or journaled.
+TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
+  playThroughApp(RelicDraft, Balanced);
+  // Kept apart: the journal of a run not lost moves when the next one starts.
+  const fs::path finished = root / "watched.lumorareplay";
+  fs::copy_file(app->replayOfThisRun(), finished);
+  app->setupMode = Classic;
+  app->startConfiguredRun();
+  app->act({ActionKind::ToggleAt, 1});
+  app->act({ActionKind::ToggleAt, 2});
+  app->waitForSaves();
+  const std::string run = saveText(app->game);
+  const std::string saved = fileText(folder() / "run-v2.save");
+  const std::string journal = fileText(journalPathIn(folder()));
+
+  ASSERT_TRUE(app->watchReplay(finished));
+  ASSERT_TRUE(app->watching());
+  runFrame(*app, {-10, -10}, false);
+  EXPECT_FALSE(app->act({ActionKind::Play})) << "the player's input is off";
+  // Clicks on the table reach nothing; the replay's controls take them.
+  EXPECT_FALSE(live(*app, "Play hand"));
+  EXPECT_TRUE(live(*app, "Pause"));
+  for (int i = 0; i < 40; ++i) app->stepReplay();
+  // Playing waits out the table's pause after a blind, then takes one step.
+  app->updateAnimations(10.0f);
+  app->updateReplay(10.0f);
+  EXPECT_EQ(app->replays.watch.position, 41u);
+  app->replays.watch.speed = 3;  // instant, to the end
+  app->updateReplay(0.0f);
+  EXPECT_EQ(app->replays.watch.position, app->replays.watch.replay.actions.size());
+  size_t count = 0;
+  Game end = app->game;
+  noteRunRecorded(end);
+  EXPECT_TRUE(saveText(end) == replayedSave(finished, count)) << "played to the end, the replay's run is whole";
+  app->seekReplay(5);
+  EXPECT_EQ(app->replays.watch.position, 5u);
+  runFrame(*app, {-10, -10}, false);
+  app->waitForSaves();
+  EXPECT_EQ(fileText(folder() / "run-v2.save"), saved) << "a replay never saves";
+  EXPECT_EQ(fileText(journalPathIn(folder())), journal) << "a replay never journals";
+
+  KeyPresses escape;
+  escape.escape = true;
+  app->applyKeys(escape);
+  EXPECT_FALSE(app->watching());
+  EXPECT_EQ(saveText(app->game), run);
+  EXPECT_EQ(app->dialog(), None);
+  EXPECT_TRUE(app->act({ActionKind::Play})) << "the player's own run goes on";
+}
+
+// A file that is not a playable replay changes nothing and says why.
+TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
+  const fs::path bad = root / "bad.lumorareplay";
+  std::ofstream(bad) << "LUMORA_REPLAY 1\nseed 3\nmode 0\nstarter 0\nplay\nshuffle\n";
+  const std::string run = saveText(app->game);
+  EXPECT_FALSE(app->watchReplay(bad));
+  EXPECT_FALSE(app->watching());
+  EXPECT_EQ(saveText(app->game), run);
+  EXPECT_EQ(app->libraryMessage, "That replay has an action the game refuses at line 6.");
+}

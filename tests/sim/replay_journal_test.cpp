@@ -1,0 +1,234 @@
+// Replay files and the journal's start-up check: a journal ahead of its save
+// by the action in flight is trimmed, one that does not lead to the save is
+// kept aside marked incomplete, and the replay folder keeps its size.
+#include "persistence/replay_journal.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/files.h"
+#include "tools/sim/player.h"
+
+using namespace lumora;
+using namespace lumora::sim;
+namespace fs = std::filesystem;
+
+namespace {
+
+class ReplayFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() / ("lumora-replays-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    journal = folder / journalFileName;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  fs::path folder;
+  fs::path journal;
+};
+
+// A Relic draft run played by the bench's player, every action noted.
+Replay playedRun(uint32_t seed) {
+  Replay replay;
+  replay.start.seed = seed;
+  replay.start.mode = RelicDraft;
+  replay.start.starter = Planner;
+  Game game = startRun(replay.start);
+  playRun(game, [&](const Game&, const Action& action) {
+    replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
+  });
+  return replay;
+}
+
+// The run after the first `count` actions, as the game would have saved it.
+Game runAfter(const Replay& replay, size_t count) {
+  Game game = startRun(replay.start);
+  for (size_t i = 0; i < count; ++i) {
+    apply(game, replay.actions[i].action);
+    noteRunRecorded(game);
+  }
+  return game;
+}
+
+// Index of an action past `from` that changed the run (a refusal does not).
+size_t changingActionAfter(const Replay& replay, size_t from) {
+  for (size_t i = from;; ++i) {
+    if (saveText(runAfter(replay, i)) != saveText(runAfter(replay, i + 1))) return i;
+  }
+}
+
+std::string fileText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+}  // namespace
+
+// Every action's words read back as the same action, header included.
+TEST(ReplayFile, WrittenTextReadsBackTheSameRun) {
+  Replay replay = playedRun(2026);
+  replay.start.mode = EchoTable;
+  replay.start.echoMultiplier = 1.2345678901234567;
+  replay.start.echoFavored = 4;
+  Replay read;
+  ASSERT_EQ(parseReplay(replayText(replay), read).fault, ReplayFault::None);
+  EXPECT_EQ(read.start.seed, replay.start.seed);
+  EXPECT_EQ(read.start.mode, EchoTable);
+  EXPECT_EQ(read.start.starter, Planner);
+  EXPECT_EQ(read.start.echoMultiplier, replay.start.echoMultiplier);
+  EXPECT_EQ(read.start.echoFavored, 4);
+  ASSERT_EQ(read.actions.size(), replay.actions.size());
+  for (size_t i = 0; i < read.actions.size(); ++i) {
+    EXPECT_EQ(read.actions[i].action.kind, replay.actions[i].action.kind) << i;
+    EXPECT_EQ(read.actions[i].action.first, replay.actions[i].action.first) << i;
+    EXPECT_EQ(read.actions[i].action.second, replay.actions[i].action.second) << i;
+  }
+  // An Echo set-up read from a run reproduces that run, empty library included.
+  for (const bool emptyLibrary : {true, false}) {
+    Game echo(7);
+    echo.newRun(7, EchoTable, Performer);
+    applyEchoSetup(echo, emptyLibrary, 1.37, 2);
+    EXPECT_EQ(saveText(startRun(startOf(echo))), saveText(echo));
+    EXPECT_EQ(startRun(startOf(echo)).message, echo.message);
+  }
+}
+
+// Bad files, each refused with its own fault and the line it was found at.
+TEST(ReplayFile, BadFilesSayWhatIsWrongAndWhere) {
+  struct Case {
+    const char* name;
+    std::string text;
+    ReplayFault fault;
+    int line;
+  };
+  const std::string header = "LUMORA_REPLAY 1\nseed 5\nmode 0\nstarter 0\necho none\n";
+  const Case cases[] = {
+      {"empty", "", ReplayFault::NotReplay, 0},
+      {"a build file", "LUMORA_BUILD 1\n1 0 1 1 0 0\n", ReplayFault::NotReplay, 1},
+      {"a bare action script", "toggle 3\nplay\n", ReplayFault::NotReplay, 1},
+      {"no version", "LUMORA_REPLAY\nseed 5\n", ReplayFault::NotReplay, 1},
+      {"version 0", "LUMORA_REPLAY 0\nseed 5\n", ReplayFault::NotReplay, 1},
+      {"a newer version", "LUMORA_REPLAY 2\nseed 5\nfuture words\n", ReplayFault::NewerVersion, 1},
+      {"no seed", "LUMORA_REPLAY 1\nmode 0\nstarter 0\nplay\n", ReplayFault::BadHeader, 4},
+      {"seed past 32 bits", "LUMORA_REPLAY 1\nseed 4294967296\nmode 0\nstarter 0\n", ReplayFault::BadHeader, 2},
+      {"mode 4", "LUMORA_REPLAY 1\nseed 5\nmode 4\nstarter 0\n", ReplayFault::BadHeader, 3},
+      {"starter -1", "LUMORA_REPLAY 1\nseed 5\nmode 0\nstarter -1\n", ReplayFault::BadHeader, 4},
+      {"echo past its bound", "LUMORA_REPLAY 1\nseed 5\nmode 3\nstarter 0\necho 1.9 2\n", ReplayFault::BadHeader, 5},
+      {"echo NaN", "LUMORA_REPLAY 1\nseed 5\nmode 3\nstarter 0\necho nan 2\n", ReplayFault::BadHeader, 5},
+      {"echo outside Echo table", "LUMORA_REPLAY 1\nseed 5\nmode 0\nstarter 0\necho 1.2 2\n", ReplayFault::BadHeader,
+       5},
+      {"an unknown action", header + "play\nfold\n", ReplayFault::BadAction, 7},
+      {"an action's number missing", header + "toggle\n", ReplayFault::BadAction, 6},
+      {"a NUL in an action", header + "pl" + std::string(1, '\0') + "ay\n", ReplayFault::BadAction, 6},
+      {"a line past the bound", header + "play\n" + std::string(300, ' ') + "play\n", ReplayFault::TooLarge, 7},
+      {"past the size bound", header + std::string(maxReplayFileBytes, '\n'), ReplayFault::TooLarge, 0},
+  };
+  for (const Case& c : cases) {
+    Replay replay;
+    replay.start.seed = 99;
+    const ReplayRead read = parseReplay(c.text, replay);
+    EXPECT_EQ(read.fault, c.fault) << c.name;
+    EXPECT_EQ(read.line, c.line) << c.name << ": " << read.error;
+    EXPECT_EQ(replay.start.seed, 99u) << c.name << ": a refused file fills nothing";
+  }
+  Replay fine;
+  EXPECT_EQ(parseReplay(header + "\n# a note\r\nplay\r\n", fine).fault, ReplayFault::None);
+  EXPECT_EQ(fine.actions.size(), 1u);
+}
+
+// The journal against the save it goes with, after every way a session can end.
+TEST_F(ReplayFolder, StartUpPutsTheJournalRightOrKeepsItAside) {
+  const Replay full = playedRun(4242);
+  ASSERT_GT(full.actions.size(), 200u);
+  const size_t saved = changingActionAfter(full, full.actions.size() / 2) + 1;  // the save holds this many
+  auto journalOf = [&](size_t count) {
+    Replay part = full;
+    part.actions.resize(count);
+    return replayText(part);
+  };
+  const std::string exact = journalOf(saved);
+  struct Case {
+    const char* name;
+    std::string journal;
+    bool withSave;
+    JournalCheck outcome;
+    std::string journalAfter;  // the journal left in place; empty when moved away
+  };
+  const Case cases[] = {
+      {"whole", exact, true, JournalCheck::Matches, exact},
+      // Killed after the journal's append and before the save: one ahead.
+      {"the action in flight", journalOf(saved + 1), true, JournalCheck::Trimmed, exact},
+      {"a line cut short", exact + "disc", true, JournalCheck::Trimmed, exact},
+      {"a damaged line", journalOf(saved + 3) + "\x01\x02junk 7\nplay\n", true, JournalCheck::Trimmed, exact},
+      // Behind the save: what is missing cannot be made up.
+      {"an action short", journalOf(saved - 1), true, JournalCheck::KeptAside, ""},
+      {"a damaged header", "LUMORA_REPLAY 1\nseed x\n", true, JournalCheck::KeptAside, ""},
+      {"no saved run", exact, false, JournalCheck::KeptAside, ""},
+  };
+  const Game savedRun = runAfter(full, saved);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    ASSERT_TRUE(replaceFile(journal, c.journal));
+    fs::path keptAs;
+    EXPECT_EQ(checkJournal(journal, c.withSave ? &savedRun : nullptr, "2026-12-16", keptAs), c.outcome);
+    if (!c.journalAfter.empty()) {
+      EXPECT_EQ(fileText(journal), c.journalAfter);
+      EXPECT_TRUE(keptAs.empty());
+      continue;
+    }
+    EXPECT_FALSE(fs::exists(journal));
+    ASSERT_FALSE(keptAs.empty());
+    EXPECT_NE(keptAs.filename().string().find("-incomplete"), std::string::npos) << keptAs;
+    Replay kept;
+    const ReplayRead read = readReplayFile(keptAs, kept);
+    if (read.fault == ReplayFault::None) {
+      EXPECT_TRUE(kept.incomplete) << "a kept replay says it is incomplete";
+    }
+  }
+  fs::path keptAs;
+  fs::remove(journal);
+  EXPECT_EQ(checkJournal(journal, &savedRun, "2026-12-16", keptAs), JournalCheck::Absent);
+}
+
+// The newest replays stay, and the ones marked to keep whatever their age.
+TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
+  const std::string text = "LUMORA_REPLAY 1\nseed 1\nmode 0\nstarter 0\n";
+  auto file = [&](const std::string& day, int n) {
+    return folder / replayFileName(day, static_cast<uint32_t>(n), Classic, false);
+  };
+  for (int n = 0; n < keptReplayCount + 5; ++n)
+    ASSERT_TRUE(replaceFile(file(n < 6 ? "2025-01-01" : "2026-01-01", n), text));
+  const fs::path marked = markReplayKept(file("2025-01-01", 0));
+  ASSERT_FALSE(marked.empty());
+  EXPECT_TRUE(fs::exists(marked));
+  ASSERT_TRUE(replaceFile(journal, text));
+  ASSERT_TRUE(startJournal(journal, ReplayStart{}));
+  EXPECT_TRUE(appendJournal(journal, "play\n"));
+  const fs::path filed = archiveJournal(journal, "2026-12-16");
+  EXPECT_EQ(filed.filename(), replayFileName("2026-12-16", previewSeed, Classic, false));
+  EXPECT_FALSE(fs::exists(journal));
+  int left = 0;
+  for (const auto& entry : fs::directory_iterator(folder)) left += entry.path() != marked;
+  EXPECT_EQ(left, keptReplayCount);
+  EXPECT_TRUE(fs::exists(marked));
+  EXPECT_TRUE(fs::exists(filed));
+  // The five oldest unmarked went, whatever their files' own times.
+  for (int n = 1; n < 6; ++n) EXPECT_FALSE(fs::exists(file("2025-01-01", n))) << n;
+  for (int n = 6; n < keptReplayCount + 5; ++n) EXPECT_TRUE(fs::exists(file("2026-01-01", n))) << n;
+  // Another run of the same seed on the same day gets a name of its own.
+  ASSERT_TRUE(startJournal(journal, ReplayStart{}));
+  const fs::path again = archiveJournal(journal, "2026-12-16");
+  EXPECT_NE(again, filed);
+  EXPECT_TRUE(fs::exists(filed));
+}

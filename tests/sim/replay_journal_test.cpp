@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "tools/sim/commands.h"
 #include "tools/sim/player.h"
 
 using namespace lumora;
@@ -231,4 +232,49 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   const fs::path again = archiveJournal(journal, "2026-12-16");
   EXPECT_NE(again, filed);
   EXPECT_TRUE(fs::exists(filed));
+}
+
+// The runner reads a replay file's own header; the same actions as a bare
+// script need the set-up spelled out in options, and give the same save.
+TEST_F(ReplayFolder, TheRunnerReadsAReplaysHeaderItself) {
+  Replay replay = playedRun(77);
+  replay.start.mode = EchoTable;
+  replay.start.echoMultiplier = 1.35;
+  replay.start.echoFavored = 2;
+  const fs::path file = folder / "run.lumorareplay";
+  ASSERT_TRUE(replaceFile(file, replayText(replay)));
+  std::string bare;
+  for (const ScriptLine& line : replay.actions) bare += actionText(line.action) + "\n";
+  const fs::path script = folder / "run.txt";
+  ASSERT_TRUE(replaceFile(script, bare));
+
+  auto run = [](std::vector<std::string> args, std::string& out) {
+    std::istringstream in;
+    std::ostringstream output, err;
+    const int code = runCommand(args, in, output, err);
+    out = output.str() + err.str();
+    return code;
+  };
+  std::string fromReplay, fromScript;
+  ASSERT_EQ(run({"replay", file.string()}, fromReplay), exitOk) << fromReplay;
+  ASSERT_EQ(run({"replay", "--seed", "77", "--mode", "3", "--starter", "1", "--echo-mult", "1.35", "--echo-fav", "2",
+                 script.string()},
+                fromScript),
+            exitOk)
+      << fromScript;
+  // The replay prints the save the game wrote; the bare script, the run alone.
+  EXPECT_TRUE(fromReplay == saveText(runAfter(replay, replay.actions.size())));
+  Game bareRun = startRun(replay.start);
+  for (const ScriptLine& line : replay.actions) apply(bareRun, line.action);
+  EXPECT_TRUE(fromScript == saveText(bareRun));
+
+  std::string refused;
+  EXPECT_EQ(run({"replay", "--seed", "5", file.string()}, refused), exitBadInput);
+  EXPECT_NE(refused.find("sets its own run"), std::string::npos) << refused;
+  ASSERT_TRUE(replaceFile(file, "LUMORA_REPLAY 1\nseed 5\nmode 0\nstarter 0\nplay\nshuffle\n"));
+  EXPECT_EQ(run({"replay", file.string()}, refused), exitBadInput);
+  EXPECT_NE(refused.find("line 6: unknown action \"shuffle\""), std::string::npos) << refused;
+  ASSERT_TRUE(replaceFile(file, "LUMORA_REPLAY 9\n"));
+  EXPECT_EQ(run({"replay", file.string()}, refused), exitBadInput);
+  EXPECT_NE(refused.find("newer"), std::string::npos) << refused;
 }

@@ -235,7 +235,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
   std::string text;
   std::string readError;
   bool parsed = readScriptText(*script, text, readError, error);
-  if (parsed && looksLikeReplay(text)) {
+  const bool replayFile = parsed && looksLikeReplay(text);
+  if (replayFile) {
     if (setupGiven) return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter or --echo-*");
     Replay file;
     const ReplayRead read = parseReplay(text, file);
@@ -262,7 +263,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
     return exitBadInput;
   }
   Game game = startRun(setup);
-  replay(game, actions, logPath ? &log.stream : nullptr);
+  replay(game, actions, logPath ? &log.stream : nullptr, replayFile);
   if (logPath && !log.commit()) {
     err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
     return exitRefused;

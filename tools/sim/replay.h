@@ -14,6 +14,8 @@ using RunSetup = ReplayStart;
 
 // Applies every action in order. With a log, writes one line per action:
 // its text, a tab, 1 or 0 for the result, a tab, and the run's message.
-void replay(Game& game, const std::vector<ScriptLine>& actions, std::ostream* log);
+// `asTheGameSaves` notes a finished run's build as taken into the library,
+// as the game's own save does, so a journal replays to the game's save.
+void replay(Game& game, const std::vector<ScriptLine>& actions, std::ostream* log, bool asTheGameSaves = false);
 
 }  // namespace lumora::sim

@@ -104,11 +104,14 @@ void App::openDialog(DialogKind kind) {
     setupMode = game.mode;
     setupStarter = game.starter;
   }
+  // A typed seed lasts while the set-up flow is open.
+  if (!(kind == RunSetup || kind == NewRun) || !inSetupFlow) replays.seedEntry.seed.reset();
   // The story opens at the chapter of the current ante; the dialog clamps it.
   if (kind == ClubStory) storyChapter = game.ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
+  replays.seedEntry.prompt.reset();
   dialog_ = kind;
   noteChange();
 }
@@ -131,6 +134,8 @@ void App::closeDialog() {
   inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
+  replays.seedEntry.prompt.reset();
+  replays.seedEntry.seed.reset();
   dialog_ = None;
   noteChange();
 }

@@ -52,7 +52,7 @@ std::string launchHelpText() {
          "  --smoke-test    click through the screens in a hidden window; exit 2 or 3 on a failure\n"
          "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n"
          "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won, selected,\n"
-         "                  selected-four-colour, settings or locked\n"
+         "                  selected-four-colour, settings, locked or replay\n"
          "  --small         open a 960 x 600 window instead of 1280 x 800\n"
          "  --help          print this help and exit\n"
          "  --version       print the version and exit\n";

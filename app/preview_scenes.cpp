@@ -1,10 +1,12 @@
-// The twelve prepared situations. Each edits the App's run in place with plain
-// assignments (no messages, sounds or saves) and opens its dialog as any
-// control would; only "draft" replaces the run, and "locked" shows the
-// screen of a second copy instead of any run.
+// The thirteen prepared situations. Each edits the App's run in place with
+// plain assignments (no messages, sounds or saves) and opens its dialog as
+// any control would; only "draft" replaces the run, "locked" shows the
+// screen of a second copy instead of any run, and "replay" watches a replay
+// made up here, paused halfway.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/app.h"
 #include "core/relics.h"
@@ -42,6 +44,29 @@ void prepareSelectedScene(App& app) {
   for (int id : game.selected) app.cardLift[id] = selectedCardLift;
 }
 
+// A short Classic run on the preview seed: five cards played each hand, the
+// shop left at once. Enough for the replay's controls to stand halfway.
+void prepareReplayScene(App& app) {
+  Replay replay;
+  Game game = startRun(replay.start);
+  auto take = [&](const Action& action) {
+    apply(game, action);
+    replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
+  };
+  while (replay.actions.size() < 80 && game.phase != Lost) {
+    if (game.phase == Shop) {
+      take({ActionKind::Next});
+      continue;
+    }
+    for (int position = 1; position <= 5; ++position) take({ActionKind::ToggleAt, position});
+    take({ActionKind::Play});
+  }
+  app.watchReplay(std::move(replay), "preview");
+  app.seekReplay(app.replays.watch.replay.actions.size() / 2);
+  app.replays.watch.playing = false;
+  app.messageTimer = 0.0f;
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -76,6 +101,8 @@ void preparePreview(App& app, const std::string& scene) {
     app.changeSettings(fourColour);
   } else if (scene == "settings") {
     app.openDialog(Settings);
+  } else if (scene == "replay") {
+    prepareReplayScene(app);
   }
   app.noteChange();
 }

@@ -16,9 +16,9 @@ constexpr float titleX = 318, titleY = 712, titleSize = 17;
 constexpr Rectangle positionText{650, 712, 312, 20};
 constexpr Rectangle playButton{316, 740, 92, 40};
 constexpr Rectangle stepButton{416, 740, 72, 40};
-constexpr Rectangle speedRow{498, 740, 236, 40};
-constexpr Rectangle positionBar{748, 752, 120, 16};
-constexpr Rectangle leaveButton{880, 740, 86, 40};
+constexpr Rectangle speedRow{496, 740, 262, 40};
+constexpr Rectangle positionBar{772, 752, 98, 16};
+constexpr Rectangle leaveButton{882, 740, 84, 40};
 constexpr float smallSize = 15;
 
 }  // namespace

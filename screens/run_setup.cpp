@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/app.h"
@@ -11,6 +12,7 @@
 #include "core/modes.h"
 #include "persistence/build_profile.h"
 #include "persistence/daily_seed.h"
+#include "persistence/typed_seed.h"
 #include "platform/file_dialog.h"
 #include "screens/dialog_frame.h"
 #include "screens/screen_rules.h"
@@ -29,7 +31,7 @@ constexpr Rectangle runNoticeBox{456, 80, 608, 64};
 constexpr float modeCardX = 168, modeCardPitch = 237, modeCardY = 148, modeCardWidth = 218, modeCardHeight = 125;
 constexpr float modeNameInset = 14, modeNameY = 161, modeNameSize = 23;
 constexpr float modeTextY = 199, modeTextWidth = 190, modeTextHeight = 65;
-constexpr float modeLineY = 289;
+constexpr float modeLineY = 289, modeLineWidth = 944;
 
 constexpr float starterCaptionY = 330;
 constexpr float starterCardX = 168, starterCardPitch = 316, starterCardY = 356, starterCardWidth = 296,
@@ -50,6 +52,7 @@ constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
 constexpr Rectangle libraryFlashPlate{572, 594, 546, 32};
 constexpr float libraryFlashAlpha = 0.35f;
 constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
+constexpr Rectangle playSeedButton{372, 652, 190, 43};
 constexpr Rectangle startRunButton{838, 652, 276, 47};
 
 constexpr float smallSize = 16;
@@ -90,7 +93,12 @@ void drawNotice(Ui& ui, const std::string& text, Rectangle box) {
   }
 }
 
-std::string modeLine(int mode) {
+std::string modeLine(int mode, const SeedEntry& entry) {
+  if (mode != DailySeed && entry.seed) {
+    const std::string number = std::to_string(*entry.seed);
+    return "Seed " + (entry.typed == number ? number : "\"" + entry.typed + "\" = " + number) +
+           ". Start this run to play it.";
+  }
   if (mode != DailySeed) return "Modes change the run rules. Starting styles change how you build.";
   const std::string day = utcDay();
   return "Daily seed: " + day + " UTC / " + std::to_string(dailySeedFor(day));
@@ -100,7 +108,7 @@ std::string modeLine(int mode) {
 
 void App::drawRunSetup() {
   // The prompt is modal over this screen: its widgets stay inert meanwhile.
-  ui.interactive = !buildFilePrompt.open;
+  ui.interactive = !buildFilePrompt.open && !replays.seedEntry.prompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
   // Why there was no run to resume, and what became of damaged settings.
@@ -122,7 +130,8 @@ void App::drawRunSetup() {
     ui.drawWrappedText(modeDescriptions[i], {card.x + modeNameInset, modeTextY, modeTextWidth, modeTextHeight},
                        smallSize, theme::muted);
   }
-  ui.drawText(modeLine(setupMode), titleX, modeLineY, smallSize, theme::muted, false);
+  ui.drawFittedText(modeLine(setupMode, replays.seedEntry), {titleX, modeLineY, modeLineWidth, smallSize + 4},
+                    smallSize, theme::muted, false);
 
   ui.drawText("STARTING STYLE", titleX, starterCaptionY, smallSize, theme::gold, true);
   for (int j = 0; j < starterCount; ++j) {
@@ -157,6 +166,10 @@ void App::drawRunSetup() {
     closeDialog();
     return;
   }
+  // The day's seed is the day's: a typed one is for the other modes.
+  if (ui.button(playSeedButton, "Play a seed", theme::line, false, setupMode != DailySeed,
+                "Daily seed runs play the day's seed."))
+    askForSeed();
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
     // The question only where the run in progress would be lost.
     if (replacingRunLosesProgress(game))
@@ -166,12 +179,15 @@ void App::drawRunSetup() {
     return;
   }
   drawBuildFilePrompt();
+  drawSeedPrompt();
 }
 
 void App::startConfiguredRun() {
   // The seed by mode, the run itself, then the Echo table's harder targets.
   const auto mode = static_cast<RunMode>(setupMode);
-  const uint32_t seed = chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
+  const std::optional<uint32_t> typed = std::exchange(replays.seedEntry.seed, std::nullopt);
+  const uint32_t seed =
+      typed && mode != DailySeed ? *typed : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
   game.newRun(seed, mode, setupStarter);
   const BuildProfile* strongest = library.strongest();
   applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
@@ -185,6 +201,33 @@ void App::startConfiguredRun() {
   // A new run's opening sentence is news even when it reads as the last one did.
   bannerMessage.clear();
   finishAction(true, Audio::Confirm);
+}
+
+void App::askForSeed() {
+  replays.seedEntry.prompt.start(false, "Play a seed", "Use this seed", replays.seedEntry.typed, "");
+  replays.seedEntry.prompt.hint = "A number up to 4294967295, or any word a friend shared. Enter confirms.";
+  promptKeys = TextInput{};
+}
+
+void App::drawSeedPrompt() {
+  SeedEntry& entry = replays.seedEntry;
+  if (!entry.prompt.open) return;
+  ui.interactive = true;
+  const PromptOutcome outcome = ui.pathPrompt(entry.prompt, promptKeys);
+  promptKeys = TextInput{};
+  if (outcome != PromptOutcome::Chosen) return;
+  const std::optional<uint32_t> seed = seedFromText(entry.prompt.text);
+  if (!seed) {
+    // Kept open with the text, so the player can mend it.
+    entry.prompt.open = true;
+    entry.prompt.hint = "Numbers go up to 4294967295; a word may have up to 64 letters.";
+    return;
+  }
+  entry.seed = seed;
+  const std::string& text = entry.prompt.text;
+  const size_t first = text.find_first_not_of(" \t");
+  entry.typed = first == std::string::npos ? text : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+  noteChange();
 }
 
 void App::askForBuildFile(bool saving) {

@@ -171,7 +171,8 @@ PromptOutcome Ui::pathPrompt(PathPrompt& prompt, const TextInput& input) {
   if (prompt.askingReplace)
     drawFittedText(replaceQuestion(prompt.chosen), {titleX, hintY, fieldRect.width, 22}, hintSize, theme::gold, true);
   else
-    drawText(editingHint, titleX, hintY, hintSize, theme::muted, false);
+    drawText(prompt.hint.empty() ? editingHint : std::string_view(prompt.hint), titleX, hintY, hintSize, theme::muted,
+             false);
 
   drawBox(fieldRect, fieldFill, prompt.askingReplace ? theme::line : theme::mint, 0.08f);
   // Shows the part of the path around the caret that fits the field.

@@ -35,6 +35,8 @@ struct PathPrompt {
   bool saving = false;  // a destination: extension added, replacing asked
   std::string title;
   std::string confirmLabel;
+  // The line under the title; empty: how to type a file's path.
+  std::string hint;
   std::string text;
   size_t caret = 0;  // byte offset, always at the start of a character
   bool allSelected = false;

@@ -185,3 +185,52 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   EXPECT_EQ(saveText(app->game), run);
   EXPECT_EQ(app->libraryMessage, "That replay has an action the game refuses at line 6.");
 }
+
+// "Play a seed": the typed seed starts the run, a word by the fixed rule;
+// what is no seed keeps the prompt open; the Daily seed keeps the day's.
+TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
+  auto type = [&](const std::string& text) {
+    KeyPresses keys;
+    keys.text.clear = true;
+    app->applyKeys(keys);
+    runFrame(*app, {-10, -10}, false);
+    keys = KeyPresses{};
+    keys.text.typed = text;
+    app->applyKeys(keys);
+    runFrame(*app, {-10, -10}, false);
+    keys = KeyPresses{};
+    keys.text.enter = true;
+    app->applyKeys(keys);
+    runFrame(*app, {-10, -10}, false);
+  };
+  app->openDialog(RunSetup);
+  app->setupMode = DailySeed;
+  runFrame(*app, {-10, -10}, false);
+  EXPECT_FALSE(live(*app, "Play a seed")) << "the day's seed stays the day's";
+  app->setupMode = RelicDraft;
+  runFrame(*app, {-10, -10}, false);
+  click(*app, "Play a seed");
+  ASSERT_TRUE(app->replays.seedEntry.prompt.open);
+  type("4294967296");
+  EXPECT_TRUE(app->replays.seedEntry.prompt.open) << "past the largest seed";
+  EXPECT_FALSE(app->replays.seedEntry.seed);
+  type("  Friday-Night ");
+  EXPECT_FALSE(app->replays.seedEntry.prompt.open);
+  EXPECT_EQ(app->replays.seedEntry.typed, "Friday-Night");
+  click(*app, "Start this run");
+  EXPECT_EQ(app->game.seed, 2287463625u);
+  EXPECT_EQ(app->game.mode, RelicDraft);
+  EXPECT_EQ(app->dialog(), None);
+
+  // The next run from the set-up draws its own seed again.
+  app->openDialog(RunSetup);
+  runFrame(*app, {-10, -10}, false);
+  click(*app, "Play a seed");
+  type("1234");
+  app->closeDialog();
+  app->openDialog(RunSetup);
+  app->setupMode = Classic;
+  runFrame(*app, {-10, -10}, false);
+  click(*app, "Start this run");
+  EXPECT_NE(app->game.seed, 1234u) << "a seed typed and left behind is not used";
+}

@@ -97,6 +97,10 @@ void App::applyKeys(const KeyPresses& keys) {
   }
   // A replay being watched knows its own keys: Escape leaves it, Enter
   // plays or pauses, the right arrow steps, 1 to 4 choose the speed.
+  if (watching() && buildFilePrompt.open) {
+    promptKeys = keys.text;
+    return;
+  }
   if (watching()) {
     ReplayWatch& watch = replays.watch;
     if (keys.f11) toggleFullscreen();

@@ -63,6 +63,8 @@ struct SeedEntry {
 };
 
 struct ReplayDesk {
+  // The in-game path prompt is asking for a replay file, not a build.
+  bool promptForReplay = false;
   RunJournal journal;
   ReplayWatch watch;
   SeedEntry seedEntry;

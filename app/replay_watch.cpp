@@ -2,12 +2,16 @@
 // played again on the real screens, action by action, and leaving puts the
 // run back as it was. Nothing of a replay is saved or journaled.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
 #include "app/app.h"
 #include "app/replay_messages.h"
+#include "app/share_messages.h"
 #include "core/modes.h"
+#include "platform/file_dialog.h"
+#include "platform/files.h"
 
 namespace lumora {
 
@@ -108,6 +112,41 @@ void App::updateReplay(float dt) {
   if (watch.untilNext > 0.0f) return;
   watch.untilNext = replayStepSeconds;
   if (!stepReplay()) watch.playing = false;
+}
+
+void App::askForReplayFile(bool saving) {
+  replays.promptForReplay = true;
+  replays.watch.playing = false;
+  const FileChoice choice = chooseShareFile(replayFiles, saving);
+  if (!choice.shown) {
+    // No desktop dialog could be started: ask inside the game instead.
+    const char* home = std::getenv("HOME");
+    buildFilePrompt.start(saving, std::string(saving ? replayFiles.exportTitle : replayFiles.importTitle),
+                          saving ? "Export" : "Watch", defaultSharePath(replayFiles).string(), home ? home : "");
+    buildFilePrompt.extension = std::string(replayFiles.extension);
+    promptKeys = TextInput{};
+    return;
+  }
+  if (choice.path.empty()) return;  // cancelled: nothing changes
+  if (saving)
+    exportReplayTo(choice.path);
+  else
+    importReplayFrom(choice.path);
+}
+
+void App::importReplayFrom(const std::filesystem::path& path) {
+  // Read as untrusted input, bounded and parsed whole before anything plays.
+  watchReplay(path);
+}
+
+void App::exportReplayTo(const std::filesystem::path& path) {
+  if (!watching()) return;
+  const std::error_code error = replaceFileOrSayWhy(path, replayText(replays.watch.replay));
+  game.message =
+      error ? "Export failed: " + writeFailureReason(error) + "." : "Replay exported. Share the file yourself.";
+  bannerMessage = game.message;
+  messageTimer = 3.0f;
+  noteChange();
 }
 
 }  // namespace lumora

@@ -10,9 +10,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* filterName = "Lumora build (*.lumorabuild)";
-constexpr const char* filterPattern = "*.lumorabuild";
-
 bool isFolder(const fs::path& path) {
   std::error_code error;
   return fs::is_directory(path, error);
@@ -31,8 +28,11 @@ const char* programName(DialogProgram program) {
   return program == DialogProgram::Zenity ? "zenity" : "kdialog";
 }
 
-std::vector<std::string> fileDialogArgs(DialogProgram program, bool saving, const fs::path& startPath) {
-  const std::string title(saving ? exportDialogTitle : importDialogTitle);
+std::vector<std::string> fileDialogArgs(DialogProgram program, bool saving, const fs::path& startPath,
+                                        const ShareFileKind& kind) {
+  const std::string title(saving ? kind.exportTitle : kind.importTitle);
+  const std::string filterName(kind.filterName);
+  const std::string filterPattern = "*" + std::string(kind.extension);
   if (program == DialogProgram::Zenity) {
     std::vector<std::string> args{"zenity", "--file-selection"};
     if (saving) {
@@ -48,8 +48,8 @@ std::vector<std::string> fileDialogArgs(DialogProgram program, bool saving, cons
           filterName};
 }
 
-std::vector<std::string> replaceQuestionArgs(DialogProgram program, const fs::path& path) {
-  const std::string title(exportDialogTitle);
+std::vector<std::string> replaceQuestionArgs(DialogProgram program, const fs::path& path, const ShareFileKind& kind) {
+  const std::string title(kind.exportTitle);
   if (program == DialogProgram::Zenity)
     return {"zenity", "--question", "--no-markup", "--title=" + title, "--text=" + replaceQuestion(path)};
   return {"kdialog", "--title", title, "--warningyesno", replaceQuestion(path)};
@@ -60,10 +60,22 @@ std::string replaceQuestion(const fs::path& path) {
 }
 
 fs::path withBuildExtension(const fs::path& path) {
+  return withExtension(path, buildFileExtension);
+}
+
+fs::path withExtension(const fs::path& path, std::string_view extension) {
   if (!path.has_filename() || path.has_extension() || isFolder(path)) return path;
   fs::path named = path;
-  named += buildFileExtension;
+  named += extension;
   return named;
+}
+
+FileChoice chooseBuildFile(bool saving) {
+  return chooseShareFile(buildFiles, saving);
+}
+
+fs::path defaultSharePath(const ShareFileKind& kind) {
+  return defaultBuildPath().replace_filename(fs::path(std::string(kind.fileName)));
 }
 
 fs::path expandHomePrefix(std::string_view text, const char* home) {

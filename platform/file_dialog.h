@@ -15,6 +15,20 @@ inline constexpr std::string_view buildFileExtension = ".lumorabuild";
 inline constexpr std::string_view exportDialogTitle = "Export a Lumora build";
 inline constexpr std::string_view importDialogTitle = "Import a shared Lumora build";
 
+// What sets one kind of share file apart in the dialogs and the prompt.
+struct ShareFileKind {
+  std::string_view fileName;   // the name both dialogs start with
+  std::string_view extension;  // with its dot
+  std::string_view filterName;
+  std::string_view exportTitle;
+  std::string_view importTitle;
+};
+
+inline constexpr ShareFileKind buildFiles{buildFileName, buildFileExtension, "Lumora build (*.lumorabuild)",
+                                          exportDialogTitle, importDialogTitle};
+inline constexpr ShareFileKind replayFiles{"Lumora-run.lumorareplay", ".lumorareplay", "Lumora replay (*.lumorareplay)",
+                                           "Export a Lumora replay", "Watch a shared Lumora replay"};
+
 // The desktop dialog programs, in the order they are tried.
 enum class DialogProgram { Zenity, Kdialog };
 
@@ -22,10 +36,12 @@ const char* programName(DialogProgram program);
 
 // The argument vector (argv[0] included) that shows the save or open dialog,
 // starting at `startPath`, titled and filtered for build files.
-std::vector<std::string> fileDialogArgs(DialogProgram program, bool saving, const std::filesystem::path& startPath);
+std::vector<std::string> fileDialogArgs(DialogProgram program, bool saving, const std::filesystem::path& startPath,
+                                        const ShareFileKind& kind = buildFiles);
 
 // The argument vector that asks whether to replace the existing `path`.
-std::vector<std::string> replaceQuestionArgs(DialogProgram program, const std::filesystem::path& path);
+std::vector<std::string> replaceQuestionArgs(DialogProgram program, const std::filesystem::path& path,
+                                             const ShareFileKind& kind = buildFiles);
 
 // "<file name> already exists. Replace it?"
 std::string replaceQuestion(const std::filesystem::path& path);
@@ -33,6 +49,8 @@ std::string replaceQuestion(const std::filesystem::path& path);
 // Adds ".lumorabuild" when the file name has no extension at all; a path
 // without a file name or naming an existing folder is left alone.
 std::filesystem::path withBuildExtension(const std::filesystem::path& path);
+// The same with another kind's extension.
+std::filesystem::path withExtension(const std::filesystem::path& path, std::string_view extension);
 
 // A typed path as given, except that a leading "~/" stands for `home` (when
 // one is known). Nothing else is expanded.
@@ -58,6 +76,10 @@ struct FileChoice {
 
 // Blocks while the desktop dialog is open. `saving` chooses a destination
 // (overwrite confirmed, extension added), otherwise an existing file to open.
+FileChoice chooseShareFile(const ShareFileKind& kind, bool saving);
 FileChoice chooseBuildFile(bool saving);
+
+// defaultBuildPath's folder joined with the kind's file name.
+std::filesystem::path defaultSharePath(const ShareFileKind& kind);
 
 }  // namespace lumora

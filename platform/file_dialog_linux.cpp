@@ -25,9 +25,9 @@ fs::path printedPath(std::string output) {
 
 // Asks the same helper before replacing a file that the dialog itself did not
 // confirm (the extension was added after it closed).
-bool confirmReplace(const fs::path& program, DialogProgram kind, const fs::path& path) {
+bool confirmReplace(const fs::path& program, DialogProgram kind, const fs::path& path, const ShareFileKind& share) {
   std::string ignored;
-  const auto status = runHelper(program, replaceQuestionArgs(kind, path), ignored);
+  const auto status = runHelper(program, replaceQuestionArgs(kind, path, share), ignored);
   return status && *status == 0;
 }
 
@@ -45,14 +45,14 @@ fs::path defaultBuildPath() {
   return defaultBuildFolder(documents, printed, std::getenv("HOME")) / buildFileName;
 }
 
-FileChoice chooseBuildFile(bool saving) {
+FileChoice chooseShareFile(const ShareFileKind& share, bool saving) {
   const char* pathList = std::getenv("PATH");
-  const fs::path startPath = defaultBuildPath();
+  const fs::path startPath = defaultSharePath(share);
   for (DialogProgram kind : {DialogProgram::Zenity, DialogProgram::Kdialog}) {
     const fs::path program = findExecutable(programName(kind), pathList);
     if (program.empty()) continue;
     std::string output;
-    const auto status = runHelper(program, fileDialogArgs(kind, saving, startPath), output);
+    const auto status = runHelper(program, fileDialogArgs(kind, saving, startPath, share), output);
     if (!status) continue;  // could not start: as if it were not installed
 
     FileChoice choice{true, {}};
@@ -60,8 +60,8 @@ FileChoice chooseBuildFile(bool saving) {
     fs::path chosen = printedPath(std::move(output));
     if (chosen.empty()) return choice;
     if (saving) {
-      const fs::path named = withBuildExtension(chosen);
-      if (named != chosen && pathExists(named) && !confirmReplace(program, kind, named)) return choice;
+      const fs::path named = withExtension(chosen, share.extension);
+      if (named != chosen && pathExists(named) && !confirmReplace(program, kind, named, share)) return choice;
       chosen = named;
     }
     choice.path = std::move(chosen);

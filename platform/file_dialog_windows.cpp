@@ -1,4 +1,4 @@
-// The build share file chosen with the Windows common file dialogs.
+// The share file chosen with the Windows common file dialogs.
 #include <windows.h>
 
 #include "platform/file_dialog.h"
@@ -7,33 +7,43 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace lumora {
 
 namespace fs = std::filesystem;
 
-FileChoice chooseBuildFile(bool saving) {
+FileChoice chooseShareFile(const ShareFileKind& kind, bool saving) {
+  // The texts are ASCII: widened byte by byte.
+  const auto wide = [](std::string_view text) { return std::wstring(text.begin(), text.end()); };
   // The longest path Windows accepts, pre-filled with the name both dialogs start with.
   std::wstring buffer(32768, L'\0');
-  std::copy(buildFileName.begin(), buildFileName.end(), buffer.begin());
+  std::copy(kind.fileName.begin(), kind.fileName.end(), buffer.begin());
 
   // The filter is pairs of display text and pattern, ended by an empty pair.
-  static const wchar_t filter[] = L"Lumora build (*.lumorabuild)\0*.lumorabuild\0\0";
+  std::wstring filter = wide(kind.filterName);
+  filter += L'\0';
+  filter += L"*" + wide(kind.extension);
+  filter += L'\0';
+  filter += L'\0';
+  const std::wstring extension = wide(kind.extension.substr(1));
+  const std::wstring exportTitle = wide(kind.exportTitle);
+  const std::wstring importTitle = wide(kind.importTitle);
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = nullptr;
-  dialog.lpstrFilter = filter;
+  dialog.lpstrFilter = filter.c_str();
   dialog.lpstrFile = buffer.data();
   dialog.nMaxFile = static_cast<DWORD>(buffer.size());
-  dialog.lpstrDefExt = L"lumorabuild";
+  dialog.lpstrDefExt = extension.c_str();
 
   BOOL chosen = FALSE;
   if (saving) {
-    dialog.lpstrTitle = L"Export a Lumora build";
+    dialog.lpstrTitle = exportTitle.c_str();
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST;
     chosen = GetSaveFileNameW(&dialog);
   } else {
-    dialog.lpstrTitle = L"Import a shared Lumora build";
+    dialog.lpstrTitle = importTitle.c_str();
     dialog.Flags = OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
     chosen = GetOpenFileNameW(&dialog);
   }

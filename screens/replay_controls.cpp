@@ -12,8 +12,9 @@ namespace lumora {
 namespace {
 
 constexpr Rectangle controlsPanel{300, 702, 680, 92};
+constexpr Rectangle exportButton{882, 708, 84, 28};
 constexpr float titleX = 318, titleY = 712, titleSize = 17;
-constexpr Rectangle positionText{650, 712, 312, 20};
+constexpr Rectangle positionText{700, 712, 170, 20};
 constexpr Rectangle playButton{316, 740, 92, 40};
 constexpr Rectangle stepButton{416, 740, 72, 40};
 constexpr Rectangle speedRow{496, 740, 262, 40};
@@ -26,8 +27,9 @@ constexpr float smallSize = 15;
 void App::drawReplayControls() {
   ReplayWatch& watch = replays.watch;
   if (!watch.active) return;
-  // Only these controls take clicks while a replay plays.
-  ui.interactive = true;
+  // Only these controls take clicks while a replay plays, and none while
+  // the export's path prompt is open over them.
+  ui.interactive = !buildFilePrompt.open;
   const size_t total = watch.replay.actions.size();
   drawDialogFrame(ui, controlsPanel);
   const std::string title = "Replay  /  seed " + std::to_string(watch.replay.start.seed) + "  /  " + game.modeName() +
@@ -52,7 +54,13 @@ void App::drawReplayControls() {
     watch.playing = false;
     seekReplay(static_cast<size_t>(std::lround(moved.value * static_cast<float>(total))));
   }
-  if (ui.button(leaveButton, "Leave", theme::coral, false, true)) stopWatching();
+  if (ui.button(exportButton, "Export", theme::line, false, true)) askForReplayFile(true);
+  if (ui.button(leaveButton, "Leave", theme::coral, false, true)) {
+    stopWatching();
+    return;
+  }
+  // Where no desktop dialog can be shown, the export asks here.
+  drawBuildFilePrompt();
 }
 
 }  // namespace lumora

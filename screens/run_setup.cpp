@@ -53,6 +53,7 @@ constexpr Rectangle libraryFlashPlate{572, 594, 546, 32};
 constexpr float libraryFlashAlpha = 0.35f;
 constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
 constexpr Rectangle playSeedButton{372, 652, 190, 43};
+constexpr Rectangle watchFileButton{576, 652, 190, 43};
 constexpr Rectangle startRunButton{838, 652, 276, 47};
 
 constexpr float smallSize = 16;
@@ -170,6 +171,7 @@ void App::drawRunSetup() {
   if (ui.button(playSeedButton, "Play a seed", theme::line, false, setupMode != DailySeed,
                 "Daily seed runs play the day's seed."))
     askForSeed();
+  if (ui.button(watchFileButton, "Watch a replay", theme::line, false, true)) askForReplayFile(false);
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
     // The question only where the run in progress would be lost.
     if (replacingRunLosesProgress(game))
@@ -231,6 +233,7 @@ void App::drawSeedPrompt() {
 }
 
 void App::askForBuildFile(bool saving) {
+  replays.promptForReplay = false;
   const FileChoice choice = chooseBuildFile(saving);
   if (!choice.shown) {
     // No desktop dialog could be started: ask inside the game instead.
@@ -253,7 +256,11 @@ void App::drawBuildFilePrompt() {
   const PromptOutcome outcome = ui.pathPrompt(buildFilePrompt, promptKeys);
   promptKeys = TextInput{};
   if (outcome != PromptOutcome::Chosen) return;
-  if (buildFilePrompt.saving)
+  if (replays.promptForReplay && buildFilePrompt.saving)
+    exportReplayTo(buildFilePrompt.chosen);
+  else if (replays.promptForReplay)
+    importReplayFrom(buildFilePrompt.chosen);
+  else if (buildFilePrompt.saving)
     exportBuildTo(buildFilePrompt.chosen);
   else
     importBuildFrom(buildFilePrompt.chosen);

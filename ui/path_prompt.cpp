@@ -126,6 +126,8 @@ void PathPrompt::start(bool forSaving, std::string promptTitle, std::string labe
   home = std::move(homeFolder);
   askingReplace = false;
   chosen.clear();
+  hint.clear();
+  extension.clear();
 }
 
 void PathPrompt::reset() {
@@ -151,7 +153,7 @@ PromptOutcome applyPromptInput(PathPrompt& prompt, const TextInput& input, bool 
   if (!(input.enter || confirmClicked) || prompt.text.empty()) return PromptOutcome::Open;
 
   fs::path path = expandHomePrefix(prompt.text, prompt.home.empty() ? nullptr : prompt.home.c_str());
-  if (prompt.saving) path = withBuildExtension(path);
+  if (prompt.saving) path = prompt.extension.empty() ? withBuildExtension(path) : withExtension(path, prompt.extension);
   prompt.chosen = path;
   if (prompt.saving && isExistingFile(path)) {
     prompt.askingReplace = true;

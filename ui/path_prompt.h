@@ -37,6 +37,8 @@ struct PathPrompt {
   std::string confirmLabel;
   // The line under the title; empty: how to type a file's path.
   std::string hint;
+  // Added to a destination typed without one; empty: a build's.
+  std::string extension;
   std::string text;
   size_t caret = 0;  // byte offset, always at the start of a character
   bool allSelected = false;

@@ -177,13 +177,40 @@ TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
 
 // A file that is not a playable replay changes nothing and says why.
 TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
-  const fs::path bad = root / "bad.lumorareplay";
-  std::ofstream(bad) << "LUMORA_REPLAY 1\nseed 3\nmode 0\nstarter 0\nplay\nshuffle\n";
+  struct Case {
+    std::string text;
+    const char* says;
+  };
+  const std::string header = "LUMORA_REPLAY 1\nseed 3\nmode 0\nstarter 0\n";
+  const Case cases[] = {
+      {"LUMORA_BUILD 1\n", "That file is not a Lumora replay."},
+      {"", "That file is not a Lumora replay."},
+      {"LUMORA_REPLAY 3\nseed 3\n", "That replay comes from a newer version of the game."},
+      {header + "play\nshuffle\n", "That replay has an action the game refuses at line 6."},
+      {header + "toggle 1 2\n", "That replay has an action the game refuses at line 5."},
+      {"LUMORA_REPLAY 1\nseed 3\nmode 9\nstarter 0\n", "That replay's opening lines are damaged at line 3."},
+      {header + std::string(500, 'x') + "\n", "That replay has a line too long at line 5."},
+      {header + std::string(maxReplayFileBytes, '#'), "That file is too large to be a Lumora replay."},
+  };
   const std::string run = saveText(app->game);
-  EXPECT_FALSE(app->watchReplay(bad));
-  EXPECT_FALSE(app->watching());
-  EXPECT_EQ(saveText(app->game), run);
-  EXPECT_EQ(app->libraryMessage, "That replay has an action the game refuses at line 6.");
+  const fs::path bad = root / "bad.lumorareplay";
+  for (const Case& c : cases) {
+    std::ofstream(bad, std::ios::binary | std::ios::trunc) << c.text;
+    EXPECT_FALSE(app->watchReplay(bad)) << c.says;
+    EXPECT_FALSE(app->watching());
+    EXPECT_EQ(saveText(app->game), run);
+    EXPECT_EQ(app->libraryMessage, c.says);
+  }
+  EXPECT_FALSE(app->watchReplay(root / "missing.lumorareplay"));
+  EXPECT_EQ(app->libraryMessage, "That replay could not be read.");
+
+  // What is exported reads back as the replay watched.
+  std::ofstream(bad, std::ios::binary | std::ios::trunc) << header << "toggle 1\nplay\n";
+  ASSERT_TRUE(app->watchReplay(bad));
+  const fs::path copy = root / "copy";
+  app->exportReplayTo(copy);
+  EXPECT_EQ(fileText(copy), header + "echo none\ntoggle 1\nplay\n");
+  EXPECT_EQ(app->game.message, "Replay exported. Share the file yourself.");
 }
 
 // "Play a seed": the typed seed starts the run, a word by the fixed rule;

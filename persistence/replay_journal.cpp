@@ -3,18 +3,11 @@
 #include "persistence/replay_journal.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <fstream>
 #include <system_error>
 #include <vector>
 
 #include "platform/files.h"
-
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
 
 namespace lumora {
 
@@ -69,20 +62,7 @@ bool startJournal(const fs::path& journal, const ReplayStart& start) {
 }
 
 bool appendJournal(const fs::path& journal, std::string_view lines) {
-  std::FILE* file = nullptr;
-#ifdef _WIN32
-  file = _wfopen(journal.c_str(), L"ab");
-#else
-  file = std::fopen(journal.c_str(), "ab");
-#endif
-  if (file == nullptr) return false;
-  bool ok = std::fwrite(lines.data(), 1, lines.size(), file) == lines.size() && std::fflush(file) == 0;
-#ifdef _WIN32
-  ok = ok && _commit(_fileno(file)) == 0;
-#else
-  ok = ok && ::fsync(fileno(file)) == 0;
-#endif
-  return std::fclose(file) == 0 && ok;
+  return appendToFile(journal, lines);
 }
 
 std::string replayFileName(const std::string& day, uint32_t seed, int mode, bool incomplete) {

@@ -65,6 +65,27 @@ std::error_code renameOver(const fs::path& from, const fs::path& to) {
 
 void syncFolder(const fs::path&) {}  // MOVEFILE_WRITE_THROUGH already waits for the rename
 
+std::error_code appendWhole(const fs::path& file, std::string_view text) {
+  const std::string bytes = platformText(text);
+  HANDLE h = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                         nullptr);
+  if (h == INVALID_HANDLE_VALUE) return lastError();
+  std::error_code error;
+  size_t done = 0;
+  while (!error && done < bytes.size()) {
+    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
+    DWORD written = 0;
+    if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr))
+      error = lastError();
+    else if (written == 0)
+      error = std::make_error_code(std::errc::io_error);
+    done += written;
+  }
+  if (!error && !FlushFileBuffers(h)) error = lastError();
+  if (!CloseHandle(h) && !error) error = lastError();
+  return error;
+}
+
 #else
 
 std::error_code lastError() {
@@ -106,9 +127,22 @@ void syncFolder(const fs::path& folder) {
   ::close(fd);
 }
 
+std::error_code appendWhole(const fs::path& file, std::string_view text) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return lastError();
+  std::error_code error = writeAll(fd, text);
+  if (!error && ::fsync(fd) != 0) error = lastError();
+  if (::close(fd) != 0 && !error) error = lastError();
+  return error;
+}
+
 #endif
 
 }  // namespace
+
+bool appendToFile(const fs::path& file, std::string_view text) {
+  return !appendWhole(file, text);
+}
 
 std::error_code createFolders(const fs::path& folder) {
   std::error_code ec;

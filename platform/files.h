@@ -45,6 +45,10 @@ bool readSmallFile(const std::filesystem::path& file, std::uintmax_t limit, std:
 // empty on success.
 std::error_code replaceFileOrSayWhy(const std::filesystem::path& target, std::string_view text);
 
+// Adds `text` at the end of `file` (created when missing), as text, and
+// pushes it to the disk before answering. True on success.
+bool appendToFile(const std::filesystem::path& file, std::string_view text);
+
 // As replaceFileOrSayWhy, true on success.
 bool replaceFile(const std::filesystem::path& target, std::string_view text);
 

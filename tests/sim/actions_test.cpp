@@ -1,11 +1,11 @@
 // The action script parser: what is accepted, what stops a replay, and how
 // out-of-range numbers reach the rules.
-#include "persistence/action_script.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <sstream>
+
+#include "persistence/action_script.h"
 
 using namespace lumora;
 

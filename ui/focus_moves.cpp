@@ -1,7 +1,7 @@
 // Focus movement over a frame's controls. A directional move scores each
 // live control ahead of the current one by its distance along the move plus
-// twice its sideways offset, so a control in the same row or column beats a
-// nearer one off to the side.
+// twice the sideways gap between the two, so a control in the same row or
+// column beats a nearer one off to the side.
 #include "ui/focus_moves.h"
 
 #include <algorithm>
@@ -13,9 +13,10 @@ namespace lumora {
 
 namespace {
 
-// Centres closer than this along the move count as level, not ahead.
+// An edge closer than this to the centre, along the move, is not ahead.
 constexpr float levelTolerance = 1.0f;
 constexpr float sidewaysWeight = 2.0f;
+constexpr float offsetWeight = 0.5f;
 
 Vector2 centreOf(Rectangle r) {
   return {r.x + r.width / 2, r.y + r.height / 2};
@@ -70,12 +71,19 @@ int nearestInDirection(std::span<const FocusSpot> spots, int from, FocusMove mov
   for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
     const FocusSpot& s = spots[static_cast<size_t>(i)];
     if (i == from || !s.live) continue;
+    // Ahead means its near edge lies past this control's centre: a raised
+    // neighbour in the same row is beside, not below.
+    const float nearEdge = sign > 0 ? (horizontal ? s.rect.x : s.rect.y)
+                                    : (horizontal ? s.rect.x + s.rect.width : s.rect.y + s.rect.height);
+    if (sign * (nearEdge - (horizontal ? c.x : c.y)) < levelTolerance) continue;
     const Vector2 o = centreOf(s.rect);
     const float ahead = sign * (horizontal ? o.x - c.x : o.y - c.y);
-    if (ahead < levelTolerance) continue;
     const float sideways = horizontal ? gapBetween(here.y, here.height, s.rect.y, s.rect.height)
                                       : gapBetween(here.x, here.width, s.rect.x, s.rect.width);
-    const float score = ahead + sidewaysWeight * sideways;
+    // Among controls level with this one, the better lined-up wins: down
+    // and back up returns to the same card.
+    const float offset = std::fabs(horizontal ? o.y - c.y : o.x - c.x);
+    const float score = ahead + sidewaysWeight * sideways + offsetWeight * offset;
     if (score < bestScore) {
       bestScore = score;
       best = i;

@@ -95,12 +95,7 @@ void App::handleKeyboard() {
   keys.previous = tab && shift;
   keys.activate = keyPressedThisFrame(KEY_SPACE);
   keys.text = readTextInput();
-  const bool typed = keys.any();
   applyPadFrame(readPad(devices), devices, keys);
-  if (keys.fromPad != devices.padUsedLast && (typed || keys.fromPad)) {
-    devices.padUsedLast = keys.fromPad;
-    noteChange();
-  }
   applyKeys(keys);
 }
 
@@ -112,7 +107,11 @@ bool KeyPresses::any() const {
 }
 
 void App::applyKeys(const KeyPresses& keys) {
-  if (keys.any()) noteChange();
+  if (keys.any()) {
+    noteChange();
+    // The hints follow the device the player reached for last.
+    devices.padUsedLast = keys.fromPad;
+  }
   // The locked-out copy's screen knows one key besides F11: Escape quits.
   if (lockedOut) {
     if (keys.escape) quitRequested = true;

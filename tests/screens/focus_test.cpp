@@ -192,6 +192,7 @@ TEST(Focus, RingPictures) {
   };
   const Case cases[] = {
       {"focus-table", [](App&) {}, 2},
+      {"focus-table-flat", [](App& a) { a.ui.flatTable = true; }, 1},
       {"focus-shop",
        [](App& a) {
          clearBlind(a.game);

@@ -182,6 +182,29 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
   EXPECT_EQ(focused(*table), "Card 2");
 }
 
+// A slider has no pointer to follow when pressed by keys: each press steps
+// the volume up a tenth and keeps it, and past the top it starts again at 0.
+TEST(Focus, APressedSliderStepsTheVolume) {
+  auto app = tableApp();
+  app->openDialog(Settings);
+  runFrame(*app, restingPointer, false);
+  int slider = -1;
+  for (int i = 0; i < app->ui.drawnControlCount(); ++i) {
+    const Ui::DrawnControl c = app->ui.drawnControl(i);
+    if (c.live && c.label.empty() && (slider < 0 || c.rect.width > app->ui.drawnControl(slider).rect.width)) slider = i;
+  }
+  ASSERT_GE(slider, 0);
+  app->ui.focus.current = {true, "", app->ui.drawnControl(slider).rect};
+  app->ui.focus.shown = true;
+  app->settings.volume = 75;
+  runFrame(*app, restingPointer, false);
+  const int expected[] = {80, 90, 100, 0, 10};
+  for (int volume : expected) {
+    press(*app, space);
+    EXPECT_EQ(app->settings.volume, volume);
+  }
+}
+
 // Pictures of the ring, kept in the build folder for a person to look at:
 // on a card, on a shop offer and on a dialog's button.
 TEST(Focus, RingPictures) {

@@ -10,6 +10,7 @@
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "app/pad_input.h"
 #include "app/replay_desk.h"
 #include "core/action.h"
 #include "core/game.h"
@@ -80,6 +81,20 @@ struct KeyPresses {
   bool sortRank = false;
   bool sortSuit = false;
   bool rightButton = false;
+  // Focus: the arrows (the pad's D-pad and stick), Tab and Shift+Tab, and
+  // Space (the pad's A) activating the focused control.
+  bool up = false;
+  bool down = false;
+  bool left = false;
+  bool right = false;
+  bool next = false;
+  bool previous = false;
+  bool activate = false;
+  // The pad alone: B closes the open dialog, X plays the hand.
+  bool back = false;
+  bool play = false;
+  // These presses came from a pad, so its buttons are the ones to show.
+  bool fromPad = false;
   // Text entry for the path prompt, which takes every key while it is open.
   TextInput text;
 
@@ -246,6 +261,8 @@ class App {
   // No data folder could be found: the session plays without saving.
   bool withoutDataFolder = false;
   DialogState dialogState;
+  // The pad, read each frame, and which device the player used last.
+  InputDevices devices;
   // The in-game path prompt, used where no desktop file dialog can be shown,
   // and the keys typed into it this frame.
   PathPrompt buildFilePrompt;

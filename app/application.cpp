@@ -65,7 +65,7 @@ int runApplication(int argc, char** argv) {
   app->applyStartSettings(options.hiddenWindow() || options.windowWidth != LaunchOptions{}.windowWidth);
   if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
   preparePreview(*app, options.sceneName);
-  auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest);
+  auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest, options.smokeByKeys);
 
   int exitCode = 0;
   int frame = 0;

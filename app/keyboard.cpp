@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/input_latch.h"
+#include "app/pad_input.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -12,12 +13,27 @@ namespace {
 
 // The keys of play and the action each one sends, in the order they are
 // handled within a frame. The number keys come first, one per hand position.
+// The focus keys and the move each one makes.
+struct FocusKey {
+  bool KeyPresses::*pressed;
+  FocusMove move;
+};
+constexpr std::array<FocusKey, 6> focusKeys = {{
+    {&KeyPresses::up, FocusMove::Up},
+    {&KeyPresses::down, FocusMove::Down},
+    {&KeyPresses::left, FocusMove::Left},
+    {&KeyPresses::right, FocusMove::Right},
+    {&KeyPresses::next, FocusMove::Next},
+    {&KeyPresses::previous, FocusMove::Previous},
+}};
+
 struct ActionKey {
   bool KeyPresses::*pressed;
   Action action;
 };
-constexpr std::array<ActionKey, 5> actionKeys = {{
+constexpr std::array<ActionKey, 6> actionKeys = {{
     {&KeyPresses::enter, {ActionKind::Play}},
+    {&KeyPresses::play, {ActionKind::Play}},
     {&KeyPresses::backspace, {ActionKind::Discard}},
     {&KeyPresses::sortRank, {ActionKind::Sort, 0}},
     {&KeyPresses::sortSuit, {ActionKind::Sort, 1}},
@@ -61,7 +77,7 @@ void App::handleKeyboard() {
   keys.f11 = keyPressedThisFrame(KEY_F11);
   keys.mute = keyPressedThisFrame(KEY_M);
   keys.handReference = keyPressedThisFrame(KEY_H);
-  keys.deck = keyPressedThisFrame(KEY_TAB);
+  keys.deck = keyPressedThisFrame(KEY_D);
   keys.settings = keyPressedThisFrame(KEY_O);
   for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
   keys.enter = keyPressedThisFrame(KEY_ENTER);
@@ -69,7 +85,17 @@ void App::handleKeyboard() {
   keys.sortRank = keyPressedThisFrame(KEY_R);
   keys.sortSuit = keyPressedThisFrame(KEY_S);
   keys.rightButton = mousePressedThisFrame(MOUSE_BUTTON_RIGHT);
+  keys.up = pressedOrRepeated(KEY_UP);
+  keys.down = pressedOrRepeated(KEY_DOWN);
+  keys.left = pressedOrRepeated(KEY_LEFT);
+  keys.right = pressedOrRepeated(KEY_RIGHT);
+  const bool tab = pressedOrRepeated(KEY_TAB);
+  const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
+  keys.next = tab && !shift;
+  keys.previous = tab && shift;
+  keys.activate = keyPressedThisFrame(KEY_SPACE);
   keys.text = readTextInput();
+  applyPadFrame(readPad(devices), devices, keys);
   applyKeys(keys);
 }
 
@@ -77,11 +103,15 @@ bool KeyPresses::any() const {
   for (bool n : number)
     if (n) return true;
   return escape || f11 || mute || handReference || deck || settings || enter || backspace || sortRank || sortSuit ||
-         rightButton || text.any();
+         rightButton || up || down || left || right || next || previous || activate || back || play || text.any();
 }
 
 void App::applyKeys(const KeyPresses& keys) {
-  if (keys.any()) noteChange();
+  if (keys.any()) {
+    noteChange();
+    // The hints follow the device the player reached for last.
+    devices.padUsedLast = keys.fromPad;
+  }
   // The locked-out copy's screen knows one key besides F11: Escape quits.
   if (lockedOut) {
     if (keys.escape) quitRequested = true;
@@ -121,8 +151,22 @@ void App::applyKeys(const KeyPresses& keys) {
     else
       closeDialog();
   }
+  if (keys.back && dialog() != None) closeDialog();
   if (keys.f11) toggleFullscreen();
   if (keys.mute) toggleMute();
+
+  for (const FocusKey& key : focusKeys)
+    if (keys.*key.pressed) ui.moveFocus(key.move);
+  // Enter activates the focused control as Space does, except on the table
+  // with the ring hidden: there it plays the hand, as it always has.
+  const bool enterPlays = dialog() == None && !ui.focus.shown;
+  if (keys.activate || (keys.enter && !enterPlays)) ui.activateFocus();
+  // The play keys are their own way of playing: the ring steps aside, so the
+  // Enter after them plays.
+  bool playKey = keys.backspace || keys.sortRank || keys.sortSuit;
+  for (bool n : keys.number) playKey = playKey || n;
+  if (playKey && !keys.fromPad) ui.hideFocus();
+
   if (dialog() != None || resultDelay > 0.0f) return;
 
   if (keys.handReference) openDialog(HandReference);
@@ -134,8 +178,10 @@ void App::applyKeys(const KeyPresses& keys) {
   for (int n = 0; n < handSize; ++n) {
     if (keys.number[n] && n < static_cast<int>(game.hand.size())) act({ActionKind::ToggleAt, n + 1});
   }
-  for (const ActionKey& key : actionKeys)
+  for (const ActionKey& key : actionKeys) {
+    if (key.pressed == &KeyPresses::enter && !enterPlays) continue;
     if (keys.*key.pressed) act(key.action);
+  }
 }
 
 }  // namespace lumora

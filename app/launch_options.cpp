@@ -19,6 +19,8 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
     } else if (std::strcmp(arg, "--smoke-test") == 0) {
       options.previewSession = true;
       options.smokeTest = true;
+    } else if (std::strcmp(arg, "--keys") == 0) {
+      options.smokeByKeys = true;
     } else if (std::strcmp(arg, "--capture") == 0) {
       if (i + 1 >= argc) break;
       options.capturePath = argv[++i];
@@ -50,6 +52,7 @@ std::string launchHelpText() {
          "\n"
          "  --test-session  play a seeded run that is neither loaded nor saved\n"
          "  --smoke-test    click through the screens in a hidden window; exit 2 or 3 on a failure\n"
+         "  --keys          with --smoke-test: go through them by focus keys alone, without the mouse\n"
          "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n"
          "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won, selected,\n"
          "                  selected-four-colour, settings, locked or replay\n"

@@ -11,6 +11,8 @@ namespace lumora {
 struct LaunchOptions {
   bool previewSession = false;
   bool smokeTest = false;
+  // The self-check by focus keys alone, never the mouse.
+  bool smokeByKeys = false;
   std::string capturePath;
   std::string sceneName;
   int windowWidth = 1280;

@@ -73,17 +73,16 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
   const Game* const g = &app.game;
   auto selectedAre = [g](size_t n) { return [g, n] { return g->selected.size() == n; }; };
   auto dialogIs = [a](int kind) { return [a, kind] { return a->dialog() == kind; }; };
-  // The cards of the hand are areas without a label.
-  const std::string card;
   const std::string meetFirstRegular = "Meet " + std::string(clubChapters[0].character);
   const std::string firstReply = clubChapters[0].replies[0].label;
 
   return {
-      {"select first card", handCard(0), card, selectedAre(1)},
-      {"select second card", handCard(1), card, selectedAre(2)},
-      {"select third card", handCard(2), card, selectedAre(3)},
-      {"select fourth card", handCard(3), card, selectedAre(4)},
-      {"select fifth card", handCard(4), card, [g] { return g->selected.size() == 5 && g->preview().total == 488; }},
+      {"select first card", handCard(0), handCardLabels[0], selectedAre(1)},
+      {"select second card", handCard(1), handCardLabels[1], selectedAre(2)},
+      {"select third card", handCard(2), handCardLabels[2], selectedAre(3)},
+      {"select fourth card", handCard(3), handCardLabels[3], selectedAre(4)},
+      {"select fifth card", handCard(4), handCardLabels[4],
+       [g] { return g->selected.size() == 5 && g->preview().total == 488; }},
       {"open scoring details", scoreDetailsButton, "i", dialogIs(ScoreDetail)},
       {"close scoring details", scoreDialogClose, "Close", dialogIs(None)},
       {"play winning hand", playHandButton, "Play hand", [g] { return g->phase == Shop && g->roundScore == 488; }},
@@ -94,7 +93,7 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"buy permanent foil", deckUpgradeBuy, "Buy  $4", [g] { return foilCards(*g) == 3; }},
       {"reroll shop", rerollButton, "Reroll  $3", [g] { return g->rerolls == 1; }},
       {"advance blind", nextBlindButton, "Next blind", [g] { return g->phase == Playing && g->blind == 1; }},
-      {"select discard", handCard(0), card, selectedAre(1)},
+      {"select discard", handCard(0), handCardLabels[0], selectedAre(1)},
       {"discard", discardButton, "Discard", [g] { return g->discards == 2 && g->selected.empty(); }},
       {"open menu", menuButton, "Menu", dialogIs(Menu)},
       {"open hand reference", menuHandReference, "Hand reference", dialogIs(HandReference)},
@@ -119,11 +118,11 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"open table challenges", tableChallengeButton, "Table challenge", dialogIs(Contract)},
       {"choose first-hand challenge", firstChallengeCard, "First impression  /  +$4",
        [a] { return a->dialog() == None && a->game.contract == 1; }},
-      {"draft run select one", handCard(0), card, selectedAre(1)},
-      {"draft run select two", handCard(1), card, selectedAre(2)},
-      {"draft run select three", handCard(2), card, selectedAre(3)},
-      {"draft run select four", handCard(3), card, selectedAre(4)},
-      {"draft run select five", handCard(4), card, selectedAre(5)},
+      {"draft run select one", handCard(0), handCardLabels[0], selectedAre(1)},
+      {"draft run select two", handCard(1), handCardLabels[1], selectedAre(2)},
+      {"draft run select three", handCard(2), handCardLabels[2], selectedAre(3)},
+      {"draft run select four", handCard(3), handCardLabels[3], selectedAre(4)},
+      {"draft run select five", handCard(4), handCardLabels[4], selectedAre(5)},
       {"draft run wins challenge", playHandButton, "Play hand",
        [g] { return g->phase == Shop && g->contractReward == 4 && !g->draftResolved; }},
       {"open free relic draft", freeDraftButton, "Free relic draft", dialogIs(Draft)},

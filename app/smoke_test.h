@@ -31,15 +31,20 @@ class UiSmokeTest {
 
   static constexpr int clickInterval = 4;
   static constexpr int timeoutFrame = 1101;
+  // Without the mouse each step is a walk of focus keys, one a frame, and
+  // then a press of the focused control; the walks take the extra frames.
+  static constexpr int keysTimeoutFrame = 4001;
+  static constexpr int keysPerStep = 80;
+  static constexpr int keysQuietFrames = 2;
   static constexpr int passed = 0;
   static constexpr int stepFailed = 2;
   static constexpr int timedOut = 3;
 
   // The game's own script; when enabled, the report goes to "ui-smoke.txt" in
   // the working directory.
-  UiSmokeTest(App& app, bool enabled);
+  UiSmokeTest(App& app, bool enabled, bool byKeys = false);
   // An enabled check running the given steps, reporting to `reportPath`.
-  UiSmokeTest(App& app, std::vector<Step> steps, const std::filesystem::path& reportPath);
+  UiSmokeTest(App& app, std::vector<Step> steps, const std::filesystem::path& reportPath, bool byKeys = false);
 
   void beforeFrame(int frame);
   void afterFrame(int frame);
@@ -47,8 +52,15 @@ class UiSmokeTest {
   int exitCode() const { return code; }
 
  private:
+  // Without the mouse: moves focus to the control the step's point would hit
+  // and presses it, one key a frame.
+  void keysBeforeFrame();
+
   App& app;
   bool enabled;
+  bool byKeys = false;
+  int keysThisStep = 0;
+  int quietFrames = 0;
   bool clickPending = false;
   bool complete = false;
   int code = 0;

@@ -184,9 +184,9 @@ void App::drawHandReferenceDialog() {
       "All played cards add chips. Number cards use their rank, faces add 10, and Aces add 11. Relics apply after "
       "card bonuses. Win eight antes to unlock endless play.",
       referenceTextBox, referenceTextSize, theme::muted);
-  for (size_t i = 0; i < keyHelpLines.size(); ++i)
-    ui.drawText(keyHelpLines[i], keyLineX, keyLineY + keyLinePitch * static_cast<float>(i), smallSize, theme::muted,
-                false);
+  const std::span<const char* const> help = helpLines(devices.padUsedLast);
+  for (size_t i = 0; i < help.size(); ++i)
+    ui.drawText(help[i], keyLineX, keyLineY + keyLinePitch * static_cast<float>(i), smallSize, theme::muted, false);
 }
 
 void App::drawRelicDialog() {

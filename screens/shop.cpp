@@ -106,6 +106,7 @@ void App::drawShop() {
         drawExtraOffer(ui, game, offer, panel);
         break;
     }
+    if (m == 0) ui.markFocusStart("shop");
     if (ui.button(offerBuyRect(game.offers, m), buyLabel(game, offer), offerColor(offer), false,
                   buyEnabled(game, offer), buyBlocked(game, offer)))
       bought = m;

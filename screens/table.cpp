@@ -142,6 +142,7 @@ void App::drawTable() {
   const bool flatCards = !ui.hasScene3D();
   if (!flatCards) ui.drawHand3D();
   const int count = static_cast<int>(game.hand.size());
+  ui.markFocusStart("hand");
   for (int k = 0; k < count; ++k) {
     const int id = game.hand[static_cast<size_t>(k)];
     const Card& card = game.cards[static_cast<size_t>(id)];
@@ -155,7 +156,7 @@ void App::drawTable() {
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
     ui.drawCenteredText(std::to_string(k + 1), badgeX + 52, badgeTextY, 16, theme::muted, true);
 
-    if (ui.wasClicked(rect, true)) act({ActionKind::Toggle, id});
+    if (ui.wasClicked(rect, true, handCardLabels[static_cast<size_t>(k)])) act({ActionKind::Toggle, id});
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game checking itself in CI: runs the scripted self-check (--smoke-test)
 # at both window sizes, with the 3D table and with the flat table forced, and
+# the same steps by focus keys alone (--smoke-test --keys) at both sizes, and
 # fails when any run fails, printing its report; captures all eleven preview
 # scenes at both sizes into BUILD/scenes; runs the frame bench once briefly.
 # Usage: tools/ci-selfcheck.sh [BUILD]   (default build/). Needs a display:
@@ -56,6 +57,8 @@ selfcheck large --
 selfcheck small -- --small
 selfcheck flat "$flat_switch" -- 
 selfcheck flat-small "$flat_switch" -- --small
+selfcheck keys -- --keys
+selfcheck keys-small -- --keys --small
 
 # The eleven scenes, to look at after each run.
 for size in large small; do

@@ -1,6 +1,9 @@
 // The settings controls, built from the toolkit's boxes and buttons: an
 // on/off switch, a row of choices and a slider. Like every widget they read
 // only the pointer fields the frame loop sets, never the devices.
+#include <algorithm>
+#include <cmath>
+
 #include "ui/look.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -43,9 +46,19 @@ int Ui::choice(Rectangle rect, std::span<const char* const> labels, int current)
 Ui::SliderMove Ui::slider(Rectangle track, float value, bool& held) {
   const Rectangle grip{track.x - sliderKnobRadius, track.y - sliderGrip, track.width + 2 * sliderKnobRadius,
                        track.height + 2 * sliderGrip};
-  if (wasClicked(grip, true)) held = true;
-  if (held) pointerWanted = true;
+  // Pressed by keys or pad it has no pointer to follow: each press steps it
+  // up a tenth, past the top back to nothing, and lets go at once.
+  const bool pressedByFocus = focus.activating && isFocused(grip, {});
   SliderMove move{value, false};
+  if (wasClicked(grip, true)) {
+    if (pressedByFocus) {
+      const float stepped = (std::floor(value * 10.0f + 0.001f) + 1.0f) / 10.0f;
+      move = {stepped > 1.0f + 0.001f ? 0.0f : std::min(stepped, 1.0f), true};
+    } else {
+      held = true;
+    }
+  }
+  if (held) pointerWanted = true;
   if (held) {
     move.value = sliderValueAt(track, mouse.x);
     // A press and release within one frame (a quick click) is a move too.

@@ -2,6 +2,8 @@
 // 3D hand picture, hover and the self-check.
 #pragma once
 
+#include <array>
+
 #include "raylib.h"
 
 namespace lumora {
@@ -18,5 +20,10 @@ inline Rectangle handCardRect(int count, int index, float lift) {
   const float left = handCentreX - (handCardPitch * static_cast<float>(count) - 13.0f) / 2.0f;
   return Rectangle{left + handCardPitch * static_cast<float>(index), handTopY - lift, handCardWidth, handCardHeight};
 }
+
+// The names of the hand's places as controls: the place, not the card, so
+// focus stays in its place while the cards change, as the number keys do.
+inline constexpr std::array<const char*, 8> handCardLabels = {"Card 1", "Card 2", "Card 3", "Card 4",
+                                                              "Card 5", "Card 6", "Card 7", "Card 8"};
 
 }  // namespace lumora

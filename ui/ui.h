@@ -14,6 +14,8 @@
 #include "core/card.h"
 #include "raylib.h"
 #include "ui/cached_picture.h"
+#include "ui/focus.h"
+#include "ui/focus_moves.h"
 #include "ui/look.h"
 #include "ui/path_prompt.h"
 
@@ -65,6 +67,21 @@ class Ui {
   int drawnControlCount() const { return static_cast<int>(controls_.size()); }
   DrawnControl drawnControl(int index) const;
   std::optional<DrawnControl> clickedControl() const;
+
+  // Focus by keys or pad, over the controls recorded last frame (ui/focus.cpp).
+  // The next control drawn is where focus starts on `screen` (the first card
+  // of the hand, the first offer); elsewhere, a dialog's first control.
+  void markFocusStart(std::string_view screen);
+  // Moves focus and shows the ring; the first key after the pointer moved
+  // only shows it where focus already is.
+  void moveFocus(FocusMove move);
+  // The focused control takes a click when the next frame draws it; false
+  // when nothing has focus.
+  bool activateFocus();
+  void hideFocus() { focus.shown = false; }
+  // The index of the focused control in this frame's record, or -1.
+  int focusedControl() const;
+  FocusState focus;
 
   // An on/off switch; true when clicked.
   bool toggle(Rectangle rect, bool on, bool enabled = true);
@@ -143,8 +160,18 @@ class Ui {
   void drawFlatSurface(bool shop);
   void drawTooltip();
   // Click rule shared by wasClicked and button.
-  bool takeClick(Rectangle rect, bool enabled);
+  bool takeClick(Rectangle rect, bool enabled, std::string_view label);
   void recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick);
+  // Whether the control drawn at `rect` with `label` is the focused one.
+  bool isFocused(Rectangle rect, std::string_view label) const;
+  // After drawing: finds the focused control again in this frame's record,
+  // or gives focus a sensible new home, then draws the ring.
+  void settleFocus();
+  void drawFocusRing() const;
+  int findFocused(const FocusedControl& wanted, bool liveOnly) const;
+  int focusStartIndex() const;
+  void focusOn(int index);
+  void fillFocusSpots();
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }
   // Copies a text into a reused buffer so raylib gets a terminated string.
   const char* terminated(std::string_view text);
@@ -162,8 +189,14 @@ class Ui {
     Rectangle rect;
     bool live;
     bool tookClick;
+    bool covered;  // drawn while widgets did not react: under a dialog
   };
   std::vector<ControlRecord> controls_;
+  std::vector<FocusSpot> focusSpots_;
+  // The control markFocusStart named, and its screen; -1 when none.
+  int focusStart_ = -1;
+  bool startPending_ = false;
+  std::string startScreen_;
   std::string controlLabels_;
 };
 

@@ -27,6 +27,13 @@ void Ui::beginFrame(bool interactiveFrame) {
   }
   controls_.clear();
   controlLabels_.clear();
+  focusStart_ = -1;
+  startPending_ = false;
+  focus.startScreen = startScreen_;
+  startScreen_.clear();
+  // Moving the pointer hands the player back to the mouse: the ring goes.
+  if (mouse.x != focus.lastPointer.x || mouse.y != focus.lastPointer.y) focus.shown = false;
+  focus.lastPointer = mouse;
 }
 
 void Ui::clearTooltip() {
@@ -34,6 +41,7 @@ void Ui::clearTooltip() {
 }
 
 void Ui::finishFrame() {
+  settleFocus();
   if (!tooltip.empty()) drawTooltip();
   const int wanted = pointerWanted ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
   if (wanted != cursorShown) {
@@ -57,7 +65,14 @@ void Ui::showTooltip(std::string_view text, Rectangle rect) {
   tooltipAnchor = rect;
 }
 
-bool Ui::takeClick(Rectangle rect, bool enabled) {
+bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
+  // An activated focus is this frame's click, taken by the focused control
+  // alone, through the same path as a press of the button.
+  if (focus.activating && interactive && enabled && !clickTaken && isFocused(rect, label)) {
+    focus.activating = false;
+    clickTaken = true;
+    return true;
+  }
   if (!interactive || !CheckCollisionPointRec(mouse, rect) || !enabled) return false;
   pointerWanted = true;
   if (!clicked || clickTaken) return false;
@@ -66,8 +81,12 @@ bool Ui::takeClick(Rectangle rect, bool enabled) {
 }
 
 void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick) {
+  if (startPending_) {
+    focusStart_ = static_cast<int>(controls_.size());
+    startPending_ = false;
+  }
   controls_.push_back({static_cast<uint32_t>(controlLabels_.size()), static_cast<uint32_t>(label.size()), rect,
-                       interactive && enabled, tookClick});
+                       interactive && enabled, tookClick, !interactive});
   controlLabels_.append(label);
 }
 
@@ -83,7 +102,7 @@ std::optional<Ui::DrawnControl> Ui::clickedControl() const {
 }
 
 bool Ui::wasClicked(Rectangle rect, bool enabled, std::string_view label) {
-  const bool taken = takeClick(rect, enabled);
+  const bool taken = takeClick(rect, enabled, label);
   recordControl(rect, label, enabled, taken);
   return taken;
 }
@@ -105,7 +124,7 @@ bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primar
              look.labelSize, 0.25f, look.label);
 
   if (!enabled && !whyDisabled.empty()) showTooltip(whyDisabled, rect);
-  const bool taken = takeClick(rect, enabled);
+  const bool taken = takeClick(rect, enabled, label);
   recordControl(rect, label, enabled, taken);
   return taken;
 }

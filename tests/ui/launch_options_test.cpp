@@ -22,6 +22,10 @@ TEST(LaunchOptions, FlagsAndValues) {
   EXPECT_TRUE(smoke.hiddenWindow());
   EXPECT_EQ(smoke.windowWidth, 960);
   EXPECT_EQ(smoke.windowHeight, 600);
+  EXPECT_FALSE(smoke.smokeByKeys);
+  const LaunchOptions keys = parse({"--smoke-test", "--keys"});
+  EXPECT_TRUE(keys.smokeTest);
+  EXPECT_TRUE(keys.smokeByKeys);
 
   const LaunchOptions capture = parse({"--capture", "/tmp/a.png", "--scene", "shop", "--capture", "b.png"});
   EXPECT_EQ(capture.capturePath, "b.png");  // the last value wins
@@ -84,8 +88,8 @@ TEST(LaunchOptions, HelpAndVersionLeaveTheOtherOptionsAsTheyAre) {
 
 TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
   const std::string help = launchHelpText();
-  for (const char* option :
-       {"--test-session", "--smoke-test", "--capture FILE", "--scene NAME", "--small", "--help", "--version"}) {
+  for (const char* option : {"--test-session", "--smoke-test", "--keys", "--capture FILE", "--scene NAME", "--small",
+                             "--help", "--version"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(help.back(), '\n');

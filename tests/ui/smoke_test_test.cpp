@@ -237,3 +237,44 @@ TEST(UiSmokeTest, AClickOnAnotherControlThanTheStepNamesFails) {
     std::filesystem::remove(report);
   }
 }
+
+// Without the mouse: focus keys walk to the control under each step's point
+// and press it there, and the pointer never clicks or moves.
+TEST(UiSmokeTest, ByKeysWalksFocusToEachStepsControlWithoutTheMouse) {
+  App app(true);
+  app.closeDialog();
+  // Two rows of controls: the steps' controls lie apart, and one is disabled
+  // in the way, so the walk needs arrows, not a single key.
+  const char* const labels[] = {"top left", "top middle", "top right", "low left", "low middle", "low right"};
+  auto rectOf = [](int i) {
+    return Rectangle{100.0f + 300.0f * static_cast<float>(i % 3), 100.0f + 300.0f * static_cast<float>(i / 3), 200, 80};
+  };
+  std::vector<std::string> pressed;
+  auto draw = [&] {
+    app.ui.beginFrame(true);
+    for (int i = 0; i < 6; ++i)
+      if (app.ui.wasClicked(rectOf(i), i != 1, labels[i])) pressed.push_back(labels[i]);
+  };
+  auto centre = [&](int i) { return Vector2{rectOf(i).x + 100, rectOf(i).y + 40}; };
+  std::vector<UiSmokeTest::Step> steps = {
+      {"far corner", centre(5), labels[5], [&] { return pressed.size() == 1; }},
+      {"back to the start", centre(0), labels[0], [&] { return pressed.size() == 2; }},
+      {"beside the disabled one", centre(2), labels[2], [&] { return pressed.size() == 3; }},
+  };
+  const auto report = tempPath("keys.txt");
+  UiSmokeTest smoke(app, std::move(steps), report, true);
+  bool mouseUsed = false;
+  int frame = 0;
+  while (frame < 300 && !smoke.finished()) {
+    smoke.beforeFrame(frame);
+    mouseUsed = mouseUsed || app.ui.clicked || app.ui.mouse.x >= 0;
+    draw();
+    ++frame;
+    smoke.afterFrame(frame);
+  }
+  EXPECT_TRUE(smoke.finished());
+  EXPECT_EQ(smoke.exitCode(), UiSmokeTest::passed) << readFile(report);
+  EXPECT_EQ(pressed, (std::vector<std::string>{"low right", "top left", "top right"}));
+  EXPECT_FALSE(mouseUsed);
+  std::filesystem::remove(report);
+}

@@ -22,7 +22,7 @@ code=$?
 out=$(headless --small --help unknown)
 code=$?
 [ "$code" -eq 0 ] || fail "--help exit $code"
-for option in --test-session --smoke-test --capture --scene --small --help --version; do
+for option in --test-session --smoke-test --keys --capture --scene --small --help --version; do
   grep -q "^  $option " <<<"$out" || fail "--help does not list $option"
 done
 

@@ -10,7 +10,7 @@ namespace lumora {
 
 inline constexpr std::array<const char*, 2> keyHelpLines = {
     "1-8 Select   Enter Play   Backspace Discard   Right-click Clear   R/S Sort   Space Press",
-    "Arrows/Tab Move   H Hands   D Deck   O Settings   M Mute   Esc Menu   F11 Fullscreen",
+    "Arrows Move   H Hand reference   Tab Deck   O Settings   M Mute   Esc Menu   F11 Fullscreen",
 };
 
 inline constexpr std::array<const char*, 2> padHelpLines = {

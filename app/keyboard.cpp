@@ -77,7 +77,6 @@ void App::handleKeyboard() {
   keys.f11 = keyPressedThisFrame(KEY_F11);
   keys.mute = keyPressedThisFrame(KEY_M);
   keys.handReference = keyPressedThisFrame(KEY_H);
-  keys.deck = keyPressedThisFrame(KEY_D);
   keys.settings = keyPressedThisFrame(KEY_O);
   for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
   keys.enter = keyPressedThisFrame(KEY_ENTER);
@@ -89,8 +88,12 @@ void App::handleKeyboard() {
   keys.down = pressedOrRepeated(KEY_DOWN);
   keys.left = pressedOrRepeated(KEY_LEFT);
   keys.right = pressedOrRepeated(KEY_RIGHT);
-  const bool tab = pressedOrRepeated(KEY_TAB);
+  // Tab opens the deck over the table, as it always has; with a dialog open,
+  // where it has no other use, Tab and Shift+Tab step through the controls.
   const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
+  const bool tabSteps = dialog() != None || shift;
+  keys.deck = !tabSteps && keyPressedThisFrame(KEY_TAB);
+  const bool tab = tabSteps && pressedOrRepeated(KEY_TAB);
   keys.next = tab && !shift;
   keys.previous = tab && shift;
   keys.activate = keyPressedThisFrame(KEY_SPACE);

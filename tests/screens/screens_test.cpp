@@ -310,6 +310,19 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   click(*app, "Reroll*");
   EXPECT_EQ(app->game.rerolls, 0);
 
+  // A deck upgrade that no card can take is refused, so its button is off too.
+  app->game.cash = 20;
+  const auto upgrade = std::find_if(app->game.offers.begin(), app->game.offers.end(),
+                                    [](const Offer& offer) { return offer.kind == DeckUpgrade; });
+  ASSERT_NE(upgrade, app->game.offers.end());
+  upgrade->value = FoilPress;
+  for (Card& c : app->game.cards) c.foil = true;
+  const Rectangle upgradeBuy = offerBuyRect(app->game.offers, static_cast<int>(upgrade - app->game.offers.begin()));
+  EXPECT_FALSE(enabledAt(*app, upgradeBuy));
+  clickAt(*app, upgradeBuy);
+  EXPECT_FALSE(upgrade->sold);
+  EXPECT_EQ(app->game.cash, 20);
+
   // In the relic draft "Next blind" waits for the draft, and its button opens the dialog.
   app->game.mode = RelicDraft;
   app->game.draftResolved = false;
@@ -318,6 +331,22 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   EXPECT_EQ(app->game.phase, Shop);
   click(*app, "Free relic draft");
   EXPECT_EQ(app->dialog(), Draft);
+}
+
+// A relic's arrows are live while the rules would move it: not past either
+// end of the row, and not once the run is over.
+TEST_F(Screens, RelicArrowsFollowTheRules) {
+  app->game.ownedRelics = {0, 3};
+  EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, -1)));
+  EXPECT_TRUE(enabledAt(*app, relicArrowRect(0, +1)));
+  EXPECT_TRUE(enabledAt(*app, relicArrowRect(1, -1)));
+  EXPECT_FALSE(enabledAt(*app, relicArrowRect(1, +1)));
+
+  loseRun(app->game);
+  app->resultDelay = 0.0f;
+  EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, +1)));
+  clickAt(*app, relicArrowRect(0, +1));
+  EXPECT_EQ(app->game.ownedRelics, (std::vector<int>{0, 3}));
 }
 
 TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {

@@ -58,7 +58,7 @@ struct ClickCase {
 
 void shop(App& app) {
   clearBlind(app.game);
-  app.resultDelay = 0.0f;
+  app.holdTable(0.0f);
 }
 
 // The label of reply `r` of story chapter `chapter`, as its button shows it before it is chosen.
@@ -98,12 +98,14 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.game.discards, 2);
          EXPECT_TRUE(a.game.selected.empty());
        }},
-      {"Suit sorts by suit", [](App&) {}, "Suit", {}, [](const App& a) { EXPECT_TRUE(a.sortBySuit); }},
+      {"Suit sorts by suit", [](App&) {}, "Suit", {}, [](const App& a) { EXPECT_TRUE(a.sortedBySuit()); }},
       {"Rank sorts by rank",
-       [](App& a) { a.sortBySuit = true; },
+       [](App& a) {
+         a.act({ActionKind::Sort, 1});
+       },
        "Rank",
        {},
-       [](const App& a) { EXPECT_FALSE(a.sortBySuit); }},
+       [](const App& a) { EXPECT_FALSE(a.sortedBySuit()); }},
       {"Clear empties the selection",
        [](App& a) { a.game.toggle(a.game.hand[0]); },
        "Clear",
@@ -138,7 +140,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), RelicDetail);
-         EXPECT_EQ(a.inspectedRelic, 1);
+         EXPECT_EQ(a.inspectedSlot(), 1);
        }},
       {"the left arrow swaps a relic with its neighbour",
        [](App& a) {
@@ -198,20 +200,22 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        }},
       {"Next blind deals the next blind unlifted",
        [](App& a) {
+         // The winning hand's cards still stand raised as the shop opens.
+         for (int k = 0; k < 5; ++k) a.game.toggle(a.game.hand[static_cast<size_t>(k)]);
+         a.settleCards();
          shop(a);
-         a.cardLift.fill(20.0f);
        },
        "Next blind",
        {},
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Playing);
          EXPECT_EQ(a.game.blind, 1);
-         for (int id : a.game.hand) EXPECT_LT(a.cardLift[static_cast<size_t>(id)], 1.0f);
+         for (float lift : a.cardLifts()) EXPECT_LT(lift, 1.0f);
        }},
       {"Play endless continues a won run",
        [](App& a) {
          winRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "Play endless",
        {},
@@ -223,7 +227,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App& a) {
          a.game.newRun(previewSeed, RelicDraft, Performer);
          winRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "New run",
        {},
@@ -236,7 +240,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"New run after a loss opens set-up",
        [](App& a) {
          loseRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "New run",
        {},
@@ -343,7 +347,7 @@ TEST_F(Screens, RelicArrowsFollowTheRules) {
   EXPECT_FALSE(enabledAt(*app, relicArrowRect(1, +1)));
 
   loseRun(app->game);
-  app->resultDelay = 0.0f;
+  app->holdTable(0.0f);
   EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, +1)));
   clickAt(*app, relicArrowRect(0, +1));
   EXPECT_EQ(app->game.ownedRelics, (std::vector<int>{0, 3}));
@@ -354,7 +358,7 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   clickAt(*app, card(0));
   click(*app, "Play hand");
   ASSERT_EQ(app->game.phase, Shop);
-  EXPECT_GT(app->resultDelay, 1.0f);
+  EXPECT_GT(app->resultDelayLeft(), 1.0f);
 
   // The table stays and ignores the pointer: the card row and its buttons
   // both; the shop and its "Next blind" are not drawn yet.
@@ -362,7 +366,7 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   EXPECT_FALSE(live(*app, "Suit"));
   click(*app, "Suit");
   EXPECT_TRUE(app->game.selected.empty());
-  EXPECT_FALSE(app->sortBySuit);
+  EXPECT_FALSE(app->sortedBySuit());
   EXPECT_FALSE(controlNamed(*app, "Next blind"));
   EXPECT_EQ(app->game.phase, Shop);
 
@@ -465,8 +469,8 @@ TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
 TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
   int blindsCleared = 0;
   for (int step = 0; step < 200 && (app->game.phase == Playing || app->game.phase == Shop); ++step) {
-    if (app->resultDelay > 0.0f) {
-      app->updateAnimations(app->resultDelay);  // the delay passes; nothing to click meanwhile
+    if (app->resultDelayLeft() > 0.0f) {
+      app->updateAnimations(app->resultDelayLeft());  // the delay passes; nothing to click meanwhile
     } else if (app->game.phase == Playing) {
       // Five cards from the left, as many as the hand has.
       const int count = std::min<int>(5, static_cast<int>(app->game.hand.size()));
@@ -486,7 +490,7 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
       EXPECT_EQ(app->game.phase, Playing);
     }
   }
-  app->updateAnimations(app->resultDelay);
+  app->updateAnimations(app->resultDelayLeft());
   ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
   click(*app, "New run");

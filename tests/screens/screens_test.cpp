@@ -116,9 +116,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Classic / Modes",
        {},
        [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
-      // The sound button draws a symbol, not a label: found by its place.
-      {"the sound button mutes", [](App&) {}, nullptr, Rectangle{1000, 19, 56, 37},
-       [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
+      {"the sound button mutes", [](App&) {}, "Sound", {}, [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
       {"? opens the hand reference", [](App&) {}, "?", {}, [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
       {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
       {"i opens the score details",

@@ -128,6 +128,10 @@ void App::clearTable() {
   resultDelay = 0.0f;
 }
 
+void App::settleCards() {
+  for (int id = 0; id < deckSize; ++id) cardLift[id] = targetLift(id);
+}
+
 void App::closeDialog() {
   // A volume drag cut short by Escape leaves the sound at the kept volume.
   if (dialog_ == Settings) applySettings();

@@ -161,6 +161,19 @@ class App {
   void inspectRelic(int slot);
   // A fresh table for a new run: no cards raised, no confetti, no delay.
   void clearTable();
+  // Holds the table for `seconds`, as a played hand's result does; 0 lets it go.
+  void holdTable(float seconds) { resultDelay = seconds; }
+  // Puts every card at once where it is heading: the selected ones raised.
+  void settleCards();
+  float resultDelayLeft() const { return resultDelay; }
+  const std::array<float, deckSize>& cardLifts() const { return cardLift; }
+  const std::vector<Particle>& confetti() const { return particles; }
+  bool sortedBySuit() const { return sortBySuit; }
+  int inspectedSlot() const { return inspectedRelic; }
+  const BuildLibrary& buildLibrary() const { return library; }
+  // Adds a build to the library in memory (false when it is there already);
+  // the file takes it with the next import or finished run.
+  bool addBuild(const BuildProfile& build) { return library.add(build); }
 
   void drawTable();
   void drawHeader();
@@ -238,18 +251,12 @@ class App {
   Ui ui;
   Audio audio;
   bool quitRequested = false;
-  float resultDelay = 0.0f;
-  std::array<float, deckSize> cardLift{};
-  int inspectedRelic = -1;
-  bool sortBySuit = false;
   bool previewSession = false;
   bool saveFailed = false;
   float playFlash = 0.0f;
   float messageTimer = 0.0f;
-  std::vector<Particle> particles;
   std::filesystem::path savePath;  // a path, not text: narrow text loses letters on Windows
   std::filesystem::path libraryPath;
-  BuildLibrary library;
   int setupMode = 0;
   int setupStarter = 0;
   int storyChapter = 0;
@@ -319,6 +326,13 @@ class App {
 
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;
+  // The App's own table state, written by its actions, dialogs and animations.
+  float resultDelay = 0.0f;
+  std::array<float, deckSize> cardLift{};
+  std::vector<Particle> particles;
+  int inspectedRelic = -1;
+  bool sortBySuit = false;
+  BuildLibrary library;
   // The library part of the latest save failed; counts against the run's
   // result when that arrives.
   bool librarySaveFailed = false;

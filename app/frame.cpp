@@ -64,7 +64,7 @@ bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEve
 }
 
 void drawCanvas(App& app, const RenderTexture2D& canvas) {
-  app.ui.prepareScene3D(app.game, app.cardLift, app.shopShown(), app.tableTakesInput());
+  app.ui.prepareScene3D(app.game, app.cardLifts(), app.shopShown(), app.tableTakesInput());
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
   BeginTextureMode(canvas);

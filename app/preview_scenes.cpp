@@ -41,7 +41,7 @@ void prepareSelectedScene(App& app) {
   Game& game = app.game;
   const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
   for (int id : firstCards) apply(game, {ActionKind::Toggle, id});
-  for (int id : game.selected) app.cardLift[id] = selectedCardLift;
+  app.settleCards();
 }
 
 // A short Classic run on the preview seed: five cards played each hand, the

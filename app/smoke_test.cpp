@@ -148,7 +148,7 @@ void UiSmokeTest::beforeFrame(int frame) {
     return;
   }
   // The real pointer never reaches the widgets while the script runs.
-  clickPending = frame % clickInterval == 0 && app.resultDelay == 0.0f && nextStep < steps.size();
+  clickPending = frame % clickInterval == 0 && app.resultDelayLeft() == 0.0f && nextStep < steps.size();
   app.ui.clicked = clickPending;
   app.ui.mouse = clickPending ? steps[nextStep].point : offCanvas;
 }

@@ -59,7 +59,7 @@ bool carryOut(Game& game, const Action& action) {
 }  // namespace
 
 bool refuse(Game& game, const Verdict& verdict) {
-  if (verdict.sentence[0] != '\0') game.message = verdict.sentence;
+  if (verdict.allowance == Allowance::Refused) game.message = verdict.sentence;
   return false;
 }
 

@@ -35,12 +35,14 @@ struct Action {
 enum class Allowance {
   Allowed,
   Refused,      // the rules say no, with a sentence for the player
-  Unavailable,  // the action means nothing now; nothing is said
+  Unavailable,  // the action means nothing now; the run says nothing
 };
 
 struct Verdict {
   Allowance allowance = Allowance::Allowed;
-  const char* sentence = "";  // the refusal's words; empty otherwise
+  // A refusal's words, which the run then says. An unavailable action may
+  // carry a hint for its disabled control's tip; the run never says that.
+  const char* sentence = "";
 
   bool allowed() const { return allowance == Allowance::Allowed; }
 };
@@ -49,6 +51,9 @@ inline constexpr Verdict allowedVerdict{};
 inline constexpr Verdict unavailableVerdict{Allowance::Unavailable, ""};
 constexpr Verdict refusal(const char* sentence) {
   return Verdict{Allowance::Refused, sentence};
+}
+constexpr Verdict unavailableWithHint(const char* hint) {
+  return Verdict{Allowance::Unavailable, hint};
 }
 
 // What `apply` would do with the action, without doing it.
@@ -73,8 +78,8 @@ Verdict checkTake(const Game& game, int index);
 Verdict checkPass(const Game& game);
 Verdict checkStory(const Game& game, int reply);
 
-// For an operation refused by its precondition: says the refusal's sentence,
-// if it has one, and answers false.
+// For an operation its precondition stops: says a refusal's sentence (never
+// an unavailable action's hint) and answers false.
 bool refuse(Game& game, const Verdict& verdict);
 
 }  // namespace lumora

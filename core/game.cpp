@@ -60,7 +60,9 @@ void Game::removeSelected() {
 }
 
 Verdict checkDiscard(const Game& game) {
-  if (game.phase != Playing || game.discards <= 0 || game.selected.empty()) return unavailableVerdict;
+  if (game.phase != Playing) return unavailableVerdict;
+  if (game.discards <= 0) return unavailableWithHint("No discards left this blind.");
+  if (game.selected.empty()) return unavailableWithHint("Select the cards to discard.");
   return allowedVerdict;
 }
 

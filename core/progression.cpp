@@ -106,7 +106,8 @@ std::string Game::blindName() const {
 }
 
 Verdict checkPlay(const Game& game) {
-  if (game.phase != Playing || game.hands < 1 || game.selected.empty()) return unavailableVerdict;
+  if (game.phase != Playing || game.hands < 1) return unavailableVerdict;
+  if (game.selected.empty()) return unavailableWithHint("Select one to five cards to play.");
   if (game.boss() == VelvetLock && game.selected.size() != 5) return refusal("Velvet Lock demands exactly five cards.");
   return allowedVerdict;
 }

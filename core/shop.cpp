@@ -167,7 +167,10 @@ bool Game::sell(int index) {
 }
 
 Verdict checkReroll(const Game& game) {
-  if (game.phase != Shop || game.cash < rerollPrice(game) || game.rerolls >= rerollLimit) return unavailableVerdict;
+  if (game.phase != Shop) return unavailableVerdict;
+  // The run stays silent about a reroll it cannot pay; the hint is for the button.
+  if (game.cash < rerollPrice(game)) return unavailableWithHint("Not enough cash.");
+  if (game.rerolls >= rerollLimit) return unavailableVerdict;
   return allowedVerdict;
 }
 

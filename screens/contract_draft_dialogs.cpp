@@ -105,9 +105,9 @@ void App::drawDraftDialog() {
                        theme::muted);
 
     const bool owned = std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
-    const bool canTake = check(game, {ActionKind::Take, static_cast<int>(i)}).allowed();
+    const Verdict take = check(game, {ActionKind::Take, static_cast<int>(i)});
     if (ui.button({x + draftInset, draftButtonY, draftInnerWidth, draftButtonHeight},
-                  owned ? "Already owned" : "Take for free", accent, true, canTake, draftTakeBlocked(game, relic))) {
+                  owned ? "Already owned" : "Take for free", accent, true, take.allowed(), take.sentence)) {
       act({ActionKind::Take, static_cast<int>(i)});
       if (game.draftResolved) {
         closeDialog();

@@ -88,7 +88,7 @@ void App::drawHeader() {
   const SpeakerState speaker = audio.noDevice ? SpeakerState::NoDevice
                                : audio.muted  ? SpeakerState::Muted
                                               : SpeakerState::On;
-  const bool soundClicked = ui.button(soundButton, "", theme::blue, false, soundEnabled);
+  const bool soundClicked = ui.iconButton(soundButton, "Sound", theme::blue, false, soundEnabled);
   const Color symbol =
       buttonLook(theme::blue, false, soundEnabled, soundEnabled && ui.isHovered(soundButton), soundButton.width).label;
   drawSpeaker({soundButton.x + soundButton.width / 2, soundButton.y + soundButton.height / 2}, speaker, symbol);

@@ -199,13 +199,10 @@ void App::drawRelicDialog() {
   ui.drawCenteredText(info.name, centreX, relicNameY, relicNameSize, theme::ink, true);
   ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
 
-  if (ui.button(moveLeftButton, "Move left", theme::line, false, inspectedRelic > 0)) {
-    act({ActionKind::Move, inspectedRelic, -1});
-  }
-  const bool hasRight = inspectedRelic + 1 < static_cast<int>(game.ownedRelics.size());
-  if (ui.button(moveRightButton, "Move right", theme::line, false, hasRight)) {
-    act({ActionKind::Move, inspectedRelic, +1});
-  }
+  const Action moveLeft{ActionKind::Move, inspectedRelic, -1};
+  if (ui.button(moveLeftButton, "Move left", theme::line, false, check(game, moveLeft).allowed())) act(moveLeft);
+  const Action moveRight{ActionKind::Move, inspectedRelic, +1};
+  if (ui.button(moveRightButton, "Move right", theme::line, false, check(game, moveRight).allowed())) act(moveRight);
   if (game.phase == Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
     if (ui.button(sellButton, label, theme::line, false, check(game, {ActionKind::Sell, inspectedRelic}).allowed())) {

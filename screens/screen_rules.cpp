@@ -53,22 +53,6 @@ bool owns(const Game& game, int relic) {
   return std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
 }
 
-bool relicSlotsFull(const Game& game) {
-  return static_cast<int>(game.ownedRelics.size()) >= maxRelics;
-}
-
-// The refusals the rules leave in the run's message, word for word, and the
-// few a disabled button needs where the rules refuse without a sentence.
-constexpr std::string_view notEnoughCash = "Not enough cash.";
-constexpr std::string_view relicSlotsFullText = "Relic slots are full. Sell one to make room.";
-constexpr std::string_view relicOwned = "You already own this relic.";
-constexpr std::string_view upgradeAtLimit = "That upgrade is already at its limit.";
-constexpr std::string_view draftSlotsFull = "Sell a relic first, or pass on this draft.";
-constexpr std::string_view draftOwned = "You already own this relic. Choose another, or pass.";
-constexpr std::string_view selectToPlay = "Select one to five cards to play.";
-constexpr std::string_view selectToDiscard = "Select the cards to discard.";
-constexpr std::string_view noDiscardsLeft = "No discards left this blind.";
-
 }  // namespace
 
 std::string anteText(const Game& game) {
@@ -120,54 +104,13 @@ bool canAct(const Game& game, float resultDelay) {
   return game.phase == Playing && !game.selected.empty() && resultDelay <= 0.0f;
 }
 
-bool playHandEnabled(const Game& game, float resultDelay) {
-  return resultDelay <= 0.0f && check(game, {ActionKind::Play}).allowed();
-}
-
-bool discardEnabled(const Game& game, float resultDelay) {
-  return resultDelay <= 0.0f && check(game, {ActionKind::Discard}).allowed();
+Verdict tableVerdict(const Game& game, const Action& action, float resultDelay) {
+  return resultDelay > 0.0f ? unavailableVerdict : check(game, action);
 }
 
 bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit) {
   if (!handInOrder(game.cards, game.hand, bySuit)) return false;
   return !handInOrder(game.cards, game.hand, !bySuit) || sortBySuit == bySuit;
-}
-
-std::string_view playHandBlocked(const Game& game, float resultDelay) {
-  if (game.phase != Playing || resultDelay > 0.0f) return {};
-  if (game.selected.empty()) return selectToPlay;
-  return check(game, {ActionKind::Play}).sentence;
-}
-
-std::string_view discardBlocked(const Game& game, float resultDelay) {
-  if (game.phase != Playing || resultDelay > 0.0f) return {};
-  if (game.discards <= 0) return noDiscardsLeft;
-  if (game.selected.empty()) return selectToDiscard;
-  return {};
-}
-
-std::string_view buyBlocked(const Game& game, const Offer& offer) {
-  if (offer.sold) return {};
-  if (offer.price > game.cash) return notEnoughCash;
-  if (offer.kind == Relic && relicSlotsFull(game)) return relicSlotsFullText;
-  if (offer.kind == Relic && owns(game, offer.value)) return relicOwned;
-  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
-    return upgradeAtLimit;
-  return {};
-}
-
-std::string_view rerollBlocked(const Game& game) {
-  return rerollPrice(game) > game.cash ? notEnoughCash : std::string_view{};
-}
-
-std::string_view nextBlindBlocked(const Game& game) {
-  return check(game, {ActionKind::Next}).sentence;
-}
-
-std::string_view draftTakeBlocked(const Game& game, int relic) {
-  if (relicSlotsFull(game)) return draftSlotsFull;
-  if (owns(game, relic)) return draftOwned;
-  return {};
 }
 
 Color blindColor(int blind) {
@@ -224,18 +167,6 @@ std::string buyLabel(const Game& game, const Offer& offer) {
   if (offer.sold) return "Sold";
   if (offerAlreadyOwned(game, offer)) return "Owned";
   return "Buy  $" + std::to_string(offer.price);
-}
-
-bool buyEnabled(const Game& game, const Offer& offer) {
-  if (offer.sold || offer.price > game.cash || offerAlreadyOwned(game, offer)) return false;
-  switch (offer.kind) {
-    case Relic:
-      return static_cast<int>(game.ownedRelics.size()) < maxRelics;
-    case Extra:
-      return (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) < extraLimit;
-    default:
-      return true;
-  }
 }
 
 int storyLastChapter(const Game& game) {

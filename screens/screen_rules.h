@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/action.h"
 #include "core/game.h"
 #include "core/shop.h"
 #include "raylib.h"
@@ -33,22 +34,14 @@ ColoredLine modeLine(const Game& game);
 enum class ScoreFooter { Invitation, LastPlayed, Nothing };
 ScoreFooter scoreFooter(const Game& game);
 std::string cardTooltip(const Card& card);
-// A hand can be acted on: playing, something selected, no result delay running.
+// The Clear button: something selected, no result delay running.
 bool canAct(const Game& game, float resultDelay);
-bool playHandEnabled(const Game& game, float resultDelay);
-bool discardEnabled(const Game& game, float resultDelay);
+// What a table button shows: the rules' verdict, except that while a played
+// hand's result holds the table nothing can be done and nothing is said.
+Verdict tableVerdict(const Game& game, const Action& action, float resultDelay);
 // A sort button is lit while the hand is in its order; a hand in both orders
 // at once (short, or of one suit) lights the one chosen last.
 bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);
-
-// Why a button is disabled, for its tip: the rules' own refusal where they
-// have one, else a short sentence; empty when there is nothing to say.
-std::string_view playHandBlocked(const Game& game, float resultDelay);
-std::string_view discardBlocked(const Game& game, float resultDelay);
-std::string_view buyBlocked(const Game& game, const Offer& offer);
-std::string_view rerollBlocked(const Game& game);
-std::string_view nextBlindBlocked(const Game& game);
-std::string_view draftTakeBlocked(const Game& game, int relic);
 
 // Sidebar.
 Color blindColor(int blind);
@@ -66,7 +59,6 @@ std::string earningsLine(const Game& game);
 // A relic already owned (taken from the draft, say) stays on sale as "Owned".
 bool offerAlreadyOwned(const Game& game, const Offer& offer);
 std::string buyLabel(const Game& game, const Offer& offer);
-bool buyEnabled(const Game& game, const Offer& offer);
 
 // Club story: the chapter the dialog shows (last reached at most) and whether it can still be answered.
 int storyLastChapter(const Game& game);

@@ -107,21 +107,22 @@ void App::drawShop() {
         break;
     }
     if (m == 0) ui.markFocusStart("shop");
-    if (ui.button(offerBuyRect(game.offers, m), buyLabel(game, offer), offerColor(offer), false,
-                  buyEnabled(game, offer), buyBlocked(game, offer)))
+    const Verdict buy = check(game, {ActionKind::Buy, m});
+    if (ui.button(offerBuyRect(game.offers, m), buyLabel(game, offer), offerColor(offer), false, buy.allowed(),
+                  buy.sentence))
       bought = m;
   }
   if (bought >= 0) act({ActionKind::Buy, bought});
 
-  const int price = rerollPrice(game);
-  if (ui.button(rerollButton, "Reroll  $" + std::to_string(price), theme::blue, false,
-                check(game, {ActionKind::Reroll}).allowed(), rerollBlocked(game)))
+  const Verdict reroll = check(game, {ActionKind::Reroll});
+  if (ui.button(rerollButton, "Reroll  $" + std::to_string(rerollPrice(game)), theme::blue, false, reroll.allowed(),
+                reroll.sentence))
     act({ActionKind::Reroll});
   if (game.mode == RelicDraft && !game.draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
     openDialog(Draft);
-  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, check(game, {ActionKind::Next}).allowed(),
-                nextBlindBlocked(game)))
+  const Verdict next = check(game, {ActionKind::Next});
+  if (ui.button(nextBlindButton, "Next blind", theme::mint, true, next.allowed(), next.sentence))
     act({ActionKind::Next});
 }
 

@@ -114,11 +114,11 @@ void App::drawRelicRow() {
       ui.drawRelic(relic, slot);
       const Rectangle left = relicArrowRect(i, -1);
       const Rectangle right = relicArrowRect(i, +1);
-      if (ui.button(left, "<", theme::blue, false, i > 0)) {
+      if (ui.button(left, "<", theme::blue, false, check(game, {ActionKind::Move, i, -1}).allowed())) {
         moveSlot = i;
         moveDirection = -1;
       }
-      if (ui.button(right, ">", theme::blue, false, i + 1 < owned)) {
+      if (ui.button(right, ">", theme::blue, false, check(game, {ActionKind::Move, i, +1}).allowed())) {
         moveSlot = i;
         moveDirection = +1;
       }

@@ -160,11 +160,10 @@ void App::drawTable() {
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
 
-  if (ui.button(playButton, "Play hand", theme::mint, true, playHandEnabled(game, resultDelay),
-                playHandBlocked(game, resultDelay)))
-    act({ActionKind::Play});
-  if (ui.button(discardButton, "Discard", theme::coral, false, discardEnabled(game, resultDelay),
-                discardBlocked(game, resultDelay)))
+  const Verdict play = tableVerdict(game, {ActionKind::Play}, resultDelay);
+  if (ui.button(playButton, "Play hand", theme::mint, true, play.allowed(), play.sentence)) act({ActionKind::Play});
+  const Verdict discard = tableVerdict(game, {ActionKind::Discard}, resultDelay);
+  if (ui.button(discardButton, "Discard", theme::coral, false, discard.allowed(), discard.sentence))
     act({ActionKind::Discard});
   ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);
   if (ui.button(rankButton, "Rank", theme::blue, sortButtonLit(game, sortBySuit, false), true))

@@ -54,6 +54,9 @@ class Ui {
   // A disabled button under the pointer shows `whyDisabled` as its tip.
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
               std::string_view whyDisabled = {});
+  // A button whose symbol the caller draws: `name` is not shown, but it is
+  // the control's label in the record, so it is found like any other.
+  bool iconButton(Rectangle rect, std::string_view name, Color color, bool primary = true, bool enabled = true);
 
   // The controls drawn this frame, in drawing order, kept until the next
   // beginFrame: so tests and the self-check find a control by its label
@@ -172,6 +175,7 @@ class Ui {
   int focusStartIndex() const;
   void focusOn(int index);
   void fillFocusSpots();
+  void drawButtonFace(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled);
   const Font& textFont(bool bold) const { return bold ? boldFont : bodyFont; }
   // Copies a text into a reused buffer so raylib gets a terminated string.
   const char* terminated(std::string_view text);

@@ -107,8 +107,7 @@ bool Ui::wasClicked(Rectangle rect, bool enabled, std::string_view label) {
   return taken;
 }
 
-bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled,
-                std::string_view whyDisabled) {
+void Ui::drawButtonFace(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled) {
   const bool hovered = enabled && isHovered(rect);
 
   DrawRectangleRounded({rect.x, rect.y + 3, rect.width, rect.height}, 0.12f, cornerSegments, buttonShadow);
@@ -122,10 +121,21 @@ bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primar
   const float width = MeasureTextEx(boldFont, s, look.labelSize, 0.25f).x;
   DrawTextEx(boldFont, s, {rect.x + (rect.width - width) / 2, rect.y + (rect.height - look.labelSize) / 2},
              look.labelSize, 0.25f, look.label);
+}
 
+bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled,
+                std::string_view whyDisabled) {
+  drawButtonFace(rect, label, color, primary, enabled);
   if (!enabled && !whyDisabled.empty()) showTooltip(whyDisabled, rect);
   const bool taken = takeClick(rect, enabled, label);
   recordControl(rect, label, enabled, taken);
+  return taken;
+}
+
+bool Ui::iconButton(Rectangle rect, std::string_view name, Color color, bool primary, bool enabled) {
+  drawButtonFace(rect, {}, color, primary, enabled);
+  const bool taken = takeClick(rect, enabled, name);
+  recordControl(rect, name, enabled, taken);
   return taken;
 }
 

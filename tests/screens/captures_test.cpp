@@ -133,14 +133,14 @@ TEST_F(Captures, EachStateOfPlay) {
             clearBlind(app.game);
             // One of them, Blue Wire, is also on sale: its offer shows "Owned".
             app.game.ownedRelics = {0, 5, BlueWire};
-            app.resultDelay = 0.0f;
+            app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
           {"Next blind"});
   capture("story",
           [](App& app) {
             clearBlind(app.game);
-            app.resultDelay = 0.0f;
+            app.holdTable(0.0f);
             app.openDialog(ClubStory);
           },
           {"Return to market"});
@@ -148,7 +148,7 @@ TEST_F(Captures, EachStateOfPlay) {
           [](App& app) {
             winRun(app.game);
             EXPECT_EQ(app.game.phase, Won);
-            app.resultDelay = 0.0f;
+            app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
           {"Play endless"});
@@ -156,7 +156,7 @@ TEST_F(Captures, EachStateOfPlay) {
           [](App& app) {
             loseRun(app.game);
             EXPECT_EQ(app.game.phase, Lost);
-            app.resultDelay = 0.0f;
+            app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
           {"New run"});
@@ -229,10 +229,9 @@ TEST_F(Captures, EachDialog) {
       {"dialog-relic",
        [](App& app) {
          clearBlind(app.game);
-         app.resultDelay = 0.0f;
+         app.holdTable(0.0f);
          app.game.ownedRelics = {0, 2, 9};
-         app.inspectedRelic = 1;
-         app.openDialog(RelicDetail);
+         app.inspectRelic(1);
        },
        {"Move left"}},
       {"dialog-score",
@@ -247,7 +246,7 @@ TEST_F(Captures, EachDialog) {
          // A draft is offered in a Relic draft run's shop.
          app.game.mode = RelicDraft;
          clearBlind(app.game);
-         app.resultDelay = 0.0f;
+         app.holdTable(0.0f);
          app.game.draftChoices = {3, 2, 7};
          app.game.draftResolved = false;
          app.game.ownedRelics = {0, 2};

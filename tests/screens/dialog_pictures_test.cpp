@@ -68,7 +68,7 @@ TEST_F(DialogPictures, StoryPagingWithNothingToGoToLooksOff) {
   constexpr Rectangle previous{168, 652, 120, 40};
   constexpr Rectangle next{303, 652, 120, 40};
   clearBlind(app->game);
-  app->resultDelay = 0.0f;
+  app->holdTable(0.0f);
   app->game.ante = 3;  // chapters 1 to 3 reached
   app->openDialog(ClubStory);
 
@@ -118,11 +118,11 @@ TEST_F(DialogPictures, TheWonEndingLeavesTheTablePiecesClear) {
   // screen draws there exactly what the lost screen does (nothing of its own).
   const Rectangle pieces[] = {{428, 532, 90, 74}, {1032, 455, 104, 112}};
   winRun(app->game);
-  app->resultDelay = 0.0f;
+  app->holdTable(0.0f);
   app->game.cash = 6;
   auto lost = fresh();
   loseRun(lost->game);
-  lost->resultDelay = 0.0f;
+  lost->holdTable(0.0f);
   lost->game.cash = 6;
   ASSERT_EQ(app->game.phase, Won);
   ASSERT_EQ(lost->game.phase, Lost);

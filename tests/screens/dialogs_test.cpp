@@ -57,7 +57,7 @@ void actOnce(App& app) {
 void inShopWithDraft(App& app) {
   app.game.newRun(previewSeed, RelicDraft, Balanced);
   clearBlind(app.game);
-  app.resultDelay = 0.0f;
+  app.holdTable(0.0f);
 }
 
 class Dialogs : public ::testing::Test {
@@ -108,7 +108,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"New run after a lost run starts at once",
        [](App& a) {
          loseRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
          open(a, Menu);
        },
        "New run",
@@ -154,8 +154,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          a.setupMode = RelicDraft;
          a.setupStarter = Planner;
          a.game.toggle(a.game.hand[0]);
-         a.cardLift.fill(20.0f);
-         a.resultDelay = 0.5f;
+         a.settleCards();
+         a.holdTable(0.5f);
          a.burst(WHITE);
          open(a, NewRun);
        },
@@ -165,9 +165,9 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          EXPECT_EQ(a.game.mode, RelicDraft);
          EXPECT_EQ(a.game.starter, Planner);
          EXPECT_TRUE(a.game.selected.empty());
-         EXPECT_EQ(a.cardLift[0], 0.0f);
-         EXPECT_TRUE(a.particles.empty());
-         EXPECT_EQ(a.resultDelay, 0.0f);
+         for (float lift : a.cardLifts()) EXPECT_EQ(lift, 0.0f);
+         EXPECT_TRUE(a.confetti().empty());
+         EXPECT_EQ(a.resultDelayLeft(), 0.0f);
          EXPECT_GT(a.messageTimer, 2.9f);  // the banner shows the new run's sentence
        }},
 
@@ -223,8 +223,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"Move left is disabled on the first relic",
        [](App& a) {
          ownRelics(a, {0, 3, 5});
-         a.inspectedRelic = 0;
-         open(a, RelicDetail);
+         a.inspectRelic(0);
        },
        "Move left",
        [](const App& a) {
@@ -234,20 +233,18 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"Move right moves the relic and follows it",
        [](App& a) {
          ownRelics(a, {0, 3, 5});
-         a.inspectedRelic = 1;
-         open(a, RelicDetail);
+         a.inspectRelic(1);
        },
        "Move right",
        [](const App& a) {
          EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 5, 3}));
-         EXPECT_EQ(a.inspectedRelic, 2);
+         EXPECT_EQ(a.inspectedSlot(), 2);
          EXPECT_EQ(a.dialog(), RelicDetail);
        }},
       {"Move right is disabled on the last relic",
        [](App& a) {
          ownRelics(a, {0, 3, 5});
-         a.inspectedRelic = 2;
-         open(a, RelicDetail);
+         a.inspectRelic(2);
        },
        "Move right",
        [](const App& a) {
@@ -256,8 +253,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"Outside the shop there is no sell button",
        [](App& a) {
          ownRelics(a, {0, 3});
-         a.inspectedRelic = 1;
-         open(a, RelicDetail);
+         a.inspectRelic(1);
        },
        nullptr,
        [](const App& a) {
@@ -267,11 +263,10 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"In the shop Sell sells for half the price and closes",
        [](App& a) {
          clearBlind(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
          ownRelics(a, {0, 3});
-         a.inspectedRelic = 1;
          a.game.cash = 0;
-         open(a, RelicDetail);
+         a.inspectRelic(1);
        },
        "Sell*",
        [](const App& a) {
@@ -282,8 +277,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"Close leaves the relic",
        [](App& a) {
          ownRelics(a, {0});
-         a.inspectedRelic = 0;
-         open(a, RelicDetail);
+         a.inspectRelic(0);
        },
        "Close", [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
 
@@ -387,8 +381,8 @@ TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
   finished.newRun(7, Classic, Balanced);
   finished.ante = 6;
   finished.categoryPlays[5] = 4;
-  ASSERT_TRUE(app->library.add(captureBuild(finished)));
-  const BuildProfile& strongest = *app->library.strongest();
+  ASSERT_TRUE(app->addBuild(captureBuild(finished)));
+  const BuildProfile& strongest = *app->buildLibrary().strongest();
 
   app->openDialog(RunSetup);
   app->setupMode = EchoTable;
@@ -481,14 +475,14 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
 
   importFrom(shared);
   EXPECT_EQ(app->libraryMessage, "Build imported. Your next Echo run can use it.");
-  ASSERT_EQ(app->library.profiles.size(), 1u);
+  ASSERT_EQ(app->buildLibrary().profiles.size(), 1u);
   BuildLibrary onDisk;
   ASSERT_TRUE(onDisk.load(libraryFile()));
   EXPECT_EQ(onDisk.profiles.size(), 1u);
 
   importFrom(shared);
   EXPECT_EQ(app->libraryMessage, "That build is already in the library.");
-  EXPECT_EQ(app->library.profiles.size(), 1u);
+  EXPECT_EQ(app->buildLibrary().profiles.size(), 1u);
 
   // Escape cancels the prompt, not the set-up, and keeps the last message.
   click(*app, "Import shared build");
@@ -534,7 +528,7 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
     app->libraryMessage.clear();
     importFrom(bad);
     EXPECT_EQ(app->libraryMessage, said);
-    EXPECT_TRUE(app->library.profiles.empty());
+    EXPECT_TRUE(app->buildLibrary().profiles.empty());
     EXPECT_FALSE(fs::exists(libraryFile()));
   }
   EXPECT_EQ(app->game.seed, before.seed);
@@ -569,16 +563,16 @@ TEST_F(BuildFiles, AFullLibraryKeepsItsStrongerBuilds) {
     Game strong(100 + i);
     strong.newRun(100 + i, Classic, Balanced);
     strong.ante = 9;
-    ASSERT_TRUE(app->library.add(captureBuild(strong)));
+    ASSERT_TRUE(app->addBuild(captureBuild(strong)));
   }
-  const auto eight = app->library.profiles;
+  const auto eight = app->buildLibrary().profiles;
   const fs::path weak = documents() / "weak.lumorabuild";
   ASSERT_TRUE(exportBuild(captureBuild(app->game), weak));
 
   importFrom(weak);
   EXPECT_EQ(app->libraryMessage, "The library is full of stronger builds. Nothing was added.");
-  ASSERT_EQ(app->library.profiles.size(), 8u);
-  for (size_t i = 0; i < eight.size(); ++i) EXPECT_TRUE(sameBuild(app->library.profiles[i], eight[i]));
+  ASSERT_EQ(app->buildLibrary().profiles.size(), 8u);
+  for (size_t i = 0; i < eight.size(); ++i) EXPECT_TRUE(sameBuild(app->buildLibrary().profiles[i], eight[i]));
   EXPECT_FALSE(fs::exists(libraryFile()));
 }
 

@@ -105,7 +105,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   app->noteChange();  // written here as the rules would, not by a control
   const Rectangle playButton = shownControl(*app, "Play hand");
   frames.frame(*app, centreOf(playButton), true);
-  ASSERT_GT(app->resultDelay, 0.0f);
+  ASSERT_GT(app->resultDelayLeft(), 0.0f);
   frames.hold(*app, centreOf(playButton), 70, 0.05f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_FALSE(app->animating());

@@ -58,7 +58,7 @@ struct ClickCase {
 
 void shop(App& app) {
   clearBlind(app.game);
-  app.resultDelay = 0.0f;
+  app.holdTable(0.0f);
 }
 
 // The label of reply `r` of story chapter `chapter`, as its button shows it before it is chosen.
@@ -98,12 +98,14 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.game.discards, 2);
          EXPECT_TRUE(a.game.selected.empty());
        }},
-      {"Suit sorts by suit", [](App&) {}, "Suit", {}, [](const App& a) { EXPECT_TRUE(a.sortBySuit); }},
+      {"Suit sorts by suit", [](App&) {}, "Suit", {}, [](const App& a) { EXPECT_TRUE(a.sortedBySuit()); }},
       {"Rank sorts by rank",
-       [](App& a) { a.sortBySuit = true; },
+       [](App& a) {
+         a.act({ActionKind::Sort, 1});
+       },
        "Rank",
        {},
-       [](const App& a) { EXPECT_FALSE(a.sortBySuit); }},
+       [](const App& a) { EXPECT_FALSE(a.sortedBySuit()); }},
       {"Clear empties the selection",
        [](App& a) { a.game.toggle(a.game.hand[0]); },
        "Clear",
@@ -114,9 +116,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Classic / Modes",
        {},
        [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
-      // The sound button draws a symbol, not a label: found by its place.
-      {"the sound button mutes", [](App&) {}, nullptr, Rectangle{1000, 19, 56, 37},
-       [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
+      {"the sound button mutes", [](App&) {}, "Sound", {}, [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
       {"? opens the hand reference", [](App&) {}, "?", {}, [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
       {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
       {"i opens the score details",
@@ -138,7 +138,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), RelicDetail);
-         EXPECT_EQ(a.inspectedRelic, 1);
+         EXPECT_EQ(a.inspectedSlot(), 1);
        }},
       {"the left arrow swaps a relic with its neighbour",
        [](App& a) {
@@ -198,20 +198,22 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        }},
       {"Next blind deals the next blind unlifted",
        [](App& a) {
+         // The winning hand's cards still stand raised as the shop opens.
+         for (int k = 0; k < 5; ++k) a.game.toggle(a.game.hand[static_cast<size_t>(k)]);
+         a.settleCards();
          shop(a);
-         a.cardLift.fill(20.0f);
        },
        "Next blind",
        {},
        [](const App& a) {
          EXPECT_EQ(a.game.phase, Playing);
          EXPECT_EQ(a.game.blind, 1);
-         for (int id : a.game.hand) EXPECT_LT(a.cardLift[static_cast<size_t>(id)], 1.0f);
+         for (float lift : a.cardLifts()) EXPECT_LT(lift, 1.0f);
        }},
       {"Play endless continues a won run",
        [](App& a) {
          winRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "Play endless",
        {},
@@ -223,7 +225,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App& a) {
          a.game.newRun(previewSeed, RelicDraft, Performer);
          winRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "New run",
        {},
@@ -236,7 +238,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"New run after a loss opens set-up",
        [](App& a) {
          loseRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "New run",
        {},
@@ -310,6 +312,19 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   click(*app, "Reroll*");
   EXPECT_EQ(app->game.rerolls, 0);
 
+  // A deck upgrade that no card can take is refused, so its button is off too.
+  app->game.cash = 20;
+  const auto upgrade = std::find_if(app->game.offers.begin(), app->game.offers.end(),
+                                    [](const Offer& offer) { return offer.kind == DeckUpgrade; });
+  ASSERT_NE(upgrade, app->game.offers.end());
+  upgrade->value = FoilPress;
+  for (Card& c : app->game.cards) c.foil = true;
+  const Rectangle upgradeBuy = offerBuyRect(app->game.offers, static_cast<int>(upgrade - app->game.offers.begin()));
+  EXPECT_FALSE(enabledAt(*app, upgradeBuy));
+  clickAt(*app, upgradeBuy);
+  EXPECT_FALSE(upgrade->sold);
+  EXPECT_EQ(app->game.cash, 20);
+
   // In the relic draft "Next blind" waits for the draft, and its button opens the dialog.
   app->game.mode = RelicDraft;
   app->game.draftResolved = false;
@@ -320,12 +335,28 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   EXPECT_EQ(app->dialog(), Draft);
 }
 
+// A relic's arrows are live while the rules would move it: not past either
+// end of the row, and not once the run is over.
+TEST_F(Screens, RelicArrowsFollowTheRules) {
+  app->game.ownedRelics = {0, 3};
+  EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, -1)));
+  EXPECT_TRUE(enabledAt(*app, relicArrowRect(0, +1)));
+  EXPECT_TRUE(enabledAt(*app, relicArrowRect(1, -1)));
+  EXPECT_FALSE(enabledAt(*app, relicArrowRect(1, +1)));
+
+  loseRun(app->game);
+  app->holdTable(0.0f);
+  EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, +1)));
+  clickAt(*app, relicArrowRect(0, +1));
+  EXPECT_EQ(app->game.ownedRelics, (std::vector<int>{0, 3}));
+}
+
 TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   app->game.roundScore = app->game.target() - 1;
   clickAt(*app, card(0));
   click(*app, "Play hand");
   ASSERT_EQ(app->game.phase, Shop);
-  EXPECT_GT(app->resultDelay, 1.0f);
+  EXPECT_GT(app->resultDelayLeft(), 1.0f);
 
   // The table stays and ignores the pointer: the card row and its buttons
   // both; the shop and its "Next blind" are not drawn yet.
@@ -333,7 +364,7 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   EXPECT_FALSE(live(*app, "Suit"));
   click(*app, "Suit");
   EXPECT_TRUE(app->game.selected.empty());
-  EXPECT_FALSE(app->sortBySuit);
+  EXPECT_FALSE(app->sortedBySuit());
   EXPECT_FALSE(controlNamed(*app, "Next blind"));
   EXPECT_EQ(app->game.phase, Shop);
 
@@ -436,8 +467,8 @@ TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
 TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
   int blindsCleared = 0;
   for (int step = 0; step < 200 && (app->game.phase == Playing || app->game.phase == Shop); ++step) {
-    if (app->resultDelay > 0.0f) {
-      app->updateAnimations(app->resultDelay);  // the delay passes; nothing to click meanwhile
+    if (app->resultDelayLeft() > 0.0f) {
+      app->updateAnimations(app->resultDelayLeft());  // the delay passes; nothing to click meanwhile
     } else if (app->game.phase == Playing) {
       // Five cards from the left, as many as the hand has.
       const int count = std::min<int>(5, static_cast<int>(app->game.hand.size()));
@@ -457,7 +488,7 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
       EXPECT_EQ(app->game.phase, Playing);
     }
   }
-  app->updateAnimations(app->resultDelay);
+  app->updateAnimations(app->resultDelayLeft());
   ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
   click(*app, "New run");

@@ -80,7 +80,7 @@ TEST_P(TableView, TheResultDelayShowsTheClearedBlind) {
   game.toggle(game.hand[0]);
   clickAt(*app, playButton);
   ASSERT_EQ(game.phase, Shop);
-  ASSERT_GT(app->resultDelay, 0.0f);
+  ASSERT_GT(app->resultDelayLeft(), 0.0f);
   Image during = canvasImage();
   // The felt left of the score panel, away from chips, deck and confetti.
   EXPECT_TRUE(sameArea(before, during, Rectangle{420, 330, 60, 40}));
@@ -102,7 +102,7 @@ TEST_P(TableView, DisabledButtonsSayWhy) {
   EXPECT_EQ(app->ui.tooltip, "No discards left this blind.");
 
   clearBlind(app->game);
-  app->resultDelay = 0.0f;
+  app->holdTable(0.0f);
   app->game.cash = 0;
   runFrame(*app, centreOf(rerollButton), false);
   EXPECT_EQ(app->ui.tooltip, "Not enough cash.");
@@ -125,10 +125,10 @@ TEST_P(TableView, TheHandFollowsThePointerOnlyWhileTheTableTakesInput) {
   runFrame(*app, onCard, false);
   runFrame(*app, away, false);
   app->closeDialog();
-  app->resultDelay = 1.0f;
+  app->holdTable(1.0f);
   runFrame(*app, onCard, false);
   EXPECT_EQ(app->ui.scene3D->handRenders, before);
-  app->resultDelay = 0.0f;
+  app->holdTable(0.0f);
   runFrame(*app, onCard, false);
   EXPECT_EQ(app->ui.scene3D->handRenders, before + 1);
 }

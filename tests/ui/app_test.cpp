@@ -87,36 +87,44 @@ std::vector<std::pair<const char*, std::string>> damagedVersions(const std::stri
 
 TEST(AppAnimations, TimersParticlesAndLift) {
   App app(true);
-  app.resultDelay = 0.03f;
+  app.holdTable(0.03f);
   app.messageTimer = 3.0f;
-  app.particles.push_back(Particle{{0, 0}, {10, 0}, 0.5f, WHITE});
-  app.particles.push_back(Particle{{0, 0}, {0, 0}, 0.01f, WHITE});
+  app.burst(WHITE);
+  const std::vector<Particle> before = app.confetti();
   app.game.toggle(app.game.hand[0]);
   app.updateAnimations(0.05f);
-  EXPECT_EQ(app.resultDelay, 0.0f);
+  EXPECT_EQ(app.resultDelayLeft(), 0.0f);
   EXPECT_FLOAT_EQ(app.messageTimer, 2.95f);
-  ASSERT_EQ(app.particles.size(), 1u);
-  EXPECT_FLOAT_EQ(app.particles[0].position.x, 0.5f);
-  EXPECT_FLOAT_EQ(app.particles[0].velocity.y, 12.5f);
-  EXPECT_FLOAT_EQ(app.cardLift[app.game.hand[0]], 16.0f);  // k = 0.8 of the way to 20
+  // Each piece flies on at its speed and falls faster; none has burnt out yet.
+  ASSERT_EQ(app.confetti().size(), before.size());
+  for (size_t i = 0; i < before.size(); ++i) {
+    EXPECT_FLOAT_EQ(app.confetti()[i].position.x, before[i].position.x + 0.05f * before[i].velocity.x);
+    EXPECT_FLOAT_EQ(app.confetti()[i].velocity.y, before[i].velocity.y + 12.5f);
+  }
+  EXPECT_FLOAT_EQ(app.cardLifts()[app.game.hand[0]], 16.0f);  // k = 0.8 of the way to 20
   app.updateAnimations(1.0f);
-  EXPECT_FLOAT_EQ(app.cardLift[app.game.hand[0]], 20.0f);
+  EXPECT_FLOAT_EQ(app.cardLifts()[app.game.hand[0]], 20.0f);
+  // The pieces whose life has run out are gone.
+  const auto living = std::count_if(before.begin(), before.end(), [](const Particle& p) { return p.life > 1.05f; });
+  ASSERT_GT(living, 0);
+  ASSERT_LT(living, static_cast<long>(before.size()));
+  EXPECT_EQ(static_cast<long>(app.confetti().size()), living);
 }
 
 TEST(AppPlay, PlayingAHandBurstsAndDelaysAfterAClear) {
   App app(true);
   app.burst(WHITE);
-  ASSERT_EQ(app.particles.size(), 60u);
-  for (const Particle& p : app.particles) {
+  ASSERT_EQ(app.confetti().size(), 60u);
+  for (const Particle& p : app.confetti()) {
     EXPECT_GE(p.velocity.x, -190.0f);
     EXPECT_LE(p.velocity.x, 190.0f);
     EXPECT_GE(p.life, 0.5f);
     EXPECT_LE(p.life, 1.4f);
   }
-  app.particles.clear();
+  app.clearTable();
 
   app.act({ActionKind::Play});  // nothing selected: refused
-  EXPECT_TRUE(app.particles.empty());
+  EXPECT_TRUE(app.confetti().empty());
   EXPECT_EQ(app.messageTimer, 3.0f);
 }
 
@@ -208,7 +216,7 @@ TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
     TempDataFolder data;
     writeBytes(data.folder() / "build-library.txt", bytes);
     App app(false);
-    EXPECT_TRUE(app.library.profiles.empty()) << name;
+    EXPECT_TRUE(app.buildLibrary().profiles.empty()) << name;
     const auto kept = onlyFileStartingWith(data.folder(), "build-library.txt.unreadable-");
     ASSERT_FALSE(kept.empty()) << name;
     EXPECT_EQ(app.libraryNotice, "The build library could not be read. It was kept as " + kept.string() + ".") << name;
@@ -298,9 +306,9 @@ Outcome observe(App& app, const std::filesystem::path& saveFile) {
   app.waitForSaves();  // saves land on the saver thread
   Outcome o;
   o.dialog = app.dialog();
-  o.inspectedRelic = app.inspectedRelic;
+  o.inspectedRelic = app.inspectedSlot();
   o.muted = app.audio.muted;
-  o.sortBySuit = app.sortBySuit;
+  o.sortBySuit = app.sortedBySuit();
   o.takeRun(app.game);
   o.saved = std::filesystem::exists(saveFile);
   o.messageTimer = app.messageTimer;
@@ -423,12 +431,14 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     App app(false);
     const auto saveFile = data.folder() / "run-v2.save";
     app.closeDialog();
-    if (row.situation.dialog == RelicDetail) app.inspectedRelic = 0;
+    // Sorted by suit before anything holds the keys; the save that makes is not this row's.
+    app.act({ActionKind::Sort, 1});
+    app.waitForSaves();
+    if (row.situation.dialog == RelicDetail) app.inspectRelic(0);
     if (row.situation.dialog != None) app.openDialog(row.situation.dialog);
-    app.resultDelay = row.situation.delay;
+    app.holdTable(row.situation.delay);
     app.game.phase = row.situation.phase;
     app.game.hand.resize(static_cast<size_t>(row.situation.handCards));
-    app.sortBySuit = true;
     // One card selected so play and discard can go ahead; the hand reversed so
     // either sort changes it.
     std::reverse(app.game.hand.begin(), app.game.hand.end());
@@ -573,10 +583,10 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     app.game.selected = {app.game.hand[0]};
     app.act({ActionKind::Play});
     EXPECT_EQ(app.game.phase, c.after);
-    EXPECT_FLOAT_EQ(app.resultDelay, c.delay);
+    EXPECT_FLOAT_EQ(app.resultDelayLeft(), c.delay);
     EXPECT_FLOAT_EQ(app.playFlash, 1.0f);
-    ASSERT_EQ(app.particles.size(), 60u);
-    EXPECT_EQ(app.particles[0].color.r, c.confetti.r);
+    ASSERT_EQ(app.confetti().size(), 60u);
+    EXPECT_EQ(app.confetti()[0].color.r, c.confetti.r);
     EXPECT_EQ(app.messageTimer, 3.0f);
     if (c.delay == 0.0f) {
       EXPECT_TRUE(app.tableTakesInput());

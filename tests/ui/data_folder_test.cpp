@@ -105,7 +105,7 @@ TEST(FolderLock, ASecondCopyTouchesNothing) {
     App second(false);
     EXPECT_TRUE(second.lockedOut);
     EXPECT_NE(second.game.cash, 55);  // the saved run was not read
-    EXPECT_TRUE(second.library.profiles.empty());
+    EXPECT_TRUE(second.buildLibrary().profiles.empty());
     second.game.phase = Lost;  // a finished run would record its build
     second.act({ActionKind::Sort, 0});
     second.saveRun();

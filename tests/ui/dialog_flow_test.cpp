@@ -38,16 +38,15 @@ TEST(DialogFlow, StoryOpensAtTheCurrentAnteAndRelicInspectionEndsWithTheDialog) 
   app.openDialog(ClubStory);
   EXPECT_EQ(app.storyChapter, 2);
 
-  app.inspectedRelic = 1;
-  app.openDialog(RelicDetail);
-  EXPECT_EQ(app.inspectedRelic, 1);
+  app.inspectRelic(1);
+  EXPECT_EQ(app.inspectedSlot(), 1);
   app.closeDialog();
   EXPECT_EQ(app.dialog(), None);
-  EXPECT_EQ(app.inspectedRelic, -1);
+  EXPECT_EQ(app.inspectedSlot(), -1);
 
-  app.inspectedRelic = 1;
+  app.inspectRelic(1);
   app.openDialog(Menu);
-  EXPECT_EQ(app.inspectedRelic, -1);
+  EXPECT_EQ(app.inspectedSlot(), -1);
 }
 
 TEST(DialogFrame, ContentBoxIsThePanelLessItsPadding) {

@@ -64,21 +64,19 @@ TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {
   const struct {
     const char* what;
     void (*start)(App&);
+    float lasts;  // seconds, at most
   } movers[] = {
-      {"result delay", [](App& a) { a.resultDelay = 0.2f; }},
-      {"quit hold", [](App& a) { a.quitHold = 0.2f; }},
-      {"play flash", [](App& a) { a.playFlash = 0.2f; }},
-      {"banner", [](App& a) { a.messageTimer = 0.2f; }},
-      {"confetti",
-       [](App& a) {
-         a.particles.push_back(Particle{{0, 0}, {0, 0}, 0.2f, WHITE});
-       }},
-      {"a card settling", [](App& a) { a.cardLift[7] = 3.0f; }},
+      {"result delay", [](App& a) { a.holdTable(0.2f); }, 0.25f},
+      {"quit hold", [](App& a) { a.quitHold = 0.2f; }, 0.25f},
+      {"play flash", [](App& a) { a.playFlash = 0.2f; }, 0.25f},
+      {"banner", [](App& a) { a.messageTimer = 0.2f; }, 0.25f},
+      {"confetti", [](App& a) { a.burst(WHITE); }, 1.5f},
+      {"a card rising", [](App& a) { a.game.toggle(a.game.hand[0]); }, 0.25f},
   };
   for (const auto& mover : movers) {
     mover.start(app);
     EXPECT_TRUE(app.animating()) << mover.what;
-    app.updateAnimations(0.25f);
+    app.updateAnimations(mover.lasts);
     EXPECT_FALSE(app.animating()) << mover.what;
   }
 }
@@ -92,12 +90,12 @@ TEST(FrameFacts, ARisingCardComesToRestExactlyAtItsPlace) {
     app.updateAnimations(1.0f / 60.0f);
     ++frames;
   }
-  EXPECT_EQ(app.cardLift[static_cast<size_t>(id)], 20.0f);
+  EXPECT_EQ(app.cardLifts()[static_cast<size_t>(id)], 20.0f);
   // About half a second of motion, not the seconds it takes floats to run out.
   EXPECT_LT(frames, 40);
   app.game.toggle(id);
   for (frames = 0; app.animating() && frames < 600; ++frames) app.updateAnimations(1.0f / 60.0f);
-  EXPECT_EQ(app.cardLift[static_cast<size_t>(id)], 0.0f);
+  EXPECT_EQ(app.cardLifts()[static_cast<size_t>(id)], 0.0f);
   EXPECT_LT(frames, 40);
 }
 

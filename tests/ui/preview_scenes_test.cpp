@@ -92,13 +92,13 @@ TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
   EXPECT_EQ(app.game.selected, firstFive);
   // Raised from the first frame: nothing eases, so the picture is settled.
   EXPECT_FALSE(app.animating());
-  for (int id : firstFive) EXPECT_GT(app.cardLift[id], 0.0f) << id;
+  for (int id : firstFive) EXPECT_GT(app.cardLifts()[id], 0.0f) << id;
 
   // The same, in the four-colour deck, and nothing else changed.
   App fourColour(true);
   preparePreview(fourColour, "selected-four-colour");
   EXPECT_EQ(fourColour.game.selected, firstFive);
-  EXPECT_EQ(fourColour.cardLift, app.cardLift);
+  EXPECT_EQ(fourColour.cardLifts(), app.cardLifts());
   PlayerSettings expected;
   expected.fourColourDeck = true;
   EXPECT_EQ(fourColour.settings, expected);
@@ -124,6 +124,6 @@ TEST(PreviewScenes, UnknownEmptyAndMiscasedNamesChangeNothing) {
     EXPECT_EQ(app.game.selected, before.selected) << scene;
     EXPECT_EQ(app.game.ownedRelics, before.ownedRelics) << scene;
     EXPECT_EQ(app.game.mode, before.mode) << scene;
-    EXPECT_EQ(app.cardLift[app.game.hand[0]], 0.0f) << scene;
+    EXPECT_EQ(app.cardLifts()[app.game.hand[0]], 0.0f) << scene;
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string_view>
 #include <utility>
 
@@ -126,44 +127,61 @@ TEST(ScreenRules, SortButtonsFollowTheHandsOrder) {
   }
 }
 
-// A disabled button says why in the rules' own words: where the rule itself
-// refuses with a sentence, the tip is that sentence.
+// A disabled button says why in the rules' own words. A refusal is also what
+// the run says when the action is tried anyway; a hint for an action that
+// means nothing now (no selection, no money for a reroll) is never said.
 TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
   struct Case {
     const char* what;
     void (*arrange)(Game&);
-    std::string_view (*reason)(const Game&);
+    Action action;
+    float resultDelay;
     const char* expected;
-    bool (*rule)(Game&);  // the operation the button would call, or null when the rule refuses silently
+    bool said;  // the run says the sentence when the action is tried
   };
   const Case cases[] = {
-      {"play with nothing selected", [](Game&) {}, [](const Game& g) { return playHandBlocked(g, 0); },
-       "Select one to five cards to play.", nullptr},
+      {"play with nothing selected",
+       [](Game&) {},
+       {ActionKind::Play},
+       0.0f,
+       "Select one to five cards to play.",
+       false},
       {"play under Velvet Lock",
        [](Game& g) {
          g.ante = 2;
          g.blind = 2;
          g.toggle(g.hand[0]);
        },
-       [](const Game& g) { return playHandBlocked(g, 0); }, "Velvet Lock demands exactly five cards.",
-       [](Game& g) { return g.play(); }},
-      {"play during the result delay", [](Game&) {}, [](const Game& g) { return playHandBlocked(g, 0.5f); }, "",
-       nullptr},
-      {"discard with nothing selected", [](Game&) {}, [](const Game& g) { return discardBlocked(g, 0); },
-       "Select the cards to discard.", nullptr},
+       {ActionKind::Play},
+       0.0f,
+       "Velvet Lock demands exactly five cards.",
+       true},
+      {"play during the result delay", [](Game& g) { g.toggle(g.hand[0]); }, {ActionKind::Play}, 0.5f, "", false},
+      {"discard with nothing selected",
+       [](Game&) {},
+       {ActionKind::Discard},
+       0.0f,
+       "Select the cards to discard.",
+       false},
       {"discard with none left",
        [](Game& g) {
          g.discards = 0;
          g.toggle(g.hand[0]);
        },
-       [](const Game& g) { return discardBlocked(g, 0); }, "No discards left this blind.", nullptr},
+       {ActionKind::Discard},
+       0.0f,
+       "No discards left this blind.",
+       false},
       {"an offer beyond the bank",
        [](Game& g) {
          g.phase = Shop;
          g.offers = {Offer{Relic, 3, 6, false}};
          g.cash = 5;
        },
-       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "Not enough cash.", [](Game& g) { return g.buy(0); }},
+       {ActionKind::Buy, 0},
+       0.0f,
+       "Not enough cash.",
+       true},
       {"a relic with every slot full",
        [](Game& g) {
          g.phase = Shop;
@@ -171,8 +189,10 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
          g.cash = 20;
          g.ownedRelics = {0, 1, 2, 4, 5};
        },
-       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "Relic slots are full. Sell one to make room.",
-       [](Game& g) { return g.buy(0); }},
+       {ActionKind::Buy, 0},
+       0.0f,
+       "Relic slots are full. Sell one to make room.",
+       true},
       {"a relic already owned",
        [](Game& g) {
          g.phase = Shop;
@@ -180,8 +200,10 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
          g.cash = 20;
          g.ownedRelics = {0, 3};
        },
-       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "You already own this relic.",
-       [](Game& g) { return g.buy(0); }},
+       {ActionKind::Buy, 0},
+       0.0f,
+       "You already own this relic.",
+       true},
       {"extra hands at their limit",
        [](Game& g) {
          g.phase = Shop;
@@ -189,27 +211,49 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
          g.cash = 20;
          g.extraHands = extraLimit;
        },
-       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "That upgrade is already at its limit.",
-       [](Game& g) { return g.buy(0); }},
+       {ActionKind::Buy, 0},
+       0.0f,
+       "That upgrade is already at its limit.",
+       true},
+      {"a deck upgrade with no card left to upgrade",
+       [](Game& g) {
+         g.phase = Shop;
+         g.offers = {Offer{DeckUpgrade, FoilPress, 5, false}};
+         g.cash = 20;
+         for (Card& card : g.cards) card.foil = true;
+       },
+       {ActionKind::Buy, 0},
+       0.0f,
+       "No eligible cards remain.",
+       true},
       {"a sold offer",
        [](Game& g) {
          g.phase = Shop;
          g.offers = {Offer{Relic, 3, 6, true}};
        },
-       [](const Game& g) { return buyBlocked(g, g.offers[0]); }, "", nullptr},
+       {ActionKind::Buy, 0},
+       0.0f,
+       "",
+       false},
       {"a reroll beyond the bank",
        [](Game& g) {
          g.phase = Shop;
          g.cash = 1;
        },
-       rerollBlocked, "Not enough cash.", nullptr},
+       {ActionKind::Reroll},
+       0.0f,
+       "Not enough cash.",
+       false},
       {"the next blind before the draft",
        [](Game& g) {
          g.phase = Shop;
          g.mode = RelicDraft;
          g.draftResolved = false;
        },
-       nextBlindBlocked, "Choose a free relic draft or pass first.", [](Game& g) { return g.next(); }},
+       {ActionKind::Next},
+       0.0f,
+       "Choose a free relic draft or pass first.",
+       true},
       {"a draft relic with every slot full",
        [](Game& g) {
          g.newRun(32491, RelicDraft, Balanced);
@@ -219,8 +263,10 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
          for (int id = 0; g.ownedRelics.size() < maxRelics; ++id)
            if (id != g.draftChoices[0]) g.ownedRelics.push_back(id);
        },
-       [](const Game& g) { return draftTakeBlocked(g, g.draftChoices[0]); },
-       "Sell a relic first, or pass on this draft.", [](Game& g) { return g.takeDraft(0); }},
+       {ActionKind::Take, 0},
+       0.0f,
+       "Sell a relic first, or pass on this draft.",
+       true},
       {"a draft relic already owned",
        [](Game& g) {
          g.newRun(32491, RelicDraft, Balanced);
@@ -228,30 +274,37 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
          g.prepareDraft();
          g.ownedRelics = {g.draftChoices[0]};
        },
-       [](const Game& g) { return draftTakeBlocked(g, g.draftChoices[0]); },
-       "You already own this relic. Choose another, or pass.", [](Game& g) { return g.takeDraft(0); }},
+       {ActionKind::Take, 0},
+       0.0f,
+       "You already own this relic. Choose another, or pass.",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Game game = freshRun();
     c.arrange(game);
-    EXPECT_EQ(c.reason(game), c.expected);
-    if (c.rule != nullptr) {
-      game.message.clear();
-      EXPECT_FALSE(c.rule(game));
-      EXPECT_EQ(game.message, c.expected);
-    }
+    const Verdict verdict = tableVerdict(game, c.action, c.resultDelay);
+    EXPECT_FALSE(verdict.allowed());
+    EXPECT_STREQ(verdict.sentence, c.expected);
+    if (c.resultDelay > 0.0f) continue;  // the delay holds the App, not the run
+    game.message = "Earlier news.";
+    EXPECT_FALSE(apply(game, c.action));
+    EXPECT_EQ(game.message, c.said ? c.expected : "Earlier news.");
   }
 }
 
 TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
+  const Action play{ActionKind::Play}, discard{ActionKind::Discard};
   Game game = freshRun();
   EXPECT_FALSE(canAct(game, 0.0f));
   game.toggle(game.hand[0]);
-  EXPECT_TRUE(playHandEnabled(game, 0.0f));
-  EXPECT_FALSE(playHandEnabled(game, 0.5f));
+  EXPECT_TRUE(canAct(game, 0.0f));
+  EXPECT_FALSE(canAct(game, 0.5f));
+  EXPECT_TRUE(tableVerdict(game, play, 0.0f).allowed());
+  EXPECT_FALSE(tableVerdict(game, play, 0.5f).allowed());
+  EXPECT_TRUE(tableVerdict(game, discard, 0.0f).allowed());
   game.discards = 0;
-  EXPECT_FALSE(discardEnabled(game, 0.0f));
+  EXPECT_FALSE(tableVerdict(game, discard, 0.0f).allowed());
   game.phase = Shop;
   EXPECT_FALSE(canAct(game, 0.0f));
 
@@ -261,9 +314,9 @@ TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
   locked.blind = 2;
   ASSERT_EQ(locked.boss(), VelvetLock);
   locked.selected = {locked.hand[0]};
-  EXPECT_FALSE(playHandEnabled(locked, 0.0f));
+  EXPECT_FALSE(tableVerdict(locked, play, 0.0f).allowed());
   locked.selected = {locked.hand[0], locked.hand[1], locked.hand[2], locked.hand[3], locked.hand[4]};
-  EXPECT_TRUE(playHandEnabled(locked, 0.0f));
+  EXPECT_TRUE(tableVerdict(locked, play, 0.0f).allowed());
 }
 
 TEST(ScreenRules, SidebarLines) {
@@ -315,6 +368,7 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
   EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, true}), "Sold");
   EXPECT_EQ(buyLabel(game, Offer{HandLevel, ChromeSmile, 6, false}), "Buy  $6");
 
+  // The buy button is live exactly when the rules take the purchase.
   struct Case {
     const char* what;
     Offer offer;
@@ -325,23 +379,25 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
       {"cash equal to the price", {HandLevel, 0, 5, false}, 5, 0, 0, 0, true},
       {"a dollar short", {HandLevel, 0, 5, false}, 4, 0, 0, 0, false},
       {"a deck upgrade with money to spare", {DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
-      {"five relics owned", {Relic, 3, 5, false}, 9, 5, 0, 0, false},
-      {"four relics owned", {Relic, 3, 5, false}, 9, 4, 0, 0, true},
+      {"five relics owned", {Relic, 5, 5, false}, 9, 5, 0, 0, false},
+      {"four relics owned", {Relic, 5, 5, false}, 9, 4, 0, 0, true},
       {"a relic already owned, the rest affordable", {Relic, 0, 5, false}, 9, 1, 0, 0, false},
       {"a hand level whose value matches an owned relic", {HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
       {"extra hands at their limit", {Extra, ExtraHandOffer, 5, false}, 9, 0, 2, 0, false},
       {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
+      {"a sold offer", {HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
   };
+  game.phase = Shop;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    game.offers = {c.offer};
     game.cash = c.cash;
-    game.ownedRelics.assign(static_cast<size_t>(c.relicsOwned), 0);
+    game.ownedRelics.resize(static_cast<size_t>(c.relicsOwned));
+    std::iota(game.ownedRelics.begin(), game.ownedRelics.end(), 0);
     game.extraHands = c.extraHands;
     game.extraDiscards = c.extraDiscards;
-    EXPECT_EQ(buyEnabled(game, c.offer), c.enabled);
+    EXPECT_EQ(check(game, {ActionKind::Buy, 0}).allowed(), c.enabled);
   }
-  Offer sold{HandLevel, 0, 1, true};
-  EXPECT_FALSE(buyEnabled(game, sold));
 }
 
 TEST(ScreenRules, StoryChaptersAndTheirTexts) {

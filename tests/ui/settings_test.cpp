@@ -75,14 +75,14 @@ Effects effectsOf(const PlayerSettings& settings) {
   app.game.selected = {app.game.hand[0]};
   const int first = app.game.hand[1];
   app.act({ActionKind::Play});
-  e.confetti = app.particles.size();
-  e.resultDelay = app.resultDelay;
+  e.confetti = app.confetti().size();
+  e.resultDelay = app.resultDelayLeft();
   // A card selected in a fresh run rises over the next frame.
   App lift(true);
   lift.changeSettings(settings);
   lift.game.toggle(first);
   lift.updateAnimations(1.0f / 60.0f);
-  e.liftAfterOneFrame = lift.cardLift[first];
+  e.liftAfterOneFrame = lift.cardLifts()[first];
   return e;
 }
 
@@ -181,10 +181,10 @@ TEST(Settings, MuteAndFullscreenKeysChangeTheSettings) {
   // O opens the dialog only where H and Tab would open theirs.
   KeyPresses o;
   o.settings = true;
-  app.resultDelay = 1.0f;
+  app.holdTable(1.0f);
   app.applyKeys(o);
   EXPECT_EQ(app.dialog(), None);
-  app.resultDelay = 0.0f;
+  app.holdTable(0.0f);
   app.applyKeys(o);
   EXPECT_EQ(app.dialog(), Settings);
 }

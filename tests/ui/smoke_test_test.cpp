@@ -123,7 +123,7 @@ TEST(UiSmokeTest, NoClickWhileAResultDelayRuns) {
   // even for the smallest delay left; the second step runs at frame 16.
   runFrames(app, smoke, 100, [&](int frame) {
     current = frame;
-    app.resultDelay = frame >= 3 && frame <= 11 ? 1.0f : frame == 12 ? 1e-6f : 0.0f;
+    app.holdTable(frame >= 3 && frame <= 11 ? 1.0f : frame == 12 ? 1e-6f : 0.0f);
   });
   EXPECT_EQ(clicks, (std::vector<int>{0, 16}));
   EXPECT_EQ(smoke.exitCode(), 0);
@@ -156,7 +156,7 @@ TEST(UiSmokeTest, TimesOutAtFrame1101WithCodeThree) {
                     report);
   const int frames = runFrames(app, smoke, 5000, [&](int frame) {
     current = frame;
-    app.resultDelay = frame == 0 ? 0.0f : 1.0f;  // a delay that never ends
+    app.holdTable(frame == 0 ? 0.0f : 1.0f);  // a delay that never ends
   });
   EXPECT_EQ(frames, 1101);
   EXPECT_EQ(smoke.exitCode(), 3);

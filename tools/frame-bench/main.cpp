@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
       app->updateAnimations(1.0f / 60.0f);
       if (show && !app->animating()) preparePreview(*app, scene);
       if (uncached) {
-        app->ui.prepareScene3D(app->game, app->cardLift, app->shopShown(), app->tableTakesInput());
+        app->ui.prepareScene3D(app->game, app->cardLifts(), app->shopShown(), app->tableTakesInput());
         BeginTextureMode(canvas.target);
         app->render();
         EndTextureMode();

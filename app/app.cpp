@@ -122,6 +122,7 @@ void App::clearTable() {
   cardLift.fill(0.0f);
   particles.clear();
   resultDelay = 0.0f;
+  show = ScoringShow{};
 }
 
 void App::closeDialog() {
@@ -139,6 +140,11 @@ void App::update(float dt) {
   if (const std::optional<bool> kept = settingsSaver.takeResult()) {
     settingsSaveFailed = !*kept;
     noteChange();
+  }
+  // A click during the count jumps to its end and does nothing else.
+  if (ui.clicked && show.running && dialog_ == None) {
+    skipShow();
+    ui.clicked = false;
   }
   updateAnimations(dt);
   handleKeyboard();
@@ -292,13 +298,11 @@ bool App::act(const Action& action) {
     return false;
   }
   switch (action.kind) {
-    case ActionKind::Play: {
-      // A hand that ends the blind holds the table for a moment.
-      playFlash = 1.0f;
-      resultDelay = game.phase == Playing ? 0.0f : resultDelayFor(settings.pace);
-      burst(game.phase == Lost ? theme::coral : theme::gold);
+    case ActionKind::Play:
+      // The hand is counted on the table first; the flash, confetti, play
+      // sound and sentence come at the end of the count.
+      startShow();
       break;
-    }
     case ActionKind::Sort:
       sortBySuit = action.first != 0;
       break;
@@ -312,9 +316,9 @@ bool App::act(const Action& action) {
     default:
       break;
   }
-  audio.play(actionSounds[static_cast<size_t>(action.kind)]);
+  if (action.kind != ActionKind::Play) audio.play(actionSounds[static_cast<size_t>(action.kind)]);
   saveRun();
-  showOutcome(true);
+  if (action.kind != ActionKind::Play) showOutcome(true);
   noteChange();
   return true;
 }
@@ -331,8 +335,11 @@ void App::burst(Color color) {
 }
 
 void App::updateAnimations(float dt) {
-  // Timers.
-  resultDelay = std::max(resultDelay - dt, 0.0f);
+  // Timers. A show held for a capture holds the table with it.
+  if (!show.held) {
+    resultDelay = std::max(resultDelay - dt, 0.0f);
+    advanceShow(dt);
+  }
   quitHold = std::max(quitHold - dt, 0.0f);
   libraryMessageFlash = std::max(libraryMessageFlash - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;

@@ -10,6 +10,7 @@
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "app/scoring_show.h"
 #include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
@@ -75,6 +76,7 @@ struct KeyPresses {
   bool settings = false;
   std::array<bool, handSize> number{};
   bool enter = false;
+  bool space = false;
   bool backspace = false;
   bool sortRank = false;
   bool sortSuit = false;
@@ -130,6 +132,12 @@ class App {
   // blind just cleared stays on the table through the result delay.
   bool shopShown() const { return game.phase == Shop && resultDelay <= 0.0f; }
   void burst(Color color);
+  // The count of a hand just played (scoring_show_app.cpp): started by the
+  // play, which holds the table for its length; the flash, the confetti and
+  // the play sound come when it ends or is skipped.
+  void startShow();
+  void skipShow();
+  void drawShow();
   void updateAnimations(float dt);
   // Whether anything of the App's own still moves from frame to frame: the
   // timers, the confetti, cards rising or settling.
@@ -195,7 +203,10 @@ class App {
   Ui ui;
   Audio audio;
   bool quitRequested = false;
+  // How long the table is still held: through the scoring show, then, after
+  // a hand that ended the blind, while its result is shown.
   float resultDelay = 0.0f;
+  ScoringShow show;
   std::array<float, deckSize> cardLift{};
   int inspectedRelic = -1;
   bool sortBySuit = false;
@@ -258,6 +269,8 @@ class App {
   void applySettings();
   void keepSettings();
   void drawParticles();
+  void endShow();
+  void advanceShow(float dt);
   void drawStatusBanner();
   // Restarts the banner for an action's outcome: a refusal always says why;
   // a success only when it left a sentence other than the one last shown,

@@ -65,6 +65,7 @@ void App::handleKeyboard() {
   keys.settings = keyPressedThisFrame(KEY_O);
   for (int n = 0; n < handSize; ++n) keys.number[n] = keyPressedThisFrame(KEY_ONE + n);
   keys.enter = keyPressedThisFrame(KEY_ENTER);
+  keys.space = keyPressedThisFrame(KEY_SPACE);
   keys.backspace = keyPressedThisFrame(KEY_BACKSPACE);
   keys.sortRank = keyPressedThisFrame(KEY_R);
   keys.sortSuit = keyPressedThisFrame(KEY_S);
@@ -76,8 +77,8 @@ void App::handleKeyboard() {
 bool KeyPresses::any() const {
   for (bool n : number)
     if (n) return true;
-  return escape || f11 || mute || handReference || deck || settings || enter || backspace || sortRank || sortSuit ||
-         rightButton || text.any();
+  return escape || f11 || mute || handReference || deck || settings || enter || space || backspace || sortRank ||
+         sortSuit || rightButton || text.any();
 }
 
 void App::applyKeys(const KeyPresses& keys) {
@@ -103,6 +104,11 @@ void App::applyKeys(const KeyPresses& keys) {
   }
   if (keys.f11) toggleFullscreen();
   if (keys.mute) toggleMute();
+  // During the count Space or Enter jumps to its end and does nothing else.
+  if (show.running && dialog() == None && (keys.enter || keys.space)) {
+    skipShow();
+    return;
+  }
   if (dialog() != None || resultDelay > 0.0f) return;
 
   if (keys.handReference) openDialog(HandReference);

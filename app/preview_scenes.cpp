@@ -1,4 +1,4 @@
-// The twelve prepared situations. Each edits the App's run in place with plain
+// The thirteen prepared situations. Each edits the App's run in place with plain
 // assignments (no messages, sounds or saves) and opens its dialog as any
 // control would; only "draft" replaces the run, and "locked" shows the
 // screen of a second copy instead of any run.
@@ -42,6 +42,19 @@ void prepareSelectedScene(App& app) {
   for (int id : game.selected) app.cardLift[id] = selectedCardLift;
 }
 
+// A strong hand played with four relics, its count stopped part way: the
+// fourth card lifting, for captures of the show.
+void prepareScoringScene(App& app) {
+  app.game.ownedRelics = {ChromeSmile, BlueWire, Compound, DebtCollector};
+  app.game.cash = 9;
+  prepareSelectedScene(app);
+  if (!apply(app.game, {ActionKind::Play})) return;
+  app.startShow();
+  if (!app.show.running || app.show.plan.beats.size() < 5) return;
+  app.show.clock = app.show.plan.beats[4].start + 0.5f * app.show.plan.beats[4].length;
+  app.show.held = true;
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -76,6 +89,8 @@ void preparePreview(App& app, const std::string& scene) {
     app.changeSettings(fourColour);
   } else if (scene == "settings") {
     app.openDialog(Settings);
+  } else if (scene == "scoring") {
+    prepareScoringScene(app);
   }
   app.noteChange();
 }

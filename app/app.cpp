@@ -336,14 +336,13 @@ void App::burst(Color color) {
 
 void App::updateAnimations(float dt) {
   // Timers. A show held for a capture holds the table with it.
-  if (!show.held) {
-    resultDelay = std::max(resultDelay - dt, 0.0f);
-    advanceShow(dt);
-  }
+  if (!show.held) resultDelay = std::max(resultDelay - dt, 0.0f);
   quitHold = std::max(quitHold - dt, 0.0f);
   libraryMessageFlash = std::max(libraryMessageFlash - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
+  // After the timers: a count ending now starts the flash and the banner at full.
+  if (!show.held) advanceShow(dt);
 
   // Confetti falls and fades.
   for (Particle& p : particles) {

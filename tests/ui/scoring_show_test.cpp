@@ -42,7 +42,8 @@ TEST(ScoringShow, LengthFollowsThePace) {
 }
 
 TEST(ScoringShow, WhereEverythingStandsAtAMoment) {
-  // Pair of aces, then Compound in slot 1 (Static Jacket in slot 0 acts too):
+  // Pair of aces with Static Jacket in slot 0 and Compound in slot 1, each
+  // moment taken late in its step, where the counters have rolled:
   // gather 0..0.25, base 0.25..0.45, cards 0.45..0.59..0.73, Static Jacket
   // 0.73..0.89, Compound 0.89..1.05, total 1.05..1.30, fly 1.30..1.50.
   const Score pair = scored("Ac Ad", {StaticJacket, Compound});
@@ -63,11 +64,11 @@ TEST(ScoringShow, WhereEverythingStandsAtAMoment) {
   };
   const Moment moments[] = {
       {0.1f, -1, 0, 0, 0, -1, -1, false},            // cards still gathering, nothing counted
-      {0.3f, 0, 12, 2, 0, -1, -1, false},            // base values up
-      {0.52f, 1, 23, 2, 0, 0, -1, false},            // first ace lifting, its chips counted
-      {0.66f, 2, 34, 2, 0, 1, -1, false},            // second ace
-      {0.81f, 3, 79, 2, 0, -1, 0, false},            // Static Jacket +45 chips
-      {0.97f, 4, 79, 3, 0, -1, 1, false},            // Compound x1.5
+      {0.42f, 0, 12, 2, 0, -1, -1, false},           // base values up
+      {0.57f, 1, 23, 2, 0, 0, -1, false},            // first ace lifting, its chips counted
+      {0.71f, 2, 34, 2, 0, 1, -1, false},            // second ace
+      {0.87f, 3, 79, 2, 0, -1, 0, false},            // Static Jacket +45 chips
+      {1.03f, 4, 79, 3, 0, -1, 1, false},            // Compound x1.5
       {1.29f, 5, 79, 3, pair.total, -1, -1, false},  // total rolled up
       {1.4f, 5, 79, 3, pair.total, -1, -1, false},   // flying to the score bar
       {1.5f, 6, 79, 3, pair.total, -1, -1, true},

@@ -141,11 +141,6 @@ void App::update(float dt) {
     settingsSaveFailed = !*kept;
     noteChange();
   }
-  // A click during the count jumps to its end and does nothing else.
-  if (ui.clicked && show.running && dialog_ == None) {
-    skipShow();
-    ui.clicked = false;
-  }
   updateAnimations(dt);
   handleKeyboard();
 }

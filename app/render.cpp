@@ -14,6 +14,11 @@ void App::render() {
     ui.finishFrame();
     return;
   }
+  // A click during the count jumps to its end and does nothing else.
+  if (ui.clicked && show.running && dialog() == None) {
+    skipShow();
+    ui.clicked = false;
+  }
   ui.beginFrame(tableTakesInput());
   ui.drawTableSurface(shopShown());
   drawHeader();

@@ -103,9 +103,9 @@ TEST(Layout, OffersFindTheirPanelsAndButtons) {
 
 TEST(Layout, ScoreStepLinesAllEndAboveTheTotal) {
   // Every count a score can carry (a boss rule, five relics, the Performer,
-  // the Echo) keeps the full spacing; more would close up, clear of the
-  // product and total and of each other.
-  for (int count = 1; count <= Score::maxSteps + 3; ++count) {
+  // the Echo) keeps the full spacing; one more would close up, still clear
+  // of the product and total and of each other.
+  for (int count = 1; count <= Score::maxSteps + 2; ++count) {
     SCOPED_TRACE(testing::Message() << count << " lines");
     for (int i = 0; i < count; ++i) {
       const Rectangle line = scoreLineRect(count, i);

@@ -59,6 +59,7 @@ void App::drawShow() {
   if (!show.running) return;
   const ShowMoment m = show.now();
   const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
+  const bool still = ui.reducedMotion;
 
   // Which cards have had their step, and what each added.
   std::array<int, maxSelected> chipsOf{};
@@ -77,16 +78,18 @@ void App::drawShow() {
   // The cards arrive one after another in play order, then score in turn.
   for (int k = 0; k < count; ++k) {
     const size_t ks = static_cast<size_t>(k);
-    const float arrival = std::clamp(m.gather * 1.6f - 0.15f * static_cast<float>(k), 0.0f, 1.0f);
+    // With reduced motion the cards are simply there, and the one scoring is
+    // marked by its label alone.
+    const float arrival = still ? 1.0f : std::clamp(m.gather * 1.6f - 0.15f * static_cast<float>(k), 0.0f, 1.0f);
     if (arrival <= 0.0f) continue;
     const float ease = 1.0f - (1.0f - arrival) * (1.0f - arrival);
     Rectangle rect = showCardRect(count, k);
-    rect.y += (1.0f - ease) * gatherDrop - showCardLift * m.cardLift[ks];
+    rect.y += (1.0f - ease) * gatherDrop - (still ? 0.0f : showCardLift * m.cardLift[ks]);
     ui.drawCard(show.cards[ks], rect, false, leftOut[ks], false);
     const float centreX = rect.x + rect.width / 2;
     const bool acting = m.cardLift[ks] > 0.0f;
     if (acting) {
-      const float rise = popupRise * std::min(m.progress * 1.5f, 1.0f);
+      const float rise = still ? 0.0f : popupRise * std::min(m.progress * 1.5f, 1.0f);
       if (leftOut[ks])
         drawPlateLabel(ui, "NO SCORE", centreX, rect.y - 20 - rise, 16, theme::muted, 1.0f);
       else
@@ -106,7 +109,7 @@ void App::drawShow() {
     const Color accent = step.relic >= 0 && step.relic < relicCount
                              ? theme::accent[static_cast<size_t>(relics[static_cast<size_t>(step.relic)].accent)]
                              : theme::gold;
-    const float grow = 4 * m.pulse;
+    const float grow = still ? 0.0f : 4 * m.pulse;
     ui.drawBox(Rectangle{slot.x - grow, slot.y - grow, slot.width + 2 * grow, slot.height + 2 * grow},
                Fade(accent, 0.12f * m.pulse), Fade(accent, 0.35f + 0.65f * m.pulse), 0.1f);
     drawPlateLabel(ui, relicDidText(step), slot.x + slot.width / 2, slot.y + slot.height - 4, 20,
@@ -114,7 +117,7 @@ void App::drawShow() {
   }
 
   // The total flies to the blind's score bar.
-  if (m.fly > 0.0f && m.fly < 1.0f) {
+  if (m.fly > 0.0f && m.fly < 1.0f && !still) {
     const float e = m.fly * m.fly * (3 - 2 * m.fly);
     const Vector2 at{flyFrom.x + (flyTo.x - flyFrom.x) * e, flyFrom.y + (flyTo.y - flyFrom.y) * e};
     drawPlateLabel(ui, "+" + number(show.total), at.x, at.y, 26 - 6 * e, theme::gold, 1.0f);

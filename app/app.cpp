@@ -126,6 +126,7 @@ void App::clearTable() {
   cardLift.fill(0.0f);
   particles.clear();
   resultDelay = 0.0f;
+  show = ScoringShow{};
 }
 
 void App::settleCards() {
@@ -314,13 +315,11 @@ bool App::carryOutAction(const Action& action) {
   }
   journalAction(action);
   switch (action.kind) {
-    case ActionKind::Play: {
-      // A hand that ends the blind holds the table for a moment.
-      playFlash = 1.0f;
-      resultDelay = game.phase == Playing ? 0.0f : resultDelayFor(settings.pace);
-      burst(game.phase == Lost ? theme::coral : theme::gold);
+    case ActionKind::Play:
+      // The hand is counted on the table first; the flash, confetti, play
+      // sound and sentence come at the end of the count.
+      startShow();
       break;
-    }
     case ActionKind::Sort:
       sortBySuit = action.first != 0;
       break;
@@ -334,9 +333,9 @@ bool App::carryOutAction(const Action& action) {
     default:
       break;
   }
-  audio.play(actionSounds[static_cast<size_t>(action.kind)]);
+  if (action.kind != ActionKind::Play) audio.play(actionSounds[static_cast<size_t>(action.kind)]);
   saveRun();
-  showOutcome(true);
+  if (action.kind != ActionKind::Play) showOutcome(true);
   noteChange();
   return true;
 }
@@ -353,12 +352,14 @@ void App::burst(Color color) {
 }
 
 void App::updateAnimations(float dt) {
-  // Timers.
-  resultDelay = std::max(resultDelay - dt, 0.0f);
+  // Timers. A show held for a capture holds the table with it.
+  if (!show.held) resultDelay = std::max(resultDelay - dt, 0.0f);
   quitHold = std::max(quitHold - dt, 0.0f);
   libraryMessageFlash = std::max(libraryMessageFlash - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
+  // After the timers: a count ending now starts the flash and the banner at full.
+  if (!show.held) advanceShow(dt);
 
   // Confetti falls and fades.
   for (Particle& p : particles) {

@@ -12,6 +12,7 @@
 #include "app/dialog_state.h"
 #include "app/pad_input.h"
 #include "app/replay_desk.h"
+#include "app/scoring_show.h"
 #include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
@@ -146,6 +147,12 @@ class App {
   // blind just cleared stays on the table through the result delay.
   bool shopShown() const { return game.phase == Shop && resultDelay <= 0.0f; }
   void burst(Color color);
+  // The count of a hand just played (scoring_show_app.cpp): started by the
+  // play, which holds the table for its length; the flash, the confetti and
+  // the play sound come when it ends or is skipped.
+  void startShow();
+  void skipShow();
+  void drawShow();
   void updateAnimations(float dt);
   // Whether anything of the App's own still moves from frame to frame: the
   // timers, the confetti, cards rising or settling.
@@ -251,6 +258,9 @@ class App {
   Ui ui;
   Audio audio;
   bool quitRequested = false;
+  // The count of the hand just played, while it runs; the table is held
+  // through it as through the result delay (`resultDelay` covers both).
+  ScoringShow show;
   bool previewSession = false;
   bool saveFailed = false;
   float playFlash = 0.0f;
@@ -316,6 +326,8 @@ class App {
   void applySettings();
   void keepSettings();
   void drawParticles();
+  void endShow();
+  void advanceShow(float dt);
   void drawStatusBanner();
   // Restarts the banner for an action's outcome: a refusal always says why;
   // a success only when it left a sentence other than the one last shown,

@@ -5,6 +5,7 @@
 
 void Audio::init() {
   for (int id = 0; id < lumora::soundCount; ++id) sounds[id] = lumora::buildSoundImage(lumora::soundShapes[id]);
+  for (int n = 0; n < lumora::tickCount; ++n) sounds[SoundCount + n] = lumora::buildSoundImage(lumora::tickShape(n));
   player_.open(sounds);
   noDevice = !player_.hasOutput();
   player_.setVolume(volume_);
@@ -17,5 +18,12 @@ void Audio::setVolume(float volume) {
 
 void Audio::play(int id) {
   if (muted || id < 0 || id >= lumora::soundCount || sounds[id].empty()) return;
+  if (player_.play(id)) playing_ = id;
+}
+
+void Audio::playTick(int n) {
+  const int tick = n < 0 ? 0 : (n < lumora::tickCount ? n : lumora::tickCount - 1);
+  const int id = SoundCount + tick;
+  if (muted || sounds[id].empty()) return;
   if (player_.play(id)) playing_ = id;
 }

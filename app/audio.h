@@ -1,4 +1,5 @@
-// The game's five sound effects: synthesised once, played one at a time.
+// The game's five sound effects and the scoring count's ticks: synthesised
+// once, played one at a time.
 // Stays silent, without failing, when the machine has no sound device.
 #pragma once
 
@@ -6,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/sound_images.h"
 #include "platform/sound.h"
 
 class Audio {
@@ -22,8 +24,12 @@ class Audio {
   float volume() const { return volume_; }
   // The effect last started, or -1 when none has been.
   int playing() const { return playing_; }
+  // Starts the n-th tick of a scoring count, each a step higher than the one
+  // before; past the last step the ticks stay on the highest. Ignored like play.
+  void playTick(int n);
 
-  std::array<std::vector<uint8_t>, SoundCount> sounds;  // complete WAV images by id
+  // Complete WAV images: the effects by id, then the ticks from the lowest.
+  std::array<std::vector<uint8_t>, SoundCount + lumora::tickCount> sounds;
   bool muted = false;
   // Set by init when the machine has no sound device: nothing will sound, and
   // the sound controls say so instead of offering on and off.

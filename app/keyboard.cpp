@@ -157,6 +157,11 @@ void App::applyKeys(const KeyPresses& keys) {
   if (keys.back && dialog() != None) closeDialog();
   if (keys.f11) toggleFullscreen();
   if (keys.mute) toggleMute();
+  // During the count Space or Enter jumps to its end and does nothing else.
+  if (show.running && dialog() == None && (keys.enter || keys.activate)) {
+    skipShow();
+    return;
+  }
 
   for (const FocusKey& key : focusKeys)
     if (keys.*key.pressed) ui.moveFocus(key.move);

@@ -1,8 +1,8 @@
-// The thirteen prepared situations. Each edits the App's run in place with
+// The fifteen prepared situations. Each edits the App's run in place with
 // plain assignments (no messages, sounds or saves) and opens its dialog as
 // any control would; only "draft" replaces the run, "locked" shows the
-// screen of a second copy instead of any run, and "replay" watches a replay
-// made up here, paused halfway.
+// screen of a second copy instead of any run, "replay" watches a replay
+// made up here, paused halfway, and "scoring" stops a hand's count part way.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -67,6 +67,19 @@ void prepareReplayScene(App& app) {
   app.messageTimer = 0.0f;
 }
 
+// A strong hand played with four relics, its count stopped part way: the
+// fourth card lifting, for captures of the show.
+void prepareScoringScene(App& app) {
+  app.game.ownedRelics = {ChromeSmile, BlueWire, Compound, DebtCollector};
+  app.game.cash = 9;
+  prepareSelectedScene(app);
+  if (!apply(app.game, {ActionKind::Play})) return;
+  app.startShow();
+  if (!app.show.running || app.show.plan.beats.size() < 5) return;
+  app.show.clock = app.show.plan.beats[4].start + 0.5f * app.show.plan.beats[4].length;
+  app.show.held = true;
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -103,6 +116,8 @@ void preparePreview(App& app, const std::string& scene) {
     app.openDialog(Settings);
   } else if (scene == "replay") {
     prepareReplayScene(app);
+  } else if (scene == "scoring") {
+    prepareScoringScene(app);
   }
   app.noteChange();
 }

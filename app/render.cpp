@@ -14,6 +14,11 @@ void App::render() {
     ui.finishFrame();
     return;
   }
+  // A click during the count jumps to its end and does nothing else.
+  if (ui.clicked && show.running && dialog() == None && !watching()) {
+    skipShow();
+    ui.clicked = false;
+  }
   // A replay being watched shows the real screens with their input off.
   ui.beginFrame(tableTakesInput() && !watching());
   ui.drawTableSurface(shopShown());

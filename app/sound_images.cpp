@@ -23,6 +23,10 @@ void putTag(std::vector<uint8_t>& out, size_t at, const char* tag) {
 
 }  // namespace
 
+SoundShape tickShape(int n) {
+  return SoundShape{tickBaseFrequency * std::pow(2.0, n / 6.0), tickSamples, false};
+}
+
 int16_t soundSample(const SoundShape& shape, int n) {
   const double N = shape.samples;
   const double decay = 1.0 - n / N;

@@ -27,6 +27,13 @@ inline constexpr std::array<SoundShape, soundCount> soundShapes{{
     {160, 6000, false},
 }};
 
+// The scoring count's ticks: short plucks, the n-th a whole tone above the
+// one before, from a little above the select sound.
+inline constexpr int tickCount = 12;
+inline constexpr double tickBaseFrequency = 660.0;
+inline constexpr int tickSamples = 1800;  // about 0.08 s
+SoundShape tickShape(int n);
+
 // Sample n of a sound: a tone plus its fifth at 30 %, under a squared decay.
 int16_t soundSample(const SoundShape& shape, int n);
 

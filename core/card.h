@@ -32,16 +32,27 @@ struct Card {
 struct ScoreStep {
   enum Kind { RelicActed = 0, PerformerBonus = 1, EchoPenalty = 2 };
   int kind;
-  int relic;          // the relic that acted
-  int chips;          // chips the relic added
-  int percent;        // the Performer bonus in percent
-  double factor;      // what a multiplying relic multiplied the mult by; 1 for the others
+  int relic;      // the relic that acted
+  int slot;       // its slot in the relic row, from 0 at the left
+  int chips;      // chips the relic added
+  int percent;    // the Performer bonus in percent
+  double factor;  // what a multiplying relic multiplied the mult by, 1 for the others; the score factor of a mode step
   double multBefore;  // the mult before and after the relic acted
   double multAfter;
 };
 
+// One played card as scoring counted it. No default values, as for ScoreStep.
+struct CardStep {
+  int chips;  // what the card added, its foil bonus included; 0 when it does not score
+  bool foil;
+  bool scores;  // false for a card the boss leaves out (a heart under Redout)
+};
+
 // A scored hand. `steps[0..stepCount)` are the steps that acted, in order: at
-// most one per owned relic plus the two mode modifiers.
+// most one per owned relic plus the two mode modifiers. The rest tells how
+// the hand got there: the level it scored at, each played card in play
+// order, and the boss rules that touched it. Only `evaluate` fills in
+// `cards`; totals alone leave `cardCount` at 0.
 struct Score {
   static constexpr int maxSteps = maxRelics + 2;
   int category = 0;
@@ -51,6 +62,11 @@ struct Score {
   int64_t total = 0;
   int stepCount = 0;
   std::array<ScoreStep, maxSteps> steps;
+  int level = 0;
+  int boss = -1;    // the boss of the blind the hand was scored in, or -1
+  int taxHeld = 0;  // cash The Tax's coming fee kept from Debt Collector's count
+  int cardCount = 0;
+  std::array<CardStep, maxSelected> cards;
 };
 
 // The breakdown lines of a scored hand, one per step, in the order they acted:

@@ -203,6 +203,18 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   const int g = scan.category;
   const int level = game.handLevels[g];
   score.category = g;
+  if constexpr (keepSteps) {
+    score.level = level;
+    score.boss = bossNow;
+    const bool heartsLeftOut = bossNow == Redout;
+    const size_t shown = played.size() < score.cards.size() ? played.size() : score.cards.size();
+    for (size_t i = 0; i < shown; ++i) {
+      const Card& card = played[i];
+      const bool scores = !heartsLeftOut || scoresUnderBoss(Redout, card.suit);
+      score.cards[i] = {.chips = scores ? cardChips(card) : 0, .foil = card.foil, .scores = scores};
+    }
+    score.cardCount = static_cast<int>(shown);
+  }
   HandFacts facts;
   facts.category = g;
   facts.played = static_cast<int>(played.size());
@@ -212,6 +224,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   int debt = game.cash;
   if (bossNow == TheTax && !game.taxPaid) debt -= 2;
   facts.debtCash = debt < 0 ? 0 : debt;
+  if constexpr (keepSteps) score.taxHeld = game.cash > facts.debtCash ? game.cash - facts.debtCash : 0;
   facts.handsLeft = game.hands;
   facts.blindsReached = game.blindsReached;
 
@@ -224,6 +237,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   int chips = levelChips(g, level) + scan.chips;
   double mult = static_cast<double>(levelMult(g, level));
   int stepCount = 0;
+  int slot = 0;
   for (int id : game.ownedRelics) {
     const RelicEffect effect = relicEffect(id, facts);
     const double multBefore = mult;
@@ -234,6 +248,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
       if (stepCount < Score::maxSteps) {
         score.steps[stepCount] = {.kind = ScoreStep::RelicActed,
                                   .relic = id,
+                                  .slot = slot,
                                   .chips = effect.chips,
                                   .percent = 0,
                                   .factor = effect.factor,
@@ -241,6 +256,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
                                   .multAfter = mult};
         stepCount += acted;
       }
+      ++slot;
     }
   }
   score.chips = chips;
@@ -250,13 +266,15 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   // 5. Performer: a change of category pays more the longer the streak.
   if (game.starter == Performer && game.lastCategory >= 0 && g != game.lastCategory) {
     const int n = game.varietyStreak + 1 < 3 ? game.varietyStreak + 1 : 3;
-    score.factor *= 1 + performerStep * n;
+    const double bonus = 1 + performerStep * n;
+    score.factor *= bonus;
     if constexpr (keepSteps)
       record(score, {.kind = ScoreStep::PerformerBonus,
                      .relic = -1,
+                     .slot = -1,
                      .chips = 0,
                      .percent = performerPercent * n,
-                     .factor = 1.0,
+                     .factor = bonus,
                      .multBefore = score.mult,
                      .multAfter = score.mult});
   }
@@ -267,6 +285,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
     if constexpr (keepSteps)
       record(score, {.kind = ScoreStep::EchoPenalty,
                      .relic = -1,
+                     .slot = -1,
                      .chips = 0,
                      .percent = 0,
                      .factor = echoPenalty,

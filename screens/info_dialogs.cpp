@@ -1,5 +1,5 @@
 // Dialogs that show the run: the deck, the hand reference, one owned relic
-// (with moving and selling it) and the breakdown of a score.
+// (with moving and selling it). The score's breakdown has a file of its own.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -57,28 +57,11 @@ constexpr Rectangle moveRightButton{651, 435, 171, 32};
 constexpr Rectangle sellButton{458, 477, 364, 44};
 constexpr Rectangle relicCloseButton{458, 536, 364, 40};
 
-// Score dialog.
-constexpr Rectangle scorePanel{359, 145, 562, 510};
-constexpr float scoreX = 391, scoreNameY = 175, scoreNameSize = 30;
-constexpr float scoreValuesY = 229, scoreValuesSize = 25;
-constexpr float modifierY = 271, modifierSize = 20;
-constexpr float lineSize = 18;
-constexpr Rectangle totalBox{391, scoreTotalTop, 498, 42};
-constexpr float totalSize = 31;
-constexpr Rectangle scoreCloseButton{391, 587, 498, 42};
-
 constexpr float centreX = 640;
 constexpr float smallSize = 16;
 
 bool contains(const std::vector<int>& ids, int id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
-
-// At most three significant digits, no trailing zeros: 0.85, 1.5, 1.25.
-std::string factorText(double factor) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3g", factor);
-  return text;
 }
 
 // The grid keeps each card where the fresh deck had it: columns by the rank it started with.
@@ -212,26 +195,6 @@ void App::drawRelicDialog() {
     }
   }
   if (ui.button(relicCloseButton, "Close", theme::line, false, true)) closeDialog();
-}
-
-void App::drawScoreDialog() {
-  const Score score = game.selected.empty() ? game.lastScore : game.preview();
-
-  drawDialogFrame(ui, scorePanel);
-  ui.drawText(handNames[score.category], scoreX, scoreNameY, scoreNameSize, theme::ink, true);
-  ui.drawText(number(score.chips) + " chips  x  " + multiplierText(score.mult) + " mult", scoreX, scoreValuesY,
-              scoreValuesSize, theme::blue, true);
-  if (score.factor != 1.0)
-    ui.drawText("Mode modifier: x" + factorText(score.factor), scoreX, modifierY, modifierSize, theme::coral, true);
-
-  const std::vector<std::string> lines = breakdownLines(score);
-  if (lines.empty()) ui.drawText("No relic bonuses on this hand.", scoreX, scoreLinesTop, lineSize, theme::muted);
-  const int count = static_cast<int>(lines.size());
-  for (int i = 0; i < count; ++i)
-    ui.drawFittedText(lines[static_cast<size_t>(i)], scoreLineRect(count, i), lineSize, theme::muted, false);
-
-  ui.drawFittedText("TOTAL  " + number(score.total), totalBox, totalSize, theme::gold, true);
-  if (ui.button(scoreCloseButton, "Close", theme::line, false, true)) closeDialog();
 }
 
 }  // namespace lumora

@@ -60,13 +60,14 @@ void App::drawSidebar() {
   const int64_t target = game.target();
   ui.drawFittedText(number(target), targetBox, 37, theme::ink, true);
   ui.drawBox(progressTrack, progressTrackFill, Color{0, 0, 0, 0}, 0.7f);
-  const double fraction =
-      target > 0 ? std::min(static_cast<double>(game.roundScore) / static_cast<double>(target), 1.0) : 0.0;
+  // A hand being counted joins the score when its total lands here.
+  const int64_t scored = game.roundScore - scoreInFlight(show);
+  const double fraction = target > 0 ? std::min(static_cast<double>(scored) / static_cast<double>(target), 1.0) : 0.0;
   if (fraction > 0.0)
     ui.drawBox(Rectangle{progressTrack.x, progressTrack.y, progressTrack.width * static_cast<float>(fraction),
                          progressTrack.height},
                blindTint, Color{0, 0, 0, 0}, 0.7f);
-  ui.drawFittedText(number(game.roundScore) + " scored", scoredBox, 21, blindTint, true);
+  ui.drawFittedText(number(scored) + " scored", scoredBox, 21, blindTint, true);
 
   DrawLine(24, 411, 240, 411, theme::line);
   ui.drawText("HANDS", handsX, 432, 16, theme::muted, true);

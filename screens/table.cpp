@@ -66,14 +66,14 @@ void drawBlindTabs(Ui& ui, int currentBlind) {
 }
 
 // The chips, multiplier, factor and total of a scored hand, with their captions.
-void drawScoreFigures(Ui& ui, const Score& shown) {
+void drawScoreFigures(Ui& ui, const Score& shown, bool withTotal = true) {
   ui.drawBox(chipsBox, chipsFill, Fade(theme::blue, 0.6f), 0.08f);
   ui.drawCenteredText(number(shown.chips), chipsCentreX, valueY, 29, theme::blue, true);
   ui.drawCenteredText("x", timesX, timesY, 23, theme::muted, false);
   ui.drawBox(multBox, multFill, Fade(theme::coral, 0.6f), 0.08f);
   ui.drawCenteredText(multiplierText(shown.mult), multCentreX, valueY, 29, theme::coral, true);
   ui.drawText(factorStep(shown.factor), factorPosition.x, factorPosition.y, 20, theme::muted, false);
-  ui.drawFittedText(number(shown.total), totalBox, 35, theme::gold, true);
+  if (withTotal) ui.drawFittedText(number(shown.total), totalBox, 35, theme::gold, true);
   ui.drawCenteredText("CHIPS", chipsCentreX, captionY, 16, theme::muted, true);
   ui.drawCenteredText("MULTIPLIER", multCentreX, captionY, 16, theme::muted, true);
   ui.drawText("HAND SCORE", totalBox.x, captionY, 16, theme::muted, true);
@@ -96,9 +96,50 @@ void drawFooter(Ui& ui, const Game& game) {
   }
 }
 
+// What the panel's heading says while a hand is counted: its level, then
+// the rule or bonus acting, then the total.
+std::string countingHeading(const ScoringShow& show, const ShowMoment& m) {
+  if (m.step < 0) return "PLAYED HAND";
+  if (m.step >= static_cast<int>(show.steps.size())) return "HAND SCORE";
+  const CountStep& step = show.steps[static_cast<size_t>(m.step)];
+  switch (step.kind) {
+    case CountStep::BossRule:
+      return step.index == Redout ? "REDOUT: HEARTS SCORE NOTHING"
+                                  : "THE TAX: DEBT COLLECTOR COUNTS $" + std::to_string(step.cash) + " LESS";
+    case CountStep::PerformerBonus:
+      return "PERFORMER: VARIED HANDS +" + std::to_string(step.percent) + "%";
+    case CountStep::EchoPenalty:
+      return "ECHO STUDIED THIS HAND: x" + multiplierText(step.factor);
+    case CountStep::Total:
+      return "HAND SCORE";
+    default:
+      return "LEVEL " + std::to_string(show.level);
+  }
+}
+
+// The panel during the count: the figures of the moment, rolling as each
+// step acts; the total shows once chips and mult roll into it.
+void drawCountingPanel(Ui& ui, const ScoringShow& show) {
+  const ShowMoment m = show.now();
+  ui.drawBox(panelBox, panelFill, Fade(theme::blue, 0.3f), 0.12f);
+  ui.drawCenteredText(countingHeading(show, m), panelCentreX, headingY, 16, theme::muted, true);
+  if (!m.baseShown) return;
+  ui.drawDisplayText(handNames[static_cast<size_t>(show.category)], panelCentreX, titleY, 34, theme::ink, true);
+  Score counted;
+  counted.chips = m.chips;
+  counted.mult = m.mult;
+  counted.factor = m.scoreFactor;
+  counted.total = m.total;
+  drawScoreFigures(ui, counted, m.total > 0);
+}
+
 }  // namespace
 
 void App::drawScorePreview() {
+  if (show.running) {
+    drawCountingPanel(ui, show);
+    return;
+  }
   Score preview;
   const Score& shown = scorePanelScore(game, preview);
   const bool hasScore = shown.total != 0;
@@ -159,6 +200,7 @@ void App::drawTable() {
     if (ui.wasClicked(rect, true, handCardLabels[static_cast<size_t>(k)])) act({ActionKind::Toggle, id});
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
+  drawShow();
 
   const Verdict play = tableVerdict(game, {ActionKind::Play}, resultDelay);
   if (ui.button(playButton, "Play hand", theme::mint, true, play.allowed(), play.sentence)) act({ActionKind::Play});

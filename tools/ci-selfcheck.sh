@@ -2,7 +2,7 @@
 # The game checking itself in CI: runs the scripted self-check (--smoke-test)
 # at both window sizes, with the 3D table and with the flat table forced, and
 # the same steps by focus keys alone (--smoke-test --keys) at both sizes, and
-# fails when any run fails, printing its report; captures all eleven preview
+# fails when any run fails, printing its report; captures all the preview
 # scenes at both sizes into BUILD/scenes; runs the frame bench once briefly.
 # Usage: tools/ci-selfcheck.sh [BUILD]   (default build/). Needs a display:
 # without one it starts itself again under Xvfb.
@@ -60,7 +60,7 @@ selfcheck flat-small "$flat_switch" -- --small
 selfcheck keys -- --keys
 selfcheck keys-small -- --keys --small
 
-# The eleven scenes, to look at after each run.
+# The preview scenes, to look at after each run.
 for size in large small; do
   out="$build/scenes/$size"
   mkdir -p "$out"

@@ -106,7 +106,8 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   const Rectangle playButton = shownControl(*app, "Play hand");
   frames.frame(*app, centreOf(playButton), true);
   ASSERT_GT(app->resultDelayLeft(), 0.0f);
-  frames.hold(*app, centreOf(playButton), 70, 0.05f);
+  // The count, the result delay and the banner that comes at the count's end.
+  frames.hold(*app, centreOf(playButton), 100, 0.05f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_FALSE(app->animating());
 

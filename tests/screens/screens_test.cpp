@@ -88,7 +88,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) {
          EXPECT_EQ(a.game.hands, 3);
          EXPECT_NE(a.game.lastScore.total, 0);
-         EXPECT_EQ(a.playFlash > 0, true);
+         EXPECT_TRUE(a.show.running) << "the hand is being counted";
        }},
       {"Discard discards the selection",
        [](App& a) { a.game.toggle(a.game.hand[0]); },
@@ -356,6 +356,13 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   clickAt(*app, card(0));
   click(*app, "Play hand");
   ASSERT_EQ(app->game.phase, Shop);
+  ASSERT_TRUE(app->show.running);
+  EXPECT_GT(app->resultDelayLeft(), 1.0f);
+
+  // A click during the count ends it, and takes no card.
+  clickAt(*app, card(0));
+  EXPECT_FALSE(app->show.running);
+  EXPECT_TRUE(app->game.selected.empty());
   EXPECT_GT(app->resultDelayLeft(), 1.0f);
 
   // The table stays and ignores the pointer: the card row and its buttons
@@ -417,7 +424,7 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   ASSERT_EQ(app->game.selected.size(), 5u);
   click(*app, "Play hand");
   EXPECT_EQ(app->game.roundScore, 488);
-  waitFrames(*app, 1.4f);
+  waitFrames(*app, app->resultDelay + 0.1f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_EQ(app->game.blind, 0);
   EXPECT_GT(app->game.lastEarnings, 0);

@@ -388,10 +388,11 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
        }},
       // A number beyond the hand is no action at all: no sentence, no save.
       {"6", six, shortHand, nothing},
+      // The hand is saved at once; its sentence waits for the end of the count.
       {"Enter", enter, playing,
        [](Outcome& o, Game g) {
          g.play();
-         o.takeRun(g), o.saved = true, o.messageTimer = 3.0f;
+         o.takeRun(g), o.saved = true;
        }},
       {"Backspace", backspace, playing,
        [](Outcome& o, Game g) {
@@ -497,10 +498,12 @@ TEST(AppBanner, OnlyRefusalsAndNewSentencesRestartIt) {
          a.act({ActionKind::Discard});
        },
        true, "Fresh cards dealt."},
-      {"a hand played",
+      {"a hand played and counted",
        [](App& a) {
          a.game.toggle(a.game.hand[0]);
          a.act({ActionKind::Play});
+         EXPECT_EQ(a.messageTimer, 0.0f) << "the sentence would give the count away";
+         a.skipShow();
        },
        true, nullptr},
   };
@@ -558,8 +561,10 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 
-// After a hand that ends the blind the table stays for 1.3 s and takes no
-// clicks or keys; a hand that does not end it leaves input on at once.
+// A played hand is counted first, the table taking no clicks or keys; then
+// the flash, the confetti and the sentence. After a hand that ends the blind
+// the table stays for 1.3 s more; a hand that does not end it leaves input on
+// once counted.
 TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
   struct Case {
     const char* name;
@@ -583,7 +588,16 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     app.game.selected = {app.game.hand[0]};
     app.act({ActionKind::Play});
     EXPECT_EQ(app.game.phase, c.after);
-    EXPECT_FLOAT_EQ(app.resultDelayLeft(), c.delay);
+    ASSERT_TRUE(app.show.running);
+    EXPECT_FLOAT_EQ(app.resultDelayLeft(), app.show.plan.end + c.delay);
+    EXPECT_TRUE(app.confetti().empty());
+    int countFrames = 0;
+    while (app.show.running && countFrames < 200) {
+      EXPECT_FALSE(app.tableTakesInput()) << countFrames;
+      app.updateAnimations(0.05f);
+      ++countFrames;
+    }
+    EXPECT_NEAR(app.resultDelayLeft(), c.delay, 0.05f);
     EXPECT_FLOAT_EQ(app.playFlash, 1.0f);
     ASSERT_EQ(app.confetti().size(), 60u);
     EXPECT_EQ(app.confetti()[0].color.r, c.confetti.r);
@@ -593,6 +607,7 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
       continue;
     }
     // Held for the whole delay (1.25 s of frames), released once it has run out.
+    app.resultDelay = c.delay;
     for (int frame = 0; frame < 25; ++frame) {
       EXPECT_FALSE(app.tableTakesInput()) << frame;
       app.updateAnimations(0.05f);

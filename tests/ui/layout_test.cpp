@@ -101,20 +101,21 @@ TEST(Layout, OffersFindTheirPanelsAndButtons) {
   }
 }
 
-TEST(Layout, ScoreBreakdownLinesAllEndAboveTheTotal) {
-  // Up to six lines keep their 34 spacing; every count a score can carry
-  // (five relics, the Performer, the Echo) stays clear of TOTAL and of each other.
-  for (int count = 1; count <= Score::maxSteps; ++count) {
+TEST(Layout, ScoreStepLinesAllEndAboveTheTotal) {
+  // Every count a score can carry (a boss rule, five relics, the Performer,
+  // the Echo) keeps the full spacing; one more would close up, still clear
+  // of the product and total and of each other.
+  for (int count = 1; count <= Score::maxSteps + 2; ++count) {
     SCOPED_TRACE(testing::Message() << count << " lines");
     for (int i = 0; i < count; ++i) {
       const Rectangle line = scoreLineRect(count, i);
-      EXPECT_LE(line.y + line.height, scoreTotalTop) << "line " << i;
+      EXPECT_LE(line.y + line.height, scoreLinesBottom) << "line " << i;
       if (i > 0) {
         const Rectangle above = scoreLineRect(count, i - 1);
         EXPECT_GE(line.y, above.y + above.height) << "line " << i << " overlaps the one above";
       }
-      if (count <= 6) {
-        EXPECT_FLOAT_EQ(line.y, 320.0f + 34.0f * static_cast<float>(i));
+      if (count <= Score::maxSteps + 1) {
+        EXPECT_FLOAT_EQ(line.y, scoreLinesTop + scoreLinePitch * static_cast<float>(i));
       }
     }
   }

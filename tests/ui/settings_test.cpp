@@ -56,6 +56,7 @@ struct Effects {
   size_t confetti;
   float liftAfterOneFrame;
   float resultDelay;
+  float showLength;  // the count of the hand
   bool operator==(const Effects&) const = default;
 };
 
@@ -69,12 +70,15 @@ Effects effectsOf(const PlayerSettings& settings) {
             app.ui.flatTableChosen,
             0,
             0.0f,
+            0.0f,
             0.0f};
   // A hand that clears the blind: confetti and the result delay.
   app.game.roundScore = app.game.target() - 1;
   app.game.selected = {app.game.hand[0]};
   const int first = app.game.hand[1];
   app.act({ActionKind::Play});
+  e.showLength = app.show.plan.end;
+  app.skipShow();
   e.confetti = app.confetti().size();
   e.resultDelay = app.resultDelayLeft();
   // A card selected in a fresh run rises over the next frame.
@@ -93,6 +97,7 @@ TEST(Settings, EachChangesWhatItShouldAndOnlyThat) {
   EXPECT_EQ(plain.volume, 1.0f);
   EXPECT_EQ(plain.confetti, 60u);
   EXPECT_FLOAT_EQ(plain.resultDelay, 1.3f);
+  EXPECT_GT(plain.showLength, 0.5f);
   EXPECT_GT(plain.liftAfterOneFrame, 0.0f);
   EXPECT_LT(plain.liftAfterOneFrame, selectedCardLift);
 
@@ -106,9 +111,16 @@ TEST(Settings, EachChangesWhatItShouldAndOnlyThat) {
   const std::vector<Case> cases = {
       {"volume", [](PlayerSettings& s) { s.volume = 40; }, nullptr, [](Effects& e) { e.volume = 0.4f; }},
       {"mute", [](PlayerSettings& s) { s.muted = true; }, nullptr, [](Effects& e) { e.muted = true; }},
-      {"fast pace", [](PlayerSettings& s) { s.pace = Pace::Fast; }, nullptr, [](Effects& e) { e.resultDelay = 0.65f; }},
+      {"fast pace", [](PlayerSettings& s) { s.pace = Pace::Fast; }, nullptr,
+       [](Effects& e) {
+         e.resultDelay = 0.65f;
+         e.showLength /= 2;
+       }},
       {"instant pace", [](PlayerSettings& s) { s.pace = Pace::Instant; }, nullptr,
-       [](Effects& e) { e.resultDelay = shortestResultDelay; }},
+       [](Effects& e) {
+         e.resultDelay = shortestResultDelay;
+         e.showLength = 0.0f;
+       }},
       {"flat table", [](PlayerSettings& s) { s.flatTable = true; }, nullptr, [](Effects& e) { e.flatTable = true; }},
       {"reduced motion", [](PlayerSettings& s) { s.reducedMotion = true; }, nullptr,
        [](Effects& e) {
@@ -131,7 +143,9 @@ TEST(Settings, EachChangesWhatItShouldAndOnlyThat) {
     const Effects seen = effectsOf(settings);
     EXPECT_FLOAT_EQ(seen.resultDelay, expected.resultDelay);
     EXPECT_FLOAT_EQ(seen.volume, expected.volume);
+    EXPECT_FLOAT_EQ(seen.showLength, expected.showLength);
     expected.resultDelay = seen.resultDelay;
+    expected.showLength = seen.showLength;
     expected.volume = seen.volume;
     EXPECT_TRUE(seen == expected);
   }

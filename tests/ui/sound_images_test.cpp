@@ -99,3 +99,23 @@ TEST(Audio, InitBuildsTheImagesWithOrWithoutADevice) {
   audio.init();
   for (int id = 0; id < soundCount; ++id) EXPECT_EQ(audio.sounds[id], buildSoundImage(soundShapes[id])) << id;
 }
+
+// The scoring count's ticks: short, each higher than the one before, built
+// beside the five effects, and silent while muted.
+TEST(Audio, TicksRiseInPitchAndStayShort) {
+  for (int n = 0; n + 1 < tickCount; ++n) {
+    EXPECT_LT(tickShape(n).baseFrequency, tickShape(n + 1).baseFrequency) << n;
+    EXPECT_LT(tickShape(n).samples, soundShapes[Audio::Select].samples) << n;
+  }
+  Audio audio;
+  audio.muted = true;
+  audio.init();
+  for (int n = 0; n < tickCount; ++n)
+    EXPECT_EQ(audio.sounds[static_cast<size_t>(Audio::SoundCount + n)], buildSoundImage(tickShape(n))) << n;
+  for (int n : {-1, 0, 3, tickCount + 4}) audio.playTick(n);
+  EXPECT_EQ(audio.playing(), -1);
+  // A tick is no effect id: play() still refuses what lies past the five.
+  audio.muted = false;
+  audio.play(Audio::SoundCount);
+  EXPECT_EQ(audio.playing(), -1);
+}

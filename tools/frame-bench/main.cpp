@@ -1,7 +1,7 @@
 // lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [--hover] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
-// table, selected, shop, deck, won), runs N frames of it uncapped through the
+// table, selected, scoring, shop, deck, won), runs N frames of it uncapped through the
 // game loop's own frame function, and prints the median and 90th-percentile
 // milliseconds per frame, both on the wall clock and in the process's
 // processor time (which includes software GL's drawing threads and is far
@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
       scenes.emplace_back(argv[i]);
     }
   }
-  if (scenes.empty()) scenes = {"table", "selected", "shop", "deck", "won"};
+  if (scenes.empty()) scenes = {"table", "selected", "scoring", "shop", "deck", "won"};
 
   const int width = small ? 960 : 1280;
   const int height = small ? 600 : 800;

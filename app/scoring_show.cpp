@@ -1,0 +1,116 @@
+// The scoring show's timeline: step lengths, and the state of the count at a moment.
+#include "app/scoring_show.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumora {
+
+namespace {
+
+float stepSeconds(CountStep::Kind kind) {
+  switch (kind) {
+    case CountStep::Base:
+      return showBaseSeconds;
+    case CountStep::CardScored:
+    case CountStep::CardLeftOut:
+      return showCardSeconds;
+    case CountStep::BossRule:
+      return showBossSeconds;
+    case CountStep::Relic:
+      return showRelicSeconds;
+    case CountStep::PerformerBonus:
+    case CountStep::EchoPenalty:
+      return showModeSeconds;
+    case CountStep::Total:
+      return showTotalSeconds;
+  }
+  return 0.0f;
+}
+
+// Counters roll in the first two thirds of a step and rest for the last.
+double rolled(double from, double to, float progress) {
+  const float p = std::min(progress * 1.5f, 1.0f);
+  return from + (to - from) * static_cast<double>(p);
+}
+
+}  // namespace
+
+ShowPlan planShow(const std::vector<CountStep>& steps, float timeScale) {
+  ShowPlan plan;
+  if (steps.empty() || timeScale <= 0.0f) {
+    plan.beats.resize(steps.size());
+    return plan;
+  }
+  float at = showGatherSeconds * timeScale;
+  plan.gatherEnd = at;
+  plan.beats.reserve(steps.size());
+  for (const CountStep& step : steps) {
+    const float length = stepSeconds(step.kind) * timeScale;
+    plan.beats.push_back({at, length});
+    at += length;
+  }
+  plan.flyStart = at;
+  plan.end = at + showFlySeconds * timeScale;
+  return plan;
+}
+
+ShowMoment showAt(const ShowPlan& plan, const std::vector<CountStep>& steps, int64_t total, float t) {
+  ShowMoment m;
+  if (steps.empty()) {
+    m.done = true;
+    return m;
+  }
+  if (t >= plan.end) {
+    m.done = true;
+    m.step = static_cast<int>(steps.size());
+    m.baseShown = true;
+    m.chips = steps.back().chips;
+    m.mult = steps.back().mult;
+    m.scoreFactor = steps.back().scoreFactor;
+    m.total = total;
+    m.fly = 1.0f;
+    return m;
+  }
+  m.gather = plan.gatherEnd > 0.0f ? std::clamp(t / plan.gatherEnd, 0.0f, 1.0f) : 1.0f;
+  for (size_t i = 0; i < steps.size(); ++i) {
+    if (t < plan.beats[i].start) break;
+    m.step = static_cast<int>(i);
+  }
+  if (m.step < 0) return m;
+
+  m.baseShown = true;
+  const size_t i = static_cast<size_t>(m.step);
+  const ShowBeat& beat = plan.beats[i];
+  m.progress = beat.length > 0.0f ? std::clamp((t - beat.start) / beat.length, 0.0f, 1.0f) : 1.0f;
+  const CountStep& now = steps[i];
+  const CountStep& before = i > 0 ? steps[i - 1] : now;
+  m.chips = static_cast<int>(std::lround(rolled(before.chips, now.chips, m.progress)));
+  m.mult = rolled(before.mult, now.mult, m.progress);
+  m.scoreFactor = now.scoreFactor;
+  if (now.kind == CountStep::Total) m.total = static_cast<int64_t>(std::llround(rolled(0.0, total, m.progress)));
+  if (t >= plan.flyStart) {
+    m.total = total;
+    m.fly = std::clamp((t - plan.flyStart) / (plan.end - plan.flyStart), 0.0f, 1.0f);
+  }
+
+  // A card rises and settles over its own step; a relic pulses over its own.
+  const float arc = std::sin(3.14159265f * m.progress);
+  if ((now.kind == CountStep::CardScored || now.kind == CountStep::CardLeftOut) && now.index >= 0 &&
+      now.index < maxSelected)
+    m.cardLift[static_cast<size_t>(now.index)] = now.kind == CountStep::CardScored ? arc : 0.3f * arc;
+  if (now.kind == CountStep::Relic) {
+    m.pulsingSlot = now.index;
+    m.pulse = arc;
+  }
+  return m;
+}
+
+int ticksBy(const ShowPlan& plan, const std::vector<CountStep>& steps, float t) {
+  int ticks = 0;
+  for (size_t i = 0; i < steps.size() && i < plan.beats.size(); ++i)
+    if (stepTicks(steps[i]) && t >= plan.beats[i].start) ++ticks;
+  return ticks;
+}
+
+}  // namespace lumora

@@ -56,6 +56,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   libraryPath = folder / "build-library.txt";
   loadSettingsFrom(folder);
   applySettings();
+  loadHistoryFrom(folder);
 
   // Saved builds, then the run in progress; without one the player chooses a run.
   if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
@@ -163,6 +164,7 @@ void App::waitForSaves() {
   saver.wait();
   collectSaveResult();
   settingsSaver.wait();
+  history.saver.wait();
 }
 
 void App::collectSaveResult() {
@@ -287,10 +289,12 @@ bool App::takesAction(ActionKind kind) const {
 
 bool App::act(const Action& action) {
   if (!takesAction(action.kind)) return false;
+  const RunPoint before = runPoint(game);
   if (!apply(game, action)) {
     finishAction(false, Audio::Denied);
     return false;
   }
+  noteRunAction(before);
   switch (action.kind) {
     case ActionKind::Play: {
       // A hand that ends the blind holds the table for a moment.

@@ -10,6 +10,7 @@
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "app/history_keeper.h"
 #include "core/action.h"
 #include "core/game.h"
 #include "persistence/build_library.h"
@@ -34,6 +35,7 @@ enum DialogKind : int {
   Draft = 9,
   ClubStory = 10,
   Settings = 11,
+  Statistics = 12,
   DialogCount
 };
 
@@ -177,6 +179,13 @@ class App {
   void drawLockedScreen();
   void drawClubStory();
   void drawEndScreen();
+  void drawStatisticsDialog();
+
+  // Every new run starts through beginRun, which records a won run it
+  // replaces (app_history.cpp). "Same seed again" of the end screens: the
+  // same mode, starter and seed, an Echo table with the same set-up.
+  void beginRun(uint32_t seed, RunMode mode, int starter);
+  void startSameSeedAgain();
   void drawSettingsDialog();
 
   // The player's settings: each change is applied at once and kept in the
@@ -243,8 +252,17 @@ class App {
   // (keys, dialogs opened or closed, actions, a save's outcome, scenes
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
+  // Every finished run remembered, and the log of the one in play.
+  HistoryKeeper history;
 
  private:
+  void loadHistoryFrom(const std::filesystem::path& folder);
+  // After an action went ahead: its mark in the run's log, and the record
+  // of a run it lost.
+  void noteRunAction(const RunPoint& before);
+  void recordFinishedRun(RunResult result);
+  // A run just begun, shown: a clean table, its opening sentence, saved.
+  void settleNewRun();
   // Takes the outcome of a finished run save from the save thread, if any.
   void collectSaveResult();
   void reportSave(bool runSaved);

@@ -172,17 +172,11 @@ void App::startConfiguredRun() {
   // The seed by mode, the run itself, then the Echo table's harder targets.
   const auto mode = static_cast<RunMode>(setupMode);
   const uint32_t seed = chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
-  game.newRun(seed, mode, setupStarter);
+  beginRun(seed, mode, setupStarter);
   const BuildProfile* strongest = library.strongest();
   applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
                  strongest ? strongest->favoredHand() : -1);
-
-  // A clean table.
-  clearTable();
-  closeDialog();
-  // A new run's opening sentence is news even when it reads as the last one did.
-  bannerMessage.clear();
-  finishAction(true, Audio::Confirm);
+  settleNewRun();
 }
 
 void App::askForBuildFile(bool saving) {

@@ -1,0 +1,8 @@
+// The Statistics dialog.
+#include "app/app.h"
+
+namespace lumora {
+
+void App::drawStatisticsDialog() {}
+
+}  // namespace lumora

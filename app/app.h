@@ -180,6 +180,9 @@ class App {
   void drawClubStory();
   void drawEndScreen();
   void drawStatisticsDialog();
+  // The Statistics dialog returns to the menu or the set-up it was opened from.
+  void openStatistics();
+  void closeStatistics();
 
   // Every new run starts through beginRun, which records a won run it
   // replaces (app_history.cpp). "Same seed again" of the end screens: the

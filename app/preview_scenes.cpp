@@ -1,12 +1,15 @@
-// The twelve prepared situations. Each edits the App's run in place with plain
+// The prepared situations. Each edits the App's run in place with plain
 // assignments (no messages, sounds or saves) and opens its dialog as any
 // control would; only "draft" replaces the run, and "locked" shows the
 // screen of a second copy instead of any run.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "app/app.h"
+#include "core/modes.h"
 #include "core/relics.h"
 
 namespace lumora {
@@ -40,6 +43,41 @@ void prepareSelectedScene(App& app) {
   const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
   for (int id : firstCards) apply(game, {ActionKind::Toggle, id});
   for (int id : game.selected) app.cardLift[id] = selectedCardLift;
+}
+
+// A dozen runs of every kind and result, the newest a long Echo table run
+// that played on past the win.
+void prepareStatisticsScene(App& app) {
+  app.history.records.clear();
+  for (int i = 0; i < 12; ++i) {
+    RunRecord r;
+    r.date = "202612" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "T2" + std::to_string(i % 4) + "1500Z";
+    r.seed = 32491u + static_cast<uint32_t>(i) * 7919u;
+    r.mode = static_cast<RunMode>(i % modeCount);
+    r.starter = (i / 2) % starterCount;
+    const int endAnte = 1 + (i * 7) % 12;
+    r.result = endAnte > finalAnte ? RunResult::Endless : i % 5 == 4 ? RunResult::Won : RunResult::Lost;
+    r.ante = r.result == RunResult::Won ? finalAnte : endAnte;
+    r.blind = r.result == RunResult::Lost ? i % 3 : 2;
+    for (int ante = 1; ante <= r.ante; ++ante)
+      for (int blind = 0; blind < 3; ++blind) {
+        if (ante == r.ante && blind > r.blind) break;
+        const auto target = static_cast<int64_t>(300 * std::pow(1.55, ante - 1) * (1 + 0.5 * blind));
+        const bool last = ante == r.ante && blind == r.blind;
+        const bool missed = last && r.result != RunResult::Won;
+        r.blinds.push_back(
+            {ante, blind, missed ? target * 2 / 3 : target + target * ((ante + blind + i) % 5) / 4, target});
+      }
+    r.bestCategory = 1 + i % 8;
+    r.bestScore = 400 + 731 * i * i;
+    r.runScore = r.bestScore * 9;
+    r.relics = {ChromeSmile, Compound};
+    for (int c = 0; c < categoryCount; ++c) r.categoryPlays[c] = std::max(0, 9 - c) * (1 + i % 3) + (c == 5 ? i : 0);
+    r.moneyEarned = 20 + 7 * i;
+    r.actions = 60 + 13 * i;
+    addRecord(app.history.records, r);
+  }
+  app.openStatistics();
 }
 
 }  // namespace
@@ -76,6 +114,8 @@ void preparePreview(App& app, const std::string& scene) {
     app.changeSettings(fourColour);
   } else if (scene == "settings") {
     app.openDialog(Settings);
+  } else if (scene == "stats") {
+    prepareStatisticsScene(app);
   }
   app.noteChange();
 }

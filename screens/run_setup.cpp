@@ -50,6 +50,7 @@ constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
 constexpr Rectangle libraryFlashPlate{572, 594, 546, 32};
 constexpr float libraryFlashAlpha = 0.35f;
 constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
+constexpr Rectangle statisticsButton{372, 652, 190, 43};
 constexpr Rectangle startRunButton{838, 652, 276, 47};
 
 constexpr float smallSize = 16;
@@ -155,6 +156,10 @@ void App::drawRunSetup() {
 
   if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
     closeDialog();
+    return;
+  }
+  if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) {
+    openStatistics();
     return;
   }
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {

@@ -57,7 +57,7 @@ selfcheck small -- --small
 selfcheck flat "$flat_switch" -- 
 selfcheck flat-small "$flat_switch" -- --small
 
-# The eleven scenes, to look at after each run.
+# The preview scenes, to look at after each run.
 for size in large small; do
   out="$build/scenes/$size"
   mkdir -p "$out"

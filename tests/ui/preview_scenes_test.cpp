@@ -14,8 +14,8 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
     int dialog;
-  } cases[] = {
-      {"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}, {"settings", Settings}};
+  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract},
+               {"deck", Deck},      {"settings", Settings},   {"stats", Statistics}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.game.hand;

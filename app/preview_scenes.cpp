@@ -45,6 +45,29 @@ void prepareSelectedScene(App& app) {
   for (int id : game.selected) app.cardLift[id] = selectedCardLift;
 }
 
+// The blinds of a run that ended where the game now stands, each cleared
+// with some room to spare but the last when it was lost, and the figures
+// the end screen shows beside them.
+void stageFinishedRun(App& app, bool lost) {
+  Game& game = app.game;
+  const int endAnte = game.ante, endBlind = game.blind;
+  RunLog log;
+  for (int ante = 1; ante <= endAnte; ++ante)
+    for (int blind = 0; blind < 3 && (ante < endAnte || blind <= endBlind); ++blind) {
+      game.ante = ante;
+      game.blind = blind;
+      const int64_t target = game.target();
+      const bool missed = lost && ante == endAnte && blind == endBlind;
+      log.blinds.push_back(
+          {ante, blind, missed ? target * 3 / 5 : target + target * ((ante * 3 + blind) % 5) / 6, target});
+    }
+  game.ante = endAnte;
+  game.blind = endBlind;
+  for (const BlindScore& b : log.blinds) game.runScore += b.score;
+  game.bestHand = log.blinds.back().score / 2;
+  app.history.log = log;
+}
+
 // A dozen runs of every kind and result, the newest a long Echo table run
 // that played on past the win.
 void prepareStatisticsScene(App& app) {
@@ -98,10 +121,14 @@ void preparePreview(App& app, const std::string& scene) {
     app.openDialog(Deck);
   } else if (scene == "lost") {
     game.phase = Lost;
+    game.ante = 3;
+    game.blind = 2;
+    stageFinishedRun(app, true);
   } else if (scene == "won") {
     game.phase = Won;
     game.ante = 8;
     game.blind = 2;
+    stageFinishedRun(app, false);
   } else if (scene == "selected") {
     prepareSelectedScene(app);
   } else if (scene == "locked") {

@@ -27,7 +27,7 @@ double niceCeiling(double value) {
 constexpr float axisLabelGap = 8;
 constexpr float anteLabelDrop = 6;
 // Bars take this share of their slot; the rest is the gap between them.
-constexpr float barShare = 0.7f;
+constexpr float barShare = 0.7f, maxBarWidth = 36;
 constexpr float targetMarkThickness = 3;
 constexpr Color clearedBar = theme::mint;
 constexpr Color missedBar = theme::coral;
@@ -90,10 +90,11 @@ ChartScale chartScale(const std::vector<BlindScore>& blinds) {
   return scale;
 }
 
-void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize) {
+void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize,
+                  const char* emptyText) {
   if (blinds.empty()) {
-    ui.drawCenteredText("No blinds to show.", area.x + area.width / 2, area.y + area.height / 2 - labelSize / 2,
-                        labelSize, theme::muted, false);
+    ui.drawCenteredText(emptyText, area.x + area.width / 2, area.y + area.height / 2 - labelSize / 2, labelSize,
+                        theme::muted, false);
     return;
   }
   const ChartScale scale = chartScale(blinds);
@@ -113,7 +114,7 @@ void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds,
   DrawLineEx({plot.x, base}, {plot.x + plot.width, base}, 2, theme::line);
 
   const float slot = plot.width / static_cast<float>(blinds.size());
-  const float barWidth = std::max(slot * barShare, 1.0f);
+  const float barWidth = std::clamp(slot * barShare, 1.0f, maxBarWidth);
   // Ante numbers under the first blind of an ante, thinned so they never touch.
   const float anteLabelRoom = ui.measureText("88", labelSize) + 6;
   float lastLabelRight = plot.x - anteLabelRoom;

@@ -41,7 +41,8 @@ ChartScale chartScale(const std::vector<BlindScore>& blinds);
 std::string compactNumber(double value);
 
 // Bars, target marks, axis labels and ante numbers inside `area`; with no
-// blinds, a line saying so.
-void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize);
+// blinds, `emptyText` in their place.
+void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize,
+                  const char* emptyText = "No blinds to show.");
 
 }  // namespace lumora

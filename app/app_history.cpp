@@ -14,6 +14,7 @@ void App::loadHistoryFrom(const std::filesystem::path& folder) {
   const FileLoad load = loadHistory(history.path, read);
   if (load == FileLoad::Absent) return;
   history.records = std::move(read.records);
+  history.text = historyText(history.records);
   const std::string damage = load == FileLoad::Loaded ? historyReadNotice(read) : std::string();
   if (load == FileLoad::Loaded && damage.empty()) return;
 
@@ -27,7 +28,7 @@ void App::loadHistoryFrom(const std::filesystem::path& folder) {
   }
   history.notice = load == FileLoad::Unreadable ? "The run history could not be read." : damage;
   history.notice += " The file was kept as " + kept.filename().string() + ".";
-  if (!history.records.empty()) history.saver.save(history.path, historyText(history.records));
+  if (!history.records.empty()) history.saver.save(history.path, history.text);
 }
 
 void App::noteRunAction(const RunPoint& before) {
@@ -36,11 +37,12 @@ void App::noteRunAction(const RunPoint& before) {
 }
 
 void App::recordFinishedRun(RunResult result) {
-  addRecord(history.records, makeRecord(game, history.log, result, keptFileStamp(secondsSinceEpoch())));
+  const size_t dropped =
+      addRecord(history.records, makeRecord(game, history.log, result, keptFileStamp(secondsSinceEpoch())));
+  addRecordToText(history.text, history.records.back(), dropped);
   history.page = 0;
   history.chosen = -1;
-  if (!history.path.empty() && !previewSession && !lockedOut)
-    history.saver.save(history.path, historyText(history.records));
+  if (!history.path.empty() && !previewSession && !lockedOut) history.saver.save(history.path, history.text);
 }
 
 void App::beginRun(uint32_t seed, RunMode mode, int starter) {

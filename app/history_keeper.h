@@ -16,6 +16,8 @@ inline constexpr int historyPageSize = 8;
 
 struct HistoryKeeper {
   std::vector<RunRecord> records;
+  // The file's text for `records`, kept up to date line by line.
+  std::string text;
   // Empty when nothing may be written: a preview, no data folder, or a
   // damaged file that could not be moved aside.
   std::filesystem::path path;

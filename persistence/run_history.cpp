@@ -135,10 +135,25 @@ RunRecord makeRecord(const Game& game, const RunLog& log, RunResult result, std:
   return r;
 }
 
-void addRecord(std::vector<RunRecord>& records, RunRecord record) {
+size_t addRecord(std::vector<RunRecord>& records, RunRecord record) {
   records.push_back(std::move(record));
-  if (records.size() > historyLimit)
-    records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(records.size() - historyLimit));
+  const size_t dropped = records.size() > historyLimit ? records.size() - historyLimit : 0;
+  records.erase(records.begin(), records.begin() + static_cast<std::ptrdiff_t>(dropped));
+  return dropped;
+}
+
+void addRecordToText(std::string& text, const RunRecord& record, size_t dropped) {
+  if (text.empty()) text = historyText({});
+  // The oldest records follow the version line.
+  const size_t first = text.find('\n') + 1;
+  size_t end = first;
+  for (size_t i = 0; i < dropped && end < text.size(); ++i) {
+    const size_t next = text.find('\n', end);
+    end = next == std::string::npos ? text.size() : next + 1;
+  }
+  text.erase(first, end - first);
+  text += recordLine(record);
+  text += '\n';
 }
 
 std::string recordLine(const RunRecord& r) {

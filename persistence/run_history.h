@@ -98,8 +98,12 @@ RunResult resultOfLoss(const Game& game);
 
 RunRecord makeRecord(const Game& game, const RunLog& log, RunResult result, std::string date);
 
-// Appends, dropping the oldest records past historyLimit.
-void addRecord(std::vector<RunRecord>& records, RunRecord record);
+// Appends, dropping the oldest records past historyLimit; returns how many went.
+size_t addRecord(std::vector<RunRecord>& records, RunRecord record);
+// The same change made to the file's text: the new line at the end, the
+// `dropped` oldest lines gone. Far cheaper than writing the whole text anew,
+// so a run's end costs the frame next to nothing.
+void addRecordToText(std::string& text, const RunRecord& record, size_t dropped);
 
 // One line, without its newline.
 std::string recordLine(const RunRecord& record);

@@ -117,6 +117,21 @@ TEST(RunHistory, KeepsTheNewestThousand) {
   }
   ASSERT_EQ(records.size(), historyLimit);
   EXPECT_EQ(records.front().seed, 5u) << "the five oldest were dropped";
+
+  // The text kept line by line is the text written whole, past the limit too.
+  std::vector<RunRecord> kept;
+  std::string keptText;
+  for (size_t i = 0; i < historyLimit + 3; ++i) {
+    RunRecord r = sampleRecord();
+    r.seed = static_cast<uint32_t>(i);
+    const size_t dropped = addRecord(kept, r);
+    EXPECT_EQ(dropped, i < historyLimit ? 0u : 1u);
+    addRecordToText(keptText, kept.back(), dropped);
+    if (i < 2 || i + 2 >= historyLimit) ASSERT_EQ(keptText, historyText(kept)) << i;
+  }
+  std::string twoGone = historyText({sampleRecord(), sampleRecord(), sampleRecord()});
+  addRecordToText(twoGone, sampleRecord(RunResult::Won), 2);
+  EXPECT_EQ(twoGone, historyText({sampleRecord(), sampleRecord(RunResult::Won)}));
   EXPECT_EQ(records.back().seed, historyLimit + 4);
 
   // A file grown past the limit by other hands reads as its newest thousand.

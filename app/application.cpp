@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/first_picture.h"
 #include "app/frame.h"
 #include "app/input_latch.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
 #include "app/screen_capture.h"
 #include "app/smoke_test.h"
+#include "app/start_report.h"
 #include "raylib.h"
 #include "ui/game_icon.h"
 
@@ -42,6 +44,14 @@ int runApplication(int argc, char** argv) {
   SetTargetFPS(60);
   setWindowIcon();
   installInputLatch();
+  const bool reportStart = startReportAsked();
+  bool somethingShown = false;
+  // Something to look at while the rest loads; hidden windows skip it.
+  if (!options.hiddenWindow()) {
+    showFirstPicture();
+    if (reportStart) reportStartMark("first-frame");
+    somethingShown = true;
+  }
 
   // Controller, fonts, canvas, sounds, preview scene, self-check.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
@@ -79,7 +89,13 @@ int runApplication(int argc, char** argv) {
 
     // Draw the canvas if its picture can have changed, then letterbox it
     // into the window.
-    drawFrame(*app, canvas, box, mouseEvent);
+    const bool drewCanvas = drawFrame(*app, canvas, box, mouseEvent);
+    if (reportStart && !somethingShown) reportStartMark("first-frame");
+    somethingShown = true;
+    if (reportStart && drewCanvas) {
+      reportStartMark("full-table");
+      break;
+    }
 
     // Count, check, capture.
     ++frame;

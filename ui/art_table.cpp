@@ -42,7 +42,7 @@ constexpr Rectangle surfaceArea{264, 75, 1016, 725};
 void Ui::drawTableSurface(bool shop) {
   ClearBackground(theme::night);
   if (hasScene3D()) {
-    DrawRectangleGradientV(264, 75, 1016, 725, {19, 37, 45, 255}, {9, 17, 29, 255});
+    // The table picture covers the surface edge to edge, over its own ground.
     drawScene3D();
     return;
   }

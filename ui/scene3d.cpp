@@ -4,6 +4,7 @@
 // to load the scene stays inert and the screens draw the flat table.
 #include "ui/scene3d.h"
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 
@@ -67,6 +68,31 @@ void unloadModel(Model& model) {
   }
   UnloadModel(model);
   model = Model{};
+}
+
+// The bounding box of the picture's pixels with alpha below 255, in canvas
+// units. Read back once per table render, which is rare.
+Rectangle seeThroughArea(const RenderTexture2D& target) {
+  Image image = LoadImageFromTexture(target.texture);
+  if (image.data == nullptr) return {tablePictureOrigin.x, tablePictureOrigin.y, tablePictureWidth, tablePictureHeight};
+  ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+  const auto* pixels = static_cast<const unsigned char*>(image.data);
+  int left = image.width, right = -1, top = image.height, bottom = -1;
+  for (int row = 0; row < image.height; ++row) {
+    for (int x = 0; x < image.width; ++x) {
+      if (pixels[4 * (row * image.width + x) + 3] == 255) continue;
+      // Render textures are stored bottom row first.
+      const int y = image.height - 1 - row;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+  }
+  UnloadImage(image);
+  if (right < 0) return {};
+  return {tablePictureOrigin.x + static_cast<float>(left), tablePictureOrigin.y + static_cast<float>(top),
+          static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
 }
 
 bool isSelected(const Game& game, int id) {
@@ -152,6 +178,7 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
   const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), shopFelt ? Shop : Playing};
   if (tableNeedsRender(tableDrawn, cached, now)) {
     renderTable(game, shopFelt);
+    seeThrough = seeThroughArea(tableTarget);
     cached = now;
     tableDrawn = true;
   }
@@ -338,7 +365,28 @@ void Ui::drawScene3D() {
   if (!hasScene3D()) return;
   const Texture2D& picture = scene3D->tableTarget.texture;
   const float w = static_cast<float>(tablePictureWidth), h = static_cast<float>(tablePictureHeight);
-  DrawTexturePro(picture, {0, 0, w, -h}, {tablePictureOrigin.x, tablePictureOrigin.y, w, h}, {0, 0}, 0.0f, WHITE);
+  const auto paste = [&] {
+    DrawTexturePro(picture, {0, 0, w, -h}, {tablePictureOrigin.x, tablePictureOrigin.y, w, h}, {0, 0}, 0.0f, WHITE);
+  };
+  const auto ground = [] {
+    DrawRectangleGradientV(static_cast<int>(tablePictureOrigin.x), static_cast<int>(tablePictureOrigin.y),
+                           tablePictureWidth, tablePictureHeight, {19, 37, 45, 255}, {9, 17, 29, 255});
+  };
+  // Where the picture is opaque, blending it over the ground gives the
+  // picture itself, so it is copied, and the ground under it is drawn and the
+  // picture blended only where some of the ground shows. The clipped draws
+  // leave exactly the pixels the whole ones would.
+  rlSetBlendFactorsSeparate(RL_ONE, RL_ZERO, RL_ONE, RL_ZERO, RL_FUNC_ADD, RL_FUNC_ADD);
+  BeginBlendMode(BLEND_CUSTOM_SEPARATE);
+  paste();
+  EndBlendMode();
+  const Rectangle& mixed = scene3D->seeThrough;
+  if (mixed.width <= 0.0f) return;
+  BeginScissorMode(static_cast<int>(mixed.x), static_cast<int>(mixed.y), static_cast<int>(mixed.width),
+                   static_cast<int>(mixed.height));
+  ground();
+  paste();
+  EndScissorMode();
 }
 
 void Ui::drawHand3D() {

@@ -60,6 +60,10 @@ class Scene3D {
   bool ready = false;
   bool tableDrawn = false;
   TableShown cached{};
+  // The part of the table picture, in canvas units, that is not fully
+  // opaque (the edges of the card back on the deck): only there does the
+  // ground under the picture show. Empty when it is opaque throughout.
+  Rectangle seeThrough{};
   // How often each picture was rendered: quiet frames must leave these alone.
   int atlasRenders = 0;
   int tableRenders = 0;

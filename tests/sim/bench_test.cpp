@@ -59,9 +59,51 @@ TEST(Bench, CountsAddUpAcrossModesAndStarters) {
 TEST(Bench, SignatureMatchesTheRecordedRules) {
   const BenchResult first = runBench(recordedBench);
   EXPECT_EQ(runBench(recordedBench).signature, first.signature) << "the bench is not deterministic";
-  EXPECT_EQ(first.signature, recordedSignature())
+  EXPECT_EQ(signatureHex(first.signature), recordedSignature())
       << "The rules now play differently from the recorded bench. If that change is intended, re-record with\n"
          "  build/tools/sim/lumora-sim bench --runs 12 --seed 20261215 | sed -n 's/^signature //p' > "
          "tests/sim/bench-signature.txt\n"
          "and commit the new value together with the rule change, saying why it changed.";
+}
+
+// Threads and shards only share out the same runs: every count and the
+// signature come out as one thread playing the whole bench gives them.
+TEST(Bench, ThreadsAndShardsAddUpToTheWholeBench) {
+  BenchConfig one = recordedBench;
+  one.jobs = 1;
+  const BenchResult whole = runBench(one);
+  ASSERT_EQ(signatureHex(whole.signature), recordedSignature());
+
+  auto expectSame = [&](const BenchResult& result, const char* how) {
+    SCOPED_TRACE(how);
+    EXPECT_EQ(result.runs, whole.runs);
+    EXPECT_EQ(result.hands, whole.hands);
+    EXPECT_EQ(result.actions, whole.actions);
+    for (size_t m = 0; m < whole.groups.size(); ++m) {
+      for (size_t s = 0; s < whole.groups[m].size(); ++s) {
+        EXPECT_EQ(result.groups[m][s].runs, whole.groups[m][s].runs);
+        EXPECT_EQ(result.groups[m][s].won, whole.groups[m][s].won);
+        EXPECT_EQ(result.groups[m][s].anteSum, whole.groups[m][s].anteSum);
+      }
+    }
+    EXPECT_EQ(signatureHex(result.signature), recordedSignature());
+  };
+
+  BenchConfig two = recordedBench;
+  two.jobs = 2;
+  expectSame(runBench(two), "two threads");
+  BenchConfig many = recordedBench;
+  many.jobs = 5;  // more threads than runs per thread, and an uneven share
+  expectSame(runBench(many), "five threads");
+
+  // Uneven shards, the later one on two threads, added in either order.
+  BenchConfig first = recordedBench, second = recordedBench;
+  first.runs = 5;
+  first.jobs = 1;
+  second.firstRun = 5;
+  second.runs = 7;
+  second.jobs = 2;
+  BenchResult total = runBench(second);
+  addBench(total, runBench(first));
+  expectSame(total, "two shards");
 }

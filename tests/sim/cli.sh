@@ -147,10 +147,28 @@ done
 grep -Eq '^signature [0-9a-f]{16}$' bench.out || fail "bench printed no signature"
 grep -q '^runs per second: ' bench.out || fail "bench printed no run rate"
 
+# 8b. Threads change only the timings; shards print exact sums that add up to
+#     the whole bench (the signature too, modulo 2^64).
+untimed() { grep -v -e '^runs [0-9]*, hands' -e ' per second: ' -e '^shard seconds ' "$1"; }
+"$sim" bench --runs 10 --seed 5 --jobs 1 > one.out || fail "bench --jobs 1 exit $?"
+"$sim" bench --runs 10 --seed 5 --jobs 2 > two.out || fail "bench --jobs 2 exit $?"
+cmp -s <(untimed one.out) <(untimed two.out) || fail "bench --jobs 2 printed other results than --jobs 1"
+"$sim" bench --runs 3 --seed 5 --first-run 0 > shard1.out || fail "first shard exit $?"
+"$sim" bench --runs 7 --seed 5 --first-run 3 > shard2.out || fail "second shard exit $?"
+shard_value() { sed -n "s/^shard $2 //p" "$1"; }
+runs=$(($(shard_value shard1.out runs) + $(shard_value shard2.out runs)))
+hands=$(($(shard_value shard1.out hands) + $(shard_value shard2.out hands)))
+sum=$(printf '%016x' $((0x$(shard_value shard1.out signature) + 0x$(shard_value shard2.out signature))))
+grep -q "^runs $runs, hands $hands, " one.out || fail "shards add up to $runs runs and $hands hands: $(head -1 one.out)"
+grep -q "^signature $sum\$" one.out || fail "the shards' signatures add up to $sum: $(grep '^signature' one.out)"
+[ "$(grep -c '^shard group ' shard1.out)" -eq 12 ] || fail "a shard prints a line for each mode and starter"
+"$sim" bench --runs 2 --jobs 0 > /dev/null 2>&1
+[ $? -eq 2 ] || fail "bench --jobs 0 was accepted"
+
 # 9. --help and --version answer on standard output with exit 0; the version is the project's.
 "$sim" --help > help.out 2> help.err || fail "--help exit $?"
 [ ! -s help.err ] || fail "--help wrote to standard error"
-for option in replay bench load --seed --mode --starter --echo-mult --echo-fav --log --runs --help --version; do
+for option in replay bench load --seed --mode --starter --echo-mult --echo-fav --log --runs --first-run --jobs --help --version; do
   grep -q -- "^  $option " help.out || fail "--help does not list $option on its own line"
 done
 version=$(sed -n 's/^project([A-Za-z]* VERSION \([0-9.]*\).*/\1/p' "$project_file")

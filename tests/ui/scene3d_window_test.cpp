@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "core/blinds.h"
 #include "core/game.h"
 #include "tests/support/allocation_counter.h"
 #include "tests/support/scoped_env.h"
 #include "ui/scene3d.h"
+#include "ui/theme.h"
 #include "ui/ui.h"
 
 using namespace lumora;
@@ -124,6 +127,52 @@ TEST_F(Scene3DWindow, RedoutDimsTheAtlasAndLeavingItRestoresTheKey) {
   game.blind = 0;
   EXPECT_EQ(frame().atlas, 3);
   EXPECT_EQ(ui.scene3D->atlasKey, plainKey);
+}
+
+// The table picture is copied where it is opaque and blended over its
+// ground only where that shows: the canvas must come out exactly as when the
+// ground is drawn under the whole picture and the picture blended over it.
+TEST_F(Scene3DWindow, CopiedTablePictureLeavesTheCanvasAsBlendingIt) {
+  const RenderTexture2D fresh = LoadRenderTexture(1280, 800);
+  const RenderTexture2D copied = LoadRenderTexture(1280, 800);
+  ASSERT_TRUE(IsRenderTextureValid(fresh) && IsRenderTextureValid(copied));
+  const auto pixels = [](const RenderTexture2D& target) {
+    Image image = LoadImageFromTexture(target.texture);
+    ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    const auto* data = static_cast<const unsigned char*>(image.data);
+    std::vector<unsigned char> bytes(data, data + 4 * image.width * image.height);
+    UnloadImage(image);
+    return bytes;
+  };
+
+  // The deck's card back has see-through corners; an empty pile shows none.
+  const std::vector<int> fullPile = game.drawPile;
+  for (const auto& [shop, emptyPile] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(::testing::Message() << (shop ? "shop felt" : "table felt") << (emptyPile ? ", empty pile" : ""));
+    shopFelt = shop;
+    game.drawPile = emptyPile ? std::vector<int>{} : fullPile;
+    frame();
+    ASSERT_TRUE(ui.hasScene3D());
+    if (!emptyPile) {
+      EXPECT_GT(ui.scene3D->seeThrough.width, 0.0f) << "the card back's corners show the ground";
+    }
+
+    BeginTextureMode(fresh);
+    ClearBackground(theme::night);
+    DrawRectangleGradientV(264, 75, 1016, 725, {19, 37, 45, 255}, {9, 17, 29, 255});
+    const Texture2D& picture = ui.scene3D->tableTarget.texture;
+    DrawTexturePro(picture, {0, 0, 1016, -725}, {264, 75, 1016, 725}, {0, 0}, 0.0f, WHITE);
+    EndTextureMode();
+
+    BeginTextureMode(copied);
+    ClearBackground(BLANK);
+    ui.drawTableSurface(shop);
+    EndTextureMode();
+
+    EXPECT_TRUE(pixels(fresh) == pixels(copied));
+  }
+  UnloadRenderTexture(fresh);
+  UnloadRenderTexture(copied);
 }
 
 TEST_F(Scene3DWindow, FlatTableSettingNeverLoadsTheScene) {

@@ -1,4 +1,4 @@
-// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [SCENE...]:
+// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [--hover] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
 // table, selected, shop, deck, won), runs N frames of it uncapped through the
@@ -8,7 +8,10 @@
 // steadier on a busy machine than the wall clock). Nothing moves, so after the
 // first frames the game keeps its canvas and only presents it: that is the
 // quiet frame. --redraw forces the canvas pass every frame instead, which is
-// what a frame costs while something moves. A bare canvas frame (clear, the
+// what a frame costs while something moves. --hover moves the pointer along
+// the hand every frame instead, so the game itself decides to draw, as it
+// does while the player points at cards. The scene "scoring" plays the
+// scoring show and starts it again whenever it ends. A bare canvas frame (clear, the
 // letterboxed canvas, nothing else) is measured in the same run, before and
 // after the scenes, and each scene is also given as a ratio to it, which is
 // what stays comparable between runs on a busy machine. For comparing with
@@ -17,6 +20,7 @@
 // instead of pasted from their picture.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +35,7 @@
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
 #include "raylib.h"
+#include "ui/hand_row.h"
 
 using namespace lumora;
 
@@ -91,6 +96,24 @@ struct Row {
   int passes = 0;  // canvas passes drawn, warm-up included
 };
 
+// The pointer of frame `frame` while hovering: back and forth along the
+// middle of the hand's cards, a few units a frame, so each frame it is over a
+// new spot and now and then over another card.
+Vector2 hoverPointer(const App& app, int frame) {
+  const int count = static_cast<int>(app.game.hand.size());
+  if (count == 0) return Vector2{640, 650};
+  const Rectangle first = handCardRect(count, 0, 0.0f);
+  const Rectangle last = handCardRect(count, count - 1, 0.0f);
+  const float from = first.x + 4.0f, span = last.x + last.width - 4.0f - from;
+  constexpr float step = 7.0f;
+  const float travelled = std::fmod(step * static_cast<float>(frame), 2.0f * span);
+  const float x = from + (travelled < span ? travelled : 2.0f * span - travelled);
+  return Vector2{x, first.y + first.height * 0.5f};
+}
+
+// The scene that plays the scoring show on a loop.
+constexpr const char* scoringScene = "scoring";
+
 void printRow(const Row& row, const Row& bare) {
   std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f %7d\n", row.name.c_str(), row.table, row.wall.median,
               row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
@@ -105,6 +128,7 @@ int main(int argc, char** argv) {
   bool msaa = false;
   bool uncached = false;
   bool redraw = false;
+  bool hover = false;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
@@ -117,6 +141,8 @@ int main(int argc, char** argv) {
       uncached = true;
     } else if (std::strcmp(argv[i], "--redraw") == 0) {
       redraw = true;
+    } else if (std::strcmp(argv[i], "--hover") == 0) {
+      hover = true;
     } else {
       scenes.emplace_back(argv[i]);
     }
@@ -144,12 +170,20 @@ int main(int argc, char** argv) {
     app->ui.flatTable = flatTableForced();
     app->ui.loadFonts();
     preparePreview(*app, scene);
+    const bool show = scene == scoringScene;
+    if (show && !app->animating()) {
+      std::fprintf(stderr, "frame bench: this build has no scoring show to play; \"%s\" left out\n", scoringScene);
+      app->ui.unloadFonts();
+      continue;
+    }
     forgetPicture(canvas);
-    // Nothing moves: the pointer is off the canvas and no key is read.
+    // Unless hovering, the pointer is off the canvas; no key is read.
+    int frameNumber = 0;
     const auto frame = [&] {
-      app->ui.mouse = Vector2{-100, -100};
+      app->ui.mouse = hover ? hoverPointer(*app, frameNumber++) : Vector2{-100, -100};
       app->ui.clicked = false;
       app->updateAnimations(1.0f / 60.0f);
+      if (show && !app->animating()) preparePreview(*app, scene);
       if (uncached) {
         app->ui.prepareScene3D(app->game, app->cardLift, app->shopShown(), app->tableTakesInput());
         BeginTextureMode(canvas.target);
@@ -170,7 +204,10 @@ int main(int argc, char** argv) {
   bareSamples.append(timeFrames(frames, [&] { presentCanvas(canvas.target, box); }));
   const Row bare{"bare canvas", "-", summarise(bareSamples.wall), summarise(bareSamples.cpu)};
 
-  const char* drawing = uncached ? ", canvas drawn with the static layers" : redraw ? ", canvas drawn every frame" : "";
+  const char* drawing = uncached ? ", canvas drawn with the static layers"
+                        : redraw ? ", canvas drawn every frame"
+                        : hover  ? ", pointer moving along the hand"
+                                 : "";
   std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s; ms per frame, ratios of medians\n", width,
               height, msaa ? " with 4x multisampling" : "", frames, drawing);
   std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",

@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--log FILE] ACTIONS\n"
-    "       lumora-sim bench [--runs N] [--seed S]\n"
+    "       lumora-sim bench [--runs N] [--seed S] [--first-run K] [--jobs J]\n"
     "       lumora-sim load FILE\n"
     "       lumora-sim stats FILE\n"
     "       lumora-sim --help | --version\n";
@@ -46,6 +46,8 @@ constexpr const char* help =
     "  --echo-fav C    replay: Echo table favoured hand category -1..9\n"
     "  --log FILE      replay: write the action, a tab, 1 or 0, a tab and the message, per action\n"
     "  --runs N        bench: number of runs (default 1000)\n"
+    "  --first-run K   bench: play runs K .. K + N - 1 of a larger bench, and print its sums for a merge\n"
+    "  --jobs J        bench: threads playing runs (default: one per core); the results do not depend on it\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
     "\n"
@@ -267,6 +269,11 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     } else if (option == "--seed") {
       if (!parseNumber<uint32_t>(value, 0, UINT32_MAX, config.seed))
         return badUsage(err, "--seed takes a number 0..4294967295");
+    } else if (option == "--first-run") {
+      if (!parseNumber(value, 0, 2000000000, config.firstRun)) return badUsage(err, "--first-run takes 0..2000000000");
+      config.shard = true;
+    } else if (option == "--jobs") {
+      if (!parseNumber(value, 1, 256, config.jobs)) return badUsage(err, "--jobs takes 1..256");
     } else {
       return badUsage(err, "unknown option " + quoteInput(option));
     }

@@ -56,6 +56,7 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
   libraryPath = folder / "build-library.txt";
   loadSettingsFrom(folder);
   applySettings();
+  loadHistoryFrom(folder);
 
   // Saved builds, then the run in progress; without one the player chooses a run.
   if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
@@ -176,6 +177,7 @@ void App::waitForSaves() {
   saver.wait();
   collectSaveResult();
   settingsSaver.wait();
+  history.saver.wait();
 }
 
 void App::collectSaveResult() {
@@ -307,6 +309,7 @@ bool App::act(const Action& action) {
 }
 
 bool App::carryOutAction(const Action& action) {
+  const RunPoint before = runPoint(game);
   if (!apply(game, action)) {
     // A refusal is journaled too: the replay meets the same one.
     journalAction(action);
@@ -314,6 +317,8 @@ bool App::carryOutAction(const Action& action) {
     return false;
   }
   journalAction(action);
+  // A replay being watched is not a run of the player's: it leaves the history alone.
+  if (!watching()) noteRunAction(before);
   switch (action.kind) {
     case ActionKind::Play:
       // The hand is counted on the table first; the flash, confetti, play

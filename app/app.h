@@ -10,6 +10,7 @@
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "app/history_keeper.h"
 #include "app/pad_input.h"
 #include "app/replay_desk.h"
 #include "app/scoring_show.h"
@@ -37,6 +38,7 @@ enum DialogKind : int {
   Draft = 9,
   ClubStory = 10,
   Settings = 11,
+  Statistics = 12,
   DialogCount
 };
 
@@ -240,6 +242,17 @@ class App {
   void askForReplayFile(bool saving);
   void exportReplayTo(const std::filesystem::path& path);
   void importReplayFrom(const std::filesystem::path& path);
+
+  void drawStatisticsDialog();
+  // The Statistics dialog returns to the menu or the set-up it was opened from.
+  void openStatistics();
+  void closeStatistics();
+
+  // Every new run starts through beginRun, which records a won run it
+  // replaces (app_history.cpp). "Same seed again" of the end screens: the
+  // same mode, starter and seed, an Echo table with the same set-up.
+  void beginRun(uint32_t seed, RunMode mode, int starter);
+  void startSameSeedAgain();
   void drawSettingsDialog();
 
   // The player's settings: each change is applied at once and kept in the
@@ -306,6 +319,8 @@ class App {
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
   ReplayDesk replays;
+  // Every finished run remembered, and the log of the one in play.
+  HistoryKeeper history;
 
  private:
   // Applies an action the input layer let through: heard, journaled, saved, shown.
@@ -313,6 +328,13 @@ class App {
   void journalAction(const Action& action);
   // At start-up: checks the journal against the run just loaded.
   void openJournal(const std::filesystem::path& folder, bool runLoaded);
+  void loadHistoryFrom(const std::filesystem::path& folder);
+  // After an action went ahead: its mark in the run's log, and the record
+  // of a run it lost.
+  void noteRunAction(const RunPoint& before);
+  void recordFinishedRun(RunResult result);
+  // A run just begun, shown: a clean table, its opening sentence, saved.
+  void settleNewRun();
   // Takes the outcome of a finished run save from the save thread, if any.
   void collectSaveResult();
   void reportSave(bool runSaved);

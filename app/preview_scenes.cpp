@@ -1,14 +1,18 @@
-// The fifteen prepared situations. Each edits the App's run in place with
+// The sixteen prepared situations. Each edits the App's run in place with
 // plain assignments (no messages, sounds or saves) and opens its dialog as
 // any control would; only "draft" replaces the run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
-// made up here, paused halfway, and "scoring" stops a hand's count part way.
+// made up here, paused halfway, "scoring" stops a hand's count part way,
+// and "stats" fills the Statistics dialog from a made-up history.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 #include "app/app.h"
+#include "core/modes.h"
 #include "core/relics.h"
 
 namespace lumora {
@@ -80,6 +84,64 @@ void prepareScoringScene(App& app) {
   app.show.held = true;
 }
 
+// The blinds of a run that ended where the game now stands, each cleared
+// with some room to spare but the last when it was lost, and the figures
+// the end screen shows beside them.
+void stageFinishedRun(App& app, bool lost) {
+  Game& game = app.game;
+  const int endAnte = game.ante, endBlind = game.blind;
+  RunLog log;
+  for (int ante = 1; ante <= endAnte; ++ante)
+    for (int blind = 0; blind < 3 && (ante < endAnte || blind <= endBlind); ++blind) {
+      game.ante = ante;
+      game.blind = blind;
+      const int64_t target = game.target();
+      const bool missed = lost && ante == endAnte && blind == endBlind;
+      log.blinds.push_back(
+          {ante, blind, missed ? target * 3 / 5 : target + target * ((ante * 3 + blind) % 5) / 6, target});
+    }
+  game.ante = endAnte;
+  game.blind = endBlind;
+  for (const BlindScore& b : log.blinds) game.runScore += b.score;
+  game.bestHand = log.blinds.back().score / 2;
+  app.history.log = log;
+}
+
+// A dozen runs of every kind and result, the newest a long Echo table run
+// that played on past the win.
+void prepareStatisticsScene(App& app) {
+  app.history.records.clear();
+  for (int i = 0; i < 12; ++i) {
+    RunRecord r;
+    r.date = "202612" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "T2" + std::to_string(i % 4) + "1500Z";
+    r.seed = 32491u + static_cast<uint32_t>(i) * 7919u;
+    r.mode = static_cast<RunMode>(i % modeCount);
+    r.starter = (i / 2) % starterCount;
+    const int endAnte = 1 + (i * 7) % 12;
+    r.result = endAnte > finalAnte ? RunResult::Endless : i % 5 == 4 ? RunResult::Won : RunResult::Lost;
+    r.ante = r.result == RunResult::Won ? finalAnte : endAnte;
+    r.blind = r.result == RunResult::Lost ? i % 3 : 2;
+    for (int ante = 1; ante <= r.ante; ++ante)
+      for (int blind = 0; blind < 3; ++blind) {
+        if (ante == r.ante && blind > r.blind) break;
+        const auto target = static_cast<int64_t>(300 * std::pow(1.55, ante - 1) * (1 + 0.5 * blind));
+        const bool last = ante == r.ante && blind == r.blind;
+        const bool missed = last && r.result != RunResult::Won;
+        r.blinds.push_back(
+            {ante, blind, missed ? target * 2 / 3 : target + target * ((ante + blind + i) % 5) / 4, target});
+      }
+    r.bestCategory = 1 + i % 8;
+    r.bestScore = 400 + 731 * i * i;
+    r.runScore = r.bestScore * 9;
+    r.relics = {ChromeSmile, Compound};
+    for (int c = 0; c < categoryCount; ++c) r.categoryPlays[c] = std::max(0, 9 - c) * (1 + i % 3) + (c == 5 ? i : 0);
+    r.moneyEarned = 20 + 7 * i;
+    r.actions = 60 + 13 * i;
+    addRecord(app.history.records, r);
+  }
+  app.openStatistics();
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -98,10 +160,14 @@ void preparePreview(App& app, const std::string& scene) {
     app.openDialog(Deck);
   } else if (scene == "lost") {
     game.phase = Lost;
+    game.ante = 3;
+    game.blind = 2;
+    stageFinishedRun(app, true);
   } else if (scene == "won") {
     game.phase = Won;
     game.ante = 8;
     game.blind = 2;
+    stageFinishedRun(app, false);
   } else if (scene == "selected") {
     prepareSelectedScene(app);
   } else if (scene == "locked") {
@@ -118,6 +184,8 @@ void preparePreview(App& app, const std::string& scene) {
     prepareReplayScene(app);
   } else if (scene == "scoring") {
     prepareScoringScene(app);
+  } else if (scene == "stats") {
+    prepareStatisticsScene(app);
   }
   app.noteChange();
 }

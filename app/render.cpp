@@ -94,6 +94,9 @@ void App::drawDialogs() {
     case Settings:
       drawSettingsDialog();
       break;
+    case Statistics:
+      drawStatisticsDialog();
+      break;
     default:
       drawMenuDialog();
       break;

@@ -18,7 +18,10 @@ constexpr Rectangle resumeButton{menuButtonX, 259, menuButtonWidth, 48};
 constexpr Rectangle newRunButton{menuButtonX, 324, menuButtonWidth, 45};
 constexpr Rectangle soundButton{menuButtonX, 385, menuButtonWidth, 45};
 constexpr Rectangle handReferenceButton{menuButtonX, 446, menuButtonWidth, 45};
-constexpr Rectangle settingsButton{menuButtonX, 507, menuButtonWidth, 45};
+// Settings and Statistics share a row, so the buttons around them keep their places.
+constexpr float halfButtonWidth = (menuButtonWidth - 10) / 2;
+constexpr Rectangle settingsButton{menuButtonX, 507, halfButtonWidth, 45};
+constexpr Rectangle statisticsButton{menuButtonX + menuButtonWidth - halfButtonWidth, 507, halfButtonWidth, 45};
 constexpr Rectangle saveQuitButton{menuButtonX, 568, menuButtonWidth, 45};
 constexpr float menuFooterY = 632, menuFooterSize = 16;
 // While saving fails: the way out that gives up the unsaved actions, with the
@@ -54,6 +57,7 @@ void App::drawMenuDialog() {
   if (ui.button(soundButton, soundLabel, theme::line, false, !audio.noDevice)) toggleMute();
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
   if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);
+  if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) openStatistics();
   if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) saveAndQuit();
 
   if (offersQuitWithoutSaving()) {

@@ -51,9 +51,10 @@ constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
 // The plate that lights up behind a fresh library line and fades.
 constexpr Rectangle libraryFlashPlate{572, 594, 546, 32};
 constexpr float libraryFlashAlpha = 0.35f;
-constexpr Rectangle keepPlayingButton{168, 652, 190, 43};
-constexpr Rectangle playSeedButton{372, 652, 190, 43};
-constexpr Rectangle watchFileButton{576, 652, 190, 43};
+constexpr Rectangle keepPlayingButton{168, 652, 150, 43};
+constexpr Rectangle statisticsButton{330, 652, 150, 43};
+constexpr Rectangle playSeedButton{492, 652, 160, 43};
+constexpr Rectangle watchFileButton{664, 652, 160, 43};
 constexpr Rectangle startRunButton{838, 652, 276, 47};
 
 constexpr float smallSize = 16;
@@ -167,6 +168,10 @@ void App::drawRunSetup() {
     closeDialog();
     return;
   }
+  if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) {
+    openStatistics();
+    return;
+  }
   // The day's seed is the day's: a typed one is for the other modes.
   if (ui.button(playSeedButton, "Play a seed", theme::line, false, setupMode != DailySeed,
                 "Daily seed runs play the day's seed."))
@@ -187,22 +192,15 @@ void App::drawRunSetup() {
 void App::startConfiguredRun() {
   // The seed by mode, the run itself, then the Echo table's harder targets.
   const auto mode = static_cast<RunMode>(setupMode);
+  // A typed seed is used once, and never for the day's seed.
   const std::optional<uint32_t> typed = std::exchange(replays.seedEntry.seed, std::nullopt);
   const uint32_t seed =
       typed && mode != DailySeed ? *typed : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
-  game.newRun(seed, mode, setupStarter);
+  beginRun(seed, mode, setupStarter);
   const BuildProfile* strongest = library.strongest();
   applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
                  strongest ? strongest->favoredHand() : -1);
-
-  beginJournal();
-
-  // A clean table.
-  clearTable();
-  closeDialog();
-  // A new run's opening sentence is news even when it reads as the last one did.
-  bannerMessage.clear();
-  finishAction(true, Audio::Confirm);
+  settleNewRun();
 }
 
 void App::askForSeed() {

@@ -258,4 +258,9 @@ std::string endStatistics(const Game& game) {
   return "Best hand  " + number(game.bestHand) + "     Total scored  " + number(game.runScore);
 }
 
+std::string endSeedLine(const Game& game) {
+  const std::string antes = game.ante == 1 ? "1 ante reached" : std::to_string(game.ante) + " antes reached";
+  return "Seed " + std::to_string(game.seed) + "  /  " + antes;
+}
+
 }  // namespace lumora

@@ -81,5 +81,7 @@ std::vector<std::string> noticeLines(std::string_view text, float width,
 // End screen.
 std::string endSubtitle(const Game& game);
 std::string endStatistics(const Game& game);
+// "Seed 32491  /  3 antes reached" under them.
+std::string endSeedLine(const Game& game);
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include "core/story.h"
 #include "raylib.h"
 #include "screens/dialog_frame.h"
+#include "screens/run_chart.h"
 #include "screens/screen_rules.h"
 #include "ui/theme.h"
 
@@ -30,19 +31,27 @@ constexpr Rectangle returnButton{860, 647, 254, 46};
 // A paging button with nothing to go to sinks into the panel under this veil.
 constexpr float endOfPagesVeil = 0.6f;
 
-// End screen.
+// End screen: the emblem, the verdict and the run's figures, its blinds as a
+// small chart, then the ways on. Below the buttons stays free for one more.
 constexpr float endCentreX = 772;
-constexpr Vector2 endEmblem{772, 345};
+constexpr Vector2 endEmblem{772, 306};
+constexpr float endEmblemSize = 40;
 constexpr int wonEmblem = 5, lostEmblem = 2;
-constexpr float endTitleY = 427, endSubtitleY = 489, endStatisticsY = 534;
-// The ending, in lines centred under the statistics, narrow enough to keep
-// clear of the dealer's marker and the deck on the 3D table.
-constexpr float endingTop = 575, endingWidth = 500, endingSize = 20, endingLinePitch = 25;
+constexpr float endTitleY = 352, endTitleSize = 40, endSubtitleY = 404, endStatisticsY = 432, endSeedY = 458;
+constexpr Rectangle lostChart{592, 486, 360, 104};
+constexpr Rectangle wonChart{612, 484, 320, 76};
+constexpr float endChartLabelSize = 13;
+// The ending, in lines centred under the chart, narrow enough to keep clear
+// of the dealer's marker and the deck on the 3D table.
+constexpr float endingTop = 572, endingWidth = 500, endingSize = 19, endingLinePitch = 24;
 constexpr int endingMaxLines = 3;
-// Won: "Play endless" and "New run" side by side under the ending, centred together.
-constexpr Rectangle endlessButton{522, 684, 240, 52};
-constexpr Rectangle wonNewRunButton{782, 684, 240, 52};
-constexpr Rectangle newRunButton{652, 604, 240, 52};
+// Lost: "New run" and "Same seed again" side by side, centred together.
+constexpr Rectangle newRunButton{532, 606, 230, 50};
+constexpr Rectangle sameSeedButton{782, 606, 230, 50};
+// Won: "Play endless", "New run" and "Same seed again" in one row under the ending.
+constexpr Rectangle endlessButton{407, 684, 230, 52};
+constexpr Rectangle wonNewRunButton{657, 684, 230, 52};
+constexpr Rectangle wonSameSeedButton{907, 684, 230, 52};
 // "Watch replay" under the buttons that go on.
 constexpr Rectangle watchButton{652, 670, 240, 44};
 constexpr Rectangle wonWatchButton{652, 746, 240, 40};
@@ -122,18 +131,33 @@ void App::drawClubStory() {
 void App::drawEndScreen() {
   const bool won = game.phase == Won;
   const Color accentColor = won ? theme::gold : theme::coral;
-  ui.drawRelicEmblem(won ? wonEmblem : lostEmblem, endEmblem, 54, accentColor);
-  ui.drawCenteredText(won ? "The house is yours." : "The house holds.", endCentreX, endTitleY, 43, theme::ink, true);
+  ui.drawRelicEmblem(won ? wonEmblem : lostEmblem, endEmblem, endEmblemSize, accentColor);
+  ui.drawCenteredText(won ? "The house is yours." : "The house holds.", endCentreX, endTitleY, endTitleSize, theme::ink,
+                      true);
   ui.drawCenteredText(endSubtitle(game), endCentreX, endSubtitleY, 20, theme::muted, false);
   ui.drawCenteredText(endStatistics(game), endCentreX, endStatisticsY, 20, accentColor, true);
+  ui.drawCenteredText(endSeedLine(game), endCentreX, endSeedY, 17, theme::muted, false);
+  drawRunChart(ui, won ? wonChart : lostChart, history.log.blinds, endChartLabelSize,
+               "This run's blinds were played in an earlier session.");
   if (won) {
     drawCentredParagraph(ui, game.clubEnding(), endCentreX, endingTop);
     if (ui.button(endlessButton, "Play endless", theme::mint, true, check(game, {ActionKind::Next}).allowed()))
       act({ActionKind::Next});
     // The run set-up, pre-set to this run, as after a loss.
     if (ui.button(wonNewRunButton, "New run", theme::line, false, true)) openDialog(RunSetup);
-  } else if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
-    openDialog(RunSetup);
+    if (ui.button(wonSameSeedButton, "Same seed again", theme::line, false, true)) {
+      startSameSeedAgain();
+      return;
+    }
+  } else {
+    if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
+      openDialog(RunSetup);
+      return;
+    }
+    if (ui.button(sameSeedButton, "Same seed again", theme::line, false, true)) {
+      startSameSeedAgain();
+      return;
+    }
   }
   // The run just played, again, from its journal.
   const bool journaled = replays.journal.active || replays.journal.lastReplay != nullptr;

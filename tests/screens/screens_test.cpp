@@ -243,6 +243,34 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "New run",
        {},
        [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
+      {"Same seed again after a loss deals the lost run's seed anew",
+       [](App& a) {
+         a.game.newRun(424242, RelicDraft, Performer);
+         loseRun(a.game);
+         a.resultDelay = 0.0f;
+       },
+       "Same seed again",
+       {},
+       [](const App& a) {
+         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.game.phase, Playing);
+         EXPECT_EQ(a.game.seed, 424242u);
+         EXPECT_EQ(a.game.mode, RelicDraft);
+         EXPECT_EQ(a.game.starter, Performer);
+         EXPECT_EQ(a.game.ante, 1);
+       }},
+      {"Same seed again after a win records the won run",
+       [](App& a) {
+         winRun(a.game);
+         a.resultDelay = 0.0f;
+       },
+       "Same seed again",
+       {},
+       [](const App& a) {
+         EXPECT_EQ(a.game.phase, Playing);
+         ASSERT_EQ(a.history.records.size(), 1u);
+         EXPECT_EQ(a.history.records[0].result, RunResult::Won);
+       }},
   };
 
   for (const ClickCase& c : cases) {

@@ -26,7 +26,8 @@ namespace {
 const auto* const settingsWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
 // The controls where players see them.
-constexpr Rectangle menuSettings{468, 507, 344, 45};
+// The left half of its row; Statistics has the right.
+constexpr Rectangle menuSettings{468, 507, 167, 45};
 constexpr Rectangle headerSound{1000, 19, 56, 37};
 constexpr Rectangle volumeTrack{318, 221, 220, 8};
 constexpr Rectangle soundSwitch{552, 256, 64, 30};

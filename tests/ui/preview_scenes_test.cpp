@@ -14,8 +14,8 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
     int dialog;
-  } cases[] = {
-      {"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract}, {"deck", Deck}, {"settings", Settings}};
+  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract},
+               {"deck", Deck},      {"settings", Settings},   {"stats", Statistics}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.game.hand;
@@ -30,7 +30,12 @@ TEST(PreviewScenes, EndScenes) {
   App lost(true);
   preparePreview(lost, "lost");
   EXPECT_EQ(lost.game.phase, Lost);
-  EXPECT_EQ(lost.game.ante, 1);
+  EXPECT_EQ(lost.game.ante, 3);
+  EXPECT_EQ(lost.game.blind, 2);
+  // The end screen's chart: every blind up to the boss that held, which alone fell short.
+  ASSERT_EQ(lost.history.log.blinds.size(), 9u);
+  for (const BlindScore& b : lost.history.log.blinds)
+    EXPECT_EQ(b.score >= b.target, b.ante != 3 || b.blind != 2) << b.ante << " " << b.blind;
 
   App won(true);
   preparePreview(won, "won");
@@ -38,6 +43,7 @@ TEST(PreviewScenes, EndScenes) {
   EXPECT_EQ(won.game.ante, 8);
   EXPECT_EQ(won.game.blind, 2);
   EXPECT_EQ(won.dialog(), None);
+  EXPECT_EQ(won.history.log.blinds.size(), 24u);
 }
 
 // The scenes that stage a run must stage one the player could have reached:

@@ -1,4 +1,4 @@
-// Command-line handling of replay, bench and load. Everything that goes to
+// Command-line handling of replay, bench, load and stats. Everything that goes to
 // standard output is built first and written only once the command succeeded.
 #include "tools/sim/commands.h"
 
@@ -14,10 +14,12 @@
 
 #include "core/version.h"
 #include "persistence/action_script.h"
+#include "persistence/run_history.h"
 #include "persistence/run_save.h"
 #include "tools/sim/bench.h"
 #include "tools/sim/replay.h"
 #include "tools/sim/script_file.h"
+#include "tools/sim/stats.h"
 
 namespace lumora::sim {
 
@@ -27,6 +29,7 @@ constexpr const char* usage =
     "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--log FILE] ACTIONS\n"
     "       lumora-sim bench [--runs N] [--seed S] [--first-run K] [--jobs J]\n"
     "       lumora-sim load FILE\n"
+    "       lumora-sim stats FILE\n"
     "       lumora-sim --help | --version\n";
 
 constexpr const char* help =
@@ -36,6 +39,7 @@ constexpr const char* help =
     "                  a .lumorareplay file names its own seed, mode, starter and Echo set-up\n"
     "  bench           play runs with the built-in player; print rates, results and a signature\n"
     "  load FILE       print a run save file saved again, or refuse it with exit code 1\n"
+    "  stats FILE      print the totals of a run history file, or refuse it with exit code 1\n"
     "  --seed S        replay: the run's seed; bench: the first run's seed (default 32491)\n"
     "  --mode M        replay: run mode 0..3, Classic, Daily seed, Relic draft, Echo table (default 0)\n"
     "  --starter T     replay: starter 0..2, Balanced, Planner, Performer (default 0)\n"
@@ -48,7 +52,7 @@ constexpr const char* help =
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
     "\n"
-    "Exit codes: 0 done, 1 not a valid run save or output failed, 2 bad arguments or action script.\n";
+    "Exit codes: 0 done, 1 not a valid run save or history, or output failed, 2 bad arguments or action script.\n";
 
 int badUsage(std::ostream& err, const std::string& why) {
   err << "lumora-sim: " << why << '\n' << usage;
@@ -319,6 +323,25 @@ int loadCommand(const std::vector<std::string>& args, std::ostream& out, std::os
   return finishOutput(out, err);
 }
 
+int statsCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (args.size() != 2) return badUsage(err, "stats takes one file");
+  HistoryRead read;
+  bool loaded = false;
+  try {
+    loaded = loadHistory(args[1], read) == FileLoad::Loaded;
+  } catch (const std::exception&) {
+    loaded = false;
+  }
+  if (!loaded) {
+    err << "not a valid run history\n";
+    return exitRefused;
+  }
+  // Damaged lines cost only themselves: said on the side, the rest counted.
+  if (const std::string notice = historyReadNotice(read); !notice.empty()) err << notice << '\n';
+  printHistoryTotals(read.records, out);
+  return finishOutput(out, err);
+}
+
 }  // namespace
 
 int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
@@ -335,6 +358,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   if (args[0] == "replay") return replayCommand(args, in, inputFile, out, err);
   if (args[0] == "bench") return benchCommand(args, out, err);
   if (args[0] == "load") return loadCommand(args, out, err);
+  if (args[0] == "stats") return statsCommand(args, out, err);
   return badUsage(err, "unknown command " + quoteInput(args[0]));
 }
 

@@ -1,0 +1,155 @@
+// Every finished run remembered: the record of one run, what the App notes
+// while a run is played that the run itself does not keep, the totals the
+// Statistics dialog and the runner show, and the text file "run-history.txt"
+// that keeps the newest historyLimit records, oldest first, one per line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/game.h"
+#include "core/modes.h"
+#include "persistence/run_keeper.h"
+
+namespace lumora {
+
+inline constexpr const char* historyFileName = "run-history.txt";
+inline constexpr const char* historyMagic = "LUMORA_HISTORY";
+inline constexpr int historyVersion = 1;
+// The newest records kept; adding one past this drops the oldest.
+inline constexpr size_t historyLimit = 1000;
+// Blinds kept per record: an endless run beyond this keeps its newest ones.
+inline constexpr size_t recordBlindLimit = 120;
+inline constexpr size_t recordRelicLimit = 64;
+// Far above a full history of long runs; anything larger is not one.
+inline constexpr std::uintmax_t historySizeLimit = 16 * 1024 * 1024;
+
+// How a run ended: lost before winning, won (and then replaced), or lost or
+// replaced while playing on past the win.
+enum class RunResult { Lost = 0, Won = 1, Endless = 2 };
+
+struct BlindScore {
+  int ante = 1;
+  int blind = 0;
+  int64_t score = 0;
+  int64_t target = 0;
+
+  bool operator==(const BlindScore&) const = default;
+};
+
+// Noted by the App beside the run, action by action. The save file does not
+// carry it, so a run continued in a later session knows only what was noted
+// since.
+struct RunLog {
+  std::vector<BlindScore> blinds;
+  int bestCategory = -1;
+  int64_t moneyEarned = 0;
+  int64_t actions = 0;
+};
+
+// The few figures of a run taken just before an action, to compare after it.
+struct RunPoint {
+  RunPhase phase = Playing;
+  int ante = 1;
+  int blind = 0;
+  int64_t target = 0;
+  int cash = 0;
+  int64_t bestHand = 0;
+};
+
+struct RunRecord {
+  std::string date;  // UTC, as "20261215T114500Z"
+  uint32_t seed = 0;
+  RunMode mode = Classic;
+  int starter = Balanced;
+  int echoFavored = -1;
+  double echoMultiplier = 1.0;
+  RunResult result = RunResult::Lost;
+  int ante = 1;  // where it ended
+  int blind = 0;
+  int bestCategory = -1;  // -1 when the best hand was played in an earlier session
+  int64_t bestScore = 0;
+  int64_t runScore = 0;
+  std::vector<BlindScore> blinds;
+  std::vector<int> relics;
+  std::array<int, categoryCount> categoryPlays{};
+  int64_t moneyEarned = 0;
+  int64_t actions = 0;
+
+  bool operator==(const RunRecord&) const = default;
+};
+
+RunPoint runPoint(const Game& game);
+
+// Adds one action that went ahead to the log: its count, the money it
+// brought, the best hand's category, and the blind it ended, if any.
+void noteAction(RunLog& log, const RunPoint& before, const Game& after);
+
+// The result a run would be recorded with if it were replaced now: none for
+// a run still short of the win, or lost and so already recorded.
+std::optional<RunResult> resultIfReplaced(const Game& game);
+// The result of a run that has just been lost.
+RunResult resultOfLoss(const Game& game);
+
+RunRecord makeRecord(const Game& game, const RunLog& log, RunResult result, std::string date);
+
+// Appends, dropping the oldest records past historyLimit; returns how many went.
+size_t addRecord(std::vector<RunRecord>& records, RunRecord record);
+// The same change made to the file's text: the new line at the end, the
+// `dropped` oldest lines gone. Far cheaper than writing the whole text anew,
+// so a run's end costs the frame next to nothing.
+void addRecordToText(std::string& text, const RunRecord& record, size_t dropped);
+
+// One line, without its newline.
+std::string recordLine(const RunRecord& record);
+std::string historyText(const std::vector<RunRecord>& records);
+
+struct HistoryRead {
+  std::vector<RunRecord> records;
+  int skipped = 0;   // damaged lines left out
+  bool cut = false;  // the last line stopped short (a write cut off) and was left out
+};
+
+// False when the text is not a history file at all (no version line).
+// Damaged lines are skipped and counted; the rest are kept.
+bool readHistory(std::string_view text, HistoryRead& read);
+
+// Loads the history; anything but Loaded leaves `read` empty.
+FileLoad loadHistory(const std::filesystem::path& file, HistoryRead& read);
+
+// "1 record could not be read and was left out." and the like; empty when
+// the whole file was read.
+std::string historyReadNotice(const HistoryRead& read);
+
+struct RunTotals {
+  int runs = 0;
+  int wins = 0;
+  int bestAnte = 0;
+  int64_t bestHand = 0;
+  int bestHandCategory = -1;
+  int longestEndless = 0;  // the furthest ante of a run played on past the win
+
+  int winPercent() const { return runs == 0 ? 0 : (wins * 100 + runs / 2) / runs; }
+  bool operator==(const RunTotals&) const = default;
+};
+
+struct HistoryTotals {
+  RunTotals all;
+  std::array<RunTotals, modeCount> byMode{};
+  std::array<RunTotals, starterCount> byStarter{};
+  std::array<int64_t, categoryCount> plays{};
+};
+
+HistoryTotals totalsOf(const std::vector<RunRecord>& records);
+
+// "Lost at ante 3, Big Blind", "Won", "Endless, reached ante 11".
+std::string resultText(const RunRecord& record);
+// "2026-12-15 11:45" from the record's stamp.
+std::string recordDateText(const std::string& stamp);
+
+}  // namespace lumora

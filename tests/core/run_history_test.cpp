@@ -1,0 +1,241 @@
+// The run history: what a run's actions leave in its log, records written and
+// read back, damaged and cut lines, the newest-thousand limit, and the totals.
+#include "persistence/run_history.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "core/action.h"
+#include "play_helpers.h"
+#include "save_fixtures.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+RunRecord sampleRecord(RunResult result = RunResult::Lost, int ante = 3, RunMode mode = EchoTable, int starter = 2) {
+  RunRecord r;
+  r.date = "20261215T114500Z";
+  r.seed = 4000000123u;
+  r.mode = mode;
+  r.starter = starter;
+  r.echoFavored = 4;
+  r.echoMultiplier = 1.37;
+  r.result = result;
+  r.ante = ante;
+  r.blind = 1;
+  r.bestCategory = 5;
+  r.bestScore = 98765;
+  r.runScore = 123456789;
+  r.blinds = {{1, 0, 412, 300}, {1, 1, 9000000000000LL, 475}, {3, 1, 200, 1141}};
+  r.relics = {0, 15, 7};
+  r.categoryPlays = {1, 2, 3, 0, 0, 5, 0, 0, 0, 1};
+  r.moneyEarned = 57;
+  r.actions = 213;
+  return r;
+}
+
+const std::string header = "LUMORA_HISTORY 1\n";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+}  // namespace
+
+TEST(RunHistory, RecordsWriteAndReadBackExactly) {
+  std::vector<RunRecord> records = {sampleRecord(), sampleRecord(RunResult::Endless, 14, Classic, 0)};
+  records[1].bestCategory = -1;  // the best hand came from an earlier session
+  records[1].blinds.clear();
+  records[1].relics.clear();
+  HistoryRead read;
+  ASSERT_TRUE(readHistory(historyText(records), read));
+  EXPECT_EQ(read.records, records);
+  EXPECT_EQ(read.skipped, 0);
+  EXPECT_FALSE(read.cut);
+}
+
+TEST(RunHistory, ReaderKeepsGoodRecordsAndCountsDamagedAndCutOnes) {
+  const std::string good = recordLine(sampleRecord());
+  std::string noEnd = good.substr(0, good.size() - 4);
+  struct Case {
+    const char* what;
+    std::string text;
+    size_t records;
+    int skipped;
+    bool cut;
+  };
+  const std::vector<Case> cases = {
+      {"empty history", header, 0, 0, false},
+      {"two good records", header + good + "\n" + good + "\n", 2, 0, false},
+      {"CRLF line ends", "LUMORA_HISTORY 1\r\n" + good + "\r\n", 1, 0, false},
+      {"last record without its newline but whole", header + good, 1, 0, false},
+      {"last record cut short", header + good + "\n" + good.substr(0, 40), 1, 0, true},
+      {"last record cut before its end word", header + good + "\n" + noEnd, 1, 0, true},
+      {"a damaged record between good ones", header + good + "\nrun garbage\n" + good + "\n", 2, 1, false},
+      {"a record with a word too many", header + good + " more\n" + good + "\n", 1, 1, false},
+      {"unknown mode", header + replaced(good, " 4000000123 3 ", " 4000000123 9 ") + "\n", 0, 1, false},
+      {"a relic that does not exist", header + replaced(good, " 3 0 15 7 ", " 3 0 16 7 ") + "\n", 0, 1, false},
+      {"bad date", header + "run 2026121xT114500Z" + good.substr(20) + "\n", 0, 1, false},
+      {"blank lines are no records", header + "\n  \n" + good + "\n", 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    HistoryRead read;
+    ASSERT_TRUE(readHistory(c.text, read)) << c.what;
+    EXPECT_EQ(read.records.size(), c.records) << c.what;
+    EXPECT_EQ(read.skipped, c.skipped) << c.what;
+    EXPECT_EQ(read.cut, c.cut) << c.what;
+  }
+  HistoryRead read;
+  read.skipped = 1;
+  read.cut = true;
+  EXPECT_EQ(historyReadNotice(read), "1 damaged record was left out. The last record was cut short and left out.");
+}
+
+TEST(RunHistory, TextsThatAreNoHistoryAreNotRead) {
+  for (const std::string text : {"", "LUMORA_HISTORY", "LUMORA_HISTORY 2\n", "LUMORA_SETTINGS 1\n", "run x\n"}) {
+    HistoryRead read;
+    read.skipped = 7;
+    EXPECT_FALSE(readHistory(text, read)) << text;
+    EXPECT_EQ(read.skipped, 7) << "left as it was";
+  }
+}
+
+TEST(RunHistory, KeepsTheNewestThousand) {
+  std::vector<RunRecord> records;
+  for (size_t i = 0; i < historyLimit + 5; ++i) {
+    RunRecord r = sampleRecord();
+    r.seed = static_cast<uint32_t>(i);
+    addRecord(records, r);
+  }
+  ASSERT_EQ(records.size(), historyLimit);
+  EXPECT_EQ(records.front().seed, 5u) << "the five oldest were dropped";
+
+  // The text kept line by line is the text written whole, past the limit too.
+  std::vector<RunRecord> kept;
+  std::string keptText;
+  for (size_t i = 0; i < historyLimit + 3; ++i) {
+    RunRecord r = sampleRecord();
+    r.seed = static_cast<uint32_t>(i);
+    const size_t dropped = addRecord(kept, r);
+    EXPECT_EQ(dropped, i < historyLimit ? 0u : 1u);
+    addRecordToText(keptText, kept.back(), dropped);
+    if (i < 2 || i + 2 >= historyLimit) ASSERT_EQ(keptText, historyText(kept)) << i;
+  }
+  std::string twoGone = historyText({sampleRecord(), sampleRecord(), sampleRecord()});
+  addRecordToText(twoGone, sampleRecord(RunResult::Won), 2);
+  EXPECT_EQ(twoGone, historyText({sampleRecord(), sampleRecord(RunResult::Won)}));
+  EXPECT_EQ(records.back().seed, historyLimit + 4);
+
+  // A file grown past the limit by other hands reads as its newest thousand.
+  std::string text = historyText(records);
+  RunRecord extra = sampleRecord();
+  extra.seed = 99999;
+  text += recordLine(extra) + "\n";
+  HistoryRead read;
+  ASSERT_TRUE(readHistory(text, read));
+  ASSERT_EQ(read.records.size(), historyLimit);
+  EXPECT_EQ(read.records.front().seed, 6u);
+  EXPECT_EQ(read.records.back().seed, 99999u);
+}
+
+TEST(RunHistory, FileMissingGoodOrDamaged) {
+  TempFolder folder("history");
+  const auto file = folder.path / historyFileName;
+  HistoryRead read;
+  EXPECT_EQ(loadHistory(file, read), FileLoad::Absent);
+  { std::ofstream(file, std::ios::binary) << historyText({sampleRecord()}); }
+  EXPECT_EQ(loadHistory(file, read), FileLoad::Loaded);
+  EXPECT_EQ(read.records.size(), 1u);
+  { std::ofstream(file, std::ios::binary | std::ios::trunc) << "not a history\n"; }
+  EXPECT_EQ(loadHistory(file, read), FileLoad::Unreadable);
+  EXPECT_TRUE(read.records.empty());
+}
+
+TEST(RunHistory, LogFollowsTheActionsOfARun) {
+  Game g(1);
+  g.newRun(2024, Classic, Balanced);
+  RunLog log;
+  const auto act = [&](const Action& a) {
+    const RunPoint before = runPoint(g);
+    ASSERT_TRUE(apply(g, a));
+    noteAction(log, before, g);
+  };
+  act({ActionKind::ToggleAt, 1});
+  act({ActionKind::Play});
+  EXPECT_EQ(log.actions, 2);
+  EXPECT_EQ(log.bestCategory, g.lastScore.category);
+  EXPECT_TRUE(log.blinds.empty()) << "one hand does not end the blind";
+
+  // The next hand clears: the blind leaves its score against the target it had.
+  const int64_t target = g.target();
+  const int cash = g.cash;
+  g.roundScore = target - 1;
+  const int64_t before = g.roundScore;
+  act({ActionKind::ToggleAt, 1});
+  act({ActionKind::Play});
+  ASSERT_EQ(g.phase, Shop);
+  ASSERT_EQ(log.blinds.size(), 1u);
+  EXPECT_EQ(log.blinds[0], (BlindScore{1, 0, g.roundScore, target}));
+  EXPECT_GT(g.roundScore, before);
+  EXPECT_EQ(log.moneyEarned, g.cash - cash);
+
+  // Spending earns nothing.
+  const int64_t earned = log.moneyEarned;
+  if (check(g, {ActionKind::Reroll}).allowed()) act({ActionKind::Reroll});
+  EXPECT_EQ(log.moneyEarned, earned);
+}
+
+TEST(RunHistory, ResultsOfEachWayARunEnds) {
+  Game g(1);
+  g.newRun(5, Classic, Balanced);
+  EXPECT_FALSE(resultIfReplaced(g)) << "a run short of the win is not recorded";
+  g.phase = Lost;
+  EXPECT_EQ(resultOfLoss(g), RunResult::Lost);
+  EXPECT_FALSE(resultIfReplaced(g)) << "a lost run was recorded when it was lost";
+  g.phase = Won;
+  EXPECT_EQ(resultIfReplaced(g), RunResult::Won);
+  g.endless = true;
+  g.phase = Shop;
+  EXPECT_EQ(resultIfReplaced(g), RunResult::Endless);
+  g.phase = Lost;
+  EXPECT_EQ(resultOfLoss(g), RunResult::Endless);
+  EXPECT_FALSE(resultIfReplaced(g)) << "an endless run lost was recorded then";
+
+  g.ante = 11;
+  RunLog log;
+  log.actions = 40;
+  log.bestCategory = 3;
+  const RunRecord r = makeRecord(g, log, RunResult::Endless, "20261216T003000Z");
+  EXPECT_EQ(r.seed, 5u);
+  EXPECT_EQ(r.ante, 11);
+  EXPECT_EQ(r.actions, 40);
+  EXPECT_EQ(r.relics, g.ownedRelics);
+  EXPECT_EQ(resultText(r), "Endless, reached ante 11");
+  EXPECT_EQ(recordDateText(r.date), "2026-12-16 00:30");
+}
+
+TEST(RunHistory, TotalsOfAHandMadeHistory) {
+  std::vector<RunRecord> records = {
+      sampleRecord(RunResult::Lost, 3, Classic, 0), sampleRecord(RunResult::Won, 8, Classic, 1),
+      sampleRecord(RunResult::Endless, 12, EchoTable, 1), sampleRecord(RunResult::Lost, 2, DailySeed, 1)};
+  records[2].bestScore = 5'000'000;
+  records[2].bestCategory = 8;
+  const HistoryTotals t = totalsOf(records);
+  EXPECT_EQ(t.all, (RunTotals{4, 2, 12, 5'000'000, 8, 12}));
+  EXPECT_EQ(t.all.winPercent(), 50);
+  EXPECT_EQ(t.byMode[Classic], (RunTotals{2, 1, 8, 98765, 5, 0}));
+  EXPECT_EQ(t.byMode[RelicDraft], RunTotals{});
+  EXPECT_EQ(t.byStarter[1].runs, 3);
+  EXPECT_EQ(t.byStarter[1].wins, 2);
+  EXPECT_EQ(t.byStarter[1].winPercent(), 67);
+  EXPECT_EQ(t.plays[5], 20);
+  EXPECT_EQ(resultText(records[0]), "Lost at ante 3, Big Blind");
+}

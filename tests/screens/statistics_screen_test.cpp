@@ -1,0 +1,81 @@
+// The Statistics dialog clicked through the real App::render: opened from the
+// menu and the run set-up and back, a run of the list charted, the pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app.h"
+#include "app/preview_scenes.h"
+#include "core/modes.h"
+#include "screen_driver.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+const auto* const statisticsWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
+
+class StatisticsScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<App>(true);
+    app->ui.loadFonts();
+  }
+  void TearDown() override { app->ui.unloadFonts(); }
+
+  std::unique_ptr<App> app;
+};
+
+}  // namespace
+
+TEST_F(StatisticsScreen, OpensFromTheMenuAndTheSetUpAndGoesBack) {
+  app->openDialog(Menu);
+  click(*app, "Statistics");
+  EXPECT_EQ(app->dialog(), Statistics);
+  click(*app, "X");
+  EXPECT_EQ(app->dialog(), Menu);
+
+  // The set-up keeps the choices made there across a look at the statistics.
+  app->openDialog(RunSetup);
+  app->setupMode = EchoTable;
+  app->setupStarter = Performer;
+  click(*app, "Statistics");
+  EXPECT_EQ(app->dialog(), Statistics);
+  click(*app, "X");
+  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->setupMode, EchoTable);
+  EXPECT_EQ(app->setupStarter, Performer);
+}
+
+TEST_F(StatisticsScreen, ARunOfTheListIsChartedAndOlderRunsArePaged) {
+  preparePreview(*app, "stats");
+  ASSERT_EQ(app->dialog(), Statistics);
+  ASSERT_EQ(app->history.records.size(), 12u);
+  drawStaged(*app);
+  EXPECT_FALSE(live(*app, "Newer")) << "the first page is the newest";
+  EXPECT_TRUE(live(*app, "Older"));
+
+  // The third row of the first page is the third newest run.
+  const RunRecord& third = app->history.records[9];
+  click(*app, "Run " + recordDateText(third.date).substr(5) + " seed " + std::to_string(third.seed));
+  EXPECT_EQ(app->history.chosen, 9);
+
+  click(*app, "Older");
+  EXPECT_EQ(app->history.page, 1);
+  EXPECT_FALSE(live(*app, "Older")) << "twelve runs fill two pages";
+  const RunRecord& oldest = app->history.records[0];
+  click(*app, "Run " + recordDateText(oldest.date).substr(5) + " seed " + std::to_string(oldest.seed));
+  EXPECT_EQ(app->history.chosen, 0);
+  click(*app, "Newer");
+  EXPECT_EQ(app->history.page, 0);
+}
+
+TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
+  app->openDialog(Menu);
+  click(*app, "Statistics");
+  drawStaged(*app);
+  EXPECT_FALSE(live(*app, "Older"));
+  EXPECT_FALSE(live(*app, "Newer"));
+  EXPECT_EQ(app->history.chosen, -1);
+}

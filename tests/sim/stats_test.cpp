@@ -1,0 +1,99 @@
+// lumora-sim stats: the totals of a hand-made history, and what it refuses.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "persistence/run_history.h"
+#include "tools/sim/commands.h"
+
+using namespace lumora;
+using namespace lumora::sim;
+
+namespace {
+
+struct StatsRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+StatsRun stats(const std::vector<std::string>& args) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  const int code = runCommand(args, in, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::filesystem::path statsDir() {
+  auto dir = std::filesystem::temp_directory_path() / "lumora-sim-test-stats";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+RunRecord record(RunMode mode, int starter, RunResult result, int ante, int64_t best, int category) {
+  RunRecord r;
+  r.date = "20261201T080000Z";
+  r.mode = mode;
+  r.starter = starter;
+  r.result = result;
+  r.ante = ante;
+  r.bestScore = best;
+  r.bestCategory = category;
+  r.categoryPlays[1] = 3;
+  r.categoryPlays[5] = 1;
+  return r;
+}
+
+}  // namespace
+
+TEST(StatsCommand, PrintsTheTotalsOfAHistory) {
+  const auto file = statsDir() / "run-history.txt";
+  std::ofstream(file, std::ios::binary) << historyText({record(Classic, 0, RunResult::Lost, 3, 900, 1),
+                                                        record(Classic, 1, RunResult::Won, 8, 48000, 5),
+                                                        record(EchoTable, 1, RunResult::Endless, 12, 1234567, 8)})
+                                        << "run broken\n";
+  const StatsRun r = stats({"stats", file.string()});
+  EXPECT_EQ(r.code, exitOk);
+  EXPECT_EQ(r.err, "1 damaged record was left out.\n");
+  EXPECT_EQ(r.out,
+            "              runs  wins  win rate  best ante  best hand                     longest endless\n"
+            "All runs         3     2       67%         12  1,234,567 Straight Flush                   12\n"
+            "Classic          2     1       50%          8  48,000 Flush                                -\n"
+            "Daily seed       0     0         -          -  -                                           -\n"
+            "Relic draft      0     0         -          -  -                                           -\n"
+            "Echo table       1     1      100%         12  1,234,567 Straight Flush                   12\n"
+            "Balanced         1     0        0%          3  900 Pair                                    -\n"
+            "Planner          2     2      100%         12  1,234,567 Straight Flush                   12\n"
+            "Performer        0     0         -          -  -                                           -\n"
+            "\n"
+            "Hands played\n"
+            "High Card               0\n"
+            "Pair                    9\n"
+            "Two Pair                0\n"
+            "Three of a Kind         0\n"
+            "Straight                0\n"
+            "Flush                   3\n"
+            "Full House              0\n"
+            "Four of a Kind          0\n"
+            "Straight Flush          0\n"
+            "Five of a Kind          0\n");
+}
+
+TEST(StatsCommand, RefusesWhatIsNoHistoryAndBadArguments) {
+  const auto dir = statsDir();
+  std::ofstream(dir / "save.txt") << "LUMORA_DESKTOP 2\n";
+  for (const auto& file : {dir / "save.txt", dir / "missing.txt", dir}) {
+    const StatsRun r = stats({"stats", file.string()});
+    EXPECT_EQ(r.code, exitRefused) << file;
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "not a valid run history\n");
+  }
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"stats"}, {"stats", "a", "b"}}) {
+    const StatsRun r = stats(args);
+    EXPECT_EQ(r.code, exitBadInput);
+    EXPECT_EQ(r.out, "");
+  }
+}

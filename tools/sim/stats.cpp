@@ -1,0 +1,46 @@
+// Columns padded by hand: the figures line up under their headings in any
+// terminal, and the text is the same on every platform.
+#include "tools/sim/stats.h"
+
+#include <string>
+
+#include "core/hands.h"
+#include "core/modes.h"
+#include "core/text.h"
+
+namespace lumora::sim {
+
+namespace {
+
+std::string padLeft(const std::string& text, size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
+std::string padRight(const std::string& text, size_t width) {
+  return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+}
+
+void printRow(const std::string& name, const RunTotals& t, std::ostream& out) {
+  std::string best = t.runs == 0 ? "-" : number(t.bestHand);
+  if (t.runs > 0 && t.bestHandCategory >= 0) best += " " + std::string(handNames[t.bestHandCategory]);
+  out << padRight(name, 12) << padLeft(std::to_string(t.runs), 6) << padLeft(std::to_string(t.wins), 6)
+      << padLeft(t.runs == 0 ? "-" : std::to_string(t.winPercent()) + "%", 10)
+      << padLeft(t.runs == 0 ? "-" : std::to_string(t.bestAnte), 11) << "  " << padRight(best, 30)
+      << padLeft(t.longestEndless == 0 ? "-" : std::to_string(t.longestEndless), 15) << '\n';
+}
+
+}  // namespace
+
+void printHistoryTotals(const std::vector<RunRecord>& records, std::ostream& out) {
+  const HistoryTotals totals = totalsOf(records);
+  out << padRight("", 12) << padLeft("runs", 6) << padLeft("wins", 6) << padLeft("win rate", 10)
+      << padLeft("best ante", 11) << "  " << padRight("best hand", 30) << padLeft("longest endless", 15) << '\n';
+  printRow("All runs", totals.all, out);
+  for (int m = 0; m < modeCount; ++m) printRow(modeNames[m], totals.byMode[m], out);
+  for (int s = 0; s < starterCount; ++s) printRow(starterNames[s], totals.byStarter[s], out);
+  out << "\nHands played\n";
+  for (int c = 0; c < categoryCount; ++c)
+    out << padRight(handNames[c], 17) << padLeft(std::to_string(totals.plays[c]), 8) << '\n';
+}
+
+}  // namespace lumora::sim

@@ -98,7 +98,7 @@ void UiSmokeTest::keysBeforeFrame() {
   clickPending = false;
   app.ui.clicked = false;
   app.ui.mouse = offCanvas;
-  if (app.resultDelay != 0.0f || nextStep >= steps.size()) return;
+  if (app.resultDelayLeft() != 0.0f || nextStep >= steps.size()) return;
   // A press changes the screen while its frame is drawn: the frames after it
   // show the new screen whole before focus moves over it.
   if (quietFrames > 0) {

@@ -59,7 +59,8 @@ TEST(Focus, StartsWhereAPlayerWouldOnEachScreen) {
       {"the shop: the first offer",
        [](App& a) {
          clearBlind(a.game);
-         a.resultDelay = 0;
+         a.skipShow();
+         a.holdTable(0.0f);
        },
        "Buy*"},
       {"the menu: its first button", [](App& a) { a.openDialog(Menu); }, "Resume"},
@@ -157,7 +158,8 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
   // rather than vanishing or jumping to the far side of the screen.
   auto app = tableApp();
   clearBlind(app->game);
-  app->resultDelay = 0;
+  app->skipShow();
+  app->holdTable(0.0f);
   runFrame(*app, restingPointer, false);
   press(*app, right);
   const std::string first = focused(*app);
@@ -219,7 +221,8 @@ TEST(Focus, RingPictures) {
       {"focus-shop",
        [](App& a) {
          clearBlind(a.game);
-         a.resultDelay = 0;
+         a.skipShow();
+         a.holdTable(0.0f);
        },
        1},
       {"focus-menu", [](App& a) { a.openDialog(Menu); }, 2},

@@ -77,7 +77,8 @@ class ReplayScreens : public ::testing::Test {
     std::vector<Action> chosen;
     sim::playRun(shadow, [&](const Game&, const Action& action) { chosen.push_back(action); });
     for (const Action& action : chosen) {
-      app->resultDelay = 0.0f;  // the table's pause after a blind, skipped
+      app->skipShow();
+      app->holdTable(0.0f);  // the table's pause after a blind, skipped
       app->act(action);
     }
     app->waitForSaves();

@@ -60,8 +60,8 @@ TEST(ScoringShowScreen, SavedWhenPlayedAndAClickSkipsToTheEnd) {
   EXPECT_FALSE(app->show.running);
   EXPECT_EQ(scoreInFlight(app->show), 0);
   EXPECT_FLOAT_EQ(app->playFlash, 1.0f);
-  EXPECT_FALSE(app->particles.empty());
-  EXPECT_NEAR(app->resultDelay, 1.3f, 1e-4f);
+  EXPECT_FALSE(app->confetti().empty());
+  EXPECT_NEAR(app->resultDelayLeft(), 1.3f, 1e-4f);
   EXPECT_TRUE(app->game.selected.empty()) << "the click only ended the count";
 
   app->ui.unloadFonts();

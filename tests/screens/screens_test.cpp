@@ -247,7 +247,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App& a) {
          a.game.newRun(424242, RelicDraft, Performer);
          loseRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "Same seed again",
        {},
@@ -262,7 +262,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"Same seed again after a win records the won run",
        [](App& a) {
          winRun(a.game);
-         a.resultDelay = 0.0f;
+         a.holdTable(0.0f);
        },
        "Same seed again",
        {},
@@ -452,7 +452,7 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   ASSERT_EQ(app->game.selected.size(), 5u);
   click(*app, "Play hand");
   EXPECT_EQ(app->game.roundScore, 488);
-  waitFrames(*app, app->resultDelay + 0.1f);
+  waitFrames(*app, app->resultDelayLeft() + 0.1f);
   EXPECT_EQ(app->game.phase, Shop);
   EXPECT_EQ(app->game.blind, 0);
   EXPECT_GT(app->game.lastEarnings, 0);

@@ -86,7 +86,7 @@ TEST_P(TableView, TheResultDelayShowsTheClearedBlind) {
   EXPECT_TRUE(sameArea(before, during, Rectangle{420, 330, 60, 40}));
   EXPECT_TRUE(sameArea(before, during, sidebarContextSlot));
 
-  waitFrames(*app, app->resultDelay + 0.1f);
+  waitFrames(*app, app->resultDelayLeft() + 0.1f);
   Image shop = canvasImage();
   EXPECT_FALSE(sameArea(before, shop, Rectangle{420, 330, 60, 40}));
   EXPECT_FALSE(sameArea(before, shop, sidebarContextSlot));

@@ -607,7 +607,7 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
       continue;
     }
     // Held for the whole delay (1.25 s of frames), released once it has run out.
-    app.resultDelay = c.delay;
+    app.holdTable(c.delay);
     for (int frame = 0; frame < 25; ++frame) {
       EXPECT_FALSE(app.tableTakesInput()) << frame;
       app.updateAnimations(0.05f);

@@ -54,7 +54,8 @@ void loseWithOneHand(App& app) {
   app.game.roundScore = 0;
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  app.resultDelay = 0;
+  app.skipShow();
+  app.holdTable(0.0f);
   ASSERT_EQ(app.game.phase, Lost);
 }
 
@@ -66,7 +67,8 @@ void winTheLastBlind(App& app) {
   app.game.roundScore = app.game.target();
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  app.resultDelay = 0;
+  app.skipShow();
+  app.holdTable(0.0f);
   ASSERT_EQ(app.game.phase, Won);
 }
 
@@ -79,7 +81,8 @@ TEST(HistoryApp, ALostRunIsRecordedOnceWithItsBlinds) {
   app.game.roundScore = app.game.target();  // the first blind clears
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  app.resultDelay = 0;
+  app.skipShow();
+  app.holdTable(0.0f);
   ASSERT_EQ(app.game.phase, Shop);
   ASSERT_TRUE(app.act({ActionKind::Next}));
   loseWithOneHand(app);

@@ -246,6 +246,8 @@ class App {
   void drawStatisticsDialog();
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
+  // The kept replay of a finished run in the history; empty when there is none.
+  std::filesystem::path replayOfRecord(int index) const;
   void closeStatistics();
 
   // Every new run starts through beginRun, which records a won run it

@@ -28,6 +28,10 @@ struct HistoryKeeper {
   // shows (an index into `records`; -1 for the newest).
   int page = 0;
   int chosen = -1;
+  // The replay of the run whose chart is shown, found once per choice (empty
+  // when it was not kept), and the record it was looked up for.
+  std::filesystem::path shownReplay;
+  int shownReplayOf = -2;
   // The dialog the Statistics dialog returns to (the menu or the run set-up).
   int openedFrom = 0;
   // The whole file is written anew on a thread of its own, so a finished run

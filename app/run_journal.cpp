@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "persistence/daily_seed.h"
 #include "persistence/replay_journal.h"
+#include "persistence/run_history.h"
 
 namespace lumora {
 
@@ -71,6 +72,24 @@ std::filesystem::path App::replayOfThisRun() {
     return *replays.journal.lastReplay;
   if (replays.journal.active) return replays.journal.path;
   return {};
+}
+
+std::filesystem::path App::replayOfRecord(int index) const {
+  const std::vector<RunRecord>& records = history.records;
+  if (replays.journal.path.empty() || index < 0 || index >= static_cast<int>(records.size())) return {};
+  const RunRecord& run = records[static_cast<size_t>(index)];
+  const std::string day = recordDateText(run.date).substr(0, 10);
+  // Runs of the same day, seed and mode after this one were filed after it:
+  // the replays pair with the records counting back from the newest.
+  size_t newer = 0;
+  for (size_t i = static_cast<size_t>(index) + 1; i < records.size(); ++i) {
+    const RunRecord& later = records[i];
+    if (later.seed == run.seed && later.mode == run.mode && recordDateText(later.date).substr(0, 10) == day) ++newer;
+  }
+  const std::vector<std::filesystem::path> filed =
+      replaysFiled(replays.journal.path.parent_path(), day, run.seed, static_cast<int>(run.mode));
+  if (newer >= filed.size()) return {};
+  return filed[filed.size() - 1 - newer];
 }
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/files.h"
@@ -82,6 +83,29 @@ fs::path archiveJournal(const fs::path& journal, const std::string& day) {
   if (ec) return {};
   pruneReplays(journal.parent_path(), keptReplayCount);
   return target;
+}
+
+std::vector<fs::path> replaysFiled(const fs::path& folder, const std::string& day, uint32_t seed, int mode) {
+  const std::string name = replayFileName(day, seed, mode, false);
+  const std::string stem = name.substr(0, name.size() - std::string(replayExtension).size());
+  std::vector<std::pair<fs::file_time_type, fs::path>> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (!file.starts_with(stem) || !file.ends_with(replayExtension)) continue;
+    // Only the name itself, "-2" and the like, and "-kept" may follow the stem.
+    const std::string rest = file.substr(stem.size(), file.size() - stem.size() - std::string(replayExtension).size());
+    const bool numbered =
+        rest.size() > 1 && rest[0] == '-' &&
+        rest.find_first_not_of("0123456789", 1) == (rest.ends_with("-kept") ? rest.size() - 5 : std::string::npos);
+    if (!rest.empty() && rest != "-kept" && !numbered) continue;
+    std::error_code timeError;
+    found.emplace_back(fs::last_write_time(it->path(), timeError), it->path());
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<fs::path> paths;
+  for (auto& [time, path] : found) paths.push_back(std::move(path));
+  return paths;
 }
 
 void pruneReplays(const fs::path& folder, int keep) {

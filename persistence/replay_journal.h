@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 #include "persistence/replay_file.h"
@@ -52,6 +53,12 @@ void pruneReplays(const std::filesystem::path& folder, int keep);
 // Renames a replay so that pruning passes it by. Returns its new path; the
 // same path when already marked; empty on failure.
 std::filesystem::path markReplayKept(const std::filesystem::path& replay);
+
+// The finished runs' replays filed on `day` for this seed and mode, marked
+// ones included and incomplete ones left out, oldest first (by the time they
+// were filed, then by name, so "-2" follows the first of a day).
+std::vector<std::filesystem::path> replaysFiled(const std::filesystem::path& folder, const std::string& day,
+                                                uint32_t seed, int mode);
 
 enum class JournalCheck {
   Absent,     // no journal

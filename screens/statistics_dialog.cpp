@@ -38,6 +38,7 @@ constexpr float handsNameX = 168, handsBarX = 318, handsBarWidth = 250, handsBar
 constexpr float chartCaptionY = 140, chartLineY = 164;
 constexpr Rectangle chartArea{676, 192, 436, 196};
 constexpr float chartLabelSize = 14;
+constexpr Rectangle watchButton{972, 131, 140, 28};
 
 // Recent runs, newest first, a page at a time.
 constexpr float listCaptionY = 418, listHeadY = 442, listFirstRowY = 464, listRowPitch = 28, listRowHeight = 26;
@@ -93,6 +94,7 @@ void App::openStatistics() {
   history.openedFrom = from;
   history.page = 0;
   history.chosen = -1;
+  history.shownReplayOf = -2;
   // Back to the set-up with the choices the player had made there.
   setupMode = mode;
   setupStarter = starter;
@@ -159,6 +161,15 @@ void App::drawStatisticsDialog() {
                           std::to_string(r.seed) + " / " + resultText(r),
                       {listX, chartLineY, listWidth, smallSize + 4}, smallSize, theme::ink, false);
     drawRunChart(ui, chartArea, r.blinds, chartLabelSize);
+    if (history.shownReplayOf != shown) {
+      history.shownReplayOf = shown;
+      history.shownReplay = replayOfRecord(shown);
+    }
+    if (!history.shownReplay.empty() && !watching() &&
+        ui.button(watchButton, "Watch replay", theme::line, false, true)) {
+      watchReplay(history.shownReplay);
+      return;
+    }
   }
 
   // Recent runs, newest first.

@@ -176,6 +176,30 @@ TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
   EXPECT_TRUE(app->act({ActionKind::Play})) << "the player's own run goes on";
 }
 
+// A finished run listed in the Statistics dialog offers its replay, paired by
+// day, seed and mode; a run whose replay was removed offers none.
+TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
+  playThroughApp(Classic, Balanced);
+  app->setupMode = Classic;
+  app->startConfiguredRun();
+  app->waitForSaves();
+  ASSERT_FALSE(app->history.records.empty());
+  const int last = static_cast<int>(app->history.records.size()) - 1;
+  const fs::path replay = app->replayOfRecord(last);
+  ASSERT_FALSE(replay.empty());
+
+  app->openStatistics();
+  runFrame(*app, {-10, -10}, false);
+  ASSERT_TRUE(live(*app, "Watch replay"));
+  click(*app, "Watch replay");
+  ASSERT_TRUE(app->watching());
+  EXPECT_EQ(app->replays.watch.replay.start.seed, app->history.records[static_cast<size_t>(last)].seed);
+  app->stopWatching();
+
+  fs::remove(replay);
+  EXPECT_TRUE(app->replayOfRecord(last).empty());
+}
+
 // A file that is not a playable replay changes nothing and says why.
 TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   struct Case {

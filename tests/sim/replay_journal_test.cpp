@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -232,6 +233,31 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   const fs::path again = archiveJournal(journal, "2026-12-16");
   EXPECT_NE(again, filed);
   EXPECT_TRUE(fs::exists(filed));
+}
+
+// The Statistics dialog finds a finished run's replay by its day, seed and
+// mode: the runs of one day and seed pair with their replays in filing order.
+TEST_F(ReplayFolder, ReplaysOfOneDaySeedAndModeComeInFilingOrder) {
+  const std::string text = "LUMORA_REPLAY 1\nseed 7\nmode 0\nstarter 0\n";
+  const auto now = fs::file_time_type::clock::now();
+  auto write = [&](const std::string& name, int minutesAgo) {
+    ASSERT_TRUE(replaceFile(folder / name, text));
+    fs::last_write_time(folder / name, now - std::chrono::minutes(minutesAgo));
+  };
+  write("2026-12-16-7-classic-2.lumorareplay", 30);
+  write("2026-12-16-7-classic.lumorareplay", 50);
+  write("2026-12-16-7-classic-3-kept.lumorareplay", 10);
+  // Not this run's: incomplete, another seed sharing the digits, another mode, another day.
+  write("2026-12-16-7-classic-incomplete.lumorareplay", 5);
+  write("2026-12-16-77-classic.lumorareplay", 5);
+  write("2026-12-16-7-echo.lumorareplay", 5);
+  write("2026-12-15-7-classic.lumorareplay", 5);
+  const std::vector<fs::path> filed = replaysFiled(folder, "2026-12-16", 7, Classic);
+  ASSERT_EQ(filed.size(), 3u);
+  EXPECT_EQ(filed[0].filename(), "2026-12-16-7-classic.lumorareplay");
+  EXPECT_EQ(filed[1].filename(), "2026-12-16-7-classic-2.lumorareplay");
+  EXPECT_EQ(filed[2].filename(), "2026-12-16-7-classic-3-kept.lumorareplay");
+  EXPECT_TRUE(replaysFiled(folder, "2026-12-17", 7, Classic).empty());
 }
 
 // The runner reads a replay file's own header; the same actions as a bare

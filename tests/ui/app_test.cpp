@@ -456,8 +456,8 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
 TEST(AppKeyboard, TheHelpNamesEveryKey) {
   std::string help;
   for (const char* line : keyHelpLines) help += std::string(line) + "   ";
-  for (const char* key : {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "Arrows",
-                          "Space ", "O ", "M ", "Esc ", "F11 "})
+  for (const char* key : {"1-8 ", "Enter ", "Backspace ", "Right-click ", "R/S ", "H ", "Tab ", "Arrows", "Space ",
+                          "O ", "M ", "Esc ", "F11 "})
     EXPECT_NE(help.find(key), std::string::npos) << key;
 }
 

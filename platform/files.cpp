@@ -7,7 +7,9 @@
 #include <cstdint>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <fcntl.h>
@@ -37,11 +39,10 @@ std::error_code lastError() {
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
-// Writes the whole text and pushes it to the disk when `durable` is set.
-std::error_code writeWhole(const fs::path& file, std::string_view text, bool durable) {
-  const std::string bytes = platformText(text);
-  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE) return lastError();
+// Writes every byte through the handle, in pieces WriteFile takes, pushes
+// them to the disk when `durable` is set, and closes the handle; the first
+// error is the one returned.
+std::error_code writeAndClose(HANDLE h, const std::string& bytes, bool durable) {
   std::error_code error;
   size_t done = 0;
   while (!error && done < bytes.size()) {
@@ -58,6 +59,13 @@ std::error_code writeWhole(const fs::path& file, std::string_view text, bool dur
   return error;
 }
 
+// Writes the whole text and pushes it to the disk when `durable` is set.
+std::error_code writeWhole(const fs::path& file, std::string_view text, bool durable) {
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return lastError();
+  return writeAndClose(h, platformText(text), durable);
+}
+
 std::error_code renameOver(const fs::path& from, const fs::path& to) {
   if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
   return lastError();
@@ -66,24 +74,10 @@ std::error_code renameOver(const fs::path& from, const fs::path& to) {
 void syncFolder(const fs::path&) {}  // MOVEFILE_WRITE_THROUGH already waits for the rename
 
 std::error_code appendWhole(const fs::path& file, std::string_view text) {
-  const std::string bytes = platformText(text);
   HANDLE h = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
   if (h == INVALID_HANDLE_VALUE) return lastError();
-  std::error_code error;
-  size_t done = 0;
-  while (!error && done < bytes.size()) {
-    DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
-    DWORD written = 0;
-    if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr))
-      error = lastError();
-    else if (written == 0)
-      error = std::make_error_code(std::errc::io_error);
-    done += written;
-  }
-  if (!error && !FlushFileBuffers(h)) error = lastError();
-  if (!CloseHandle(h) && !error) error = lastError();
-  return error;
+  return writeAndClose(h, platformText(text), true);
 }
 
 #else

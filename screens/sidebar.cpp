@@ -126,7 +126,7 @@ void App::drawRelicRow() {
       // The arrows are the slot's controls, enabled or not: a click on one
       // never falls through to open the relic.
       const bool onArrow = CheckCollisionPointRec(ui.mouse, left) || CheckCollisionPointRec(ui.mouse, right);
-      if (ui.isHovered(slot))
+      if (ui.isHovered(slot) || ui.focusedOn(slot))
         ui.showTooltip(
             std::string(relics[static_cast<size_t>(relic)].description) + " / Move slots to change scoring order.",
             slot);

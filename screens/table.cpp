@@ -188,7 +188,7 @@ void App::drawTable() {
     const int id = game.hand[static_cast<size_t>(k)];
     const Card& card = game.cards[static_cast<size_t>(id)];
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
-    const bool hovered = ui.isHovered(rect);
+    const bool hovered = ui.isHovered(rect) || ui.focusedOn(rect);
     if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
     if (flatCards)
       ui.drawCard(card, rect, contains(game.selected, id), !scoresUnderBoss(game.boss(), card.suit), false);

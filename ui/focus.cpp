@@ -46,6 +46,10 @@ bool Ui::isFocused(Rectangle rect, std::string_view label) const {
   return f.set && label == f.label && distance(centreOf(rect), centreOf(f.rect)) <= sameControlReach(f.rect);
 }
 
+bool Ui::focusedOn(Rectangle rect) const {
+  return focus.shown && focus.current.set && CheckCollisionPointRec(centreOf(focus.current.rect), rect);
+}
+
 void Ui::fillFocusSpots() {
   focusSpots_.clear();
   for (const ControlRecord& c : controls_) focusSpots_.push_back({c.rect, c.live});

@@ -47,6 +47,9 @@ class Ui {
   void finishFrame();
   void drawBox(Rectangle rect, Color fill, Color outline, float roundness);
   bool isHovered(Rectangle rect) const;
+  // Whether the focus ring shows on a control inside `rect`: a keyboard or pad
+  // player's way of pointing, so tips and hover looks follow it too.
+  bool focusedOn(Rectangle rect) const;
   // The tip of the area `rect`; the panel is placed so it never covers `rect`.
   void showTooltip(std::string_view text, Rectangle rect);
   // `label` names the area in this frame's record of controls.

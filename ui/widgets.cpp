@@ -60,7 +60,7 @@ bool Ui::isHovered(Rectangle rect) const {
 }
 
 void Ui::showTooltip(std::string_view text, Rectangle rect) {
-  if (!isHovered(rect)) return;
+  if (!isHovered(rect) && !focusedOn(rect)) return;
   tooltip.assign(text);
   tooltipAnchor = rect;
 }

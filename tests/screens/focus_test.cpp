@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "screen_driver.h"
+#include "screens/screen_rules.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -108,6 +109,22 @@ TEST(Focus, ArrowsAndTabWalkTheTableAndSpacePressesAsAClickWould) {
   EXPECT_EQ(focused(*app), "Play hand");
   press(*app, enter);  // with the ring showing Enter presses the focused button
   EXPECT_GT(app->game.roundScore, 0);
+}
+
+// What a pointer would show, the ring shows too: a card's tip, a relic's.
+TEST(Focus, TheFocusedControlShowsItsTip) {
+  auto app = tableApp();
+  press(*app, right);
+  ASSERT_EQ(focused(*app), "Card 1");
+  runFrame(*app, restingPointer, false);
+  EXPECT_EQ(app->ui.tooltip, cardTooltip(app->game.cards[static_cast<size_t>(app->game.hand[0])]));
+  for (int i = 0; i < 3 && focused(*app) != "Chrome Smile"; ++i) press(*app, [](KeyPresses& k) { k.up = true; });
+  ASSERT_EQ(focused(*app), "Chrome Smile");
+  runFrame(*app, restingPointer, false);
+  EXPECT_NE(app->ui.tooltip.find("Move slots to change scoring order."), std::string::npos) << app->ui.tooltip;
+  // The pointer moved: the ring and its tip go.
+  runFrame(*app, Vector2{5, 5}, false);
+  EXPECT_TRUE(app->ui.tooltip.empty()) << app->ui.tooltip;
 }
 
 TEST(Focus, EnterPlaysAsBeforeOnceTheRingIsHidden) {

@@ -512,7 +512,9 @@ TEST(AppBanner, OnlyRefusalsAndNewSentencesRestartIt) {
     app.updateAnimations(5.0f);  // the last banner has run out
     step.act(app);
     EXPECT_EQ(app.messageTimer > 0.0f, step.bannerShown);
-    if (step.bannerShown && step.sentence != nullptr) EXPECT_EQ(app.bannerText(), step.sentence);
+    if (step.bannerShown && step.sentence != nullptr) {
+      EXPECT_EQ(app.bannerText(), step.sentence);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "core/hands.h"
 #include "core/modes.h"
 #include "core/text.h"
+#include "persistence/replay_journal.h"
 #include "screens/dialog_frame.h"
 #include "screens/run_chart.h"
 #include "ui/theme.h"
@@ -39,6 +40,8 @@ constexpr float chartCaptionY = 140, chartLineY = 164;
 constexpr Rectangle chartArea{676, 192, 436, 196};
 constexpr float chartLabelSize = 14;
 constexpr Rectangle watchButton{972, 131, 140, 28};
+// Kept replays are passed by when old ones are cleared away.
+constexpr Rectangle keepButton{822, 131, 140, 28};
 
 // Recent runs, newest first, a page at a time.
 constexpr float listCaptionY = 418, listHeadY = 442, listFirstRowY = 464, listRowPitch = 28, listRowHeight = 26;
@@ -165,10 +168,16 @@ void App::drawStatisticsDialog() {
       history.shownReplayOf = shown;
       history.shownReplay = replayOfRecord(shown);
     }
-    if (!history.shownReplay.empty() && !watching() &&
-        ui.button(watchButton, "Watch replay", theme::line, false, true)) {
-      watchReplay(history.shownReplay);
-      return;
+    if (!history.shownReplay.empty() && !watching()) {
+      const bool kept = history.shownReplay.filename().string().ends_with(keptReplaySuffix);
+      if (ui.button(keepButton, "Keep replay", theme::line, false, !kept, "This replay is kept.")) {
+        const std::filesystem::path marked = markReplayKept(history.shownReplay);
+        if (!marked.empty()) history.shownReplay = marked;
+      }
+      if (ui.button(watchButton, "Watch replay", theme::line, false, true)) {
+        watchReplay(history.shownReplay);
+        return;
+      }
     }
   }
 

@@ -190,13 +190,20 @@ TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
 
   app->openStatistics();
   runFrame(*app, {-10, -10}, false);
+  // Marked to keep, it is renamed so that clearing old replays passes it by.
+  click(*app, "Keep replay");
+  runFrame(*app, {-10, -10}, false);
+  EXPECT_FALSE(live(*app, "Keep replay"));
+  EXPECT_FALSE(fs::exists(replay));
+  const fs::path kept = app->replayOfRecord(last);
+  EXPECT_TRUE(kept.filename().string().ends_with(keptReplaySuffix)) << kept;
   ASSERT_TRUE(live(*app, "Watch replay"));
   click(*app, "Watch replay");
   ASSERT_TRUE(app->watching());
   EXPECT_EQ(app->replays.watch.replay.start.seed, app->history.records[static_cast<size_t>(last)].seed);
   app->stopWatching();
 
-  fs::remove(replay);
+  fs::remove(kept);
   EXPECT_TRUE(app->replayOfRecord(last).empty());
 }
 

@@ -60,15 +60,7 @@ void inShopWithDraft(App& app) {
   app.holdTable(0.0f);
 }
 
-class Dialogs : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app = std::make_unique<App>(true);
-    app->ui.loadFonts();
-  }
-  void TearDown() override { app->ui.unloadFonts(); }
-  std::unique_ptr<App> app;
-};
+using Dialogs = PreviewAppTest;
 
 }  // namespace
 

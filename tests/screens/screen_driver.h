@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,17 @@ class ScreenWindow : public ::testing::Environment {
  public:
   void SetUp() override { openScreenWindow(); }
   void TearDown() override { closeScreenWindow(); }
+};
+
+// A fresh preview App with its fonts, for tests of one screen or dialog.
+class PreviewAppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app = std::make_unique<App>(true);
+    app->ui.loadFonts();
+  }
+  void TearDown() override { app->ui.unloadFonts(); }
+  std::unique_ptr<App> app;
 };
 
 // One frame: animations advanced by `dt`, then the screen drawn with the

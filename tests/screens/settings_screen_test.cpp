@@ -62,15 +62,7 @@ int differences(const PlayerSettings& x, const PlayerSettings& y) {
          (x.highContrast != y.highContrast);
 }
 
-class SettingsScreen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app = std::make_unique<App>(true);
-    app->ui.loadFonts();
-  }
-  void TearDown() override { app->ui.unloadFonts(); }
-  std::unique_ptr<App> app;
-};
+using SettingsScreen = PreviewAppTest;
 
 }  // namespace
 

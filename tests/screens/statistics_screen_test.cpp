@@ -16,16 +16,7 @@ namespace {
 
 const auto* const statisticsWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
-class StatisticsScreen : public ::testing::Test {
- protected:
-  void SetUp() override {
-    app = std::make_unique<App>(true);
-    app->ui.loadFonts();
-  }
-  void TearDown() override { app->ui.unloadFonts(); }
-
-  std::unique_ptr<App> app;
-};
+using StatisticsScreen = PreviewAppTest;
 
 }  // namespace
 

@@ -44,6 +44,26 @@ press() {
 }
 
 # Everything in the folder with its size, time and checksum.
+# Escape, then a click at canvas (X, Y) in window WID, sent again until the
+# command after them succeeds (waiting 2 s each time): a key or click sent
+# before the window takes input is lost.
+escape_and_click_until() {
+  local wid=$1 x=$2 y=$3
+  shift 3
+  for _ in $(seq 1 6); do
+    press "$wid" Escape
+    sleep 0.5
+    xdotool mousemove --window "$wid" "$x" "$y"
+    sleep 0.3
+    xdotool click 1
+    for _ in $(seq 1 20); do
+      "$@" && return 0
+      sleep 0.1
+    done
+  done
+  return 1
+}
+
 folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; md5sum "$folder"/* 2>/dev/null | sort; }
 
 wait_for_exit() {
@@ -60,20 +80,9 @@ start_copy
 first=$pid
 first_wid=$wid
 lock_is_held || { echo "the first copy does not hold the lock" >&2; exit 1; }
-# A key or click sent before the window takes input is lost, so the pair is
-# sent again until the save appears: Escape closes the set-up (or a menu a
-# lost click left open), and the click selects the first card.
-for _ in $(seq 1 6); do
-  press "$first_wid" Escape
-  sleep 0.5
-  xdotool mousemove --window "$first_wid" 362 645
-  sleep 0.3
-  xdotool click 1
-  for _ in $(seq 1 20); do
-    [ -f "$folder/run-v2.save" ] && break 2
-    sleep 0.1
-  done
-done
+# Escape closes the set-up (or a menu a lost click left open), and the click
+# selects the first card.
+escape_and_click_until "$first_wid" 362 645 test -f "$folder/run-v2.save" || true
 [ -f "$folder/run-v2.save" ] || { echo "the first copy did not save" >&2; exit 1; }
 sleep 0.5
 before=$(folder_state)
@@ -88,18 +97,9 @@ wait_for_exit "$second" "the refused copy, on Escape,"
 lock_is_held || { echo "the first copy lost its lock" >&2; exit 1; }
 
 # The first copy quits from its menu (Escape, then Save & quit at canvas 640,
-# 590), asked again while a lost key or click leaves it running.
-for _ in $(seq 1 6); do
-  press "$first_wid" Escape
-  sleep 0.5
-  xdotool mousemove --window "$first_wid" 640 590
-  sleep 0.3
-  xdotool click 1
-  for _ in $(seq 1 20); do
-    kill -0 "$first" 2>/dev/null || break 2
-    sleep 0.1
-  done
-done
+# 590).
+first_gone() { ! kill -0 "$first" 2>/dev/null; }
+escape_and_click_until "$first_wid" 640 590 first_gone || true
 wait_for_exit "$first" "the first copy, from its menu,"
 lock_is_held && { echo "the lock outlived the copy that quit" >&2; exit 1; }
 

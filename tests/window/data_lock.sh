@@ -2,17 +2,20 @@
 # Two copies of the real game on one data folder: the second is refused and
 # writes nothing there, and quits on Escape; the lock goes with the first
 # copy, whether it quits from its menu or is killed, and the next copy takes
-# it. The lock is watched from outside with flock(1). Needs a display (Xvfb)
-# and xdotool.
+# it. The lock is watched from outside with flock(1). Needs Xvfb (it runs on
+# an X server of its own) and xdotool.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
 pids=()
 cleanup() {
   for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+  stop_own_display
   rm -rf "$data"
 }
 trap cleanup EXIT
+source "$(dirname "$0")/own_display.bash"
+start_own_display
 
 folder="$data/LumoraPoker"
 lock="$folder/.lock"
@@ -43,7 +46,6 @@ press() {
   xdotool key --window "$1" "$2"
 }
 
-# Everything in the folder with its size, time and checksum.
 # Escape, then a click at canvas (X, Y) in window WID, sent again until the
 # command after them succeeds (waiting 2 s each time): a key or click sent
 # before the window takes input is lost.
@@ -64,6 +66,7 @@ escape_and_click_until() {
   return 1
 }
 
+# Everything in the folder with its size, time and checksum.
 folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; md5sum "$folder"/* 2>/dev/null | sort; }
 
 wait_for_exit() {

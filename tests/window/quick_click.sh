@@ -2,22 +2,24 @@
 # Clicks the real game the way a window system delivers them: a tap whose
 # press and release arrive together (as a touchpad sends them) and a click
 # held for 0.3 s must both select a card. Reads the run save, which every
-# selection writes. Needs a display (Xvfb) and xdotool.
+# selection writes. Needs Xvfb and xdotool; runs on an X server of its own.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
 pid=
 cleanup() {
   [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  stop_own_display
   rm -rf "$data"
 }
 trap cleanup EXIT
+source "$(dirname "$0")/own_display.bash"
+start_own_display
 
 LOCALAPPDATA="$data" HOME="$data/home" "$game" >/dev/null 2>&1 &
 pid=$!
 wid=
 for _ in $(seq 1 100); do
-  # By process: other tests may have windows of the same title on this display.
   # --all: without it xdotool takes a window matching either condition.
   wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break

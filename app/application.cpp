@@ -89,7 +89,7 @@ int runApplication(int argc, char** argv) {
 
     // Draw the canvas if its picture can have changed, then letterbox it
     // into the window.
-    const bool drewCanvas = drawFrame(*app, canvas, box, mouseEvent);
+    const bool drewCanvas = drawFrame(*app, canvas, box, mouseEvent) != CanvasPass::Keep;
     if (reportStart && !somethingShown) reportStartMark("first-frame");
     somethingShown = true;
     if (reportStart && drewCanvas) {

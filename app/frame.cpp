@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "persistence/daily_seed.h"
 #include "platform/clock.h"
+#include "ui/pointer_damage.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -31,10 +32,17 @@ void forgetPicture(KeptCanvas& canvas) {
   canvas.holdsPicture = false;
 }
 
+std::optional<Rectangle> pointerDamageSinceKept(const App& app, const KeptCanvas& canvas) {
+  return pointerDamage(canvas.askedAreas, canvas.pointer, app.ui.mouse, canvas.tip);
+}
+
 FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today) {
   FrameFacts facts;
   facts.nothingKept = !canvas.holdsPicture;
   facts.pointerMoved = app.ui.mouse.x != canvas.pointer.x || app.ui.mouse.y != canvas.pointer.y;
+  facts.pointerChangesPicture = facts.pointerMoved && pointerDamageSinceKept(app, canvas).has_value();
+  facts.buttonHeld = app.ui.mouseHeld;
+  facts.ringShown = canvas.ringShown;
   facts.clicked = app.ui.clicked;
   facts.mouseEvent = mouseEvent;
   facts.appChanged = app.changeCount != canvas.appChanges;
@@ -44,31 +52,40 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent,
   return facts;
 }
 
-bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw) {
+CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw) {
   const int64_t today = utcDayNumber(secondsSinceEpoch());
   const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today);
   canvas.previousHadReason = frameHasReason(facts);
-  const bool draw = redraw || canvasNeedsDrawing(facts);
-  if (draw) {
+  const CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
+  if (pass != CanvasPass::Keep) {
+    const std::optional<Rectangle> part = pass == CanvasPass::Part ? pointerDamageSinceKept(app, canvas) : std::nullopt;
     // What the picture is drawn from, taken before the pass: a click acts
     // while the screens draw, and that change must show in the next frame.
     canvas.pointer = app.ui.mouse;
     canvas.appChanges = app.changeCount;
     canvas.day = today;
-    drawCanvas(app, canvas.target);
+    drawCanvas(app, canvas.target, part);
+    // A part pass runs every screen's code too, so its record is whole.
+    const std::span<const Rectangle> asked = app.ui.askedAreas();
+    canvas.askedAreas.assign(asked.begin(), asked.end());
+    canvas.tip = app.ui.tipDrawn();
+    canvas.ringShown = app.ui.focus.shown;
     canvas.holdsPicture = true;
     ++canvas.passes;
+    if (part) ++canvas.partPasses;
   }
   presentCanvas(canvas.target, box);
-  return draw;
+  return pass;
 }
 
-void drawCanvas(App& app, const RenderTexture2D& canvas) {
+void drawCanvas(App& app, const RenderTexture2D& canvas, std::optional<Rectangle> part) {
   app.ui.prepareScene3D(app.game, app.cardLifts(), app.shopShown(), app.tableTakesInput());
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
   BeginTextureMode(canvas);
+  app.ui.clipFrame(part);
   app.render();
+  app.ui.clipFrame(std::nullopt);
   EndTextureMode();
 }
 

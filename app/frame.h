@@ -1,9 +1,12 @@
 // One frame's drawing, shared by the game's loop and the frame bench: the
-// canvas pass when the picture can have changed, then the canvas letterboxed
-// into the window. A quiet frame only presents the canvas it kept.
+// canvas pass when the picture can have changed (only the part a move of the
+// pointer changed, when that is all), then the canvas letterboxed into the
+// window. A quiet frame only presents the canvas it kept.
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "app/frame_facts.h"
 #include "app/launch_options.h"
@@ -26,8 +29,14 @@ struct KeptCanvas {
   // The UTC day (utcDayNumber) the picture was drawn on.
   int64_t day = 0;
   bool previousHadReason = false;
-  // Canvas passes drawn since loading.
+  // What a move of the pointer can change in the picture: the areas its pass
+  // asked about, the tip it drew, and whether it showed the focus ring.
+  std::vector<Rectangle> askedAreas;
+  std::optional<Rectangle> tip;
+  bool ringShown = false;
+  // Canvas passes drawn since loading, and how many of them drew only a part.
   int passes = 0;
+  int partPasses = 0;
 };
 
 KeptCanvas loadKeptCanvas();
@@ -39,13 +48,16 @@ void forgetPicture(KeptCanvas& canvas);
 // button went down or up, or the wheel turned; `today`: the UTC day now.
 FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today);
 
-// The frame after the update: the canvas pass when the facts call for it (or
-// `redraw` forces it), then presenting. Returns whether the pass ran.
-bool drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw = false);
+// Where the pointer's move since the kept picture changes it, if anywhere.
+std::optional<Rectangle> pointerDamageSinceKept(const App& app, const KeptCanvas& canvas);
+
+// The frame after the update: the canvas pass the facts call for (or the
+// whole one, when `redraw` forces it), then presenting. Returns the pass.
+CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw = false);
 
 // Refreshes the cached pictures whose inputs changed, then renders the App
-// into the canvas.
-void drawCanvas(App& app, const RenderTexture2D& canvas);
+// into the canvas; only inside `part`, when given (the tip drawn whole).
+void drawCanvas(App& app, const RenderTexture2D& canvas, std::optional<Rectangle> part = std::nullopt);
 
 // Clears the window and draws the canvas into it, scaled and centred.
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box);

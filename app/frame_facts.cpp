@@ -3,12 +3,15 @@
 namespace lumora {
 
 bool frameHasReason(const FrameFacts& facts) {
-  return facts.nothingKept || facts.pointerMoved || facts.clicked || facts.mouseEvent || facts.appChanged ||
-         facts.animating || facts.dayChanged;
+  const bool pointerMovesEverything = facts.pointerMoved && (facts.buttonHeld || facts.ringShown);
+  return facts.nothingKept || facts.clicked || facts.mouseEvent || facts.appChanged || facts.animating ||
+         facts.dayChanged || pointerMovesEverything;
 }
 
-bool canvasNeedsDrawing(const FrameFacts& facts) {
-  return frameHasReason(facts) || facts.previousHadReason;
+CanvasPass canvasPass(const FrameFacts& facts) {
+  if (frameHasReason(facts) || facts.previousHadReason) return CanvasPass::Whole;
+  if (facts.pointerMoved && facts.pointerChangesPicture) return CanvasPass::Part;
+  return CanvasPass::Keep;
 }
 
 }  // namespace lumora

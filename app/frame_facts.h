@@ -1,6 +1,7 @@
 // Whether a frame's picture can differ from the canvas kept from the last
-// canvas pass: a record of the frame's facts and the one rule over them.
-// Kept apart from the drawing so the rule can be tested without a window.
+// canvas pass, and how much of it: a record of the frame's facts and the one
+// rule over them. Kept apart from the drawing so the rule can be tested
+// without a window.
 #pragma once
 
 namespace lumora {
@@ -10,6 +11,13 @@ struct FrameFacts {
   bool nothingKept = false;
   // The pointer, in canvas units, is not where it was for the kept picture.
   bool pointerMoved = false;
+  // The move changes the picture: an area the kept pass asked about now
+  // answers otherwise, or a tip drawn with it follows the pointer.
+  bool pointerChangesPicture = false;
+  // A mouse button is down: a held slider follows the pointer anywhere.
+  bool buttonHeld = false;
+  // The kept picture shows the focus ring, which a move of the pointer hides.
+  bool ringShown = false;
   // The widgets' click this frame: a press, a latched press or the self-check's.
   bool clicked = false;
   // A mouse button went down or up, or the wheel turned.
@@ -22,18 +30,22 @@ struct FrameFacts {
   // The UTC date is not the one of the kept picture: the daily seed line
   // names it, and an idle screen may stand past midnight.
   bool dayChanged = false;
-  // The frame before had a reason of its own to draw. Its pass may have
-  // changed what is shown (clicks act while the screens draw), and a timer
-  // that ran out in this frame's update leaves nothing moving: one more pass
-  // shows where things came to rest.
+  // The frame before had a reason of its own to draw the whole canvas. Its
+  // pass may have changed what is shown (clicks act while the screens draw),
+  // and a timer that ran out in this frame's update leaves nothing moving:
+  // one more pass shows where things came to rest.
   bool previousHadReason = false;
 };
 
-// Whether the frame has a reason of its own to draw, leaving aside the one
-// settling pass after a frame that had one.
+// What the frame draws: nothing (the kept canvas is presented as it is), the
+// part a move of the pointer changed, or the whole canvas.
+enum class CanvasPass { Keep, Part, Whole };
+
+// Whether the frame has a reason of its own to draw the whole canvas,
+// leaving aside the one settling pass after a frame that had one.
 bool frameHasReason(const FrameFacts& facts);
 
-// Whether the canvas must be drawn afresh; when not, the kept one is exact.
-bool canvasNeedsDrawing(const FrameFacts& facts);
+// How much of the canvas must be drawn afresh; what is not drawn is exact.
+CanvasPass canvasPass(const FrameFacts& facts);
 
 }  // namespace lumora

@@ -382,11 +382,10 @@ void Ui::drawScene3D() {
   EndBlendMode();
   const Rectangle& mixed = scene3D->seeThrough;
   if (mixed.width <= 0.0f) return;
-  BeginScissorMode(static_cast<int>(mixed.x), static_cast<int>(mixed.y), static_cast<int>(mixed.width),
-                   static_cast<int>(mixed.height));
+  beginClip(mixed);
   ground();
   paste();
-  EndScissorMode();
+  endClip();
 }
 
 void Ui::drawHand3D() {

@@ -119,6 +119,7 @@ void Ui::drawTooltip() {
   const TextMeasure measure{measureWithFont, &bodyFont};
   const TooltipText text = layoutTooltipText(measure, tooltip, wrapBuffer_);
   const Rectangle panel = tooltipPanel(mouse, tooltipAnchor, text.size);
+  tipDrawn_ = panel;
   drawBox(panel, tooltipFill, theme::line, 0.08f);
   for (int i = 0; i < text.wrapped.lineCount; ++i) {
     const Vector2 at{panel.x + tooltipPadX, panel.y + tooltipPadY + i * (text.wrapped.size + wrappedLineGap)};

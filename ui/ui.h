@@ -61,6 +61,19 @@ class Ui {
   // the control's label in the record, so it is found like any other.
   bool iconButton(Rectangle rect, std::string_view name, Color color, bool primary = true, bool enabled = true);
 
+  // The areas this frame asked whether the pointer is over (while widgets
+  // react), and the tip's panel if one was drawn: what a later move of the
+  // pointer alone can change in this frame's picture (ui/pointer_damage.h).
+  std::span<const Rectangle> askedAreas() const { return askedAreas_; }
+  std::optional<Rectangle> tipDrawn() const { return tipDrawn_; }
+
+  // Clipping. A frame drawn over a kept picture is clipped to what changed;
+  // clips asked inside it never reach past that, and the tip, drawn last, is
+  // never clipped. Call inside the canvas's texture mode.
+  void clipFrame(std::optional<Rectangle> area);
+  void beginClip(Rectangle area);
+  void endClip();
+
   // The controls drawn this frame, in drawing order, kept until the next
   // beginFrame: so tests and the self-check find a control by its label
   // rather than by coordinates copied from a screen.
@@ -165,6 +178,8 @@ class Ui {
  private:
   void drawFlatSurface(bool shop);
   void drawTooltip();
+  void askedAbout(Rectangle rect) const;
+  void scissor(std::optional<Rectangle> area) const;
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled, std::string_view label);
   void recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick);
@@ -200,6 +215,10 @@ class Ui {
   };
   std::vector<ControlRecord> controls_;
   std::vector<FocusSpot> focusSpots_;
+  // Written by isHovered, a question, hence mutable.
+  mutable std::vector<Rectangle> askedAreas_;
+  std::optional<Rectangle> tipDrawn_;
+  std::optional<Rectangle> frameClip_;
   // The control markFocusStart named, and its screen; -1 when none.
   int focusStart_ = -1;
   bool startPending_ = false;

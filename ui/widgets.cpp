@@ -1,5 +1,7 @@
 // The frame protocol and the widgets: boxes, hover, tooltips, the click rule
 // and buttons. Widgets read only `mouse` and `clicked`, never the devices.
+#include <cmath>
+
 #include "ui/button_look.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -13,6 +15,7 @@ constexpr Color buttonShadow{3, 8, 15, 180};
 // Room for the busiest frame's controls and their labels.
 constexpr size_t controlsReserved = 128;
 constexpr size_t controlLabelsReserved = 4096;
+constexpr size_t askedAreasReserved = 256;
 
 }  // namespace
 
@@ -24,9 +27,12 @@ void Ui::beginFrame(bool interactiveFrame) {
   if (controls_.capacity() == 0) {
     controls_.reserve(controlsReserved);
     controlLabels_.reserve(controlLabelsReserved);
+    askedAreas_.reserve(askedAreasReserved);
   }
   controls_.clear();
   controlLabels_.clear();
+  askedAreas_.clear();
+  tipDrawn_.reset();
   focusStart_ = -1;
   startPending_ = false;
   focus.startScreen = startScreen_;
@@ -42,6 +48,8 @@ void Ui::clearTooltip() {
 
 void Ui::finishFrame() {
   settleFocus();
+  // The tip follows the pointer, so it is drawn whole over whatever was kept.
+  if (frameClip_) scissor(std::nullopt);
   if (!tooltip.empty()) drawTooltip();
   const int wanted = pointerWanted ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
   if (wanted != cursorShown) {
@@ -55,8 +63,47 @@ void Ui::drawBox(Rectangle rect, Color fill, Color outline, float roundness) {
   if (outline.a != 0) DrawRectangleRoundedLinesEx(rect, roundness, cornerSegments, 1, outline);
 }
 
+void Ui::askedAbout(Rectangle rect) const {
+  if (!askedAreas_.empty()) {
+    const Rectangle& last = askedAreas_.back();
+    if (last.x == rect.x && last.y == rect.y && last.width == rect.width && last.height == rect.height) return;
+  }
+  askedAreas_.push_back(rect);
+}
+
 bool Ui::isHovered(Rectangle rect) const {
-  return interactive && CheckCollisionPointRec(mouse, rect);
+  if (!interactive) return false;
+  askedAbout(rect);
+  return CheckCollisionPointRec(mouse, rect);
+}
+
+void Ui::scissor(std::optional<Rectangle> area) const {
+  if (!area) {
+    EndScissorMode();
+    return;
+  }
+  BeginScissorMode(static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(area->width),
+                   static_cast<int>(area->height));
+}
+
+void Ui::clipFrame(std::optional<Rectangle> area) {
+  frameClip_ = area;
+  scissor(area);
+}
+
+void Ui::beginClip(Rectangle area) {
+  // In whole units first, as the clip alone would be, then within the frame's.
+  area = Rectangle{std::trunc(area.x), std::trunc(area.y), std::trunc(area.width), std::trunc(area.height)};
+  if (frameClip_) {
+    // Both clips at once: their overlap, or nothing.
+    const Rectangle overlap = GetCollisionRec(area, *frameClip_);
+    area = overlap.width > 0 && overlap.height > 0 ? overlap : Rectangle{0, 0, 0, 0};
+  }
+  scissor(area);
+}
+
+void Ui::endClip() {
+  scissor(frameClip_);
 }
 
 void Ui::showTooltip(std::string_view text, Rectangle rect) {
@@ -73,7 +120,9 @@ bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
     clickTaken = true;
     return true;
   }
-  if (!interactive || !CheckCollisionPointRec(mouse, rect) || !enabled) return false;
+  if (!interactive || !enabled) return false;
+  askedAbout(rect);
+  if (!CheckCollisionPointRec(mouse, rect)) return false;
   pointerWanted = true;
   if (!clicked || clickTaken) return false;
   clickTaken = true;

@@ -78,17 +78,18 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   app.update(dt);
   if (keys) app.applyKeys(*keys);
   // A staged click comes without a device event, as the self-check's does.
-  const bool drew = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), false);
-  if (drew) {
+  const CanvasPass pass = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), false);
+  if (pass == CanvasPass::Whole) {
     ++drawn;
     return true;
   }
-  ++kept;
+  // A picture kept whole, or drawn again only where the pointer changed it.
+  ++(pass == CanvasPass::Keep ? kept : partly);
   // Only the game's own pass may act on a click.
   app.ui.clicked = false;
   drawCanvas(app, fresh);
   if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
-  return false;
+  return pass == CanvasPass::Part;
 }
 
 void KeptFrames::hold(App& app, Vector2 pointer, int count, float dt) {

@@ -89,7 +89,8 @@ void saveCanvas(const char* path);
 bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);
 
 // Frames through the game loop's own frame function, which keeps its canvas
-// while nothing can have changed. On every frame that keeps it, a fresh
+// while nothing can have changed, and draws only the part a move of the
+// pointer changed. On every frame that keeps it whole or in part, a fresh
 // canvas is drawn beside it and the pixels are compared.
 class KeptFrames {
  public:
@@ -100,7 +101,7 @@ class KeptFrames {
 
   // One frame as the game loop runs it: the pointer and click, the update
   // (the saver's outcome, the devices' keys, the animations), `keys` as if
-  // typed, then the frame function. Whether the canvas was drawn.
+  // typed, then the frame function. Whether the canvas was drawn, whole or in part.
   bool frame(App& app, Vector2 pointer, bool click, float dt = 1.0f / 60.0f,
              const std::optional<KeyPresses>& keys = std::nullopt);
   // `count` frames with the pointer held still and no click.
@@ -111,6 +112,7 @@ class KeptFrames {
   // What the frames are doing, named in `stale`.
   std::string step;
   int kept = 0;
+  int partly = 0;  // drawn again only where the pointer changed the picture
   int drawn = 0;
   // The steps whose kept pictures differed from a fresh one.
   std::vector<std::string> stale;

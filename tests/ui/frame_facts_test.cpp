@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "app/app.h"
 #include "app/frame.h"
 
@@ -14,33 +16,41 @@ namespace {
 struct FactsCase {
   const char* what;
   FrameFacts facts;
-  bool draws;
+  CanvasPass pass;
 };
 
-FrameFacts with(bool FrameFacts::*fact) {
-  FrameFacts facts;
-  facts.*fact = true;
-  return facts;
+FrameFacts with(std::initializer_list<bool FrameFacts::*> facts) {
+  FrameFacts made;
+  for (bool FrameFacts::*fact : facts) made.*fact = true;
+  return made;
 }
 
 }  // namespace
 
-TEST(FrameFacts, OnlyAQuietFrameAfterAQuietFrameKeepsItsCanvas) {
+TEST(FrameFacts, AQuietFrameKeepsItsCanvasAndAMovingPointerDrawsOnlyWhatItChanged) {
+  using F = FrameFacts;
   const FactsCase cases[] = {
-      {"nothing happened", FrameFacts{}, false},
-      {"nothing kept yet", with(&FrameFacts::nothingKept), true},
-      {"pointer moved", with(&FrameFacts::pointerMoved), true},
-      {"clicked", with(&FrameFacts::clicked), true},
-      {"button or wheel", with(&FrameFacts::mouseEvent), true},
-      {"the App changed", with(&FrameFacts::appChanged), true},
-      {"something moves", with(&FrameFacts::animating), true},
-      {"the UTC date changed", with(&FrameFacts::dayChanged), true},
-      {"settling after a frame with a reason", with(&FrameFacts::previousHadReason), true},
+      {"nothing happened", F{}, CanvasPass::Keep},
+      {"nothing kept yet", with({&F::nothingKept}), CanvasPass::Whole},
+      {"clicked", with({&F::clicked}), CanvasPass::Whole},
+      {"button or wheel", with({&F::mouseEvent}), CanvasPass::Whole},
+      {"the App changed", with({&F::appChanged}), CanvasPass::Whole},
+      {"something moves", with({&F::animating}), CanvasPass::Whole},
+      {"the UTC date changed", with({&F::dayChanged}), CanvasPass::Whole},
+      {"settling after a frame with a reason", with({&F::previousHadReason}), CanvasPass::Whole},
+      {"pointer moved within what it points at", with({&F::pointerMoved}), CanvasPass::Keep},
+      {"pointer moved onto or off an area", with({&F::pointerMoved, &F::pointerChangesPicture}), CanvasPass::Part},
+      {"pointer moved with a button held", with({&F::pointerMoved, &F::buttonHeld}), CanvasPass::Whole},
+      {"pointer moved with the ring shown", with({&F::pointerMoved, &F::ringShown}), CanvasPass::Whole},
+      {"a held button, the pointer still", with({&F::buttonHeld, &F::ringShown}), CanvasPass::Keep},
+      {"pointer moved while the App changed", with({&F::pointerMoved, &F::pointerChangesPicture, &F::appChanged}),
+       CanvasPass::Whole},
   };
   for (const FactsCase& c : cases) {
-    EXPECT_EQ(canvasNeedsDrawing(c.facts), c.draws) << c.what;
-    // The settling pass is no reason of its own: one settling frame, then quiet.
-    const bool ownReason = c.draws && !c.facts.previousHadReason;
+    EXPECT_EQ(canvasPass(c.facts), c.pass) << c.what;
+    // The settling pass and a part pass are no reason of their own for a
+    // whole one: one settling frame, then quiet.
+    const bool ownReason = c.pass == CanvasPass::Whole && !c.facts.previousHadReason;
     EXPECT_EQ(frameHasReason(c.facts), ownReason) << c.what;
   }
 }
@@ -52,10 +62,10 @@ TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {
   canvas.pointer = app.ui.mouse;
   canvas.appChanges = app.changeCount;
   canvas.day = 20154;
-  EXPECT_FALSE(canvasNeedsDrawing(frameFacts(app, canvas, false, 20154)));
+  EXPECT_EQ(canvasPass(frameFacts(app, canvas, false, 20154)), CanvasPass::Keep);
   // Past midnight, the set-up screen's daily seed line names another date.
   EXPECT_TRUE(frameFacts(app, canvas, false, 20155).dayChanged);
-  EXPECT_TRUE(canvasNeedsDrawing(frameFacts(app, canvas, false, 20155)));
+  EXPECT_EQ(canvasPass(frameFacts(app, canvas, false, 20155)), CanvasPass::Whole);
 }
 
 TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {

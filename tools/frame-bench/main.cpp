@@ -1,4 +1,4 @@
-// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [--hover] [SCENE...]:
+// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [--hover] [--system-heap] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
 // table, selected, scoring, shop, deck, won), runs N frames of it uncapped through the
@@ -17,7 +17,8 @@
 // what stays comparable between runs on a busy machine. For comparing with
 // how frames used to be drawn: --msaa asks for the window's 4x multisampling,
 // --uncached draws the canvas every frame with the static table layers drawn
-// instead of pasted from their picture.
+// instead of pasted from their picture, and --system-heap leaves the C
+// library's memory thresholds as they come (platform/heap.h).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -34,6 +35,7 @@
 #include "app/frame.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
+#include "platform/heap.h"
 #include "raylib.h"
 #include "ui/hand_row.h"
 
@@ -93,7 +95,8 @@ struct Row {
   const char* table;
   Timing wall;
   Timing cpu;
-  int passes = 0;  // canvas passes drawn, warm-up included
+  int passes = 0;      // canvas passes drawn, warm-up included
+  int partPasses = 0;  // of them, those drawn only where the pointer changed the picture
 };
 
 // The pointer of frame `frame` while hovering: back and forth along the
@@ -115,14 +118,16 @@ Vector2 hoverPointer(const App& app, int frame) {
 constexpr const char* scoringScene = "scoring";
 
 void printRow(const Row& row, const Row& bare) {
-  std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f %7d\n", row.name.c_str(), row.table, row.wall.median,
-              row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
-              row.cpu.median / bare.cpu.median, row.passes);
+  std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f %7d %6d\n", row.name.c_str(), row.table,
+              row.wall.median, row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
+              row.cpu.median / bare.cpu.median, row.passes, row.partPasses);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the game does, unless asked to measure without it.
+  bool systemHeap = false;
   int frames = 300;
   bool small = false;
   bool msaa = false;
@@ -143,11 +148,14 @@ int main(int argc, char** argv) {
       redraw = true;
     } else if (std::strcmp(argv[i], "--hover") == 0) {
       hover = true;
+    } else if (std::strcmp(argv[i], "--system-heap") == 0) {
+      systemHeap = true;
     } else {
       scenes.emplace_back(argv[i]);
     }
   }
   if (scenes.empty()) scenes = {"table", "selected", "scoring", "shop", "deck", "won"};
+  if (!systemHeap) keepFreedMemoryForReuse();
 
   const int width = small ? 960 : 1280;
   const int height = small ? 600 : 800;
@@ -195,9 +203,10 @@ int main(int argc, char** argv) {
       }
     };
     const int passesBefore = canvas.passes;
+    const int partPassesBefore = canvas.partPasses;
     const Samples samples = timeFrames(frames, frame);
     rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.wall), summarise(samples.cpu),
-                       canvas.passes - passesBefore});
+                       canvas.passes - passesBefore, canvas.partPasses - partPassesBefore});
     app->ui.unloadFonts();
   }
 
@@ -208,10 +217,11 @@ int main(int argc, char** argv) {
                         : redraw ? ", canvas drawn every frame"
                         : hover  ? ", pointer moving along the hand"
                                  : "";
-  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s; ms per frame, ratios of medians\n", width,
-              height, msaa ? " with 4x multisampling" : "", frames, drawing);
-  std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
-              "x wall", "x cpu", "passes");
+  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s%s; ms per frame, ratios of medians\n",
+              width, height, msaa ? " with 4x multisampling" : "", frames, drawing,
+              systemHeap ? ", the C library's own heap thresholds" : "");
+  std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
+              "x wall", "x cpu", "passes", "part");
   printRow(bare, bare);
   for (const Row& row : rows) printRow(row, bare);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -15,6 +16,7 @@
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "raylib.h"
+#include "ui/canvas.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -383,6 +385,35 @@ void App::updateAnimations(float dt) {
     const float lift = cardLift[id] + (target - cardLift[id]) * k;
     cardLift[id] = std::abs(target - lift) < liftSettleDistance ? target : lift;
   }
+}
+
+void App::collectMotion(Motion& motion) const {
+  motion = Motion{};
+  // Each bit is a timer whose picture changes only as it starts or ends.
+  const bool timers[] = {resultDelay > 0.0f, quitHold > 0.0f, messageTimer > 0.0f, playFlash > 0.0f,
+                         show.running,       show.held,       !particles.empty()};
+  for (size_t i = 0; i < std::size(timers); ++i) motion.stills |= static_cast<uint32_t>(timers[i]) << i;
+  // The build library's flash fades over the set-up dialog, which no area bounds.
+  motion.unbounded = libraryMessageFlash > 0.0f;
+
+  // The confetti, all pieces in one box.
+  if (!particles.empty()) {
+    MovingArea& confettiArea = motion[MovingThing::Confetti];
+    float left = canvasWidth, top = canvasHeight, right = 0, bottom = 0;
+    for (const Particle& p : particles) {
+      left = std::min(left, p.position.x);
+      top = std::min(top, p.position.y);
+      right = std::max(right, p.position.x);
+      bottom = std::max(bottom, p.position.y);
+      confettiArea.look = mixLook(mixLook(confettiArea.look, p.position.x), p.position.y);
+    }
+    // A piece is a 4 by 8 strip turned about its middle.
+    constexpr float pieceReach = 6;
+    confettiArea.area =
+        Rectangle{left - pieceReach, top - pieceReach, right - left + 2 * pieceReach, bottom - top + 2 * pieceReach};
+  }
+  tableMotion(motion);
+  showMotion(motion);
 }
 
 float App::targetLift(int id) const {

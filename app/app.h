@@ -20,6 +20,7 @@
 #include "persistence/run_saver.h"
 #include "persistence/settings.h"
 #include "platform/data_folder.h"
+#include "ui/motion.h"
 #include "ui/ui.h"
 
 namespace lumora {
@@ -159,6 +160,13 @@ class App {
   // Whether anything of the App's own still moves from frame to frame: the
   // timers, the confetti, cards rising or settling.
   bool animating() const;
+  // Where each thing that moves is drawn now and how it looks, and the
+  // timers whose picture changes only when they run out (ui/motion.h).
+  void collectMotion(Motion& motion) const;
+  // The moving things of the table (table.cpp) and of the count
+  // (scoring_show_view.cpp), where their layouts are.
+  void tableMotion(Motion& motion) const;
+  void showMotion(Motion& motion) const;
   // Counts a change to what the screens show made outside a click.
   void noteChange() { ++changeCount; }
   void drawDialogs();

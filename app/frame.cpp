@@ -36,35 +36,75 @@ std::optional<Rectangle> pointerDamageSinceKept(const App& app, const KeptCanvas
   return pointerDamage(canvas.askedAreas, canvas.pointer, app.ui.mouse, canvas.tip);
 }
 
-FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today) {
+namespace {
+
+// What one more pass costs beyond its drawing, in square canvas units of
+// drawing (software GL, measured with the frame bench): two parts closer than
+// that are drawn as one.
+constexpr float passCostArea = 50000.0f;
+
+}  // namespace
+
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today, const Motion& now,
+                      std::vector<Rectangle>& parts) {
   FrameFacts facts;
   facts.nothingKept = !canvas.holdsPicture;
   facts.pointerMoved = app.ui.mouse.x != canvas.pointer.x || app.ui.mouse.y != canvas.pointer.y;
-  facts.pointerChangesPicture = facts.pointerMoved && pointerDamageSinceKept(app, canvas).has_value();
   facts.buttonHeld = app.ui.mouseHeld;
   facts.ringShown = canvas.ringShown;
   facts.clicked = app.ui.clicked;
   facts.mouseEvent = mouseEvent;
   facts.appChanged = app.changeCount != canvas.appChanges;
-  facts.animating = app.animating();
+  facts.stillsChanged = now.stills != canvas.motion.stills;
+  facts.motionUnbounded = now.unbounded;
   facts.dayChanged = canvas.day != today;
   facts.previousHadReason = canvas.previousHadReason;
+
+  parts.clear();
+  if (facts.pointerMoved) {
+    if (const std::optional<Rectangle> pointed = pointerDamageSinceKept(app, canvas)) {
+      facts.pointerChangesPicture = true;
+      parts.push_back(*pointed);
+    }
+  }
+  const size_t pointed = parts.size();
+  addMotionDamage(canvas.motion, now, parts);
+  facts.motionChangesPicture = parts.size() > pointed;
+  // A tip stands by its area, which may be what moved: drawn again too.
+  if (facts.motionChangesPicture && canvas.tip) parts.push_back(tipDamage(*canvas.tip));
+  mergeParts(parts, passCostArea);
   return facts;
+}
+
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today) {
+  Motion now;
+  app.collectMotion(now);
+  std::vector<Rectangle> parts;
+  return frameFacts(app, canvas, mouseEvent, today, now, parts);
 }
 
 CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw) {
   const int64_t today = utcDayNumber(secondsSinceEpoch());
-  const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today);
+  Motion now;
+  app.collectMotion(now);
+  const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today, now, canvas.parts);
   canvas.previousHadReason = frameHasReason(facts);
-  const CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
+  CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
+  // Parts that all lie off the canvas change nothing on it.
+  if (pass == CanvasPass::Part && canvas.parts.empty()) pass = CanvasPass::Keep;
   if (pass != CanvasPass::Keep) {
-    const std::optional<Rectangle> part = pass == CanvasPass::Part ? pointerDamageSinceKept(app, canvas) : std::nullopt;
     // What the picture is drawn from, taken before the pass: a click acts
     // while the screens draw, and that change must show in the next frame.
     canvas.pointer = app.ui.mouse;
     canvas.appChanges = app.changeCount;
     canvas.day = today;
-    drawCanvas(app, canvas.target, part);
+    canvas.motion = now;
+    if (pass == CanvasPass::Part) {
+      drawCanvas(app, canvas.target, canvas.parts);
+      ++canvas.partPasses;
+    } else {
+      drawCanvas(app, canvas.target);
+    }
     // A part pass runs every screen's code too, so its record is whole.
     const std::span<const Rectangle> asked = app.ui.askedAreas();
     canvas.askedAreas.assign(asked.begin(), asked.end());
@@ -72,20 +112,29 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
     canvas.ringShown = app.ui.focus.shown;
     canvas.holdsPicture = true;
     ++canvas.passes;
-    if (part) ++canvas.partPasses;
   }
   presentCanvas(canvas.target, box);
   return pass;
 }
 
-void drawCanvas(App& app, const RenderTexture2D& canvas, std::optional<Rectangle> part) {
+void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts) {
   app.ui.prepareScene3D(app.game, app.cardLifts(), app.shopShown(), app.tableTakesInput());
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
   BeginTextureMode(canvas);
-  app.ui.clipFrame(part);
-  app.render();
-  app.ui.clipFrame(std::nullopt);
+  if (parts.empty()) {
+    app.render();
+  } else {
+    // The screens once per part, each clipped to it; the tip, which follows
+    // the pointer, only with the last.
+    for (size_t i = 0; i < parts.size(); ++i) {
+      app.ui.clipFrame(parts[i]);
+      app.ui.drawsTip = i + 1 == parts.size();
+      app.render();
+    }
+    app.ui.drawsTip = true;
+    app.ui.clipFrame(std::nullopt);
+  }
   EndTextureMode();
 }
 

@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "app/frame_facts.h"
 #include "app/launch_options.h"
 #include "raylib.h"
+#include "ui/motion.h"
 
 namespace lumora {
 
@@ -34,9 +36,13 @@ struct KeptCanvas {
   std::vector<Rectangle> askedAreas;
   std::optional<Rectangle> tip;
   bool ringShown = false;
-  // Canvas passes drawn since loading, and how many of them drew only a part.
+  // What moved in the picture, where and how it looked.
+  Motion motion;
+  // Canvas passes drawn since loading, and how many of them drew only parts.
   int passes = 0;
   int partPasses = 0;
+  // The parts of this frame, reused from frame to frame.
+  std::vector<Rectangle> parts;
 };
 
 KeptCanvas loadKeptCanvas();
@@ -45,7 +51,11 @@ void unloadKeptCanvas(KeptCanvas& canvas);
 void forgetPicture(KeptCanvas& canvas);
 
 // This frame's facts about `app` against the kept picture. `mouseEvent`: a
-// button went down or up, or the wheel turned; `today`: the UTC day now.
+// button went down or up, or the wheel turned; `today`: the UTC day now;
+// `now`: the App's motion this frame. `parts` receives where a part pass
+// draws: what the pointer's move and the motion changed, joined as cheap.
+FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today, const Motion& now,
+                      std::vector<Rectangle>& parts);
 FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today);
 
 // Where the pointer's move since the kept picture changes it, if anywhere.
@@ -56,8 +66,9 @@ std::optional<Rectangle> pointerDamageSinceKept(const App& app, const KeptCanvas
 CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw = false);
 
 // Refreshes the cached pictures whose inputs changed, then renders the App
-// into the canvas; only inside `part`, when given (the tip drawn whole).
-void drawCanvas(App& app, const RenderTexture2D& canvas, std::optional<Rectangle> part = std::nullopt);
+// into the canvas: whole, or once inside each of `parts` (the tip, drawn
+// last, whole).
+void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts = {});
 
 // Clears the window and draws the canvas into it, scaled and centred.
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box);

@@ -25,8 +25,14 @@ struct FrameFacts {
   // The App's change count moved since the kept picture: keys, dialogs,
   // actions, a save's outcome, a scene prepared by code.
   bool appChanged = false;
-  // Something of the App's own is still moving (App::animating()).
-  bool animating = false;
+  // A timer whose picture changes only as it starts or ends did one of
+  // those since the kept picture (the banner, the result delay, the count).
+  bool stillsChanged = false;
+  // Something of the App's own moves that no area bounds.
+  bool motionUnbounded = false;
+  // Something of the App's own moved (the confetti, a card rising, the
+  // count): drawn again where it was and where it is (ui/motion.h).
+  bool motionChangesPicture = false;
   // The UTC date is not the one of the kept picture: the daily seed line
   // names it, and an idle screen may stand past midnight.
   bool dayChanged = false;

@@ -3,6 +3,7 @@
 // pulsing in its slot with what it did, and the total flying to the blind's
 // score bar. The score panel follows the same moment (table.cpp).
 #include <algorithm>
+#include <bit>
 #include <string>
 
 #include "app/app.h"
@@ -41,6 +42,47 @@ void drawPlateLabel(Ui& ui, const std::string& text, float centreX, float y, flo
   ui.drawCenteredText(text, centreX, y, size, Fade(color, alpha), true);
 }
 
+// One played card of the count at a moment: where it is and what it shows.
+struct ShownCard {
+  bool shown = false;  // on its way or arrived
+  Rectangle rect{};
+  bool acting = false;   // its step is on: lifted, its chips rising from it
+  bool counted = false;  // its step has been
+  bool leftOut = false;  // it scores nothing under the boss
+  int chips = 0;
+  float labelRise = 0.0f;  // how far the acting card's label has risen
+};
+
+// The played cards at moment `m`; with reduced motion (`still`) the cards
+// are simply there, and the one scoring is marked by its label alone.
+std::array<ShownCard, maxSelected> shownCards(const ScoringShow& show, const ShowMoment& m, bool still) {
+  std::array<ShownCard, maxSelected> cards{};
+  const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
+  // Which cards have had their step, and what each added.
+  for (int i = 0; i < static_cast<int>(show.steps.size()); ++i) {
+    const CountStep& s = show.steps[static_cast<size_t>(i)];
+    if ((s.kind != CountStep::CardScored && s.kind != CountStep::CardLeftOut) || s.index < 0 || s.index >= count)
+      continue;
+    ShownCard& card = cards[static_cast<size_t>(s.index)];
+    card.chips = s.chipsAdded;
+    card.leftOut = s.kind == CountStep::CardLeftOut;
+    card.counted = i < m.step;
+  }
+  // They arrive one after another in play order, then lift in turn.
+  for (int k = 0; k < count; ++k) {
+    ShownCard& card = cards[static_cast<size_t>(k)];
+    const float lift = m.cardLift[static_cast<size_t>(k)];
+    const float arrival = still ? 1.0f : std::clamp(m.gather * 1.6f - 0.15f * static_cast<float>(k), 0.0f, 1.0f);
+    card.shown = arrival > 0.0f;
+    const float ease = 1.0f - (1.0f - arrival) * (1.0f - arrival);
+    card.rect = showCardRect(count, k);
+    card.rect.y += (1.0f - ease) * gatherDrop - (still ? 0.0f : showCardLift * lift);
+    card.acting = lift > 0.0f;
+    if (card.acting) card.labelRise = still ? 0.0f : popupRise * std::min(m.progress * 1.5f, 1.0f);
+  }
+  return cards;
+}
+
 std::string relicDidText(const CountStep& step) {
   std::string text;
   if (step.chipsAdded != 0) text += "+" + number(step.chipsAdded) + " chips";
@@ -55,50 +97,72 @@ std::string relicDidText(const CountStep& step) {
 
 }  // namespace
 
+void App::showMotion(Motion& motion) const {
+  if (!show.running) return;
+  const ShowMoment m = show.now();
+  const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
+
+  // Each played card where it is, with the label over it when it acts (at
+  // most the lift's rise and a plate above the card) and its shadow below;
+  // a label reaches a little past the card's sides.
+  const std::array<ShownCard, maxSelected> cards = shownCards(show, m, ui.reducedMotion);
+  for (int k = 0; k < count; ++k) {
+    constexpr float sideReach = 24, topReach = 22 + popupRise + 12, bottomSlack = 10;
+    const ShownCard& card = cards[static_cast<size_t>(k)];
+    if (!card.shown) continue;
+    uint64_t look = mixLook(mixLook(0, card.rect.y), card.labelRise);
+    look = mixLook(look, static_cast<uint64_t>(card.acting) | static_cast<uint64_t>(card.counted) << 1);
+    motion[static_cast<MovingThing>(static_cast<int>(MovingThing::ShowCard1) + k)] = {
+        Rectangle{card.rect.x - sideReach, card.rect.y - topReach, card.rect.width + 2 * sideReach,
+                  topReach + card.rect.height + bottomSlack},
+        look};
+  }
+
+  // The pulsing relic, its glow and what it did, under its slot.
+  if (m.pulsingSlot >= 0 && m.pulsingSlot < relicSlotCount) {
+    constexpr float sideReach = 60, topSlack = 8, labelDrop = 32;
+    const Rectangle slot = relicSlotRect(m.pulsingSlot);
+    motion[MovingThing::ShowRelic] = {
+        Rectangle{slot.x - sideReach, slot.y - topSlack, slot.width + 2 * sideReach,
+                  slot.height + topSlack + labelDrop},
+        mixLook(mixLook(mixLook(0, static_cast<uint64_t>(m.pulsingSlot)), m.pulse), static_cast<uint64_t>(m.step))};
+  }
+
+  // The total on its way, its plate as wide as a long total can make it.
+  if (m.fly > 0.0f && m.fly < 1.0f && !ui.reducedMotion) {
+    constexpr float halfWidth = 170, topSlack = 8, height = 48;
+    const float e = m.fly * m.fly * (3 - 2 * m.fly);
+    const Vector2 at{flyFrom.x + (flyTo.x - flyFrom.x) * e, flyFrom.y + (flyTo.y - flyFrom.y) * e};
+    motion[MovingThing::ShowFlight] = {Rectangle{at.x - halfWidth, at.y - topSlack, 2 * halfWidth, height},
+                                       mixLook(0, m.fly)};
+  }
+}
+
 void App::drawShow() {
   if (!show.running) return;
   const ShowMoment m = show.now();
   const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
   const bool still = ui.reducedMotion;
 
-  // Which cards have had their step, and what each added.
-  std::array<int, maxSelected> chipsOf{};
-  std::array<bool, maxSelected> counted{};
-  std::array<bool, maxSelected> leftOut{};
-  for (int i = 0; i < static_cast<int>(show.steps.size()); ++i) {
-    const CountStep& s = show.steps[static_cast<size_t>(i)];
-    if ((s.kind != CountStep::CardScored && s.kind != CountStep::CardLeftOut) || s.index < 0 || s.index >= count)
-      continue;
-    const size_t k = static_cast<size_t>(s.index);
-    chipsOf[k] = s.chipsAdded;
-    leftOut[k] = s.kind == CountStep::CardLeftOut;
-    counted[k] = i < m.step;
-  }
-
   // The cards arrive one after another in play order, then score in turn.
+  const std::array<ShownCard, maxSelected> cards = shownCards(show, m, still);
   for (int k = 0; k < count; ++k) {
     const size_t ks = static_cast<size_t>(k);
-    // With reduced motion the cards are simply there, and the one scoring is
-    // marked by its label alone.
-    const float arrival = still ? 1.0f : std::clamp(m.gather * 1.6f - 0.15f * static_cast<float>(k), 0.0f, 1.0f);
-    if (arrival <= 0.0f) continue;
-    const float ease = 1.0f - (1.0f - arrival) * (1.0f - arrival);
-    Rectangle rect = showCardRect(count, k);
-    rect.y += (1.0f - ease) * gatherDrop - (still ? 0.0f : showCardLift * m.cardLift[ks]);
-    ui.drawCard(show.cards[ks], rect, false, leftOut[ks], false);
+    const ShownCard& card = cards[ks];
+    if (!card.shown) continue;
+    const Rectangle rect = card.rect;
+    ui.drawCard(show.cards[ks], rect, false, card.leftOut, false);
     const float centreX = rect.x + rect.width / 2;
-    const bool acting = m.cardLift[ks] > 0.0f;
-    if (acting) {
-      const float rise = still ? 0.0f : popupRise * std::min(m.progress * 1.5f, 1.0f);
-      if (leftOut[ks])
-        drawPlateLabel(ui, "NO SCORE", centreX, rect.y - 20 - rise, 16, theme::muted, 1.0f);
+    if (card.acting) {
+      if (card.leftOut)
+        drawPlateLabel(ui, "NO SCORE", centreX, rect.y - 20 - card.labelRise, 16, theme::muted, 1.0f);
       else
-        drawPlateLabel(ui, "+" + number(chipsOf[ks]) + (show.cards[ks].foil ? " FOIL" : ""), centreX,
-                       rect.y - 22 - rise, 20, show.cards[ks].foil ? theme::mint : theme::blue, 1.0f);
-    } else if (counted[ks]) {
+        drawPlateLabel(ui, "+" + number(card.chips) + (show.cards[ks].foil ? " FOIL" : ""), centreX,
+                       rect.y - 22 - card.labelRise, 20, show.cards[ks].foil ? theme::mint : theme::blue, 1.0f);
+    } else if (card.counted) {
       // What a counted card gave stays on it, quietly.
-      drawPlateLabel(ui, leftOut[ks] ? "NO SCORE" : "+" + number(chipsOf[ks]), centreX, rect.y + rect.height - 26, 16,
-                     leftOut[ks] ? theme::muted : theme::blue, 0.9f);
+      drawPlateLabel(ui, card.leftOut ? "NO SCORE" : "+" + number(card.chips), centreX, rect.y + rect.height - 26, 16,
+                     card.leftOut ? theme::muted : theme::blue, 0.9f);
     }
   }
 

@@ -1,6 +1,7 @@
 // The play view of a blind: the blind tabs, the score panel, the hand and the action bar.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <string>
 
 #include "app/app.h"
@@ -10,6 +11,7 @@
 #include "raylib.h"
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
+#include "ui/pointer_damage.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -165,6 +167,55 @@ void App::drawScorePreview() {
   const ColoredLine mode = modeLine(game);
   if (!mode.text.empty()) ui.drawCenteredText(mode.text, panelCentreX, modeLineY, 16, mode.color, true);
   drawFooter(ui, game);
+}
+
+void App::tableMotion(Motion& motion) const {
+  // The played hand's total rising and fading over the panel.
+  if (playFlash > 0.0f) {
+    constexpr float flashHalfWidth = 200, flashSlack = 8;
+    motion[MovingThing::Flash] = {Rectangle{flashCentreX - flashHalfWidth, flashBottomY - flashRise - flashSlack,
+                                            2 * flashHalfWidth, flashRise + 28 + 2 * flashSlack},
+                                  mixLook(0, playFlash)};
+  }
+  // The score panel through the count: whole as the base values come up or
+  // the total first shows; otherwise its heading, its figures and its total,
+  // each as it changes.
+  if (show.running) {
+    constexpr float slack = 4;
+    const ShowMoment m = show.now();
+    motion[MovingThing::ShowPanel] = {
+        Rectangle{panelBox.x - slack, panelBox.y - slack, panelBox.width + 2 * slack, panelBox.height + 2 * slack},
+        mixLook(mixLook(0, static_cast<uint64_t>(m.baseShown)), static_cast<uint64_t>(m.total > 0))};
+    uint64_t heading = 0;
+    for (const char c : countingHeading(show, m)) heading = mixLook(heading, static_cast<uint64_t>(c));
+    motion[MovingThing::ShowHeading] = {Rectangle{panelBox.x, headingY - slack, panelBox.width, 16 + 2 * slack},
+                                        heading};
+    // From the chips' box to past the longest factor, short of the total's box.
+    const Rectangle figures{chipsBox.x - slack, chipsBox.y - slack, totalBox.x - chipsBox.x,
+                            chipsBox.height + 2 * slack};
+    uint64_t figuresLook = mixLook(0, static_cast<uint64_t>(m.chips));
+    figuresLook =
+        mixLook(mixLook(figuresLook, std::bit_cast<uint64_t>(m.mult)), std::bit_cast<uint64_t>(m.scoreFactor));
+    motion[MovingThing::ShowFigures] = {figures, figuresLook};
+    motion[MovingThing::ShowTotal] = {
+        Rectangle{totalBox.x - slack, totalBox.y - slack, totalBox.width + 2 * slack, totalBox.height + 2 * slack},
+        mixLook(0, static_cast<uint64_t>(m.total))};
+  }
+
+  // The cards still rising or settling, where they are now, with the reach of
+  // a hovered card (and of its tilt in 3D).
+  MovingArea& hand = motion[MovingThing::Hand];
+  const int count = static_cast<int>(game.hand.size());
+  for (int k = 0; k < count; ++k) {
+    const int id = game.hand[static_cast<size_t>(k)];
+    const float lift = cardLift[static_cast<size_t>(id)];
+    if (lift == targetLift(id)) continue;
+    const Rectangle rect = handCardRect(count, k, lift);
+    const Rectangle reach{rect.x - hoverReach, rect.y - hoverRise - hoverReach, rect.width + 2 * hoverReach,
+                          rect.height + hoverRise + 2 * hoverReach};
+    hand.area = hand.look == 0 ? reach : joinedRect(hand.area, reach);
+    hand.look = mixLook(mixLook(hand.look, static_cast<uint64_t>(id)), lift);
+  }
 }
 
 void App::drawTable() {

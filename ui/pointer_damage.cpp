@@ -26,6 +26,10 @@ void extend(std::optional<Vector4>& box, Rectangle r) {
 
 }  // namespace
 
+Rectangle tipDamage(Rectangle panel) {
+  return grown(panel, tipReach);
+}
+
 std::optional<Rectangle> pointerDamage(std::span<const Rectangle> askedAreas, Vector2 from, Vector2 to,
                                        std::optional<Rectangle> keptTip) {
   std::optional<Vector4> box;
@@ -34,7 +38,7 @@ std::optional<Rectangle> pointerDamage(std::span<const Rectangle> askedAreas, Ve
   }
   // The tip follows the pointer: where it stood is drawn again; where it
   // comes to stand it is drawn over a picture that is right there.
-  if (keptTip) extend(box, grown(*keptTip, tipReach));
+  if (keptTip) extend(box, tipDamage(*keptTip));
   if (!box) return std::nullopt;
 
   // Whole canvas units, inside the canvas.

@@ -19,6 +19,9 @@ inline constexpr float hoverReach = 16.0f;
 // How far past its panel a tip's outline may reach.
 inline constexpr float tipReach = 2.0f;
 
+// Where a tip drawn in `panel` left pixels.
+Rectangle tipDamage(Rectangle panel);
+
 // The canvas rectangle, in whole units, that must be drawn again for the
 // pointer's move from `from` to `to`: the reach of every asked area whose
 // answer differs, and the tip drawn with the kept picture. None when the

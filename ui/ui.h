@@ -71,6 +71,8 @@ class Ui {
   // clips asked inside it never reach past that, and the tip, drawn last, is
   // never clipped. Call inside the canvas's texture mode.
   void clipFrame(std::optional<Rectangle> area);
+  // Off while a frame is drawn in several clipped parts, but for the last.
+  bool drawsTip = true;
   void beginClip(Rectangle area);
   void endClip();
 

@@ -50,7 +50,7 @@ void Ui::finishFrame() {
   settleFocus();
   // The tip follows the pointer, so it is drawn whole over whatever was kept.
   if (frameClip_) scissor(std::nullopt);
-  if (!tooltip.empty()) drawTooltip();
+  if (!tooltip.empty() && drawsTip) drawTooltip();
   const int wanted = pointerWanted ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
   if (wanted != cursorShown) {
     SetMouseCursor(wanted);

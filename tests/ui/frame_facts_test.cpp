@@ -35,7 +35,9 @@ TEST(FrameFacts, AQuietFrameKeepsItsCanvasAndAMovingPointerDrawsOnlyWhatItChange
       {"clicked", with({&F::clicked}), CanvasPass::Whole},
       {"button or wheel", with({&F::mouseEvent}), CanvasPass::Whole},
       {"the App changed", with({&F::appChanged}), CanvasPass::Whole},
-      {"something moves", with({&F::animating}), CanvasPass::Whole},
+      {"a timer started or ran out", with({&F::stillsChanged}), CanvasPass::Whole},
+      {"something moves that no area bounds", with({&F::motionUnbounded}), CanvasPass::Whole},
+      {"something moved within its areas", with({&F::motionChangesPicture}), CanvasPass::Part},
       {"the UTC date changed", with({&F::dayChanged}), CanvasPass::Whole},
       {"settling after a frame with a reason", with({&F::previousHadReason}), CanvasPass::Whole},
       {"pointer moved within what it points at", with({&F::pointerMoved}), CanvasPass::Keep},
@@ -83,11 +85,21 @@ TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {
       {"confetti", [](App& a) { a.burst(WHITE); }, 1.5f},
       {"a card rising", [](App& a) { a.game.toggle(a.game.hand[0]); }, 0.25f},
   };
+  // Whatever moves shows in the motion the frame reads, or it would be kept.
+  const auto stillInMotion = [&app] {
+    Motion motion;
+    app.collectMotion(motion);
+    bool any = motion.stills != 0 || motion.unbounded;
+    for (const MovingArea& thing : motion.things) any = any || thing.look != 0;
+    return any;
+  };
   for (const auto& mover : movers) {
     mover.start(app);
     EXPECT_TRUE(app.animating()) << mover.what;
+    EXPECT_TRUE(stillInMotion()) << mover.what;
     app.updateAnimations(mover.lasts);
     EXPECT_FALSE(app.animating()) << mover.what;
+    EXPECT_FALSE(stillInMotion()) << mover.what;
   }
 }
 

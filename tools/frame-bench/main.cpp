@@ -9,9 +9,10 @@
 // first frames the game keeps its canvas and only presents it: that is the
 // quiet frame. --redraw forces the canvas pass every frame instead, which is
 // what a frame costs while something moves. --hover moves the pointer along
-// the hand every frame instead, so the game itself decides to draw, as it
-// does while the player points at cards. The scene "scoring" plays the
-// scoring show and starts it again whenever it ends. A bare canvas frame (clear, the
+// the hand every frame instead (in the shop, from offer to offer and button
+// to button), so the game itself decides to draw, as it does while the
+// player points at cards. The scene "scoring" plays the
+// count of a played hand and plays it again (in a fresh App) whenever it ends. A bare canvas frame (clear, the
 // letterboxed canvas, nothing else) is measured in the same run, before and
 // after the scenes, and each scene is also given as a ratio to it, which is
 // what stays comparable between runs on a busy machine. For comparing with
@@ -28,6 +29,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -114,6 +116,18 @@ Vector2 hoverPointer(const App& app, int frame) {
   return Vector2{x, first.y + first.height * 0.5f};
 }
 
+// The pointer of frame `frame` over the shop: from each area that answers to
+// the pointer (offers, buttons, relic slots) to the next, six frames on each
+// and a few units a frame, so its tip follows and now and then another
+// area lights up.
+Vector2 shopPointer(const std::vector<Rectangle>& areas, int frame) {
+  if (areas.empty()) return Vector2{640, 400};
+  constexpr int framesEach = 6;
+  const Rectangle& area = areas[static_cast<size_t>(frame / framesEach) % areas.size()];
+  const float offset = 2.0f * static_cast<float>(frame % framesEach - framesEach / 2);
+  return Vector2{area.x + area.width / 2 + offset, area.y + area.height / 2};
+}
+
 // The scene that plays the scoring show on a loop.
 constexpr const char* scoringScene = "scoring";
 
@@ -173,13 +187,24 @@ int main(int argc, char** argv) {
 
   std::vector<Row> rows;
   for (const std::string& scene : scenes) {
-    auto app = std::make_unique<App>(true);
-    app->audio.muted = true;
-    app->ui.flatTable = flatTableForced();
-    app->ui.loadFonts();
-    preparePreview(*app, scene);
     const bool show = scene == scoringScene;
-    if (show && !app->animating()) {
+    std::unique_ptr<App> app;
+    // A fresh App with the scene prepared; the scene stops the count at its
+    // fourth card, for captures, but here it plays from the start.
+    const auto prepare = [&] {
+      if (app) app->ui.unloadFonts();
+      app = std::make_unique<App>(true);
+      app->audio.muted = true;
+      app->ui.flatTable = flatTableForced();
+      app->ui.loadFonts();
+      preparePreview(*app, scene);
+      if (show) {
+        app->show.held = false;
+        app->show.clock = 0.0f;
+      }
+    };
+    prepare();
+    if (show && !app->show.running) {
       std::fprintf(stderr, "frame bench: this build has no scoring show to play; \"%s\" left out\n", scoringScene);
       app->ui.unloadFonts();
       continue;
@@ -187,11 +212,25 @@ int main(int argc, char** argv) {
     forgetPicture(canvas);
     // Unless hovering, the pointer is off the canvas; no key is read.
     int frameNumber = 0;
+    std::vector<Rectangle> shopAreas;
     const auto frame = [&] {
-      app->ui.mouse = hover ? hoverPointer(*app, frameNumber++) : Vector2{-100, -100};
+      const bool inShop = app->shopShown() && app->dialog() == None;
+      if (inShop && shopAreas.empty()) {
+        // The areas of a first pass, made off the canvas.
+        drawCanvas(*app, canvas.target);
+        const std::span<const Rectangle> asked = app->ui.askedAreas();
+        shopAreas.assign(asked.begin(), asked.end());
+      }
+      app->ui.mouse = !hover   ? Vector2{-100, -100}
+                      : inShop ? shopPointer(shopAreas, frameNumber++)
+                               : hoverPointer(*app, frameNumber++);
       app->ui.clicked = false;
       app->updateAnimations(1.0f / 60.0f);
-      if (show && !app->animating()) preparePreview(*app, scene);
+      // The count again from its start once it has ended.
+      if (show && !app->show.running) {
+        prepare();
+        forgetPicture(canvas);
+      }
       if (uncached) {
         app->ui.prepareScene3D(app->game, app->cardLifts(), app->shopShown(), app->tableTakesInput());
         BeginTextureMode(canvas.target);
@@ -215,7 +254,7 @@ int main(int argc, char** argv) {
 
   const char* drawing = uncached ? ", canvas drawn with the static layers"
                         : redraw ? ", canvas drawn every frame"
-                        : hover  ? ", pointer moving along the hand"
+                        : hover  ? ", pointer moving along the hand (in the shop, from area to area)"
                                  : "";
   std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s%s; ms per frame, ratios of medians\n",
               width, height, msaa ? " with 4x multisampling" : "", frames, drawing,

@@ -92,6 +92,7 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
   CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
   // Parts that all lie off the canvas change nothing on it.
   if (pass == CanvasPass::Part && canvas.parts.empty()) pass = CanvasPass::Keep;
+  if (pass == CanvasPass::Part && !canvas.partsAllowed) pass = CanvasPass::Whole;
   if (pass != CanvasPass::Keep) {
     // What the picture is drawn from, taken before the pass: a click acts
     // while the screens draw, and that change must show in the next frame.

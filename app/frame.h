@@ -43,6 +43,8 @@ struct KeptCanvas {
   int partPasses = 0;
   // The parts of this frame, reused from frame to frame.
   std::vector<Rectangle> parts;
+  // Off, a frame that would draw parts draws the whole canvas (to compare).
+  bool partsAllowed = true;
 };
 
 KeptCanvas loadKeptCanvas();

@@ -118,9 +118,10 @@ void App::showMotion(Motion& motion) const {
         look};
   }
 
-  // The pulsing relic, its glow and what it did, under its slot.
+  // The pulsing relic, its glow and what it did, under its slot; the
+  // longest sentence ("+120 chips  +15 mult") is a little wider than a slot.
   if (m.pulsingSlot >= 0 && m.pulsingSlot < relicSlotCount) {
-    constexpr float sideReach = 60, topSlack = 8, labelDrop = 32;
+    constexpr float sideReach = 30, topSlack = 8, labelDrop = 28;
     const Rectangle slot = relicSlotRect(m.pulsingSlot);
     motion[MovingThing::ShowRelic] = {
         Rectangle{slot.x - sideReach, slot.y - topSlack, slot.width + 2 * sideReach,

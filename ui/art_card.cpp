@@ -68,6 +68,8 @@ Pips pipsFor(int rank) {
 
 void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, bool faceDown) {
   const float x = rect.x, y = rect.y, w = rect.width, h = rect.height;
+  // From the selection glow, 3 around, to the far shadow, 7 below.
+  if (outsideClip(Rectangle{x - 4, y - 4, w + 8, h + 12})) return;
   const float s = w / 92.0f;
   const Vector2 centre{x + 0.5f * w, y + 0.51f * h};
   const auto fromCentre = [&](float dx, float dy) { return offset(centre, dx * s, dy * s); };

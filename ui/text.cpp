@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "ui/canvas.h"
 #include "ui/text_layout.h"
 #include "ui/theme.h"
 #include "ui/tooltip_layout.h"
@@ -70,7 +71,13 @@ const char* Ui::terminated(std::string_view text) {
   return textBuffer_.c_str();
 }
 
+bool Ui::lineOutsideClip(float y, float size) const {
+  // Glyphs keep within their size, give or take a few units of accents.
+  return outsideClip(Rectangle{0, y - 4, canvasWidth, size + 8});
+}
+
 void Ui::drawText(std::string_view text, float x, float y, float size, Color color, bool bold) {
+  if (lineOutsideClip(y, std::max(size, minTextSize))) return;
   DrawTextEx(textFont(bold), terminated(text), {x, y}, std::max(size, minTextSize), textSpacing, color);
 }
 
@@ -79,6 +86,7 @@ float Ui::measureText(std::string_view text, float size, bool bold) {
 }
 
 void Ui::drawCenteredText(std::string_view text, float x, float y, float size, Color color, bool bold) {
+  if (lineOutsideClip(y, std::max(size, minTextSize))) return;
   const Font& font = textFont(bold);
   const char* s = terminated(text);
   const float d = std::max(size, minTextSize);
@@ -87,6 +95,7 @@ void Ui::drawCenteredText(std::string_view text, float x, float y, float size, C
 }
 
 void Ui::drawDisplayText(std::string_view text, float x, float y, float size, Color color, bool centered) {
+  if (lineOutsideClip(y, size)) return;
   const char* s = terminated(text);
   if (centered) x -= MeasureTextEx(displayFont, s, size, 0).x / 2;
   DrawTextEx(displayFont, s, {x, y}, size, 0, color);
@@ -97,6 +106,7 @@ void Ui::drawFittedText(std::string_view text, Rectangle rect, float size, Color
   const TextMeasure measure{measureWithFont, &font};
   const FittedLine fitted = fitLine(measure, text, size, rect.width, lineBuffer_);
   if (fitted.cut) showTooltip(text, rect);
+  if (lineOutsideClip(rect.y, fitted.size)) return;
   DrawTextEx(font, lineBuffer_.c_str(), {rect.x, rect.y}, fitted.size, textSpacing, color);
 }
 
@@ -106,8 +116,9 @@ void Ui::drawWrappedText(std::string_view text, Rectangle rect, float size, Colo
   const std::string_view source = terminated(text);
   const WrappedText wrapped = wrapText(measure, source, size, rect.width, rect.height, wrapBuffer_);
   for (int i = 0; i < wrapped.lineCount; ++i) {
-    DrawTextEx(bodyFont, wrapBuffer_[i].c_str(), {rect.x, rect.y + i * (wrapped.size + wrappedLineGap)}, wrapped.size,
-               textSpacing, color);
+    const float lineY = rect.y + i * (wrapped.size + wrappedLineGap);
+    if (lineOutsideClip(lineY, wrapped.size)) continue;
+    DrawTextEx(bodyFont, wrapBuffer_[i].c_str(), {rect.x, lineY}, wrapped.size, textSpacing, color);
   }
   if (wrapped.cut && isHovered(rect)) {
     tooltip = textBuffer_;

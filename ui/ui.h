@@ -71,6 +71,10 @@ class Ui {
   // clips asked inside it never reach past that, and the tip, drawn last, is
   // never clipped. Call inside the canvas's texture mode.
   void clipFrame(std::optional<Rectangle> area);
+  // Whether what is drawn within `bounds` falls wholly outside the frame's
+  // clip, so drawing it can be skipped. Only drawing: a widget still asks
+  // about the pointer and takes its click.
+  bool outsideClip(Rectangle bounds) const;
   // Off while a frame is drawn in several clipped parts, but for the last.
   bool drawsTip = true;
   void beginClip(Rectangle area);
@@ -180,6 +184,7 @@ class Ui {
  private:
   void drawFlatSurface(bool shop);
   void drawTooltip();
+  bool lineOutsideClip(float y, float size) const;
   void askedAbout(Rectangle rect) const;
   void scissor(std::optional<Rectangle> area) const;
   // Click rule shared by wasClicked and button.

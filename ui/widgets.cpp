@@ -49,7 +49,7 @@ void Ui::clearTooltip() {
 void Ui::finishFrame() {
   settleFocus();
   // The tip follows the pointer, so it is drawn whole over whatever was kept.
-  if (frameClip_) scissor(std::nullopt);
+  if (frameClip_) clipFrame(std::nullopt);
   if (!tooltip.empty() && drawsTip) drawTooltip();
   const int wanted = pointerWanted ? MOUSE_CURSOR_POINTING_HAND : MOUSE_CURSOR_DEFAULT;
   if (wanted != cursorShown) {
@@ -59,6 +59,7 @@ void Ui::finishFrame() {
 }
 
 void Ui::drawBox(Rectangle rect, Color fill, Color outline, float roundness) {
+  if (outsideClip(Rectangle{rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2})) return;
   DrawRectangleRounded(rect, roundness, cornerSegments, fill);
   if (outline.a != 0) DrawRectangleRoundedLinesEx(rect, roundness, cornerSegments, 1, outline);
 }
@@ -89,6 +90,15 @@ void Ui::scissor(std::optional<Rectangle> area) const {
 void Ui::clipFrame(std::optional<Rectangle> area) {
   frameClip_ = area;
   scissor(area);
+}
+
+bool Ui::outsideClip(Rectangle bounds) const {
+  if (!frameClip_) return false;
+  // A unit's slack for edges that antialiasing or rounding carry over.
+  constexpr float slack = 1.0f;
+  const Rectangle& c = *frameClip_;
+  return bounds.x + bounds.width + slack <= c.x || bounds.x - slack >= c.x + c.width ||
+         bounds.y + bounds.height + slack <= c.y || bounds.y - slack >= c.y + c.height;
 }
 
 void Ui::beginClip(Rectangle area) {
@@ -158,6 +168,8 @@ bool Ui::wasClicked(Rectangle rect, bool enabled, std::string_view label) {
 
 void Ui::drawButtonFace(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled) {
   const bool hovered = enabled && isHovered(rect);
+  // The shadow lies 3 below.
+  if (outsideClip(Rectangle{rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 5})) return;
 
   DrawRectangleRounded({rect.x, rect.y + 3, rect.width, rect.height}, 0.12f, cornerSegments, buttonShadow);
 

@@ -1,25 +1,31 @@
-// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw] [--hover] [--system-heap] [SCENE...]:
+// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw]
+//                    [--hover] [--system-heap] [--whole] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
-// table, selected, scoring, shop, deck, won), runs N frames of it uncapped through the
-// game loop's own frame function, and prints the median and 90th-percentile
-// milliseconds per frame, both on the wall clock and in the process's
-// processor time (which includes software GL's drawing threads and is far
-// steadier on a busy machine than the wall clock). Nothing moves, so after the
-// first frames the game keeps its canvas and only presents it: that is the
-// quiet frame. --redraw forces the canvas pass every frame instead, which is
-// what a frame costs while something moves. --hover moves the pointer along
-// the hand every frame instead (in the shop, from offer to offer and button
-// to button), so the game itself decides to draw, as it does while the
-// player points at cards. The scene "scoring" plays the
-// count of a played hand and plays it again (in a fresh App) whenever it ends. A bare canvas frame (clear, the
-// letterboxed canvas, nothing else) is measured in the same run, before and
-// after the scenes, and each scene is also given as a ratio to it, which is
-// what stays comparable between runs on a busy machine. For comparing with
-// how frames used to be drawn: --msaa asks for the window's 4x multisampling,
-// --uncached draws the canvas every frame with the static table layers drawn
-// instead of pasted from their picture, and --system-heap leaves the C
-// library's memory thresholds as they come (platform/heap.h).
+// table, selected, scoring, shop, deck, won), runs N frames of it uncapped
+// through the game loop's own frame function, and prints the median and
+// 90th-percentile milliseconds per frame, both on the wall clock and in the
+// process's processor time (which includes software GL's drawing threads and
+// is far steadier on a busy machine than the wall clock).
+//
+// Nothing moves, so after the first frames the game keeps its canvas and only
+// presents it: that is the quiet frame. --redraw forces the canvas pass every
+// frame instead, which is what a frame costs while everything moves. --hover
+// moves the pointer along the hand every frame instead (in the shop, from
+// offer to offer and button to button), so the game itself decides what to
+// draw, as it does while the player points at cards. The scene "scoring"
+// plays the count of a played hand, and plays it again (in a fresh App)
+// whenever it ends.
+//
+// A bare canvas frame (clear, the letterboxed canvas, nothing else) is
+// measured in the same run, before and after the scenes, and each scene is
+// also given as a ratio to it, which is what stays comparable between runs on
+// a busy machine. For comparing with how frames used to be drawn: --msaa asks
+// for the window's 4x multisampling; --uncached draws the canvas every frame
+// with the static table layers drawn instead of pasted from their picture;
+// --system-heap leaves the C library's memory thresholds as they come
+// (platform/heap.h); --whole draws the whole canvas where the game would draw
+// only the parts that moved.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -142,6 +148,7 @@ void printRow(const Row& row, const Row& bare) {
 int main(int argc, char** argv) {
   // As the game does, unless asked to measure without it.
   bool systemHeap = false;
+  bool whole = false;
   int frames = 300;
   bool small = false;
   bool msaa = false;
@@ -164,6 +171,8 @@ int main(int argc, char** argv) {
       hover = true;
     } else if (std::strcmp(argv[i], "--system-heap") == 0) {
       systemHeap = true;
+    } else if (std::strcmp(argv[i], "--whole") == 0) {
+      whole = true;
     } else {
       scenes.emplace_back(argv[i]);
     }
@@ -181,6 +190,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   KeptCanvas canvas = loadKeptCanvas();
+  canvas.partsAllowed = !whole;
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
 
   Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas.target, box); });
@@ -256,9 +266,9 @@ int main(int argc, char** argv) {
                         : redraw ? ", canvas drawn every frame"
                         : hover  ? ", pointer moving along the hand (in the shop, from area to area)"
                                  : "";
-  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s%s; ms per frame, ratios of medians\n",
+  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s%s%s; ms per frame, ratios of medians\n",
               width, height, msaa ? " with 4x multisampling" : "", frames, drawing,
-              systemHeap ? ", the C library's own heap thresholds" : "");
+              systemHeap ? ", the C library's own heap thresholds" : "", whole ? ", whole canvas passes" : "");
   std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
               "x wall", "x cpu", "passes", "part");
   printRow(bare, bare);

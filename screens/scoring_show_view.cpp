@@ -102,14 +102,15 @@ void App::showMotion(Motion& motion) const {
   const ShowMoment m = show.now();
   const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
 
-  // Each played card where it is, with the label over it when it acts (at
-  // most the lift's rise and a plate above the card) and its shadow below;
-  // a label reaches a little past the card's sides.
+  // Each played card where it is, with its shadow below and, when it acts,
+  // the label over it (a plate above the card, risen as far as it goes); a
+  // label reaches a little past the card's sides.
   const std::array<ShownCard, maxSelected> cards = shownCards(show, m, ui.reducedMotion);
   for (int k = 0; k < count; ++k) {
-    constexpr float sideReach = 24, topReach = 22 + popupRise + 12, bottomSlack = 10;
+    constexpr float sideReach = 24, edge = 4, labelReach = 22 + popupRise + 12, bottomSlack = 10;
     const ShownCard& card = cards[static_cast<size_t>(k)];
     if (!card.shown) continue;
+    const float topReach = card.acting ? labelReach : edge;
     uint64_t look = mixLook(mixLook(0, card.rect.y), card.labelRise);
     look = mixLook(look, static_cast<uint64_t>(card.acting) | static_cast<uint64_t>(card.counted) << 1);
     motion[static_cast<MovingThing>(static_cast<int>(MovingThing::ShowCard1) + k)] = {

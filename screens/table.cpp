@@ -190,13 +190,17 @@ void App::tableMotion(Motion& motion) const {
     for (const char c : countingHeading(show, m)) heading = mixLook(heading, static_cast<uint64_t>(c));
     motion[MovingThing::ShowHeading] = {Rectangle{panelBox.x, headingY - slack, panelBox.width, 16 + 2 * slack},
                                         heading};
-    // From the chips' box to past the longest factor, short of the total's box.
-    const Rectangle figures{chipsBox.x - slack, chipsBox.y - slack, totalBox.x - chipsBox.x,
-                            chipsBox.height + 2 * slack};
-    uint64_t figuresLook = mixLook(0, static_cast<uint64_t>(m.chips));
-    figuresLook =
-        mixLook(mixLook(figuresLook, std::bit_cast<uint64_t>(m.mult)), std::bit_cast<uint64_t>(m.scoreFactor));
-    motion[MovingThing::ShowFigures] = {figures, figuresLook};
+    // The chips up to the "x", then the multiplier and factor up to the
+    // total's box: one rolls while the cards count, the other while the
+    // relics do. A long figure may reach past its box.
+    constexpr float timesGap = 6;
+    const float figuresTop = chipsBox.y - slack, figuresHeight = chipsBox.height + 2 * slack;
+    const float chipsLeft = chipsBox.x - 4 * slack, multLeft = timesX + 2 * timesGap;
+    motion[MovingThing::ShowChips] = {Rectangle{chipsLeft, figuresTop, timesX - timesGap - chipsLeft, figuresHeight},
+                                      mixLook(0, static_cast<uint64_t>(m.chips))};
+    motion[MovingThing::ShowMult] = {
+        Rectangle{multLeft, figuresTop, totalBox.x - multLeft, figuresHeight},
+        mixLook(mixLook(0, std::bit_cast<uint64_t>(m.mult)), std::bit_cast<uint64_t>(m.scoreFactor))};
     motion[MovingThing::ShowTotal] = {
         Rectangle{totalBox.x - slack, totalBox.y - slack, totalBox.width + 2 * slack, totalBox.height + 2 * slack},
         mixLook(0, static_cast<uint64_t>(m.total))};

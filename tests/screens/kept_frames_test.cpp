@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/preview_scenes.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/scoped_env.h"
@@ -117,6 +118,26 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   EXPECT_FALSE(frames.frame(*app, centreOf(nextBlind), false)) << "a still shop draws again";
 
   EXPECT_GT(frames.kept, 30);
+  EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+  app->ui.unloadFonts();
+}
+
+// A hand counted with relics, frame by frame: cards lifting, chips and mult
+// rolling, relics pulsing, the total flying; each part drawn must match.
+TEST(KeptFrames, TheCountOfAHandWithRelicsDrawsOnlyWhatMoves) {
+  auto app = std::make_unique<App>(true);
+  app->audio.muted = true;
+  app->ui.loadFonts();
+  preparePreview(*app, "scoring");
+  // The scene holds the count part way, for captures: here it plays whole.
+  app->show.held = false;
+  app->show.clock = 0.0f;
+  ASSERT_TRUE(app->show.running);
+  KeptFrames frames;
+  frames.step = "the count";
+  for (int i = 0; i < 400 && app->show.running; ++i) frames.frame(*app, away, false);
+  EXPECT_FALSE(app->show.running);
+  EXPECT_GT(frames.partly, 60);
   EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
   app->ui.unloadFonts();
 }

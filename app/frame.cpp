@@ -32,10 +32,6 @@ void forgetPicture(KeptCanvas& canvas) {
   canvas.holdsPicture = false;
 }
 
-std::optional<Rectangle> pointerDamageSinceKept(const App& app, const KeptCanvas& canvas) {
-  return pointerDamage(canvas.askedAreas, canvas.pointer, app.ui.mouse, canvas.tip);
-}
-
 namespace {
 
 // What one more pass costs beyond its drawing, in square canvas units of
@@ -62,7 +58,8 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent,
 
   parts.clear();
   if (facts.pointerMoved) {
-    if (const std::optional<Rectangle> pointed = pointerDamageSinceKept(app, canvas)) {
+    if (const std::optional<Rectangle> pointed =
+            pointerDamage(canvas.askedAreas, canvas.pointer, app.ui.mouse, canvas.tip)) {
       facts.pointerChangesPicture = true;
       parts.push_back(*pointed);
     }

@@ -60,9 +60,6 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent,
                       std::vector<Rectangle>& parts);
 FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today);
 
-// Where the pointer's move since the kept picture changes it, if anywhere.
-std::optional<Rectangle> pointerDamageSinceKept(const App& app, const KeptCanvas& canvas);
-
 // The frame after the update: the canvas pass the facts call for (or the
 // whole one, when `redraw` forces it), then presenting. Returns the pass.
 CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw = false);

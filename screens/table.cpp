@@ -12,6 +12,7 @@
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
 #include "ui/pointer_damage.h"
+#include "ui/rect.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -184,7 +185,7 @@ void App::tableMotion(Motion& motion) const {
     constexpr float slack = 4;
     const ShowMoment m = show.now();
     motion[MovingThing::ShowPanel] = {
-        Rectangle{panelBox.x - slack, panelBox.y - slack, panelBox.width + 2 * slack, panelBox.height + 2 * slack},
+        grownRect(panelBox, slack),
         mixLook(mixLook(0, static_cast<uint64_t>(m.baseShown)), static_cast<uint64_t>(m.total > 0))};
     uint64_t heading = 0;
     for (const char c : countingHeading(show, m)) heading = mixLook(heading, static_cast<uint64_t>(c));
@@ -201,9 +202,7 @@ void App::tableMotion(Motion& motion) const {
     motion[MovingThing::ShowMult] = {
         Rectangle{multLeft, figuresTop, totalBox.x - multLeft, figuresHeight},
         mixLook(mixLook(0, std::bit_cast<uint64_t>(m.mult)), std::bit_cast<uint64_t>(m.scoreFactor))};
-    motion[MovingThing::ShowTotal] = {
-        Rectangle{totalBox.x - slack, totalBox.y - slack, totalBox.width + 2 * slack, totalBox.height + 2 * slack},
-        mixLook(0, static_cast<uint64_t>(m.total))};
+    motion[MovingThing::ShowTotal] = {grownRect(totalBox, slack), mixLook(0, static_cast<uint64_t>(m.total))};
   }
 
   // The cards still rising or settling, where they are now, with the reach of

@@ -2,14 +2,13 @@
 
 #include "rlgl.h"
 #include "ui/canvas.h"
+#include "ui/rect.h"
 
 namespace lumora {
 
 void refreshPicture(CachedPicture& picture, Rectangle area, Color background, const std::string& key,
                     const std::function<void()>& draw) {
-  if (picture.key == key && picture.area.x == area.x && picture.area.y == area.y && picture.area.width == area.width &&
-      picture.area.height == area.height)
-    return;
+  if (picture.key == key && sameRect(picture.area, area)) return;
   if (picture.texture.id == 0) {
     picture.texture = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
     if (picture.texture.id == 0) return;  // without it the part is drawn every frame

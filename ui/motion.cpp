@@ -1,39 +1,18 @@
 #include "ui/motion.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
 
-#include "ui/canvas.h"
+#include "ui/rect.h"
 
 namespace lumora {
 
 namespace {
 
-bool sameArea(Rectangle a, Rectangle b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 float areaOf(Rectangle r) {
   return r.width * r.height;
 }
 
-// In whole units inside the canvas; empty when nothing of it is on the canvas.
-Rectangle onCanvas(Rectangle r) {
-  const float left = std::clamp(std::floor(r.x), 0.0f, canvasWidth);
-  const float top = std::clamp(std::floor(r.y), 0.0f, canvasHeight);
-  const float right = std::clamp(std::ceil(r.x + r.width), 0.0f, canvasWidth);
-  const float bottom = std::clamp(std::ceil(r.y + r.height), 0.0f, canvasHeight);
-  return Rectangle{left, top, std::max(right - left, 0.0f), std::max(bottom - top, 0.0f)};
-}
-
 }  // namespace
-
-Rectangle joinedRect(Rectangle a, Rectangle b) {
-  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  const float right = std::max(a.x + a.width, b.x + b.width), bottom = std::max(a.y + a.height, b.y + b.height);
-  return Rectangle{left, top, right - left, bottom - top};
-}
 
 uint64_t mixLook(uint64_t look, uint64_t value) {
   // FNV-1a over the value's bytes; the low bit set keeps the key from 0.
@@ -53,7 +32,7 @@ void addMotionDamage(const Motion& kept, const Motion& now, std::vector<Rectangl
   for (size_t i = 0; i < now.things.size(); ++i) {
     const MovingArea& was = kept.things[i];
     const MovingArea& is = now.things[i];
-    if (was.look == is.look && (is.look == 0 || sameArea(was.area, is.area))) continue;
+    if (was.look == is.look && (is.look == 0 || sameRect(was.area, is.area))) continue;
     if (was.look != 0) parts.push_back(was.area);
     if (is.look != 0) parts.push_back(is.area);
   }

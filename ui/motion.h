@@ -50,9 +50,6 @@ struct Motion {
   MovingArea& operator[](MovingThing thing) { return things[static_cast<std::size_t>(thing)]; }
 };
 
-// The smallest rectangle holding both.
-Rectangle joinedRect(Rectangle a, Rectangle b);
-
 // Mixes `value` into a look key; a key is never 0 once something is mixed in.
 uint64_t mixLook(uint64_t look, uint64_t value);
 uint64_t mixLook(uint64_t look, float value);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/button_look.h"
+#include "ui/rect.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
 
@@ -59,16 +60,13 @@ void Ui::finishFrame() {
 }
 
 void Ui::drawBox(Rectangle rect, Color fill, Color outline, float roundness) {
-  if (outsideClip(Rectangle{rect.x - 1, rect.y - 1, rect.width + 2, rect.height + 2})) return;
+  if (outsideClip(grownRect(rect, 1))) return;
   DrawRectangleRounded(rect, roundness, cornerSegments, fill);
   if (outline.a != 0) DrawRectangleRoundedLinesEx(rect, roundness, cornerSegments, 1, outline);
 }
 
 void Ui::askedAbout(Rectangle rect) const {
-  if (!askedAreas_.empty()) {
-    const Rectangle& last = askedAreas_.back();
-    if (last.x == rect.x && last.y == rect.y && last.width == rect.width && last.height == rect.height) return;
-  }
+  if (!askedAreas_.empty() && sameRect(askedAreas_.back(), rect)) return;
   askedAreas_.push_back(rect);
 }
 

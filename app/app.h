@@ -25,6 +25,8 @@
 
 namespace lumora {
 
+struct ShareFileKind;
+
 // The dialog over the table; one at a time.
 enum DialogKind : int {
   None = 0,
@@ -211,6 +213,10 @@ class App {
   void drawScoreDialog();
   void drawContractDialog();
   void drawDraftDialog();
+  // A share file of `kind` from the desktop's dialog; where none can be
+  // started, the in-game prompt opens instead and its answer comes in a later
+  // frame. Empty when the prompt took over or the player cancelled.
+  std::filesystem::path chooseShareFileOrAsk(const ShareFileKind& kind, bool saving, const char* openLabel);
   // Export and import of share files from the run set-up screen.
   void askForBuildFile(bool saving);
   void exportBuildTo(const std::filesystem::path& path);

@@ -2,7 +2,6 @@
 // played again on the real screens, action by action, and leaving puts the
 // run back as it was. Nothing of a replay is saved or journaled.
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -117,21 +116,12 @@ void App::updateReplay(float dt) {
 void App::askForReplayFile(bool saving) {
   replays.promptForReplay = true;
   replays.watch.playing = false;
-  const FileChoice choice = chooseShareFile(replayFiles, saving);
-  if (!choice.shown) {
-    // No desktop dialog could be started: ask inside the game instead.
-    const char* home = std::getenv("HOME");
-    buildFilePrompt.start(saving, std::string(saving ? replayFiles.exportTitle : replayFiles.importTitle),
-                          saving ? "Export" : "Watch", defaultSharePath(replayFiles).string(), home ? home : "");
-    buildFilePrompt.extension = std::string(replayFiles.extension);
-    promptKeys = TextInput{};
-    return;
-  }
-  if (choice.path.empty()) return;  // cancelled: nothing changes
+  const std::filesystem::path path = chooseShareFileOrAsk(replayFiles, saving, "Watch");
+  if (path.empty()) return;
   if (saving)
-    exportReplayTo(choice.path);
+    exportReplayTo(path);
   else
-    importReplayFrom(choice.path);
+    importReplayFrom(path);
 }
 
 void App::importReplayFrom(const std::filesystem::path& path) {

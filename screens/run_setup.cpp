@@ -230,22 +230,28 @@ void App::drawSeedPrompt() {
   noteChange();
 }
 
-void App::askForBuildFile(bool saving) {
-  replays.promptForReplay = false;
-  const FileChoice choice = chooseBuildFile(saving);
+std::filesystem::path App::chooseShareFileOrAsk(const ShareFileKind& kind, bool saving, const char* openLabel) {
+  const FileChoice choice = chooseShareFile(kind, saving);
   if (!choice.shown) {
     // No desktop dialog could be started: ask inside the game instead.
     const char* home = std::getenv("HOME");
-    buildFilePrompt.start(saving, std::string(saving ? exportDialogTitle : importDialogTitle),
-                          saving ? "Export" : "Import", defaultBuildPath().string(), home ? home : "");
+    buildFilePrompt.start(saving, std::string(saving ? kind.exportTitle : kind.importTitle),
+                          saving ? "Export" : openLabel, defaultSharePath(kind).string(), home ? home : "");
+    buildFilePrompt.extension = std::string(kind.extension);
     promptKeys = TextInput{};
-    return;
+    return {};
   }
-  if (choice.path.empty()) return;  // cancelled: nothing changes
+  return choice.path;  // empty when cancelled: nothing changes
+}
+
+void App::askForBuildFile(bool saving) {
+  replays.promptForReplay = false;
+  const std::filesystem::path path = chooseShareFileOrAsk(buildFiles, saving, "Import");
+  if (path.empty()) return;
   if (saving)
-    exportBuildTo(choice.path);
+    exportBuildTo(path);
   else
-    importBuildFrom(choice.path);
+    importBuildFrom(path);
 }
 
 void App::drawBuildFilePrompt() {

@@ -490,6 +490,25 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
 
 // Each bad file is named for what is wrong with it, and none changes the
 // run or the library.
+// Replays ask through the same prompt as builds, with their own title,
+// file name, extension and confirming word.
+TEST_F(BuildFiles, ReplaysAskInThePromptWithTheirOwnNames) {
+  const struct {
+    bool saving;
+    const char* title;
+    const char* label;
+  } asks[] = {{true, "Export a Lumora replay", "Export"}, {false, "Watch a shared Lumora replay", "Watch"}};
+  for (const auto& ask : asks) {
+    app->askForReplayFile(ask.saving);
+    ASSERT_TRUE(app->buildFilePrompt.open) << ask.title;
+    EXPECT_EQ(app->buildFilePrompt.title, ask.title);
+    EXPECT_EQ(app->buildFilePrompt.confirmLabel, ask.label);
+    EXPECT_EQ(app->buildFilePrompt.text, (documents() / "Lumora-run.lumorareplay").string());
+    EXPECT_EQ(app->buildFilePrompt.extension, ".lumorareplay");
+    app->buildFilePrompt.open = false;
+  }
+}
+
 TEST_F(BuildFiles, BadFilesChangeNothing) {
   const std::string notValid = "That file is not a valid Lumora build. The current run is unchanged.";
   const fs::path text = documents() / "notes.lumorabuild";

@@ -31,20 +31,12 @@ namespace {
 
 const auto* const screenWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
-class Screens : public ::testing::Test {
+class Screens : public PreviewAppTest {
  protected:
-  void SetUp() override {
-    app = std::make_unique<App>(true);
-    app->ui.loadFonts();
-  }
-  void TearDown() override { app->ui.unloadFonts(); }
-
   Rectangle card(int index) const { return handCardRect(static_cast<int>(app->game.hand.size()), index, 0.0f); }
   void selectFirst(int count) {
     for (int i = 0; i < count; ++i) app->game.toggle(app->game.hand[static_cast<size_t>(i)]);
   }
-
-  std::unique_ptr<App> app;
 };
 
 // A case clicks the control labelled `label`, or, without one, the area `rect`.

@@ -70,10 +70,6 @@ fs::path withExtension(const fs::path& path, std::string_view extension) {
   return named;
 }
 
-FileChoice chooseBuildFile(bool saving) {
-  return chooseShareFile(buildFiles, saving);
-}
-
 fs::path defaultSharePath(const ShareFileKind& kind) {
   return defaultBuildPath().replace_filename(fs::path(std::string(kind.fileName)));
 }

@@ -77,7 +77,6 @@ struct FileChoice {
 // Blocks while the desktop dialog is open. `saving` chooses a destination
 // (overwrite confirmed, extension added), otherwise an existing file to open.
 FileChoice chooseShareFile(const ShareFileKind& kind, bool saving);
-FileChoice chooseBuildFile(bool saving);
 
 // defaultBuildPath's folder joined with the kind's file name.
 std::filesystem::path defaultSharePath(const ShareFileKind& kind);

@@ -161,7 +161,7 @@ TEST_F(StandInDesktop, ZenitySavesWithTheExtensionAdded) {
   install("zenity");
   install("kdialog");
   answer((documents / "mine").string());
-  const FileChoice choice = chooseBuildFile(true);
+  const FileChoice choice = chooseShareFile(buildFiles, true);
   EXPECT_TRUE(choice.shown);
   EXPECT_EQ(choice.path, documents / "mine.lumorabuild");
   ASSERT_EQ(calls().size(), 1u);  // zenity first; kdialog is not asked
@@ -171,7 +171,7 @@ TEST_F(StandInDesktop, ZenitySavesWithTheExtensionAdded) {
 TEST_F(StandInDesktop, CancelOrFailureGivesAnEmptyPath) {
   install("zenity");
   answer((documents / "x.lumorabuild").string(), 1);
-  FileChoice choice = chooseBuildFile(false);
+  FileChoice choice = chooseShareFile(buildFiles, false);
   EXPECT_TRUE(choice.shown);
   EXPECT_TRUE(choice.path.empty());
 
@@ -179,7 +179,7 @@ TEST_F(StandInDesktop, CancelOrFailureGivesAnEmptyPath) {
   env.pop_back();
   env.pop_back();
   answer("", 0);  // OK with nothing chosen
-  choice = chooseBuildFile(false);
+  choice = chooseShareFile(buildFiles, false);
   EXPECT_TRUE(choice.shown);
   EXPECT_TRUE(choice.path.empty());
 }
@@ -189,21 +189,21 @@ TEST_F(StandInDesktop, AHelperThatCannotStartCountsAsAbsent) {
   install("kdialog");
   const std::string picked = (documents / "friend's build.lumorabuild").string();
   answer(picked);
-  const FileChoice choice = chooseBuildFile(false);
+  const FileChoice choice = chooseShareFile(buildFiles, false);
   EXPECT_TRUE(choice.shown);
   EXPECT_EQ(choice.path, fs::path(picked));  // used as given, spaces and quote included
   ASSERT_EQ(calls().size(), 1u);
   EXPECT_EQ(calls()[0], withoutProgram(fileDialogArgs(DialogProgram::Kdialog, false, startPath())));
 
   fs::remove(bin / "kdialog");
-  EXPECT_FALSE(chooseBuildFile(false).shown);  // the game asks in its own prompt
+  EXPECT_FALSE(chooseShareFile(buildFiles, false).shown);  // the game asks in its own prompt
 }
 
 TEST_F(StandInDesktop, AnAddedExtensionThatHitsAFileIsConfirmed) {
   install("zenity");
   std::ofstream(documents / "mine.lumorabuild") << "old";
   answer((documents / "mine").string(), 0, 1);  // the player says no
-  EXPECT_TRUE(chooseBuildFile(true).path.empty());
+  EXPECT_TRUE(chooseShareFile(buildFiles, true).path.empty());
   ASSERT_EQ(calls().size(), 2u);
   EXPECT_EQ(calls()[1], withoutProgram(replaceQuestionArgs(DialogProgram::Zenity, documents / "mine.lumorabuild")));
 
@@ -211,7 +211,7 @@ TEST_F(StandInDesktop, AnAddedExtensionThatHitsAFileIsConfirmed) {
   env.pop_back();
   env.pop_back();
   answer((documents / "mine").string(), 0, 0);  // yes
-  EXPECT_EQ(chooseBuildFile(true).path, documents / "mine.lumorabuild");
+  EXPECT_EQ(chooseShareFile(buildFiles, true).path, documents / "mine.lumorabuild");
 
   // A name the dialog itself confirmed is not asked about twice.
   fs::remove(log);
@@ -219,7 +219,7 @@ TEST_F(StandInDesktop, AnAddedExtensionThatHitsAFileIsConfirmed) {
   env.pop_back();
   env.pop_back();
   answer((documents / "mine.lumorabuild").string(), 0, 1);
-  EXPECT_EQ(chooseBuildFile(true).path, documents / "mine.lumorabuild");
+  EXPECT_EQ(chooseShareFile(buildFiles, true).path, documents / "mine.lumorabuild");
   EXPECT_EQ(calls().size(), 1u);
 }
 

@@ -27,7 +27,7 @@ void App::beginJournal() {
   // The run left behind, finished or not, joins the replays first.
   const std::filesystem::path path = journal.path;
   const std::string day = utcDay();
-  const ReplayStart start = startOf(game);
+  const RunStart start = startOf(game);
   saver.run([path, day, start] {
     archiveJournal(path, day);
     startJournal(path, start);

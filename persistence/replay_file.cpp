@@ -53,7 +53,7 @@ ReplayRead fault(ReplayFault kind, int line, const std::string& what) {
 // A header word with wrong values sets `bad`.
 bool readHeaderLine(const std::vector<std::string_view>& words, Replay& replay, bool& bad) {
   const std::string_view key = words[0];
-  ReplayStart& start = replay.start;
+  RunStart& start = replay.start;
   int number = 0;
   if (key == "seed") {
     bad = words.size() != 2 || !parseWhole<uint32_t>(words[1], 0, UINT32_MAX, start.seed);
@@ -85,35 +85,13 @@ bool readHeaderLine(const std::vector<std::string_view>& words, Replay& replay, 
 
 }  // namespace
 
-ReplayStart startOf(const Game& game) {
-  ReplayStart start;
-  start.seed = game.seed;
-  start.mode = static_cast<RunMode>(game.mode);
-  start.starter = game.starter;
-  if (game.mode == EchoTable) {
-    // An empty library's set-up is the same as a build of its strength and
-    // no favoured hand: both lead to the same run.
-    start.echoMultiplier = game.echoMultiplier;
-    start.echoFavored = game.echoFavored;
-  }
-  return start;
-}
-
-Game startRun(const ReplayStart& start) {
-  Game game(start.seed);
-  game.newRun(start.seed, start.mode, start.starter);
-  const bool emptyLibrary = !start.echoMultiplier.has_value();
-  applyEchoSetup(game, emptyLibrary, start.echoMultiplier.value_or(minEchoMultiplier), start.echoFavored.value_or(-1));
-  return game;
-}
-
 std::string saveText(const Game& game) {
   std::ostringstream out;
   writeRunSave(out, game);
   return out.str();
 }
 
-std::string replayHeader(const ReplayStart& start, bool incomplete) {
+std::string replayHeader(const RunStart& start, bool incomplete) {
   std::string text = std::string(replayMagic) + ' ' + std::to_string(replayVersion) + '\n';
   text += "seed " + std::to_string(start.seed) + '\n';
   text += "mode " + std::to_string(static_cast<int>(start.mode)) + '\n';

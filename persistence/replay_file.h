@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "core/modes.h"
+#include "core/run_start.h"
 #include "persistence/action_script.h"
 
 namespace lumora {
@@ -24,27 +25,11 @@ inline constexpr std::uintmax_t maxReplayFileBytes = 8u << 20;
 // Every line the game writes is a few words; a longer one is not a replay's.
 inline constexpr size_t maxReplayLineBytes = 200;
 
-// How a run starts: what the run set-up hands to newRun, and the Echo table
-// set-up. Without a strength, an Echo table run gets an empty library's set-up.
-struct ReplayStart {
-  uint32_t seed = previewSeed;
-  RunMode mode = Classic;
-  int starter = Balanced;
-  std::optional<double> echoMultiplier;
-  std::optional<int> echoFavored;
-};
-
-// The start of a run that has just been started, as read from the run itself.
-ReplayStart startOf(const Game& game);
-
-// Starts the run as the run set-up does, Echo table set-up included.
-Game startRun(const ReplayStart& start);
-
 // The run's save file text, exactly as the save file holds it.
 std::string saveText(const Game& game);
 
 struct Replay {
-  ReplayStart start;
+  RunStart start;
   // Set when the journal was found not to match its run and kept aside: it
   // plays a true beginning of the run, never all of it.
   bool incomplete = false;
@@ -52,7 +37,7 @@ struct Replay {
 };
 
 // The header lines of a replay, each ended by a line feed.
-std::string replayHeader(const ReplayStart& start, bool incomplete = false);
+std::string replayHeader(const RunStart& start, bool incomplete = false);
 
 // A whole replay file's text.
 std::string replayText(const Replay& replay);

@@ -56,7 +56,7 @@ void noteRunRecorded(Game& game) {
   if (game.phase == Lost || game.phase == Won) game.buildRecorded = true;
 }
 
-bool startJournal(const fs::path& journal, const ReplayStart& start) {
+bool startJournal(const fs::path& journal, const RunStart& start) {
   std::error_code ec;
   fs::create_directories(journal.parent_path(), ec);
   return replaceFile(journal, replayHeader(start));

@@ -31,7 +31,7 @@ std::filesystem::path journalPathIn(const std::filesystem::path& dataFolder);
 void noteRunRecorded(Game& game);
 
 // Writes a fresh journal holding only the header. False when it failed.
-bool startJournal(const std::filesystem::path& journal, const ReplayStart& start);
+bool startJournal(const std::filesystem::path& journal, const RunStart& start);
 
 // Appends lines, each ended by a line feed, and flushes them to the disk.
 bool appendJournal(const std::filesystem::path& journal, std::string_view lines);

@@ -215,7 +215,7 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   ASSERT_FALSE(marked.empty());
   EXPECT_TRUE(fs::exists(marked));
   ASSERT_TRUE(replaceFile(journal, text));
-  ASSERT_TRUE(startJournal(journal, ReplayStart{}));
+  ASSERT_TRUE(startJournal(journal, RunStart{}));
   EXPECT_TRUE(appendJournal(journal, "play\n"));
   const fs::path filed = archiveJournal(journal, "2026-12-16");
   EXPECT_EQ(filed.filename(), replayFileName("2026-12-16", previewSeed, Classic, false));
@@ -229,7 +229,7 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   for (int n = 1; n < 6; ++n) EXPECT_FALSE(fs::exists(file("2025-01-01", n))) << n;
   for (int n = 6; n < keptReplayCount + 5; ++n) EXPECT_TRUE(fs::exists(file("2026-01-01", n))) << n;
   // Another run of the same seed on the same day gets a name of its own.
-  ASSERT_TRUE(startJournal(journal, ReplayStart{}));
+  ASSERT_TRUE(startJournal(journal, RunStart{}));
   const fs::path again = archiveJournal(journal, "2026-12-16");
   EXPECT_NE(again, filed);
   EXPECT_TRUE(fs::exists(filed));

@@ -10,7 +10,7 @@
 namespace lumora::sim {
 
 // The runner's name for how a run starts.
-using RunSetup = ReplayStart;
+using RunSetup = RunStart;
 
 // Applies every action in order. With a log, writes one line per action:
 // its text, a tab, 1 or 0 for the result, a tab, and the run's message.

@@ -1,0 +1,31 @@
+// How a run begins: the seed, mode and starter the run set-up chooses, and
+// the Echo table's set-up. Every way into a run (a new run, the same seed
+// again, a typed seed, a replay) is one of these.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "core/game.h"
+#include "core/modes.h"
+
+namespace lumora {
+
+struct RunStart {
+  uint32_t seed = previewSeed;
+  RunMode mode = Classic;
+  int starter = Balanced;
+  // An Echo table's strength and favoured hand; none: an empty library's set-up.
+  std::optional<double> echoMultiplier;
+  std::optional<int> echoFavored;
+
+  bool operator==(const RunStart&) const = default;
+};
+
+// The start of a run that has just been started, as read from the run itself.
+RunStart startOf(const Game& game);
+
+// Deals the run as the run set-up does, Echo table set-up included.
+Game startRun(const RunStart& start);
+
+}  // namespace lumora

@@ -11,8 +11,6 @@
 #include "app/pace.h"
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
-#include "persistence/run_save.h"
-#include "platform/clock.h"
 #include "platform/environment.h"
 #include "platform/files.h"
 #include "raylib.h"
@@ -26,12 +24,12 @@ uint32_t freshRunSeed() {
   return static_cast<uint32_t>(device());
 }
 
-App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
+App::App(bool preview) : previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
-    game.newRun(previewSeed, Classic, Balanced);
+    session_.start(RunStart{});
     applySettings();
-    bannerMessage = game.message;
+    bannerMessage = run().message;
     return;
   }
 
@@ -47,56 +45,25 @@ App::App(bool preview) : game(freshRunSeed()), previewSession(preview) {
     openDialog(RunSetup);
     return;
   }
-  const std::error_code folderError = createFolders(folder);
-  // One copy per folder. A folder that cannot be locked at all is played in
-  // as before; one that another copy holds is left alone entirely.
-  if (!folderError && folderLock.take(folder) == FolderLockState::TakenByAnother) {
+  // One copy per folder: one that another copy holds is left alone entirely.
+  const SessionOpening opening = session_.open(folder);
+  if (opening.locked) {
     lockedOut = true;
     return;
   }
-  savePath = folder / "run-v2.save";
-  libraryPath = folder / "build-library.txt";
+  folderFailed = opening.folderFailed;
   loadSettingsFrom(folder);
   applySettings();
-  loadHistoryFrom(folder);
-
-  // Saved builds, then the run in progress; without one the player chooses a run.
-  if (loadLibrary(library, libraryPath) == FileLoad::Unreadable) keepUnreadableLibrary();
-  std::filesystem::path unreadableRun;
-  const FileLoad run = loadSavedRun(game, folder, unreadableRun);
-  if (run != FileLoad::Loaded) openDialog(RunSetup);
-  if (run == FileLoad::Unreadable) keepUnreadableRun(unreadableRun);
-  openJournal(folder, run == FileLoad::Loaded);
-
-  setupMode = game.mode;
-  setupStarter = game.starter;
-  bannerMessage = game.message;
-  saveFailed = static_cast<bool>(folderError) || savePath.empty() || libraryPath.empty();
-}
-
-// A damaged file is moved aside before anything can be saved over it. When
-// that fails the path is cleared, so this session never writes there.
-void App::keepUnreadableRun(const std::filesystem::path& file) {
-  const std::filesystem::path kept = keepUnreadable(file, keptFileStamp(secondsSinceEpoch()));
-  if (!kept.empty()) {
-    runLoadNotice = "The saved run could not be read. It was kept as " + kept.string() + ".";
-  } else if (file == std::filesystem::path(savePath)) {
-    savePath.clear();
-    runLoadNotice = "The saved run could not be read or moved aside, so this session will not save the run.";
-  } else {
-    // The older file is never written to: it stays where it is.
-    runLoadNotice = "The saved run could not be read. It was left as " + file.string() + ".";
-  }
-}
-
-void App::keepUnreadableLibrary() {
-  const std::filesystem::path kept = keepUnreadable(libraryPath, keptFileStamp(secondsSinceEpoch()));
-  if (!kept.empty()) {
-    libraryNotice = "The build library could not be read. It was kept as " + kept.string() + ".";
-  } else {
-    libraryPath.clear();
-    libraryNotice = "The build library could not be read or moved aside, so this session will not save builds.";
-  }
+  runLoadNotice = opening.runNotice;
+  libraryNotice = opening.libraryNotice;
+  statistics.notice = opening.historyNotice;
+  if (!opening.runLoaded) openDialog(RunSetup);
+  setupMode = run().mode;
+  setupStarter = run().starter;
+  bannerMessage = run().message;
+  // What became of a damaged save or journal of the run in play is told once, over the table.
+  const std::string told = opening.runLoaded ? opening.runNotice + opening.journalNotice : opening.journalNotice;
+  if (!told.empty()) say(told);
 }
 
 void App::openDialog(DialogKind kind) {
@@ -104,13 +71,13 @@ void App::openDialog(DialogKind kind) {
   // entered from outside; moving between set-up and its confirmation keeps them.
   const bool inSetupFlow = dialog_ == RunSetup || dialog_ == NewRun;
   if ((kind == RunSetup || kind == NewRun) && !inSetupFlow) {
-    setupMode = game.mode;
-    setupStarter = game.starter;
+    setupMode = run().mode;
+    setupStarter = run().starter;
   }
   // A typed seed lasts while the set-up flow is open.
   if (!(kind == RunSetup || kind == NewRun) || !inSetupFlow) replays.seedEntry.seed.reset();
   // The story opens at the chapter of the current ante; the dialog clamps it.
-  if (kind == ClubStory) storyChapter = game.ante - 1;
+  if (kind == ClubStory) storyChapter = run().ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
@@ -159,46 +126,24 @@ void App::update(float dt) {
   handleKeyboard();
 }
 
-void App::saveRun() {
-  // A replay never saves: the run in progress waits aside, untouched.
-  if (previewSession || lockedOut || withoutDataFolder || quitUnsaved || watching()) return;
-  quitWarned = false;
-  // A finished run's build is recorded here (rare); the run's text is made
-  // here and written by the save thread, which reports back in update().
-  librarySaveFailed = !recordFinishedBuild(game, library, libraryPath);
-  if (savePath.empty()) {
-    reportSave(false);
-    return;
-  }
-  std::ostringstream text;
-  writeRunSave(text, game);
-  saver.save(savePath, std::move(text).str());
-}
-
-void App::waitForSaves() {
-  saver.wait();
-  collectSaveResult();
-  settingsSaver.wait();
-  history.saver.wait();
-}
-
 void App::collectSaveResult() {
-  if (const std::optional<bool> runSaved = saver.takeResult()) reportSave(*runSaved);
-}
-
-void App::reportSave(bool runSaved) {
-  saveFailed = !runSaved || librarySaveFailed;
-  // The player hears of a failed save where they are looking, at once.
-  saveFailureInBanner = saveFailed;
-  if (saveFailed) messageTimer = 3.0f;
+  const uint64_t rounds = session_.writeRounds();
+  if (rounds == writeRoundsSeen) return;
+  writeRoundsSeen = rounds;
+  const bool failing = session_.trouble() != SaveTrouble::None;
+  // The player hears of a failed save where they are looking, at once; the
+  // banner lets go of it once everything is on the disk.
+  if (failing && !saveFailureInBanner) messageTimer = 3.0f;
+  saveFailureInBanner = failing;
   noteChange();
 }
 
 void App::saveAndQuit() {
-  // The flag may still hold an older save's outcome: wait for this one's.
-  saveRun();
-  waitForSaves();
-  if (saveFailed) return;  // the menu says so and offers to quit without saving
+  if (!session_.flush()) {
+    // The menu says so and offers to quit without saving.
+    collectSaveResult();
+    return;
+  }
   quitSaved = true;
   quitRequested = true;
 }
@@ -208,12 +153,16 @@ void App::quitWithoutSaving() {
   quitRequested = true;
 }
 
-void App::sayIfSoundIsMissing() {
-  if (!audio.noDevice) return;
-  game.message = noSoundDeviceText;
+void App::say(std::string text) {
+  notice = std::move(text);
   saveFailureInBanner = false;
+  bannerMessage = notice;
   messageTimer = 3.0f;
   noteChange();
+}
+
+void App::sayIfSoundIsMissing() {
+  if (audio.noDevice) say(noSoundDeviceText);
 }
 
 void App::showLibraryMessage(std::string text) {
@@ -231,10 +180,11 @@ bool App::readyToQuit() {
   // Asked again once the warning has been up for a moment: quit. Close
   // requests within that moment are the same click and do not count.
   if (quitWarned) return quitHold <= 0.0f;
-  saveRun();
-  waitForSaves();
-  if (!saveFailed) return true;
+  if (session_.flush() && !folderFailed) return true;
   // Held once, with the dialogs closed so the banner shows.
+  collectSaveResult();
+  saveFailureInBanner = true;
+  messageTimer = 3.0f;
   quitWarned = true;
   quitHold = quitHoldSeconds;
   closeDialog();
@@ -242,24 +192,17 @@ bool App::readyToQuit() {
 }
 
 std::string App::bannerText() const {
-  return saveFailureInBanner ? std::string(saveFailedText) : game.message;
-}
-
-void App::finishAction(bool ok, Audio::Id sound) {
-  if (ok) {
-    audio.play(sound);
-    saveRun();
-  } else {
-    audio.play(Audio::Denied);
-    saveFailureInBanner = false;
+  if (saveFailureInBanner) {
+    const SaveTrouble trouble = session_.trouble();
+    return troubleText(trouble == SaveTrouble::None ? SaveTrouble::Other : trouble);
   }
-  showOutcome(ok);
-  noteChange();
+  return notice.empty() ? run().message : notice;
 }
 
 void App::showOutcome(bool ok) {
-  if (ok && game.message == bannerMessage) return;
-  bannerMessage = game.message;
+  notice.clear();
+  if (ok && run().message == bannerMessage) return;
+  bannerMessage = run().message;
   messageTimer = 3.0f;
 }
 
@@ -307,20 +250,19 @@ bool App::takesAction(ActionKind kind) const {
 bool App::act(const Action& action) {
   // A replay being watched takes no input of the player's.
   if (watching() || !takesAction(action.kind)) return false;
-  return carryOutAction(action);
+  const bool ok = session_.act(action);
+  showAction(action, ok);
+  return ok;
 }
 
-bool App::carryOutAction(const Action& action) {
-  const RunPoint before = runPoint(game);
-  if (!apply(game, action)) {
-    // A refusal is journaled too: the replay meets the same one.
-    journalAction(action);
-    finishAction(false, Audio::Denied);
-    return false;
+void App::showAction(const Action& action, bool ok) {
+  if (!ok) {
+    audio.play(Audio::Denied);
+    saveFailureInBanner = false;
+    showOutcome(false);
+    noteChange();
+    return;
   }
-  journalAction(action);
-  // A replay being watched is not a run of the player's: it leaves the history alone.
-  if (!watching()) noteRunAction(before);
   switch (action.kind) {
     case ActionKind::Play:
       // The hand is counted on the table first; the flash, confetti, play
@@ -340,11 +282,32 @@ bool App::carryOutAction(const Action& action) {
     default:
       break;
   }
-  if (action.kind != ActionKind::Play) audio.play(actionSounds[static_cast<size_t>(action.kind)]);
-  saveRun();
-  if (action.kind != ActionKind::Play) showOutcome(true);
+  if (action.kind != ActionKind::Play) {
+    audio.play(actionSounds[static_cast<size_t>(action.kind)]);
+    showOutcome(true);
+  }
   noteChange();
-  return true;
+}
+
+void App::beginRun(const RunStart& start) {
+  session_.start(start);
+  clearTable();
+  closeDialog();
+  // A new run's opening sentence is news even when it reads as the last one did.
+  bannerMessage.clear();
+  audio.play(Audio::Confirm);
+  showOutcome(true);
+  noteChange();
+}
+
+void App::stage(const std::function<void(Game&)>& edit) {
+  session_.stage(edit);
+  noteChange();
+}
+
+void App::stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&)>& edit) {
+  session_.stageRecords(edit);
+  noteChange();
 }
 
 void App::burst(Color color) {
@@ -417,7 +380,8 @@ void App::collectMotion(Motion& motion) const {
 }
 
 float App::targetLift(int id) const {
-  const bool isSelected = std::find(game.selected.begin(), game.selected.end(), id) != game.selected.end();
+  const std::vector<int>& selected = run().selected;
+  const bool isSelected = std::find(selected.begin(), selected.end(), id) != selected.end();
   return isSelected ? selectedCardLift : 0.0f;
 }
 

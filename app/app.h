@@ -1,25 +1,27 @@
-// The controller: owns the run, the toolkit, the sounds, the build library and
-// all UI state, and binds keys, clicks and screens to the rules.
+// The controller: binds keys, clicks and screens to the run session, which
+// owns the run and its files, and keeps what is only shown: the toolkit,
+// the sounds, dialogs, timers, card lifts, confetti, the count and focus.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
-#include "app/history_keeper.h"
 #include "app/pad_input.h"
 #include "app/replay_desk.h"
 #include "app/scoring_show.h"
+#include "app/statistics_view.h"
 #include "core/action.h"
 #include "core/game.h"
-#include "persistence/build_library.h"
 #include "persistence/run_saver.h"
 #include "persistence/settings.h"
-#include "platform/data_folder.h"
+#include "session/run_session.h"
 #include "ui/motion.h"
 #include "ui/ui.h"
 
@@ -52,8 +54,6 @@ struct Particle {
   Color color;
 };
 
-// What the menu and the banner say when saving failed.
-inline constexpr const char* saveFailedText = "Could not save. Check folder access.";
 // Said once at start-up on a machine without a sound device.
 inline constexpr const char* noSoundDeviceText = "No sound device found. Playing without sound.";
 // Said on the run set-up screen when no data folder could be found at all.
@@ -114,35 +114,57 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
+  // The frame: the session's news and the timers, then the keys.
   void update(float dt);
   void render();
-  void saveRun();
-  // Called when the window or the menu asks to quit: saves, and true when the
-  // session may end. With the save failing the first request is held so the
-  // banner can say so; asking again, after quitHoldSeconds, quits.
+  // The run on the table: the replay's while one is watched, else the player's.
+  const Game& run() const { return watched_ ? watched_->run() : session_.run(); }
+  // The player's run and its records; the screens read them, only the App's
+  // actions, starts and stagings change them.
+  const RunSession& session() const { return session_; }
+
+  // Called when the window or the menu asks to quit: true when everything
+  // handed to the disk is there. With writes failing the first request is
+  // held so the banner can say so; asking again, after quitHoldSeconds, quits.
   bool readyToQuit();
-  // Blocks until the save threads have written everything handed to them,
-  // then takes the run's outcome into `saveFailed`.
-  void waitForSaves();
-  // The menu's "Save & quit": saves, waits for that save's own outcome, and
-  // quits only when it was written.
+  // The menu's "Save & quit": waits for the writes and quits only when they
+  // are all on the disk.
   void saveAndQuit();
   // The menu's second choice while saving fails: quits, giving up the actions
-  // since the last good save.
+  // that could not be written.
   void quitWithoutSaving();
-  // Whether the menu offers quitting without saving: only while saving fails.
-  bool offersQuitWithoutSaving() const { return saveFailed && !previewSession; }
-  // On a machine without a sound device, says so once in the banner.
+  bool offersQuitWithoutSaving() const { return saveFailing() && !previewSession; }
+  // Waits for every write handed to the disk, trying failed ones once more;
+  // true when all are there.
+  bool flushWrites() { return session_.flush(); }
+  // The kept replay of a finished run in the history; empty when there is none.
+  std::filesystem::path replayOfRecord(int index);
+  // Whether the latest writes are still waiting on a failure.
+  bool saveFailing() const { return session_.trouble() != SaveTrouble::None || folderFailed; }
   void sayIfSoundIsMissing();
-  // The status banner's sentence: the save failure when the last save failed
-  // after the latest action, else the run's message.
+  // The status banner's sentence: why saving fails when the last write
+  // failed after the latest action, else the App's own notice, else the
+  // run's message.
   std::string bannerText() const;
   // The only route from input to the run: held while a dialog or the result
-  // delay says so, then applied, heard, saved and shown. True when it went ahead.
+  // delay says so, then applied by the session, heard and shown. True when it went ahead.
   bool act(const Action& action);
   // Whether input of this kind reaches the run now: nothing during the
   // result delay, and with a dialog open only the actions it offers.
   bool takesAction(ActionKind kind) const;
+  // Every new run: the session records the run left behind and deals this
+  // one; the table is cleared and the opening sentence shown.
+  void beginRun(const RunStart& start);
+  // "Same seed again" of the end screens: the run's own start again.
+  void startSameSeedAgain() { beginRun(startOf(run())); }
+  // The run set-up's "Start run": its mode and starter, the typed seed or
+  // the mode's own, and the library's Echo set-up.
+  void startConfiguredRun();
+  // Prepared situations (preview scenes, tests) through the session's one
+  // scene builder.
+  void stage(const std::function<void(Game&)>& edit);
+  void stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&)>& edit);
+
   void handleKeyboard();
   void applyKeys(const KeyPresses& keys);
   // The table, shop and side widgets take clicks only with no dialog open and
@@ -150,7 +172,7 @@ class App {
   bool tableTakesInput() const { return dialog_ == None && resultDelay <= 0.0f; }
   // The shop's felt and side panels show only once the shop itself does: the
   // blind just cleared stays on the table through the result delay.
-  bool shopShown() const { return game.phase == Shop && resultDelay <= 0.0f; }
+  bool shopShown() const { return run().phase == Shop && resultDelay <= 0.0f; }
   void burst(Color color);
   // The count of a hand just played (scoring_show_app.cpp): started by the
   // play, which holds the table for its length; the flash, the confetti and
@@ -189,10 +211,9 @@ class App {
   const std::vector<Particle>& confetti() const { return particles; }
   bool sortedBySuit() const { return sortBySuit; }
   int inspectedSlot() const { return inspectedRelic; }
-  const BuildLibrary& buildLibrary() const { return library; }
-  // Adds a build to the library in memory (false when it is there already);
-  // the file takes it with the next import or finished run.
-  bool addBuild(const BuildProfile& build) { return library.add(build); }
+  const BuildLibrary& buildLibrary() const { return session_.library(); }
+  // Adds a build to the library, which the session writes.
+  BuildAdd addBuild(const BuildProfile& build) { return session_.addBuild(build); }
 
   void drawTable();
   void drawHeader();
@@ -201,7 +222,6 @@ class App {
   void drawRelicRow();
   void drawShop();
   void drawRunSetup();
-  void startConfiguredRun();
   void drawNewRunDialog();
   void drawMenuDialog();
   void drawDeckDialog();
@@ -230,25 +250,20 @@ class App {
   void drawClubStory();
   void drawEndScreen();
 
-  // Journals and replays (run_journal.cpp, replay_watch.cpp). A new run's
-  // journal starts with its header; each action applied is appended with
-  // the save that follows it.
-  void beginJournal();
-  // Plays a replay file on the real screens with input off; Escape (or
-  // stopWatching) puts the run in progress back untouched. False, with the
+  // Replays (replay_watch.cpp): a replay file is played on the real screens
+  // by a second session that keeps nothing, with input off; Escape (or
+  // stopWatching) puts the player's run back on the table. False, with the
   // reason in the banner or the set-up's line, when the file cannot be played.
   bool watchReplay(const std::filesystem::path& path);
   bool watchReplay(Replay replay, std::string title);
   void stopWatching();
-  bool watching() const { return replays.watch.active; }
+  bool watching() const { return watched_ != nullptr; }
   // Plays the next action of the replay watched; false at its end.
   bool stepReplay();
   // Jumps to a position at once, without the screens' show.
   void seekReplay(size_t position);
   void updateReplay(float dt);
   void drawReplayControls();
-  // The replay the end screen offers: the finished run's, else the journal.
-  std::filesystem::path replayOfThisRun();
   // "Play a seed" on the run set-up.
   void askForSeed();
   void drawSeedPrompt();
@@ -260,15 +275,7 @@ class App {
   void drawStatisticsDialog();
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
-  // The kept replay of a finished run in the history; empty when there is none.
-  std::filesystem::path replayOfRecord(int index) const;
   void closeStatistics();
-
-  // Every new run starts through beginRun, which records a won run it
-  // replaces (app_history.cpp). "Same seed again" of the end screens: the
-  // same mode, starter and seed, an Echo table with the same set-up.
-  void beginRun(uint32_t seed, RunMode mode, int starter);
-  void startSameSeedAgain();
   void drawSettingsDialog();
 
   // The player's settings: each change is applied at once and kept in the
@@ -283,7 +290,6 @@ class App {
   // (unless `keepLaunchSize`), fullscreen, and the sound settings.
   void applyStartSettings(bool keepLaunchSize);
 
-  Game game;
   Ui ui;
   Audio audio;
   bool quitRequested = false;
@@ -291,11 +297,8 @@ class App {
   // through it as through the result delay (`resultDelay` covers both).
   ScoringShow show;
   bool previewSession = false;
-  bool saveFailed = false;
   float playFlash = 0.0f;
   float messageTimer = 0.0f;
-  std::filesystem::path savePath;  // a path, not text: narrow text loses letters on Windows
-  std::filesystem::path libraryPath;
   int setupMode = 0;
   int setupStarter = 0;
   int storyChapter = 0;
@@ -323,42 +326,19 @@ class App {
   std::string settingsNotice;
   // The latest settings write failed.
   bool settingsSaveFailed = false;
-  bool saveFailureInBanner = false;
-  bool quitWarned = false;
-  // Set by the menu's quit choices: the run was saved for quitting, or the
-  // player chose to leave without saving; either way the loop may end.
-  bool quitSaved = false;
-  bool quitUnsaved = false;
-  float quitHold = 0.0f;
   // Bumped by the writers of what the screens show that act outside a click
   // (keys, dialogs opened or closed, actions, a save's outcome, scenes
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
   ReplayDesk replays;
-  // Every finished run remembered, and the log of the one in play.
-  HistoryKeeper history;
+  // The Statistics dialog's own choices.
+  StatisticsView statistics;
 
  private:
-  // Applies an action the input layer let through: heard, journaled, saved, shown.
-  bool carryOutAction(const Action& action);
-  void journalAction(const Action& action);
-  // At start-up: checks the journal against the run just loaded.
-  void openJournal(const std::filesystem::path& folder, bool runLoaded);
-  void loadHistoryFrom(const std::filesystem::path& folder);
-  // After an action went ahead: its mark in the run's log, and the record
-  // of a run it lost.
-  void noteRunAction(const RunPoint& before);
-  void recordFinishedRun(RunResult result);
-  // A run just begun, shown: a clean table, its opening sentence, saved.
-  void settleNewRun();
-  // Takes the outcome of a finished run save from the save thread, if any.
+  // What an action did, shown: the sound, the table's own state, the banner.
+  void showAction(const Action& action, bool ok);
+  // Takes the writer's news: a failure to show, or one that cleared.
   void collectSaveResult();
-  void reportSave(bool runSaved);
-  // The sound, the save and the banner after something changed the run;
-  // the refusal's sound and sentence when it did not.
-  void finishAction(bool ok, Audio::Id sound);
-  void keepUnreadableRun(const std::filesystem::path& file);
-  void keepUnreadableLibrary();
   void loadSettingsFrom(const std::filesystem::path& folder);
   // Hands the settings to the audio, the toolkit and the window.
   void applySettings();
@@ -371,6 +351,9 @@ class App {
   // a success only when it left a sentence other than the one last shown,
   // so a card toggled or the hand sorted does not bring an old one back.
   void showOutcome(bool ok);
+  // Puts a sentence of the App's own in the banner (a replay that cannot be
+  // played, a missing sound device), until the next action's outcome.
+  void say(std::string text);
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 
@@ -382,20 +365,25 @@ class App {
   std::vector<Particle> particles;
   int inspectedRelic = -1;
   bool sortBySuit = false;
-  BuildLibrary library;
-  // The library part of the latest save failed; counts against the run's
-  // result when that arrives.
-  bool librarySaveFailed = false;
+  // The banner's sentence of the App's own, when it has one.
+  std::string notice;
   // The sentence the banner last started with (or the run's own at start-up).
   std::string bannerMessage;
-  // Held for the whole session, so no second copy writes in the same folder.
-  // Declared before the saver: released only after the last save is written.
-  FolderLock folderLock;
-  // A deliberate second thread: the run is written beside the frame loop so an
-  // action never waits for the disk. Destroyed early, after writing the last text.
-  RunSaver saver;
-  // The settings file is written the same way, on a thread of its own, and
-  // destroyed first.
+  // The writer's rounds already looked at, and whether the banner shows a failure.
+  uint64_t writeRoundsSeen = 0;
+  bool saveFailureInBanner = false;
+  bool folderFailed = false;
+  bool quitWarned = false;
+  // Set by the menu's quit choices: the run was saved for quitting, or the
+  // player chose to leave without saving; either way the loop may end.
+  bool quitSaved = false;
+  bool quitUnsaved = false;
+  float quitHold = 0.0f;
+  // The player's run and its files; a replay watched plays in a second
+  // session that keeps nothing.
+  RunSession session_;
+  std::unique_ptr<RunSession> watched_;
+  // The settings file is written on a thread of its own, and destroyed first.
   RunSaver settingsSaver;
 };
 

@@ -116,7 +116,7 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
 }
 
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts) {
-  app.ui.prepareScene3D(app.game, app.cardLifts(), app.shopShown(), app.tableTakesInput());
+  app.ui.prepareScene3D(app.run(), app.cardLifts(), app.shopShown(), app.tableTakesInput());
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
   BeginTextureMode(canvas);

@@ -180,11 +180,11 @@ void App::applyKeys(const KeyPresses& keys) {
   if (keys.handReference) openDialog(HandReference);
   if (keys.deck) openDialog(Deck);
   if (keys.settings) openDialog(Settings);
-  if (game.phase != Playing) return;
+  if (run().phase != Playing) return;
 
   // A number past the end of the hand names no card: it is not a key now.
   for (int n = 0; n < handSize; ++n) {
-    if (keys.number[n] && n < static_cast<int>(game.hand.size())) act({ActionKind::ToggleAt, n + 1});
+    if (keys.number[n] && n < static_cast<int>(run().hand.size())) act({ActionKind::ToggleAt, n + 1});
   }
   for (const ActionKey& key : actionKeys) {
     if (key.pressed == &KeyPresses::enter && !enterPlays) continue;

@@ -1,6 +1,6 @@
-// The sixteen prepared situations. Each edits the App's run in place with
-// plain assignments (no messages, sounds or saves) and opens its dialog as
-// any control would; only "draft" replaces the run, "locked" shows the
+// The sixteen prepared situations. Each edits the App's run through the
+// session's scene builder (no messages, sounds or saves) and opens its
+// dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
 // and "stats" fills the Statistics dialog from a made-up history.
@@ -20,11 +20,12 @@ namespace lumora {
 namespace {
 
 void prepareDraftScene(App& app) {
-  Game& game = app.game;
-  game.newRun(32491, RelicDraft, Balanced);
-  game.phase = Shop;
-  game.roundScore = game.target();
-  game.prepareDraft();
+  app.beginRun(RunStart{32491, RelicDraft, Balanced});
+  app.stage([](Game& game) {
+    game.phase = Shop;
+    game.roundScore = game.target();
+    game.prepareDraft();
+  });
   app.openDialog(Draft);
 }
 
@@ -42,9 +43,10 @@ void prepareShopScene(Game& game) {
 
 // The first five cards of the hand, shown already raised.
 void prepareSelectedScene(App& app) {
-  Game& game = app.game;
-  const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
-  for (int id : firstCards) apply(game, {ActionKind::Toggle, id});
+  app.stage([](Game& game) {
+    const std::vector<int> firstCards(game.hand.begin(), game.hand.begin() + std::min<size_t>(game.hand.size(), 5));
+    for (int id : firstCards) apply(game, {ActionKind::Toggle, id});
+  });
   app.settleCards();
 }
 
@@ -74,10 +76,14 @@ void prepareReplayScene(App& app) {
 // A strong hand played with four relics, its count stopped part way: the
 // fourth card lifting, for captures of the show.
 void prepareScoringScene(App& app) {
-  app.game.ownedRelics = {ChromeSmile, BlueWire, Compound, DebtCollector};
-  app.game.cash = 9;
+  app.stage([](Game& game) {
+    game.ownedRelics = {ChromeSmile, BlueWire, Compound, DebtCollector};
+    game.cash = 9;
+  });
   prepareSelectedScene(app);
-  if (!apply(app.game, {ActionKind::Play})) return;
+  bool played = false;
+  app.stage([&played](Game& game) { played = apply(game, {ActionKind::Play}); });
+  if (!played) return;
   app.startShow();
   if (!app.show.running || app.show.plan.beats.size() < 5) return;
   app.show.clock = app.show.plan.beats[4].start + 0.5f * app.show.plan.beats[4].length;
@@ -88,29 +94,33 @@ void prepareScoringScene(App& app) {
 // with some room to spare but the last when it was lost, and the figures
 // the end screen shows beside them.
 void stageFinishedRun(App& app, bool lost) {
-  Game& game = app.game;
-  const int endAnte = game.ante, endBlind = game.blind;
   RunLog log;
-  for (int ante = 1; ante <= endAnte; ++ante)
-    for (int blind = 0; blind < 3 && (ante < endAnte || blind <= endBlind); ++blind) {
-      game.ante = ante;
-      game.blind = blind;
-      const int64_t target = game.target();
-      const bool missed = lost && ante == endAnte && blind == endBlind;
-      log.blinds.push_back(
-          {ante, blind, missed ? target * 3 / 5 : target + target * ((ante * 3 + blind) % 5) / 6, target});
-    }
-  game.ante = endAnte;
-  game.blind = endBlind;
-  for (const BlindScore& b : log.blinds) game.runScore += b.score;
-  game.bestHand = log.blinds.back().score / 2;
-  app.history.log = log;
+  app.stage([&](Game& game) {
+    game.phase = lost ? Lost : Won;
+    game.ante = lost ? 3 : 8;
+    game.blind = 2;
+    const int endAnte = game.ante, endBlind = game.blind;
+    for (int ante = 1; ante <= endAnte; ++ante)
+      for (int blind = 0; blind < 3 && (ante < endAnte || blind <= endBlind); ++blind) {
+        game.ante = ante;
+        game.blind = blind;
+        const int64_t target = game.target();
+        const bool missed = lost && ante == endAnte && blind == endBlind;
+        log.blinds.push_back(
+            {ante, blind, missed ? target * 3 / 5 : target + target * ((ante * 3 + blind) % 5) / 6, target});
+      }
+    game.ante = endAnte;
+    game.blind = endBlind;
+    for (const BlindScore& b : log.blinds) game.runScore += b.score;
+    game.bestHand = log.blinds.back().score / 2;
+  });
+  app.stageRecords([&log](RunLog& runLog, std::vector<RunRecord>&) { runLog = log; });
 }
 
 // A dozen runs of every kind and result, the newest a long Echo table run
 // that played on past the win.
 void prepareStatisticsScene(App& app) {
-  app.history.records.clear();
+  std::vector<RunRecord> records;
   for (int i = 0; i < 12; ++i) {
     RunRecord r;
     r.date = "202612" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "T2" + std::to_string(i % 4) + "1500Z";
@@ -137,15 +147,15 @@ void prepareStatisticsScene(App& app) {
     for (int c = 0; c < categoryCount; ++c) r.categoryPlays[c] = std::max(0, 9 - c) * (1 + i % 3) + (c == 5 ? i : 0);
     r.moneyEarned = 20 + 7 * i;
     r.actions = 60 + 13 * i;
-    addRecord(app.history.records, r);
+    addRecord(records, r);
   }
+  app.stageRecords([&records](RunLog&, std::vector<RunRecord>& history) { history = records; });
   app.openStatistics();
 }
 
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
-  Game& game = app.game;
   if (scene == "modes") {
     app.openDialog(RunSetup);
   } else if (scene == "draft") {
@@ -155,18 +165,12 @@ void preparePreview(App& app, const std::string& scene) {
   } else if (scene == "contracts") {
     app.openDialog(Contract);
   } else if (scene == "shop") {
-    prepareShopScene(game);
+    app.stage(prepareShopScene);
   } else if (scene == "deck") {
     app.openDialog(Deck);
   } else if (scene == "lost") {
-    game.phase = Lost;
-    game.ante = 3;
-    game.blind = 2;
     stageFinishedRun(app, true);
   } else if (scene == "won") {
-    game.phase = Won;
-    game.ante = 8;
-    game.blind = 2;
     stageFinishedRun(app, false);
   } else if (scene == "selected") {
     prepareSelectedScene(app);

@@ -25,9 +25,9 @@ void App::render() {
   drawHeader();
   drawSidebar();
   drawRelicRow();
-  if (game.phase == Playing || resultDelay > 0.0f) {
+  if (run().phase == Playing || resultDelay > 0.0f) {
     drawTable();
-  } else if (game.phase == Shop) {
+  } else if (run().phase == Shop) {
     drawShop();
   } else {
     drawEndScreen();
@@ -68,7 +68,7 @@ void App::drawDialogs() {
       drawDeckDialog();
       break;
     case RelicDetail:
-      if (inspectedRelic >= 0 && inspectedRelic < static_cast<int>(game.ownedRelics.size()))
+      if (inspectedRelic >= 0 && inspectedRelic < static_cast<int>(run().ownedRelics.size()))
         drawRelicDialog();
       else
         drawMenuDialog();

@@ -15,15 +15,14 @@
 namespace lumora {
 
 bool App::watchReplay(const std::filesystem::path& path) {
+  // The run in play's own journal is read whole only once its lines are on the disk.
+  session_.flush();
   Replay replay;
   const ReplayRead read = readReplayFile(path, replay);
   if (read.fault != ReplayFault::None) {
     const std::string text = replayFaultText(read);
     showLibraryMessage(text);
-    game.message = text;
-    bannerMessage = text;
-    messageTimer = 3.0f;
-    noteChange();
+    say(text);
     return false;
   }
   return watchReplay(std::move(replay), path.filename().string());
@@ -32,7 +31,6 @@ bool App::watchReplay(const std::filesystem::path& path) {
 bool App::watchReplay(Replay replay, std::string title) {
   if (watching()) stopWatching();
   ReplayWatch& watch = replays.watch;
-  watch.heldRun = game;
   watch.heldDialog = dialog();
   watch.heldSortBySuit = sortBySuit;
   watch.replay = std::move(replay);
@@ -40,12 +38,12 @@ bool App::watchReplay(Replay replay, std::string title) {
   watch.position = 0;
   watch.playing = true;
   watch.untilNext = replayStepSeconds;
-  watch.active = true;
-  game = startRun(watch.replay.start);
+  watched_ = std::make_unique<RunSession>();
+  watched_->watch(watch.replay);
   sortBySuit = false;
   closeDialog();
   clearTable();
-  bannerMessage = game.message;
+  bannerMessage = run().message;
   messageTimer = 3.0f;
   noteChange();
   return true;
@@ -53,8 +51,8 @@ bool App::watchReplay(Replay replay, std::string title) {
 
 void App::stopWatching() {
   ReplayWatch& watch = replays.watch;
-  if (!watch.active) return;
-  game = std::move(*watch.heldRun);
+  if (!watching()) return;
+  watched_.reset();
   sortBySuit = watch.heldSortBySuit;
   const auto held = static_cast<DialogKind>(watch.heldDialog);
   watch = ReplayWatch{};
@@ -63,42 +61,48 @@ void App::stopWatching() {
     closeDialog();
   else
     openDialog(held);
-  bannerMessage = game.message;
+  bannerMessage = run().message;
   messageTimer = 0.0f;
   noteChange();
 }
 
 bool App::stepReplay() {
   ReplayWatch& watch = replays.watch;
-  if (!watch.active || watch.position >= watch.replay.actions.size()) return false;
+  if (!watching() || watch.position >= watch.replay.actions.size()) return false;
   // The table's pause after a blind ends is cut short by a step.
   resultDelay = 0.0f;
   // The action is played with no dialog open, as every action may be.
   if (dialog() != None) closeDialog();
-  carryOutAction(watch.replay.actions[watch.position++].action);
+  const Action& action = watch.replay.actions[watch.position++].action;
+  showAction(action, watched_->act(action));
   return true;
 }
 
 void App::seekReplay(size_t position) {
   ReplayWatch& watch = replays.watch;
-  if (!watch.active) return;
+  if (!watching()) return;
   position = std::min(position, watch.replay.actions.size());
   // Backwards means from the start: the run has no way back.
   if (position < watch.position) {
-    game = startRun(watch.replay.start);
+    watched_->watch(watch.replay);
+    sortBySuit = false;
     watch.position = 0;
   }
-  while (watch.position < position) apply(game, watch.replay.actions[watch.position++].action);
+  // Played as in play, the hand's sorting with it, but without the show.
+  while (watch.position < position) {
+    const Action& action = watch.replay.actions[watch.position++].action;
+    if (watched_->act(action) && action.kind == ActionKind::Sort) sortBySuit = action.first != 0;
+  }
   if (dialog() != None) closeDialog();
   clearTable();
-  bannerMessage = game.message;
+  bannerMessage = run().message;
   messageTimer = 3.0f;
   noteChange();
 }
 
 void App::updateReplay(float dt) {
   ReplayWatch& watch = replays.watch;
-  if (!watch.active || !watch.playing) return;
+  if (!watching() || !watch.playing) return;
   const int speed = replaySpeeds[static_cast<size_t>(watch.speed)];
   if (speed == 0) {
     seekReplay(watch.replay.actions.size());
@@ -132,11 +136,7 @@ void App::importReplayFrom(const std::filesystem::path& path) {
 void App::exportReplayTo(const std::filesystem::path& path) {
   if (!watching()) return;
   const std::error_code error = replaceFileOrSayWhy(path, replayText(replays.watch.replay));
-  game.message =
-      error ? "Export failed: " + writeFailureReason(error) + "." : "Replay exported. Share the file yourself.";
-  bannerMessage = game.message;
-  messageTimer = 3.0f;
-  noteChange();
+  say(error ? "Export failed: " + writeFailureReason(error) + "." : "Replay exported. Share the file yourself.");
 }
 
 }  // namespace lumora

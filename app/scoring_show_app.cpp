@@ -12,16 +12,16 @@ namespace lumora {
 
 void App::startShow() {
   show = ScoringShow{};
-  show.steps = countSteps(game.lastScore);
+  show.steps = countSteps(run().lastScore);
   show.plan = planShow(show.steps, paceTimeScale(settings.pace));
-  show.cards = game.lastPlayed;
-  show.category = game.lastScore.category;
-  show.level = game.lastScore.level;
-  show.total = game.lastScore.total;
+  show.cards = run().lastPlayed;
+  show.category = run().lastScore.category;
+  show.level = run().lastScore.level;
+  show.total = run().lastScore.total;
   show.running = show.plan.end > 0.0f;
   // The table is held through the show, and after a hand that ended the
   // blind for the result as well.
-  const float result = game.phase == Playing ? 0.0f : resultDelayFor(settings.pace);
+  const float result = run().phase == Playing ? 0.0f : resultDelayFor(settings.pace);
   resultDelay = show.plan.end + result;
   if (!show.running) endShow();
 }
@@ -31,7 +31,7 @@ void App::endShow() {
   show.held = false;
   show.clock = show.plan.end;
   playFlash = 1.0f;
-  burst(game.phase == Lost ? theme::coral : theme::gold);
+  burst(run().phase == Lost ? theme::coral : theme::gold);
   audio.play(Audio::Play);
   showOutcome(true);
   noteChange();

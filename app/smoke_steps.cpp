@@ -70,7 +70,7 @@ int foilCards(const Game& game) {
 std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
   // The checks hold pointers, not references, so they stay valid after this returns.
   App* const a = &app;
-  const Game* const g = &app.game;
+  const Game* const g = &app.run();
   auto selectedAre = [g](size_t n) { return [g, n] { return g->selected.size() == n; }; };
   auto dialogIs = [a](int kind) { return [a, kind] { return a->dialog() == kind; }; };
   const std::string meetFirstRegular = "Meet " + std::string(clubChapters[0].character);
@@ -102,22 +102,22 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"close deck", deckDialogClose, "X", dialogIs(None)},
       {"reopen menu", menuButton, "Menu", dialogIs(Menu)},
       {"new run confirmation", menuNewRun, "New run", dialogIs(NewRun)},
-      {"cancel new run", newRunKeepPlaying, "Keep playing", [a] { return a->dialog() == Menu && a->game.blind == 1; }},
+      {"cancel new run", newRunKeepPlaying, "Keep playing", [a] { return a->dialog() == Menu && a->run().blind == 1; }},
       {"resume", menuResume, "Resume", dialogIs(None)},
       {"open run modes", modesButton, "Classic / Modes", dialogIs(RunSetup)},
       {"choose draft without replacing current run", setupRelicDraftCard, modeNames[RelicDraft],
-       [a] { return a->dialog() == RunSetup && a->game.mode == Classic; }},
+       [a] { return a->dialog() == RunSetup && a->run().mode == Classic; }},
       {"choose Planner before confirmation", setupPlannerCard, starterNames[Planner],
        [g] { return g->starter == Balanced; }},
       {"configured run asks for confirmation", setupStartThisRun, "Start this run", dialogIs(NewRun)},
       {"start draft Planner run", newRunStart, "Start new run",
        [a] {
-         return a->dialog() == None && a->game.mode == RelicDraft && a->game.starter == Planner &&
-                a->game.discards == 4;
+         return a->dialog() == None && a->run().mode == RelicDraft && a->run().starter == Planner &&
+                a->run().discards == 4;
        }},
       {"open table challenges", tableChallengeButton, "Table challenge", dialogIs(Contract)},
       {"choose first-hand challenge", firstChallengeCard, "First impression  /  +$4",
-       [a] { return a->dialog() == None && a->game.contract == 1; }},
+       [a] { return a->dialog() == None && a->run().contract == 1; }},
       {"draft run select one", handCard(0), handCardLabels[0], selectedAre(1)},
       {"draft run select two", handCard(1), handCardLabels[1], selectedAre(2)},
       {"draft run select three", handCard(2), handCardLabels[2], selectedAre(3)},
@@ -127,7 +127,7 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
        [g] { return g->phase == Shop && g->contractReward == 4 && !g->draftResolved; }},
       {"open free relic draft", freeDraftButton, "Free relic draft", dialogIs(Draft)},
       {"take a free relic", firstDraftTake, "Take for free",
-       [a] { return a->dialog() == None && a->game.draftResolved && a->game.ownedRelics.size() == 2; }},
+       [a] { return a->dialog() == None && a->run().draftResolved && a->run().ownedRelics.size() == 2; }},
       {"move first relic to the right", firstRelicRightArrow, ">",
        [g] { return g->ownedRelics.size() >= 2 && g->ownedRelics[1] == ChromeSmile; }},
       {"move second relic back left", secondRelicLeftArrow, "<",
@@ -135,7 +135,8 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"advance with drafted build", nextBlindButton, "Next blind",
        [g] { return g->phase == Playing && g->blind == 1 && g->discards == 4; }},
       {"reopen mode picker", modesButton, "Relic draft / Modes", dialogIs(RunSetup)},
-      {"close picker without changing run", setupClose, "X", [a] { return a->dialog() == Menu && a->game.blind == 1; }},
+      {"close picker without changing run", setupClose, "X",
+       [a] { return a->dialog() == Menu && a->run().blind == 1; }},
       {"resume expanded run", menuResume, "Resume", dialogIs(None)},
   };
 }

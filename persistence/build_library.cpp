@@ -3,6 +3,7 @@
 #include "persistence/build_library.h"
 
 #include <locale>
+#include <optional>
 #include <sstream>
 
 #include "persistence/tokens.h"
@@ -58,14 +59,19 @@ bool BuildLibrary::load(const std::filesystem::path& path) {
 }
 
 bool BuildLibrary::save(const std::filesystem::path& path) const {
-  if (path.empty() || profiles.size() > libraryCapacity) return false;
-  for (const BuildProfile& p : profiles)
-    if (!p.valid()) return false;
+  const std::optional<std::string> text = libraryText(*this);
+  return !path.empty() && text && replaceFile(path, *text);
+}
+
+std::optional<std::string> libraryText(const BuildLibrary& library) {
+  if (library.profiles.size() > libraryCapacity) return std::nullopt;
+  for (const BuildProfile& p : library.profiles)
+    if (!p.valid()) return std::nullopt;
   std::ostringstream text;
   text.imbue(std::locale::classic());
-  text << "LUMORA_LIBRARY 1 " << profiles.size() << '\n';
-  for (const BuildProfile& p : profiles) writeProfile(text, p);
-  return replaceFile(path, text.str());
+  text << "LUMORA_LIBRARY 1 " << library.profiles.size() << '\n';
+  for (const BuildProfile& p : library.profiles) writeProfile(text, p);
+  return std::move(text).str();
 }
 
 bool BuildLibrary::add(const BuildProfile& profile) {

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <istream>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -27,6 +29,9 @@ struct BuildLibrary {
   // Null when empty.
   const BuildProfile* strongest() const;
 };
+
+// The library file's whole text; none when a profile is not valid.
+std::optional<std::string> libraryText(const BuildLibrary& library);
 
 // True when the two describe the same build (ante and best hand are not compared).
 bool sameBuild(const BuildProfile& a, const BuildProfile& b);

@@ -91,8 +91,8 @@ void App::drawDraftDialog() {
   ui.drawText("Take one free relic. Five slots maximum: sell an owned relic first, or pass.", textX, draftLineY,
               draftLineSize, theme::muted, false);
 
-  for (size_t i = 0; i < game.draftChoices.size(); ++i) {
-    const int relic = game.draftChoices[i];
+  for (size_t i = 0; i < run().draftChoices.size(); ++i) {
+    const int relic = run().draftChoices[i];
     const RelicInfo& info = relics[relic];
     const Color accent = theme::accent[info.accent];
     const float x = draftCardX + draftCardPitch * static_cast<float>(i);
@@ -104,12 +104,12 @@ void App::drawDraftDialog() {
     ui.drawWrappedText(info.description, {x + draftInset, draftTextY, draftInnerWidth, draftTextHeight}, draftTextSize,
                        theme::muted);
 
-    const bool owned = std::find(game.ownedRelics.begin(), game.ownedRelics.end(), relic) != game.ownedRelics.end();
-    const Verdict take = check(game, {ActionKind::Take, static_cast<int>(i)});
+    const bool owned = std::find(run().ownedRelics.begin(), run().ownedRelics.end(), relic) != run().ownedRelics.end();
+    const Verdict take = check(run(), {ActionKind::Take, static_cast<int>(i)});
     if (ui.button({x + draftInset, draftButtonY, draftInnerWidth, draftButtonHeight},
                   owned ? "Already owned" : "Take for free", accent, true, take.allowed(), take.sentence)) {
       act({ActionKind::Take, static_cast<int>(i)});
-      if (game.draftResolved) {
+      if (run().draftResolved) {
         closeDialog();
         return;
       }

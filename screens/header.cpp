@@ -78,9 +78,9 @@ void App::drawHeader() {
   ui.drawDisplayText("Lumora", titlePosition.x, titlePosition.y, 32, theme::ink, false);
   ui.drawText("THE MIDNIGHT CARD CLUB", taglinePosition.x, taglinePosition.y, 16, theme::muted, true);
 
-  if (ui.button(modeButton, game.modeName() + " / Modes", theme::blue, false, true)) openDialog(RunSetup);
+  if (ui.button(modeButton, run().modeName() + " / Modes", theme::blue, false, true)) openDialog(RunSetup);
 
-  ui.drawCenteredText(anteText(game), anteCentre.x, anteCentre.y, 24, theme::gold, true);
+  ui.drawCenteredText(anteText(run()), anteCentre.x, anteCentre.y, 24, theme::gold, true);
 
   // The symbol shows the state before this frame's click, the tooltip the
   // state after it. Without a sound device there is nothing to switch.

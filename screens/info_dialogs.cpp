@@ -115,8 +115,8 @@ void drawDeckGrid(Ui& ui, const Game& game) {
 
 void App::prepareDeckGrid() {
   if (dialog() != Deck) return;
-  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(game, ui.cardLook),
-                 [this] { drawDeckGrid(ui, game); });
+  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), ui.cardLook),
+                 [this] { drawDeckGrid(ui, run()); });
 }
 
 void App::drawDeckDialog() {
@@ -130,9 +130,9 @@ void App::drawDeckDialog() {
 
   // 52 cards drawn from shapes cost more than the rest of the frame: pasted
   // from their picture while the deck stands still.
-  if (!pastePicture(ui.deckGridPicture, deckGridKey(game, ui.cardLook))) drawDeckGrid(ui, game);
+  if (!pastePicture(ui.deckGridPicture, deckGridKey(run(), ui.cardLook))) drawDeckGrid(ui, run());
   for (int id = 0; id < deckSize; ++id) {
-    const Card& card = game.cards[id];
+    const Card& card = run().cards[id];
     std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
     if (card.wild) tip += " | Wild suit";
     if (card.rank != startingRank(id)) tip += " | Rank Forge: was " + rankName(startingRank(id));
@@ -154,7 +154,7 @@ void App::drawHandReferenceDialog() {
   for (int k = 0; k < categoryCount; ++k) {
     const int category = categoryCount - 1 - k;
     const float y = firstRowY + rowPitch * static_cast<float>(k);
-    const int level = game.handLevels[category];
+    const int level = run().handLevels[category];
     const int chips = levelChips(category, level);
     const int mult = levelMult(category, level);
     DrawLineV({ruleLeftX, y + ruleDrop}, {ruleRightX, y + ruleDrop}, Fade(theme::line, 0.65f));
@@ -173,7 +173,7 @@ void App::drawHandReferenceDialog() {
 }
 
 void App::drawRelicDialog() {
-  const int relic = game.ownedRelics[inspectedRelic];
+  const int relic = run().ownedRelics[inspectedRelic];
   const RelicInfo& info = relics[relic];
   const Color accent = theme::accent[info.accent];
 
@@ -183,12 +183,12 @@ void App::drawRelicDialog() {
   ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
 
   const Action moveLeft{ActionKind::Move, inspectedRelic, -1};
-  if (ui.button(moveLeftButton, "Move left", theme::line, false, check(game, moveLeft).allowed())) act(moveLeft);
+  if (ui.button(moveLeftButton, "Move left", theme::line, false, check(run(), moveLeft).allowed())) act(moveLeft);
   const Action moveRight{ActionKind::Move, inspectedRelic, +1};
-  if (ui.button(moveRightButton, "Move right", theme::line, false, check(game, moveRight).allowed())) act(moveRight);
-  if (game.phase == Shop) {
+  if (ui.button(moveRightButton, "Move right", theme::line, false, check(run(), moveRight).allowed())) act(moveRight);
+  if (run().phase == Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
-    if (ui.button(sellButton, label, theme::line, false, check(game, {ActionKind::Sell, inspectedRelic}).allowed())) {
+    if (ui.button(sellButton, label, theme::line, false, check(run(), {ActionKind::Sell, inspectedRelic}).allowed())) {
       act({ActionKind::Sell, inspectedRelic});
       closeDialog();
       return;

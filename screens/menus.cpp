@@ -50,7 +50,7 @@ void App::drawMenuDialog() {
   if (ui.button(newRunButton, "New run", theme::line, false, true)) {
     openDialog(NewRun);
     // With nothing to lose the new run starts without the question.
-    if (!replacingRunLosesProgress(game)) startConfiguredRun();
+    if (!replacingRunLosesProgress(run())) startConfiguredRun();
     return;
   }
   const char* soundLabel = audio.noDevice ? "No sound device" : audio.muted ? "Sound off" : "Sound on";
@@ -62,7 +62,9 @@ void App::drawMenuDialog() {
 
   if (offersQuitWithoutSaving()) {
     if (ui.button(quitUnsavedButton, "Quit without saving", theme::coral, false, true)) quitWithoutSaving();
-    ui.drawCenteredText(saveFailedText, menuCentreX, unsavedFooterY, menuFooterSize, theme::coral, false);
+    ui.drawCenteredText(
+        troubleText(session().trouble() == SaveTrouble::None ? SaveTrouble::Other : session().trouble()), menuCentreX,
+        unsavedFooterY, menuFooterSize, theme::coral, false);
     ui.drawCenteredText(unsavedLossText, menuCentreX, unsavedLossY, menuFooterSize, theme::muted, false);
   } else if (withoutDataFolder) {
     ui.drawCenteredText("No home folder found. This session is not saved.", menuCentreX, menuFooterY, menuFooterSize,

@@ -26,13 +26,13 @@ constexpr float smallSize = 15;
 
 void App::drawReplayControls() {
   ReplayWatch& watch = replays.watch;
-  if (!watch.active) return;
+  if (!watching()) return;
   // Only these controls take clicks while a replay plays, and none while
   // the export's path prompt is open over them.
   ui.interactive = !buildFilePrompt.open;
   const size_t total = watch.replay.actions.size();
   drawDialogFrame(ui, controlsPanel);
-  const std::string title = "Replay  /  seed " + std::to_string(watch.replay.start.seed) + "  /  " + game.modeName() +
+  const std::string title = "Replay  /  seed " + std::to_string(watch.replay.start.seed) + "  /  " + run().modeName() +
                             (watch.replay.incomplete ? "  /  incomplete" : "");
   ui.drawFittedText(title, {titleX, titleY, positionText.x - titleX - 10, 20}, titleSize, theme::gold, true);
   const std::string where = "Action " + std::to_string(watch.position) + " of " + std::to_string(total);

@@ -146,9 +146,9 @@ void App::drawRunSetup() {
                        theme::muted);
   }
 
-  const std::string caption = "BUILD LIBRARY  /  " + std::to_string(library.profiles.size()) + " of 8 snapshots";
+  const std::string caption = "BUILD LIBRARY  /  " + std::to_string(buildLibrary().profiles.size()) + " of 8 snapshots";
   ui.drawText(caption, titleX, libraryCaptionY, smallSize, theme::gold, true);
-  const BuildProfile* strongest = library.strongest();
+  const BuildProfile* strongest = buildLibrary().strongest();
   ui.drawText(strongest ? strongest->summary() : "No completed runs yet. Echo starts at a +10% target.", titleX,
               librarySummaryY, librarySummarySize, theme::ink, false);
   if (libraryNotice.empty())
@@ -179,7 +179,7 @@ void App::drawRunSetup() {
   if (ui.button(watchFileButton, "Watch a replay", theme::line, false, true)) askForReplayFile(false);
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
     // The question only where the run in progress would be lost.
-    if (replacingRunLosesProgress(game))
+    if (replacingRunLosesProgress(run()))
       openDialog(NewRun);
     else
       startConfiguredRun();
@@ -190,17 +190,16 @@ void App::drawRunSetup() {
 }
 
 void App::startConfiguredRun() {
-  // The seed by mode, the run itself, then the Echo table's harder targets.
+  // The seed by mode; the session gives an Echo table the library's set-up.
   const auto mode = static_cast<RunMode>(setupMode);
   // A typed seed is used once, and never for the day's seed.
   const std::optional<uint32_t> typed = std::exchange(replays.seedEntry.seed, std::nullopt);
-  const uint32_t seed =
+  RunStart start;
+  start.seed =
       typed && mode != DailySeed ? *typed : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
-  beginRun(seed, mode, setupStarter);
-  const BuildProfile* strongest = library.strongest();
-  applyEchoSetup(game, strongest == nullptr, strongest ? strongest->strength(library.profiles.size()) : 1.0,
-                 strongest ? strongest->favoredHand() : -1);
-  settleNewRun();
+  start.mode = mode;
+  start.starter = setupStarter;
+  beginRun(start);
 }
 
 void App::askForSeed() {
@@ -275,7 +274,7 @@ void App::exportBuildTo(const std::filesystem::path& path) {
   // there survives a failed export.
   std::error_code ignored;
   const bool replacing = std::filesystem::is_regular_file(path, ignored);
-  showLibraryMessage(exportResultText(exportBuildOrSayWhy(captureBuild(game), path), replacing));
+  showLibraryMessage(exportResultText(exportBuildOrSayWhy(captureBuild(run()), path), replacing));
 }
 
 void App::importBuildFrom(const std::filesystem::path& path) {
@@ -284,22 +283,22 @@ void App::importBuildFrom(const std::filesystem::path& path) {
     showLibraryMessage(importFailureText(fault));
     return;
   }
-  BuildLibrary updated = library;
-  if (!updated.add(profile)) {
-    showLibraryMessage("That build is already in the library.");
-    return;
+  switch (addBuild(profile)) {
+    case BuildAdd::Added:
+      showLibraryMessage("Build imported. Your next Echo run can use it.");
+      break;
+    case BuildAdd::Duplicate:
+      showLibraryMessage("That build is already in the library.");
+      break;
+    case BuildAdd::TooWeak:
+      // A full library drops its weakest build, which may be the one just
+      // read: then nothing changed and saying "imported" would be untrue.
+      showLibraryMessage("The library is full of stronger builds. Nothing was added.");
+      break;
+    case BuildAdd::Invalid:
+      showLibraryMessage(importFailureText(ImportFault::NotABuild));
+      break;
   }
-  // A full library drops its weakest build, which may be the one just read:
-  // then nothing changed and saying "imported" would be untrue.
-  bool kept = false;
-  for (const BuildProfile& entry : updated.profiles) kept = kept || sameBuild(entry, profile);
-  if (!kept) {
-    showLibraryMessage("The library is full of stronger builds. Nothing was added.");
-    return;
-  }
-  library = std::move(updated);
-  showLibraryMessage(library.save(libraryPath) ? "Build imported. Your next Echo run can use it."
-                                               : "Build imported for this session; the library could not be saved.");
 }
 
 }  // namespace lumora

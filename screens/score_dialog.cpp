@@ -89,9 +89,9 @@ std::string productLine(const Score& score, const std::vector<CountStep>& steps)
 }  // namespace
 
 void App::drawScoreDialog() {
-  const bool previewing = !game.selected.empty();
-  const Score score = previewing ? game.preview() : game.lastScore;
-  const std::vector<Card> cards = previewing ? game.selectedCards() : game.lastPlayed;
+  const bool previewing = !run().selected.empty();
+  const Score score = previewing ? run().preview() : run().lastScore;
+  const std::vector<Card> cards = previewing ? run().selectedCards() : run().lastPlayed;
   const std::vector<CountStep> steps = countSteps(score);
 
   drawDialogFrame(ui, scorePanel);

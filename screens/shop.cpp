@@ -81,47 +81,47 @@ void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle pane
 
 void App::drawShop() {
   ui.drawDisplayText("The Night Market", titlePosition.x, titlePosition.y, shopTitleSize, theme::ink, false);
-  ui.drawText("+$" + std::to_string(game.lastEarnings), earningsPosition.x, earningsPosition.y, 32, theme::gold, true);
-  ui.drawText(earningsLine(game), breakdownPosition.x, breakdownPosition.y, 16, theme::muted, false);
+  ui.drawText("+$" + std::to_string(run().lastEarnings), earningsPosition.x, earningsPosition.y, 32, theme::gold, true);
+  ui.drawText(earningsLine(run()), breakdownPosition.x, breakdownPosition.y, 16, theme::muted, false);
   ui.drawText("RELICS", relicsCaption.x, relicsCaption.y, 16, theme::gold, true);
   ui.drawText("CONSTELLATION", constellationCaption.x, constellationCaption.y, 16, theme::blue, true);
   ui.drawText("DECK WORKSHOP", workshopCaption.x, workshopCaption.y, 16, theme::mint, true);
 
   // A purchase waits until every offer is drawn, so the frame shows one state of the shop.
   int bought = -1;
-  for (int m = 0; m < static_cast<int>(game.offers.size()); ++m) {
-    const Offer& offer = game.offers[static_cast<size_t>(m)];
-    const Rectangle panel = offerPanelRect(game.offers, m);
+  for (int m = 0; m < static_cast<int>(run().offers.size()); ++m) {
+    const Offer& offer = run().offers[static_cast<size_t>(m)];
+    const Rectangle panel = offerPanelRect(run().offers, m);
     switch (offer.kind) {
       case Relic:
-        drawRelicOffer(ui, game, offer, panel, offerColor(offer));
+        drawRelicOffer(ui, run(), offer, panel, offerColor(offer));
         break;
       case HandLevel:
-        drawHandLevelOffer(ui, game, offer, panel);
+        drawHandLevelOffer(ui, run(), offer, panel);
         break;
       case DeckUpgrade:
-        drawDeckUpgradeOffer(ui, game, offer, panel);
+        drawDeckUpgradeOffer(ui, run(), offer, panel);
         break;
       default:
-        drawExtraOffer(ui, game, offer, panel);
+        drawExtraOffer(ui, run(), offer, panel);
         break;
     }
     if (m == 0) ui.markFocusStart("shop");
-    const Verdict buy = check(game, {ActionKind::Buy, m});
-    if (ui.button(offerBuyRect(game.offers, m), buyLabel(game, offer), offerColor(offer), false, buy.allowed(),
+    const Verdict buy = check(run(), {ActionKind::Buy, m});
+    if (ui.button(offerBuyRect(run().offers, m), buyLabel(run(), offer), offerColor(offer), false, buy.allowed(),
                   buy.sentence))
       bought = m;
   }
   if (bought >= 0) act({ActionKind::Buy, bought});
 
-  const Verdict reroll = check(game, {ActionKind::Reroll});
-  if (ui.button(rerollButton, "Reroll  $" + std::to_string(rerollPrice(game)), theme::blue, false, reroll.allowed(),
+  const Verdict reroll = check(run(), {ActionKind::Reroll});
+  if (ui.button(rerollButton, "Reroll  $" + std::to_string(rerollPrice(run())), theme::blue, false, reroll.allowed(),
                 reroll.sentence))
     act({ActionKind::Reroll});
-  if (game.mode == RelicDraft && !game.draftResolved &&
+  if (run().mode == RelicDraft && !run().draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
     openDialog(Draft);
-  const Verdict next = check(game, {ActionKind::Next});
+  const Verdict next = check(run(), {ActionKind::Next});
   if (ui.button(nextBlindButton, "Next blind", theme::mint, true, next.allowed(), next.sentence))
     act({ActionKind::Next});
 }

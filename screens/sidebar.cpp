@@ -43,7 +43,7 @@ constexpr const char* blindKinds[] = {"OPENING BLIND", "SECOND BLIND", "BOSS BLI
 }  // namespace
 
 void App::drawSidebar() {
-  const int blind = std::clamp(game.blind, 0, 2);
+  const int blind = std::clamp(run().blind, 0, 2);
   const Color blindTint = blindColor(blind);
   DrawRectangleGradientV(0, 75, sidebarWidth, 725, sidebarTop, sidebarBottom);
   DrawLine(sidebarWidth, 75, sidebarWidth, 800, theme::line);
@@ -52,16 +52,16 @@ void App::drawSidebar() {
   DrawCircle(static_cast<int>(badgeCentre.x), static_cast<int>(badgeCentre.y), badgeRadius, Fade(blindTint, 0.12f));
   DrawCircleLines(static_cast<int>(badgeCentre.x), static_cast<int>(badgeCentre.y), badgeRadius, blindTint);
   ui.drawSuit(blind == 2 ? 3 : 1, badgeCentre, 16, blindTint);
-  ui.drawFittedText(game.blindName(), blindNameBox, 25, theme::ink, true);
+  ui.drawFittedText(run().blindName(), blindNameBox, 25, theme::ink, true);
   ui.drawText(blindKinds[blind], 87, 162, 16, blindTint, true);
-  ui.drawWrappedText(sidebarRule(game), ruleBox, 16, theme::muted);
+  ui.drawWrappedText(sidebarRule(run()), ruleBox, 16, theme::muted);
 
   ui.drawText("TARGET", 24, 276, 16, theme::muted, true);
-  const int64_t target = game.target();
+  const int64_t target = run().target();
   ui.drawFittedText(number(target), targetBox, 37, theme::ink, true);
   ui.drawBox(progressTrack, progressTrackFill, Color{0, 0, 0, 0}, 0.7f);
   // A hand being counted joins the score when its total lands here.
-  const int64_t scored = game.roundScore - scoreInFlight(show);
+  const int64_t scored = run().roundScore - scoreInFlight(show);
   const double fraction = target > 0 ? std::min(static_cast<double>(scored) / static_cast<double>(target), 1.0) : 0.0;
   if (fraction > 0.0)
     ui.drawBox(Rectangle{progressTrack.x, progressTrack.y, progressTrack.width * static_cast<float>(fraction),
@@ -72,37 +72,37 @@ void App::drawSidebar() {
   DrawLine(24, 411, 240, 411, theme::line);
   ui.drawText("HANDS", handsX, 432, 16, theme::muted, true);
   ui.drawText("DISCARDS", discardsX, 432, 16, theme::muted, true);
-  ui.drawText(std::to_string(game.hands), handsX, 455, 40, theme::blue, true);
-  ui.drawText(std::to_string(game.discards), discardsX, 455, 40, theme::coral, true);
+  ui.drawText(std::to_string(run().hands), handsX, 455, 40, theme::blue, true);
+  ui.drawText(std::to_string(run().discards), discardsX, 455, 40, theme::coral, true);
 
   DrawLine(24, 515, 240, 515, theme::line);
   ui.drawText("BANK", 24, 539, 16, theme::muted, true);
-  ui.drawText("$" + number(game.cash), 24, 561, 40, theme::gold, true);
-  ui.drawText(interestText(game.cash), 24, 612, 16, theme::muted, false);
+  ui.drawText("$" + number(run().cash), 24, 561, 40, theme::gold, true);
+  ui.drawText(interestText(run().cash), 24, 612, 16, theme::muted, false);
 
-  switch (contextSlot(game, shopShown())) {
+  switch (contextSlot(run(), shopShown())) {
     case ContextSlot::ClubStory:
-      if (ui.button(contextButton, clubButtonLabel(game), theme::gold, true, true)) openDialog(ClubStory);
+      if (ui.button(contextButton, clubButtonLabel(run()), theme::gold, true, true)) openDialog(ClubStory);
       break;
     case ContextSlot::TableChallenge:
       if (ui.button(contextButton, "Table challenge", theme::blue, false, true)) openDialog(Contract);
       break;
     case ContextSlot::Line: {
-      const ColoredLine line = contextLine(game);
+      const ColoredLine line = contextLine(run());
       ui.drawFittedText(line.text, contextLineBox, 18, line.color, true);
       break;
     }
   }
 
-  ui.drawText(runLine(game), 24, 695, 16, theme::muted, false);
-  if (ui.button(deckButton, "Deck  " + std::to_string(game.drawPile.size()) + " / 52", theme::blue, false, true)) {
+  ui.drawText(runLine(run()), 24, 695, 16, theme::muted, false);
+  if (ui.button(deckButton, "Deck  " + std::to_string(run().drawPile.size()) + " / 52", theme::blue, false, true)) {
     openDialog(Deck);
     audio.play(Audio::Select);
   }
 }
 
 void App::drawRelicRow() {
-  const int owned = static_cast<int>(game.ownedRelics.size());
+  const int owned = static_cast<int>(run().ownedRelics.size());
   ui.drawText("YOUR RELICS", relicHeading.x, relicHeading.y, 16, theme::ink, true);
   ui.drawText(std::to_string(owned) + " / 5", relicCountPosition.x, relicCountPosition.y, 16, theme::muted, true);
 
@@ -111,15 +111,15 @@ void App::drawRelicRow() {
   for (int i = 0; i < relicSlotCount; ++i) {
     const Rectangle slot = relicSlotRect(i);
     if (i < owned) {
-      const int relic = game.ownedRelics[static_cast<size_t>(i)];
+      const int relic = run().ownedRelics[static_cast<size_t>(i)];
       ui.drawRelic(relic, slot);
       const Rectangle left = relicArrowRect(i, -1);
       const Rectangle right = relicArrowRect(i, +1);
-      if (ui.button(left, "<", theme::blue, false, check(game, {ActionKind::Move, i, -1}).allowed())) {
+      if (ui.button(left, "<", theme::blue, false, check(run(), {ActionKind::Move, i, -1}).allowed())) {
         moveSlot = i;
         moveDirection = -1;
       }
-      if (ui.button(right, ">", theme::blue, false, check(game, {ActionKind::Move, i, +1}).allowed())) {
+      if (ui.button(right, ">", theme::blue, false, check(run(), {ActionKind::Move, i, +1}).allowed())) {
         moveSlot = i;
         moveDirection = +1;
       }

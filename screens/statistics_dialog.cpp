@@ -10,6 +10,7 @@
 #include "core/modes.h"
 #include "core/text.h"
 #include "persistence/replay_journal.h"
+#include "persistence/run_history.h"
 #include "screens/dialog_frame.h"
 #include "screens/run_chart.h"
 #include "ui/theme.h"
@@ -42,6 +43,8 @@ constexpr float chartLabelSize = 14;
 constexpr Rectangle watchButton{972, 131, 140, 28};
 // Kept replays are passed by when old ones are cleared away.
 constexpr Rectangle keepButton{822, 131, 140, 28};
+// Said under the chart once the replay is kept.
+constexpr float keptLineY = 393, keptLineSize = 14;
 
 // Recent runs, newest first, a page at a time.
 constexpr float listCaptionY = 418, listHeadY = 442, listFirstRowY = 464, listRowPitch = 28, listRowHeight = 26;
@@ -90,14 +93,20 @@ void drawTotalsRow(Ui& ui, const char* name, const RunTotals& t, float y, bool b
 
 }  // namespace
 
+std::filesystem::path App::replayOfRecord(int index) {
+  const std::vector<RunRecord>& records = session_.history();
+  if (index < 0 || index >= static_cast<int>(records.size())) return {};
+  return session_.replayOf(records[static_cast<size_t>(index)]);
+}
+
 void App::openStatistics() {
   const DialogKind from = dialog();
   const int mode = setupMode, starter = setupStarter;
   openDialog(Statistics);
-  history.openedFrom = from;
-  history.page = 0;
-  history.chosen = -1;
-  history.shownReplayOf = -2;
+  statistics.openedFrom = from;
+  statistics.page = 0;
+  statistics.chosen = -1;
+  statistics.shownReplayOf = -2;
   // Back to the set-up with the choices the player had made there.
   setupMode = mode;
   setupStarter = starter;
@@ -105,7 +114,7 @@ void App::openStatistics() {
 
 void App::closeStatistics() {
   const int mode = setupMode, starter = setupStarter;
-  const auto back = static_cast<DialogKind>(history.openedFrom);
+  const auto back = static_cast<DialogKind>(statistics.openedFrom);
   if (back == RunSetup || back == Menu) {
     openDialog(back);
     setupMode = mode;
@@ -118,12 +127,12 @@ void App::closeStatistics() {
 void App::drawStatisticsDialog() {
   drawDialogFrame(ui, statisticsPanel);
   ui.drawDisplayText("Statistics", titleX, titleY, titleSize, theme::ink, false);
-  if (!history.notice.empty()) ui.drawWrappedText(history.notice, noticeBox, smallSize, theme::coral);
+  if (!statistics.notice.empty()) ui.drawWrappedText(statistics.notice, noticeBox, smallSize, theme::coral);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
     closeStatistics();
     return;
   }
-  const std::vector<RunRecord>& records = history.records;
+  const std::vector<RunRecord>& records = session_.history();
   const HistoryTotals totals = totalsOf(records);
 
   // Totals per mode and starter.
@@ -152,9 +161,9 @@ void App::drawStatisticsDialog() {
 
   // The chosen run's chart, the newest until one is chosen.
   const int count = static_cast<int>(records.size());
-  if (history.chosen >= count) history.chosen = -1;
-  const int shown = history.chosen >= 0 ? history.chosen : count - 1;
-  ui.drawText(history.chosen >= 0 ? "CHOSEN RUN" : "LAST RUN", listX, chartCaptionY, captionSize, theme::gold, true);
+  if (statistics.chosen >= count) statistics.chosen = -1;
+  const int shown = statistics.chosen >= 0 ? statistics.chosen : count - 1;
+  ui.drawText(statistics.chosen >= 0 ? "CHOSEN RUN" : "LAST RUN", listX, chartCaptionY, captionSize, theme::gold, true);
   if (shown < 0) {
     ui.drawText("No finished runs yet. Every run you finish is kept here.", listX, chartLineY, smallSize, theme::muted,
                 false);
@@ -164,18 +173,26 @@ void App::drawStatisticsDialog() {
                           std::to_string(r.seed) + " / " + resultText(r),
                       {listX, chartLineY, listWidth, smallSize + 4}, smallSize, theme::ink, false);
     drawRunChart(ui, chartArea, r.blinds, chartLabelSize);
-    if (history.shownReplayOf != shown) {
-      history.shownReplayOf = shown;
-      history.shownReplay = replayOfRecord(shown);
+    // Looked up once per choice, not every frame.
+    if (statistics.shownReplayOf != shown) {
+      statistics.shownReplayOf = shown;
+      statistics.shownReplay = replayOfRecord(shown);
+      statistics.keptLine.clear();
     }
-    if (!history.shownReplay.empty() && !watching()) {
-      const bool kept = history.shownReplay.filename().string().ends_with(keptReplaySuffix);
+    if (!statistics.shownReplay.empty() && !watching()) {
+      const bool kept =
+          statistics.shownReplay.filename().string().ends_with(keptReplaySuffix) || !statistics.keptLine.empty();
       if (ui.button(keepButton, "Keep replay", theme::line, false, !kept, "This replay is kept.")) {
-        const std::filesystem::path marked = markReplayKept(history.shownReplay);
-        if (!marked.empty()) history.shownReplay = marked;
+        const std::filesystem::path marked = session_.keepReplay(r);
+        if (!marked.empty()) statistics.shownReplay = marked;
+        statistics.keptLine = marked.empty() ? "The replay could not be marked to keep."
+                                             : "Replay kept. Clearing old replays passes it by.";
+        noteChange();
       }
+      if (!statistics.keptLine.empty())
+        ui.drawText(statistics.keptLine, listX, keptLineY, keptLineSize, theme::mint, false);
       if (ui.button(watchButton, "Watch replay", theme::line, false, true)) {
-        watchReplay(history.shownReplay);
+        watchReplay(statistics.shownReplay);
         return;
       }
     }
@@ -184,19 +201,19 @@ void App::drawStatisticsDialog() {
   // Recent runs, newest first.
   ui.drawText("RECENT RUNS", listX, listCaptionY, captionSize, theme::gold, true);
   const int pages = std::max(1, (count + historyPageSize - 1) / historyPageSize);
-  history.page = std::clamp(history.page, 0, pages - 1);
+  statistics.page = std::clamp(statistics.page, 0, pages - 1);
   ui.drawText("Date", dateX, listHeadY, smallSize - 1, theme::muted, false);
   ui.drawText("Mode", modeX, listHeadY, smallSize - 1, theme::muted, false);
   ui.drawText("Style", starterX, listHeadY, smallSize - 1, theme::muted, false);
   ui.drawText("Result", resultX, listHeadY, smallSize - 1, theme::muted, false);
   for (int row = 0; row < historyPageSize; ++row) {
-    const int index = count - 1 - (history.page * historyPageSize + row);
+    const int index = count - 1 - (statistics.page * historyPageSize + row);
     if (index < 0) break;
     const RunRecord& r = records[static_cast<size_t>(index)];
     const float rowY = listFirstRowY + listRowPitch * static_cast<float>(row);
     const Rectangle rect{listX, rowY, listWidth, listRowHeight};
     const std::string label = "Run " + shortDate(r.date) + " seed " + std::to_string(r.seed);
-    if (ui.wasClicked(rect, true, label)) history.chosen = index;
+    if (ui.wasClicked(rect, true, label)) statistics.chosen = index;
     const bool chosen = index == shown;
     ui.drawBox(rect, chosen ? chosenRowFill : theme::night, chosen ? theme::gold : theme::line, 0.2f);
     const float textY = rowY + (listRowHeight - smallSize) / 2;
@@ -207,9 +224,9 @@ void App::drawStatisticsDialog() {
     ui.drawFittedText(shortResult(r), {resultX, textY, resultWidth, smallSize + 2}, smallSize, resultColor, false);
     if (ui.isHovered(rect)) ui.showTooltip("Seed " + std::to_string(r.seed) + ". " + resultText(r) + ".", rect);
   }
-  if (ui.button(previousButton, "Newer", theme::blue, false, history.page > 0)) --history.page;
-  if (ui.button(nextButton, "Older", theme::blue, false, history.page + 1 < pages)) ++history.page;
-  ui.drawCenteredText("Page " + std::to_string(history.page + 1) + " of " + std::to_string(pages),
+  if (ui.button(previousButton, "Newer", theme::blue, false, statistics.page > 0)) --statistics.page;
+  if (ui.button(nextButton, "Older", theme::blue, false, statistics.page + 1 < pages)) ++statistics.page;
+  ui.drawCenteredText("Page " + std::to_string(statistics.page + 1) + " of " + std::to_string(pages),
                       listX + listWidth / 2, pageLineY, smallSize, theme::muted, false);
 }
 

@@ -96,11 +96,11 @@ bool pageButton(Ui& ui, Rectangle rect, const char* label, bool enabled) {
 }  // namespace
 
 void App::drawClubStory() {
-  const int chapter = clampStoryChapter(game, storyChapter);
+  const int chapter = clampStoryChapter(run(), storyChapter);
   storyChapter = chapter;
   const ClubChapter& record = clubChapters[static_cast<size_t>(chapter)];
-  const int chosen = game.storyChoices[static_cast<size_t>(chapter)];
-  const bool answerable = storyChapterOpen(game, chapter);
+  const int chosen = run().storyChoices[static_cast<size_t>(chapter)];
+  const bool answerable = storyChapterOpen(run(), chapter);
 
   drawDialogFrame(ui, storyPanel);
   ui.drawText("THE MIDNIGHT CLUB / CHAPTER " + std::to_string(chapter + 1) + " OF 8", storyHeading.x, storyHeading.y,
@@ -115,33 +115,33 @@ void App::drawClubStory() {
     const bool taken = chosen == r + 1;
     ui.drawBox(Rectangle{x, replyY, 450, 159}, taken ? replyChosenFill : replyFill, taken ? theme::gold : theme::line,
                0.08f);
-    ui.drawWrappedText(storyRewardText(game, chapter, r), Rectangle{x + 18, 452, 414, 54}, 18, theme::muted);
+    ui.drawWrappedText(storyRewardText(run(), chapter, r), Rectangle{x + 18, 452, 414, 54}, 18, theme::muted);
     const std::string label = record.replies[static_cast<size_t>(r)].label;
     if (ui.button(Rectangle{x + 18, 524, 414, 46}, taken ? "Your choice: " + label : label, theme::mint, taken,
                   answerable))
       act({ActionKind::Story, r});
   }
 
-  ui.drawText(storyFooter(game, chapter), storyFooterPosition.x, storyFooterPosition.y, 16, theme::muted, false);
+  ui.drawText(storyFooter(run(), chapter), storyFooterPosition.x, storyFooterPosition.y, 16, theme::muted, false);
   if (pageButton(ui, previousButton, "Previous", storyChapter > 0)) --storyChapter;
-  if (pageButton(ui, nextButton, "Next", storyChapter < storyLastChapter(game))) ++storyChapter;
+  if (pageButton(ui, nextButton, "Next", storyChapter < storyLastChapter(run()))) ++storyChapter;
   if (ui.button(returnButton, "Return to market", theme::mint, true, true)) closeDialog();
 }
 
 void App::drawEndScreen() {
-  const bool won = game.phase == Won;
+  const bool won = run().phase == Won;
   const Color accentColor = won ? theme::gold : theme::coral;
   ui.drawRelicEmblem(won ? wonEmblem : lostEmblem, endEmblem, endEmblemSize, accentColor);
   ui.drawCenteredText(won ? "The house is yours." : "The house holds.", endCentreX, endTitleY, endTitleSize, theme::ink,
                       true);
-  ui.drawCenteredText(endSubtitle(game), endCentreX, endSubtitleY, 20, theme::muted, false);
-  ui.drawCenteredText(endStatistics(game), endCentreX, endStatisticsY, 20, accentColor, true);
-  ui.drawCenteredText(endSeedLine(game), endCentreX, endSeedY, 17, theme::muted, false);
-  drawRunChart(ui, won ? wonChart : lostChart, history.log.blinds, endChartLabelSize,
+  ui.drawCenteredText(endSubtitle(run()), endCentreX, endSubtitleY, 20, theme::muted, false);
+  ui.drawCenteredText(endStatistics(run()), endCentreX, endStatisticsY, 20, accentColor, true);
+  ui.drawCenteredText(endSeedLine(run()), endCentreX, endSeedY, 17, theme::muted, false);
+  drawRunChart(ui, won ? wonChart : lostChart, session_.log().blinds, endChartLabelSize,
                "This run's blinds were played in an earlier session.");
   if (won) {
-    drawCentredParagraph(ui, game.clubEnding(), endCentreX, endingTop);
-    if (ui.button(endlessButton, "Play endless", theme::mint, true, check(game, {ActionKind::Next}).allowed()))
+    drawCentredParagraph(ui, run().clubEnding(), endCentreX, endingTop);
+    if (ui.button(endlessButton, "Play endless", theme::mint, true, check(run(), {ActionKind::Next}).allowed()))
       act({ActionKind::Next});
     // The run set-up, pre-set to this run, as after a loss.
     if (ui.button(wonNewRunButton, "New run", theme::line, false, true)) openDialog(RunSetup);
@@ -160,10 +160,9 @@ void App::drawEndScreen() {
     }
   }
   // The run just played, again, from its journal.
-  const bool journaled = replays.journal.active || replays.journal.lastReplay != nullptr;
-  if (!watching() && journaled &&
-      ui.button(won ? wonWatchButton : watchButton, "Watch replay", theme::line, false, true))
-    watchReplay(replayOfThisRun());
+  const std::filesystem::path replay = watching() ? std::filesystem::path() : session_.replayOfThisRun();
+  if (!replay.empty() && ui.button(won ? wonWatchButton : watchButton, "Watch replay", theme::line, false, true))
+    watchReplay(replay);
 }
 
 }  // namespace lumora

@@ -144,10 +144,10 @@ void App::drawScorePreview() {
     return;
   }
   Score preview;
-  const Score& shown = scorePanelScore(game, preview);
+  const Score& shown = scorePanelScore(run(), preview);
   const bool hasScore = shown.total != 0;
   ui.drawBox(panelBox, panelFill, Fade(theme::blue, 0.3f), 0.12f);
-  ui.drawCenteredText(scorePanelHeading(game, shown), panelCentreX, headingY, 16, theme::muted, true);
+  ui.drawCenteredText(scorePanelHeading(run(), shown), panelCentreX, headingY, 16, theme::muted, true);
   if (hasScore)
     ui.drawDisplayText(handNames[static_cast<size_t>(shown.category)], panelCentreX, titleY, 34, theme::ink, true);
   else
@@ -155,7 +155,7 @@ void App::drawScorePreview() {
 
   if (hasScore) {
     drawScoreFigures(ui, shown);
-    if (game.selected.empty() && playFlash > 0.0f)
+    if (run().selected.empty() && playFlash > 0.0f)
       ui.drawCenteredText("+" + number(shown.total), flashCentreX, flashBottomY - flashRise * playFlash, 28,
                           Fade(theme::gold, playFlash), true);
     if (ui.button(detailsButton, "i", theme::blue, false, true)) openDialog(ScoreDetail);
@@ -165,9 +165,9 @@ void App::drawScorePreview() {
       ui.drawSuit(s, Vector2{suitMarksX + suitMarksPitch * static_cast<float>(s), suitMarksY}, 9, theme::muted);
   }
 
-  const ColoredLine mode = modeLine(game);
+  const ColoredLine mode = modeLine(run());
   if (!mode.text.empty()) ui.drawCenteredText(mode.text, panelCentreX, modeLineY, 16, mode.color, true);
-  drawFooter(ui, game);
+  drawFooter(ui, run());
 }
 
 void App::tableMotion(Motion& motion) const {
@@ -208,9 +208,9 @@ void App::tableMotion(Motion& motion) const {
   // The cards still rising or settling, where they are now, with the reach of
   // a hovered card (and of its tilt in 3D).
   MovingArea& hand = motion[MovingThing::Hand];
-  const int count = static_cast<int>(game.hand.size());
+  const int count = static_cast<int>(run().hand.size());
   for (int k = 0; k < count; ++k) {
-    const int id = game.hand[static_cast<size_t>(k)];
+    const int id = run().hand[static_cast<size_t>(k)];
     const float lift = cardLift[static_cast<size_t>(id)];
     if (lift == targetLift(id)) continue;
     const Rectangle rect = handCardRect(count, k, lift);
@@ -222,12 +222,12 @@ void App::tableMotion(Motion& motion) const {
 }
 
 void App::drawTable() {
-  drawBlindTabs(ui, game.blind);
+  drawBlindTabs(ui, run().blind);
   drawScorePreview();
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
   // On a plate: in 3D the caption lies over the deck's pale edge.
-  const std::string selectionCount = std::to_string(game.selected.size()) + " / 5 SELECTED";
+  const std::string selectionCount = std::to_string(run().selected.size()) + " / 5 SELECTED";
   const float countWidth = ui.measureText(selectionCount, 16, true);
   ui.drawBox(Rectangle{selectionCountX - captionPlatePad, captionRowY - 3, countWidth + 2 * captionPlatePad, 22},
              Fade(theme::night, 0.88f), Fade(theme::line, 0.6f), 0.4f);
@@ -236,16 +236,16 @@ void App::drawTable() {
   // The 3D scene draws the card faces itself; badges, hover, clicks and tooltips stay here.
   const bool flatCards = !ui.hasScene3D();
   if (!flatCards) ui.drawHand3D();
-  const int count = static_cast<int>(game.hand.size());
+  const int count = static_cast<int>(run().hand.size());
   ui.markFocusStart("hand");
   for (int k = 0; k < count; ++k) {
-    const int id = game.hand[static_cast<size_t>(k)];
-    const Card& card = game.cards[static_cast<size_t>(id)];
+    const int id = run().hand[static_cast<size_t>(k)];
+    const Card& card = run().cards[static_cast<size_t>(id)];
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
     const bool hovered = ui.isHovered(rect) || ui.focusedOn(rect);
     if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
     if (flatCards)
-      ui.drawCard(card, rect, contains(game.selected, id), !scoresUnderBoss(game.boss(), card.suit), false);
+      ui.drawCard(card, rect, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
@@ -256,17 +256,17 @@ void App::drawTable() {
   }
   drawShow();
 
-  const Verdict play = tableVerdict(game, {ActionKind::Play}, resultDelay);
+  const Verdict play = tableVerdict(run(), {ActionKind::Play}, resultDelay);
   if (ui.button(playButton, "Play hand", theme::mint, true, play.allowed(), play.sentence)) act({ActionKind::Play});
-  const Verdict discard = tableVerdict(game, {ActionKind::Discard}, resultDelay);
+  const Verdict discard = tableVerdict(run(), {ActionKind::Discard}, resultDelay);
   if (ui.button(discardButton, "Discard", theme::coral, false, discard.allowed(), discard.sentence))
     act({ActionKind::Discard});
   ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);
-  if (ui.button(rankButton, "Rank", theme::blue, sortButtonLit(game, sortBySuit, false), true))
+  if (ui.button(rankButton, "Rank", theme::blue, sortButtonLit(run(), sortBySuit, false), true))
     act({ActionKind::Sort, 0});
-  if (ui.button(suitButton, "Suit", theme::blue, sortButtonLit(game, sortBySuit, true), true))
+  if (ui.button(suitButton, "Suit", theme::blue, sortButtonLit(run(), sortBySuit, true), true))
     act({ActionKind::Sort, 1});
-  if (ui.button(clearButton, "Clear", theme::blue, false, canAct(game, resultDelay))) act({ActionKind::Clear});
+  if (ui.button(clearButton, "Clear", theme::blue, false, canAct(run(), resultDelay))) act({ActionKind::Clear});
 }
 
 }  // namespace lumora

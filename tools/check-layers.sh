@@ -11,13 +11,14 @@ declare -A allowed=(
   [core]="core"
   [persistence]="core persistence platform"
   [platform]="platform raylib"
+  [session]="core persistence platform session"
   [ui]="core platform ui raylib"
-  [screens]="core persistence platform ui app screens raylib"
-  [app]="core persistence platform ui screens app raylib"
+  [screens]="core persistence platform session ui app screens raylib"
+  [app]="core persistence platform session ui screens app raylib"
   [tools/sim]="core persistence tools/sim"
-  [tools]="core persistence platform ui screens app raylib"
+  [tools]="core persistence platform session ui screens app raylib"
 )
-standard_only=" core persistence "
+standard_only=" core persistence session "
 
 # Sets `from` to the folder an included file belongs to; a bare name is the
 # including file's own.
@@ -41,7 +42,7 @@ while IFS= read -r match; do
   line=${match#*:}
   own=${file%/*}
   case "$own" in
-    core | persistence | platform | ui | screens | app | tools/sim) layer=$own ;;
+    core | persistence | platform | session | ui | screens | app | tools/sim) layer=$own ;;
     tools/*) layer=tools ;;
     *) continue ;;
   esac

@@ -1,0 +1,285 @@
+// The run session's play: actions, new runs, replays watched, prepared
+// situations, and the commits each hands to the writer thread.
+#include "session/run_session.h"
+
+#include <cassert>
+#include <random>
+#include <utility>
+
+#include "persistence/daily_seed.h"
+#include "persistence/replay_journal.h"
+#include "persistence/run_id.h"
+#include "persistence/run_keeper.h"
+#include "platform/clock.h"
+#include "session/commit_writer.h"
+
+namespace lumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+uint32_t unseededRun() {
+  std::random_device device;
+  return static_cast<uint32_t>(device());
+}
+
+Replay journalOpening(const Game& run, const std::string& id, const RunLog& log, bool resumed) {
+  Replay replay;
+  replay.start = startOf(run);
+  replay.runId = id;
+  if (resumed) {
+    replay.resumed = true;
+    replay.checkpoints.push_back({0, saveText(run), log});
+  }
+  return replay;
+}
+
+}  // namespace
+
+std::optional<RunResult> recordedResult(const Game& run) {
+  if (run.phase == Lost) return resultOfLoss(run);
+  return resultIfReplaced(run);
+}
+
+SessionSources systemSources() {
+  return SessionSources{newRunId, [] { return secondsSinceEpoch(); }};
+}
+
+RunSession::RunSession(SessionSources sources) : sources_(std::move(sources)), game_(unseededRun()) {}
+
+RunSession::~RunSession() = default;
+
+bool RunSession::act(const Action& action) {
+  const RunPoint before = runPoint(game_);
+  const bool ok = apply(game_, action);
+  bool ended = false;
+  if (ok) {
+    noteAction(log_, before, game_);
+    // A run is finished when it is lost or won; its build goes to the
+    // library once, which the save remembers.
+    ended = (game_.phase == Lost && before.phase != Lost) || (game_.phase == Won && before.phase != Won);
+    if (ended) noteRunRecorded(game_);
+  }
+  ++actions_;
+  commitAction(ok, ended, action);
+  checkValid();
+  return ok;
+}
+
+void RunSession::commitAction(bool ranAhead, bool ended, const Action& action) {
+  bool libraryChanged = false;
+  if (ended) libraryChanged = recordEnd(history_, game_, log_, runId_);
+  if (!writer_) return;
+  Commit commit;
+  if (journaled_) {
+    std::string lines = actionText(action) + '\n';
+    // After an action that went ahead, so the checkpoint is the save beside it.
+    if (ranAhead && actions_ - checkpointAt_ >= checkpointEvery) {
+      lines += checkpointText(static_cast<size_t>(actions_), game_, log_);
+      checkpointAt_ = actions_;
+    }
+    commit.journal.push_back({journalPath(), false, std::move(lines)});
+  }
+  if (ranAhead) commit.save = saveText(game_);
+  handRecords(commit, ended, libraryChanged);
+  writer_->hand(std::move(commit));
+}
+
+bool RunSession::recordEnd(std::vector<RunRecord>& records, const Game& run, const RunLog& log, const std::string& id) {
+  if (const std::optional<RunResult> result = recordedResult(run)) {
+    RunRecord record = makeRecord(run, log, *result, keptFileStamp(sources_.now()));
+    record.runId = id;
+    const size_t before = records.size();
+    if (putRecord(records, std::move(record)) && records.size() > before)
+      addRecordToText(historyText_, records.back(), 0);
+    else
+      historyText_ = lumora::historyText(records);
+  }
+  return takeBuild(run);
+}
+
+bool RunSession::takeBuild(const Game& run) {
+  if (run.phase != Lost && run.phase != Won) return false;
+  // The caller hands the library over with the records it belongs with.
+  inRecordEnd_ = true;
+  const bool added = addBuild(captureBuild(run)) == BuildAdd::Added;
+  inRecordEnd_ = false;
+  return added;
+}
+
+void RunSession::handRecords(Commit& commit, bool history, bool library) const {
+  if (history && !historyPath_.empty()) commit.records.push_back({RecordWrite::Replace, historyPath_, historyText_});
+  if (!library || libraryPath_.empty()) return;
+  if (const std::optional<std::string> text = libraryText(library_))
+    commit.records.push_back({RecordWrite::Replace, libraryPath_, *text});
+}
+
+void RunSession::start(RunStart start) {
+  // 1. The run left behind: a win replaced is finished now; a lost run was
+  // recorded when it was lost.
+  const fs::path leftJournal = journaled_ ? journalPath() : fs::path();
+  const bool leftActions = actions_ > 0;
+  bool recorded = false;
+  if (game_.phase != Lost && resultIfReplaced(game_)) {
+    RunRecord record = makeRecord(game_, log_, *resultIfReplaced(game_), keptFileStamp(sources_.now()));
+    record.runId = runId_;
+    const size_t before = history_.size();
+    if (putRecord(history_, std::move(record)) && history_.size() > before)
+      addRecordToText(historyText_, history_.back(), 0);
+    else
+      historyText_ = lumora::historyText(history_);
+    recorded = true;
+  }
+
+  // 2. The new run, with the library's strongest build for an Echo table.
+  const BuildProfile* strongest = library_.strongest();
+  if (start.mode == EchoTable && !start.echoMultiplier && strongest != nullptr) {
+    start.echoMultiplier = strongest->strength(library_.profiles.size());
+    start.echoFavored = strongest->favoredHand();
+  }
+  game_ = startRun(start);
+  runId_ = sources_.newId();
+  log_ = RunLog{};
+  actions_ = 0;
+  checkpointAt_ = 0;
+  checkValid();
+  if (!writer_) return;
+
+  // 3. Its journal and save, then what the run left behind needs.
+  journaled_ = true;
+  Commit commit;
+  commit.journal.push_back({journalPath(), true, replayText(journalOpening(game_, runId_, log_, false))});
+  commit.save = saveText(game_);
+  handRecords(commit, recorded, false);
+  if (!leftJournal.empty() && leftJournal != journalPath()) {
+    if (leftActions)
+      commit.records.push_back(
+          {keepLeft_ ? RecordWrite::FileKeptReplay : RecordWrite::FileReplay, leftJournal, utcDayAt(sources_.now())});
+    else
+      commit.records.push_back({RecordWrite::Remove, leftJournal, {}});
+  }
+  keepLeft_ = false;
+  writer_->hand(std::move(commit));
+}
+
+void RunSession::watch(const Replay& replay) {
+  assert(!writer_);
+  game_ = openingOf(replay);
+  runId_ = replay.runId;
+  log_ = replay.resumed && !replay.checkpoints.empty() ? replay.checkpoints.front().log : RunLog{};
+  actions_ = 0;
+  checkValid();
+}
+
+void RunSession::stage(const std::function<void(Game&)>& edit) {
+  edit(game_);
+  checkValid();
+  if (writer_) journalFromHere();
+}
+
+void RunSession::stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&)>& edit) {
+  edit(log_, history_);
+  historyText_ = lumora::historyText(history_);
+}
+
+void RunSession::journalFromHere() {
+  journaled_ = true;
+  actions_ = 0;
+  checkpointAt_ = 0;
+  Commit commit;
+  commit.journal.push_back({journalPath(), true, replayText(journalOpening(game_, runId_, log_, true))});
+  commit.save = saveText(game_);
+  writer_->hand(std::move(commit));
+}
+
+BuildAdd RunSession::addBuild(const BuildProfile& build) {
+  if (!build.valid()) return BuildAdd::Invalid;
+  BuildLibrary updated = library_;
+  if (!updated.add(build)) return BuildAdd::Duplicate;
+  // A full library drops its weakest build, which may be the one just added.
+  bool kept = false;
+  for (const BuildProfile& p : updated.profiles) kept = kept || sameBuild(p, build);
+  if (!kept) return BuildAdd::TooWeak;
+  library_ = std::move(updated);
+  if (writer_ && !inRecordEnd_) {
+    Commit commit;
+    handRecords(commit, false, true);
+    writer_->hand(std::move(commit));
+  }
+  return BuildAdd::Added;
+}
+
+fs::path RunSession::journalPath() const {
+  return journalPathFor(folder_, runId_);
+}
+
+fs::path RunSession::replayOfThisRun() const {
+  if (!writer_ || !journaled_ || actions_ == 0) return {};
+  return journalPath();
+}
+
+fs::path RunSession::replayOf(const RunRecord& record) {
+  if (!writer_) return {};
+  writer_->flush();
+  if (record.runId.empty()) return replayOfUnnamed(record);
+  if (record.runId == runId_) return replayOfThisRun();
+  if (const std::optional<fs::path> filed = writer_->filedAs(journalPathFor(folder_, record.runId))) return *filed;
+  return filedReplayOf(folder_, record.runId);
+}
+
+fs::path RunSession::replayOfUnnamed(const RunRecord& record) const {
+  // Records from before runs had ids pair with replays by day, seed and
+  // mode, counting back from the newest.
+  const auto at = std::find(history_.begin(), history_.end(), record);
+  if (at == history_.end()) return {};
+  const std::string day = recordDateText(record.date).substr(0, 10);
+  size_t newer = 0;
+  for (auto later = at + 1; later != history_.end(); ++later)
+    if (later->runId.empty() && later->seed == record.seed && later->mode == record.mode &&
+        recordDateText(later->date).substr(0, 10) == day)
+      ++newer;
+  const std::vector<fs::path> filed =
+      replaysFiled(replayFolderIn(folder_), day, record.seed, static_cast<int>(record.mode));
+  if (newer >= filed.size()) return {};
+  return filed[filed.size() - 1 - newer];
+}
+
+fs::path RunSession::keepReplay(const RunRecord& record) {
+  const fs::path replay = replayOf(record);
+  if (replay.empty()) return {};
+  // The run in play's journal is marked as it is filed.
+  if (replay == journalPath()) {
+    keepLeft_ = true;
+    return replay;
+  }
+  return markReplayKept(replay);
+}
+
+SaveTrouble RunSession::trouble() const {
+  if (!writer_) return SaveTrouble::None;
+  const WriterState state = writer_->state();
+  if (!state.waiting) return SaveTrouble::None;
+  const SaveTrouble cause = troubleFor(state.failure);
+  return cause == SaveTrouble::None ? SaveTrouble::Other : cause;
+}
+
+bool RunSession::flush() {
+  return !writer_ || writer_->flush();
+}
+
+uint64_t RunSession::writeRounds() const {
+  return writer_ ? writer_->state().rounds : 0;
+}
+
+bool RunSession::valid() const {
+  if (!game_.valid()) return false;
+  if (writer_ && (runId_.empty() || folder_.empty())) return false;
+  return actions_ >= 0 && checkpointAt_ <= actions_ && log_.blinds.size() <= recordBlindLimit;
+}
+
+void RunSession::checkValid() const {
+  assert(valid());
+}
+
+}  // namespace lumora

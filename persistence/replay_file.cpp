@@ -1,11 +1,15 @@
 // Writing and reading replay files, and starting the run they describe.
 #include "persistence/replay_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <sstream>
 
+#include "persistence/run_id.h"
 #include "persistence/run_save.h"
 #include "platform/files.h"
 
@@ -50,12 +54,18 @@ ReplayRead fault(ReplayFault kind, int line, const std::string& what) {
 }
 
 // One header line into `start`; false when the line is not a header line.
-// A header word with wrong values sets `bad`.
-bool readHeaderLine(const std::vector<std::string_view>& words, Replay& replay, bool& bad) {
+// A header word with wrong values sets `bad`. Version 1 knows fewer words.
+bool readHeaderLine(const std::vector<std::string_view>& words, int version, Replay& replay, bool& bad) {
   const std::string_view key = words[0];
   RunStart& start = replay.start;
   int number = 0;
-  if (key == "seed") {
+  if (version >= 2 && key == "run") {
+    bad = words.size() != 2 || !isRunId(words[1]);
+    if (!bad) replay.runId = std::string(words[1]);
+  } else if (version >= 2 && key == "resumed") {
+    bad = words.size() != 1;
+    replay.resumed = true;
+  } else if (key == "seed") {
     bad = words.size() != 2 || !parseWhole<uint32_t>(words[1], 0, UINT32_MAX, start.seed);
   } else if (key == "mode") {
     bad = words.size() != 2 || !parseWhole(words[1], 0, modeCount - 1, number);
@@ -83,6 +93,48 @@ bool readHeaderLine(const std::vector<std::string_view>& words, Replay& replay, 
   return true;
 }
 
+std::string blockText(size_t actions, std::string_view save, const RunLog& log) {
+  std::string text = "checkpoint " + std::to_string(actions) + ' ' + std::to_string(save.size()) + '\n';
+  text += save;
+  text += logLine(log);
+  text += '\n';
+  return text;
+}
+
+bool loadSave(std::string_view save, Game& game) {
+  std::istringstream in{std::string(save)};
+  return readRunSave(in, game);
+}
+
+// The save text of a checkpoint: `size` bytes from `at`, where a carriage
+// return before a line feed (a file written with Windows line ends) is not
+// counted. Moves `at` past it; false when the text ends first.
+bool takeSave(std::string_view text, size_t& at, size_t size, std::string& save, int& lines) {
+  const std::string_view rest = text.substr(at);
+  const size_t plain = std::min(size, rest.size());
+  if (std::memchr(rest.data(), '\r', plain) == nullptr) {
+    if (rest.size() < size) return false;
+    save.assign(rest.substr(0, size));
+    at += size;
+  } else {
+    save.clear();
+    size_t i = 0;
+    for (; i < rest.size() && save.size() < size; ++i)
+      if (!(rest[i] == '\r' && i + 1 < rest.size() && rest[i + 1] == '\n')) save.push_back(rest[i]);
+    if (save.size() < size) return false;
+    at += i;
+  }
+  for (char c : save) lines += c == '\n';
+  return true;
+}
+
+// Where the action lines between checkpoints lie, for the action parser.
+struct ActionRun {
+  size_t begin = 0;
+  size_t end = 0;
+  int firstLine = 0;
+};
+
 }  // namespace
 
 std::string saveText(const Game& game) {
@@ -91,8 +143,9 @@ std::string saveText(const Game& game) {
   return out.str();
 }
 
-std::string replayHeader(const RunStart& start, bool incomplete) {
+std::string replayHeader(const RunStart& start, std::string_view runId, bool incomplete, bool resumed) {
   std::string text = std::string(replayMagic) + ' ' + std::to_string(replayVersion) + '\n';
+  if (!runId.empty()) text += "run " + std::string(runId) + '\n';
   text += "seed " + std::to_string(start.seed) + '\n';
   text += "mode " + std::to_string(static_cast<int>(start.mode)) + '\n';
   text += "starter " + std::to_string(start.starter) + '\n';
@@ -101,16 +154,37 @@ std::string replayHeader(const RunStart& start, bool incomplete) {
   else
     text += "echo none\n";
   if (incomplete) text += "incomplete\n";
+  if (resumed) text += "resumed\n";
   return text;
 }
 
 std::string replayText(const Replay& replay) {
-  std::string text = replayHeader(replay.start, replay.incomplete);
-  for (const ScriptLine& line : replay.actions) {
-    text += actionText(line.action);
+  std::string text = replayHeader(replay.start, replay.runId, replay.incomplete, replay.resumed);
+  auto checkpoint = replay.checkpoints.begin();
+  for (size_t i = 0; i <= replay.actions.size(); ++i) {
+    for (; checkpoint != replay.checkpoints.end() && checkpoint->actions == i; ++checkpoint)
+      text += blockText(i, checkpoint->save, checkpoint->log);
+    if (i == replay.actions.size()) break;
+    text += actionText(replay.actions[i].action);
     text += '\n';
   }
   return text;
+}
+
+std::string checkpointText(size_t actions, const Game& run, const RunLog& log) {
+  return blockText(actions, saveText(run), log);
+}
+
+Game openingOf(const Replay& replay) {
+  Game game(replay.start.seed);
+  if (replay.resumed && !replay.checkpoints.empty() && replay.checkpoints.front().actions == 0 &&
+      loadCheckpoint(replay.checkpoints.front(), game))
+    return game;
+  return startRun(replay.start);
+}
+
+bool loadCheckpoint(const Checkpoint& checkpoint, Game& run) {
+  return loadSave(checkpoint.save, run);
 }
 
 bool looksLikeReplay(std::string_view text) {
@@ -125,6 +199,7 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
     return fault(ReplayFault::TooLarge, 0, "larger than " + std::to_string(maxReplayFileBytes) + " bytes");
   Replay read;
   int line = 0;
+  int version = 0;
   size_t start = 0;
   bool sawSeed = false, sawMode = false, sawStarter = false;
   // The magic and version, then header lines up to the first action.
@@ -137,7 +212,6 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
       return fault(ReplayFault::TooLarge, line, "longer than " + std::to_string(maxReplayLineBytes) + " bytes");
     const std::vector<std::string_view> words = wordsOf(current);
     if (line == 1) {
-      int version = 0;
       if (words.size() != 2 || words[0] != replayMagic || !parseWhole(words[1], 1, 1 << 30, version))
         return fault(ReplayFault::NotReplay, 1, "not a replay file (no \"" + std::string(replayMagic) + "\" header)");
       if (version > replayVersion)
@@ -149,7 +223,7 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
     if (!words.empty() && words[0][0] != '#') {
       bool bad = false;
       const std::string_view key = words[0];
-      if (!readHeaderLine(words, read, bad)) break;
+      if (!readHeaderLine(words, version, read, bad)) break;
       if (bad) return fault(ReplayFault::BadHeader, line, "bad \"" + quoteInput(key) + "\" line");
       sawSeed = sawSeed || key == "seed";
       sawMode = sawMode || key == "mode";
@@ -163,23 +237,81 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
   if (read.start.mode != EchoTable && read.start.echoMultiplier)
     return fault(ReplayFault::BadHeader, line, "only an Echo table run has an Echo set-up");
 
-  // The actions, each line bounded, each through the parser.
-  const std::string_view rest = start < text.size() ? text.substr(start) : std::string_view{};
-  const int firstActionLine = start < text.size() ? line : line + 1;
-  int restLine = firstActionLine - 1;
-  for (size_t at = 0; at < rest.size();) {
-    size_t end = rest.find('\n', at);
-    if (end == std::string_view::npos) end = rest.size();
-    ++restLine;
+  // The lines after the header, each bounded: checkpoint blocks read here,
+  // the action lines between them kept for the action parser.
+  std::vector<ActionRun> runs;
+  size_t counted = 0;  // action lines so far
+  bool needOpening = read.resumed;
+  size_t at = start < text.size() ? start : text.size();
+  int current = (start < text.size() ? line : line + 1) - 1;
+  ActionRun run{at, at, current + 1};
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    ++current;
     if (end - at > maxReplayLineBytes)
-      return fault(ReplayFault::TooLarge, restLine, "longer than " + std::to_string(maxReplayLineBytes) + " bytes");
-    at = end + 1;
+      return fault(ReplayFault::TooLarge, current, "longer than " + std::to_string(maxReplayLineBytes) + " bytes");
+    const std::vector<std::string_view> words = wordsOf(text.substr(at, end - at));
+    if (version < 2 || words.empty() || words[0] != "checkpoint") {
+      if (!words.empty() && words[0][0] != '#') {
+        if (needOpening)
+          return fault(ReplayFault::BadHeader, current, "a resumed replay starts with its checkpoint at 0 actions");
+        ++counted;
+      }
+      at = end + 1;
+      continue;
+    }
+    const int blockLine = current;
+    size_t before = 0, size = 0;
+    if (words.size() != 3 || !parseWhole(words[1], size_t{0}, std::numeric_limits<size_t>::max(), before) ||
+        !parseWhole(words[2], size_t{0}, std::numeric_limits<size_t>::max(), size))
+      return fault(ReplayFault::BadAction, blockLine, "a checkpoint needs its action count and save size");
+    if (before != counted)
+      return fault(ReplayFault::BadAction, blockLine,
+                   "the checkpoint follows " + std::to_string(counted) + " actions, not " + std::to_string(before));
+    if (size > maxCheckpointSaveBytes)
+      return fault(ReplayFault::TooLarge, blockLine,
+                   "a checkpoint's save is larger than " + std::to_string(maxCheckpointSaveBytes) + " bytes");
+    run.end = at;
+    runs.push_back(run);
+    Checkpoint checkpoint;
+    checkpoint.actions = counted;
+    size_t next = end + 1;
+    int saveLines = 0;
+    if (end >= text.size() || !takeSave(text, next, size, checkpoint.save, saveLines) || next >= text.size()) {
+      ReplayRead cut = fault(ReplayFault::BadAction, blockLine, "the checkpoint stops short");
+      cut.endsInBlock = true;
+      return cut;
+    }
+    size_t logEnd = text.find('\n', next);
+    if (logEnd == std::string_view::npos) logEnd = text.size();
+    std::string_view log = text.substr(next, logEnd - next);
+    if (log.ends_with('\r')) log.remove_suffix(1);
+    current = blockLine + saveLines + 1;
+    if (log.size() > maxLogLineBytes)
+      return fault(ReplayFault::TooLarge, current, "longer than " + std::to_string(maxLogLineBytes) + " bytes");
+    if (!readLogLine(log, checkpoint.log)) return fault(ReplayFault::BadAction, current, "bad \"log\" line");
+    Game loaded(0);
+    if (!checkpoint.save.ends_with('\n') || !loadSave(checkpoint.save, loaded))
+      return fault(ReplayFault::BadAction, blockLine, "the checkpoint's save is not a run");
+    read.checkpoints.push_back(std::move(checkpoint));
+    needOpening = false;
+    at = logEnd + 1;
+    run = ActionRun{at, at, current + 1};
   }
+  if (needOpening)
+    return fault(ReplayFault::BadHeader, current, "a resumed replay starts with its checkpoint at 0 actions");
+  run.end = std::min(at, text.size());
+  runs.push_back(run);
+
   std::string error;
-  if (!parseActionLines(rest, firstActionLine, read.actions, error)) {
-    // The parser's sentence starts with its line number.
-    const int bad = std::atoi(error.c_str() + 5);
-    return ReplayRead{ReplayFault::BadAction, bad, error};
+  for (const ActionRun& lines : runs) {
+    if (lines.begin >= lines.end) continue;
+    if (!parseActionLines(text.substr(lines.begin, lines.end - lines.begin), lines.firstLine, read.actions, error)) {
+      // The parser's sentence starts with its line number.
+      const int bad = std::atoi(error.c_str() + 5);
+      return ReplayRead{ReplayFault::BadAction, bad, error};
+    }
   }
   replay = std::move(read);
   return {};

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/relics.h"
+#include "persistence/run_id.h"
 #include "persistence/tokens.h"
 #include "platform/files.h"
 
@@ -82,7 +83,15 @@ bool readRecord(std::string_view line, RunRecord& r) {
   if (!readBlinds(in, r.blinds) || !readRelics(in, r.relics)) return false;
   for (int& plays : r.categoryPlays)
     if (!readNumber(in, plays) || plays < 0) return false;
-  return expectWord(in, "end") && onlyWhitespaceLeft(in);
+  // Records written before runs had ids end here; the id sits before the
+  // end word so that a line cut after the id still reads as cut.
+  std::string word;
+  if (!readToken(in, word)) return false;
+  if (word == "id") {
+    if (!readToken(in, r.runId) || !isRunId(r.runId)) return false;
+    if (!readToken(in, word)) return false;
+  }
+  return word == "end" && onlyWhitespaceLeft(in);
 }
 
 }  // namespace
@@ -142,6 +151,25 @@ size_t addRecord(std::vector<RunRecord>& records, RunRecord record) {
   return dropped;
 }
 
+bool putRecord(std::vector<RunRecord>& records, RunRecord record) {
+  if (!record.runId.empty()) {
+    for (RunRecord& kept : records)
+      if (kept.runId == record.runId) {
+        kept = std::move(record);
+        return false;
+      }
+  }
+  addRecord(records, std::move(record));
+  return true;
+}
+
+const RunRecord* findRecord(const std::vector<RunRecord>& records, std::string_view runId) {
+  if (runId.empty()) return nullptr;
+  for (const RunRecord& r : records)
+    if (r.runId == runId) return &r;
+  return nullptr;
+}
+
 void addRecordToText(std::string& text, const RunRecord& record, size_t dropped) {
   if (text.empty()) text = historyText({});
   // The oldest records follow the version line.
@@ -167,8 +195,33 @@ std::string recordLine(const RunRecord& r) {
   s << ' ' << r.relics.size();
   for (int id : r.relics) s << ' ' << id;
   for (int plays : r.categoryPlays) s << ' ' << plays;
+  if (!r.runId.empty()) s << " id " << r.runId;
   s << " end";
   return s.str();
+}
+
+std::string logLine(const RunLog& log) {
+  std::string line = "log " + std::to_string(log.bestCategory) + ' ' + std::to_string(log.moneyEarned) + ' ' +
+                     std::to_string(log.actions) + ' ' + std::to_string(log.blinds.size());
+  for (const BlindScore& b : log.blinds)
+    line += ' ' + std::to_string(b.ante) + ' ' + std::to_string(b.blind) + ' ' + std::to_string(b.score) + ' ' +
+            std::to_string(b.target);
+  return line;
+}
+
+bool readLogLine(std::string_view line, RunLog& log) {
+  if (line.size() > maxLogLineBytes || line.find('\n') != std::string_view::npos) return false;
+  std::istringstream in{std::string(line)};
+  RunLog read;
+  if (!expectWord(in, "log") || !readNumber(in, read.bestCategory) || !readNumber(in, read.moneyEarned) ||
+      !readNumber(in, read.actions))
+    return false;
+  if (!within(read.bestCategory, -1, categoryCount - 1) || !within(read.moneyEarned, 0, actionCap) ||
+      !within(read.actions, 0, actionCap))
+    return false;
+  if (!readBlinds(in, read.blinds) || !onlyWhitespaceLeft(in)) return false;
+  log = std::move(read);
+  return true;
 }
 
 std::string historyText(const std::vector<RunRecord>& records) {

@@ -28,6 +28,8 @@ inline constexpr size_t recordBlindLimit = 120;
 inline constexpr size_t recordRelicLimit = 64;
 // Far above a full history of long runs; anything larger is not one.
 inline constexpr std::uintmax_t historySizeLimit = 16 * 1024 * 1024;
+// A log line of recordBlindLimit blinds at the widest numbers is under 6 KB.
+inline constexpr size_t maxLogLineBytes = 8 * 1024;
 
 // How a run ended: lost before winning, won (and then replaced), or lost or
 // replaced while playing on past the win.
@@ -63,7 +65,8 @@ struct RunPoint {
 };
 
 struct RunRecord {
-  std::string date;  // UTC, as "20261215T114500Z"
+  std::string runId;  // empty for runs recorded before runs had ids
+  std::string date;   // UTC, as "20261215T114500Z"
   uint32_t seed = 0;
   RunMode mode = Classic;
   int starter = Balanced;
@@ -100,6 +103,12 @@ RunRecord makeRecord(const Game& game, const RunLog& log, RunResult result, std:
 
 // Appends, dropping the oldest records past historyLimit; returns how many went.
 size_t addRecord(std::vector<RunRecord>& records, RunRecord record);
+// A run recorded again (a won run left later, a start-up that records what
+// the last session could not) replaces its record in place and returns
+// false; any other record is added as addRecord does, returning true.
+bool putRecord(std::vector<RunRecord>& records, RunRecord record);
+// The record of that run; null for an empty id or a run not recorded.
+const RunRecord* findRecord(const std::vector<RunRecord>& records, std::string_view runId);
 // The same change made to the file's text: the new line at the end, the
 // `dropped` oldest lines gone. Far cheaper than writing the whole text anew,
 // so a run's end costs the frame next to nothing.
@@ -107,6 +116,13 @@ void addRecordToText(std::string& text, const RunRecord& record, size_t dropped)
 
 // One line, without its newline.
 std::string recordLine(const RunRecord& record);
+
+// The log as one line, "log BEST MONEY ACTIONS COUNT" then each blind's
+// "ANTE BLIND SCORE TARGET", without its newline.
+std::string logLine(const RunLog& log);
+// Reads a line as logLine writes it, at most maxLogLineBytes, every number
+// within its bounds; on failure `log` is untouched.
+bool readLogLine(std::string_view line, RunLog& log);
 std::string historyText(const std::vector<RunRecord>& records);
 
 struct HistoryRead {

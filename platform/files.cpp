@@ -39,21 +39,23 @@ std::error_code lastError() {
   return std::error_code(static_cast<int>(GetLastError()), std::system_category());
 }
 
-// Writes every byte through the handle, in pieces WriteFile takes, pushes
-// them to the disk when `durable` is set, and closes the handle; the first
-// error is the one returned.
-std::error_code writeAndClose(HANDLE h, const std::string& bytes, bool durable) {
-  std::error_code error;
+// Writes every byte through the handle, in pieces WriteFile takes.
+std::error_code writeAllTo(HANDLE h, const std::string& bytes) {
   size_t done = 0;
-  while (!error && done < bytes.size()) {
+  while (done < bytes.size()) {
     DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
     DWORD written = 0;
-    if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr))
-      error = lastError();
-    else if (written == 0)
-      error = std::make_error_code(std::errc::io_error);
+    if (!WriteFile(h, bytes.data() + done, chunk, &written, nullptr)) return lastError();
+    if (written == 0) return std::make_error_code(std::errc::io_error);
     done += written;
   }
+  return {};
+}
+
+// Writes every byte, pushes them to the disk when `durable` is set, and
+// closes the handle; the first error is the one returned.
+std::error_code writeAndClose(HANDLE h, const std::string& bytes, bool durable) {
+  std::error_code error = writeAllTo(h, bytes);
   if (!error && durable && !FlushFileBuffers(h)) error = lastError();
   if (!CloseHandle(h) && !error) error = lastError();
   return error;
@@ -74,10 +76,22 @@ std::error_code renameOver(const fs::path& from, const fs::path& to) {
 void syncFolder(const fs::path&) {}  // MOVEFILE_WRITE_THROUGH already waits for the rename
 
 std::error_code appendWhole(const fs::path& file, std::string_view text) {
-  HANDLE h = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                         nullptr);
+  // Written at the end by hand, not in append mode, so that a failed write
+  // can be cut off again.
+  HANDLE h =
+      CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return lastError();
-  return writeAndClose(h, platformText(text), true);
+  LARGE_INTEGER before{};
+  if (!GetFileSizeEx(h, &before) || !SetFilePointerEx(h, before, nullptr, FILE_BEGIN)) {
+    const std::error_code error = lastError();
+    CloseHandle(h);
+    return error;
+  }
+  std::error_code error = writeAllTo(h, platformText(text));
+  if (!error && !FlushFileBuffers(h)) error = lastError();
+  if (error && SetFilePointerEx(h, before, nullptr, FILE_BEGIN)) SetEndOfFile(h);
+  if (!CloseHandle(h) && !error) error = lastError();
+  return error;
 }
 
 #else
@@ -124,8 +138,21 @@ void syncFolder(const fs::path& folder) {
 std::error_code appendWhole(const fs::path& file, std::string_view text) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
   if (fd < 0) return lastError();
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) {
+    const std::error_code error = lastError();
+    ::close(fd);
+    return error;
+  }
   std::error_code error = writeAll(fd, text);
   if (!error && ::fsync(fd) != 0) error = lastError();
+  // What part of the text did reach the file goes again: a reader never
+  // meets half a line, and the next append starts on a line of its own.
+  if (error) {
+    while (::ftruncate(fd, info.st_size) != 0 && errno == EINTR) {
+    }
+    ::fsync(fd);
+  }
   if (::close(fd) != 0 && !error) error = lastError();
   return error;
 }
@@ -133,6 +160,10 @@ std::error_code appendWhole(const fs::path& file, std::string_view text) {
 #endif
 
 }  // namespace
+
+std::error_code appendToFileOrSayWhy(const fs::path& file, std::string_view text) {
+  return appendWhole(file, text);
+}
 
 bool appendToFile(const fs::path& file, std::string_view text) {
   return !appendWhole(file, text);

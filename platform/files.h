@@ -46,7 +46,12 @@ bool readSmallFile(const std::filesystem::path& file, std::uintmax_t limit, std:
 std::error_code replaceFileOrSayWhy(const std::filesystem::path& target, std::string_view text);
 
 // Adds `text` at the end of `file` (created when missing), as text, and
-// pushes it to the disk before answering. True on success.
+// pushes it to the disk before answering. On a failed write (a full disk)
+// the file is cut back to its length before, so no torn line is left.
+// Returns the system's error, empty on success.
+std::error_code appendToFileOrSayWhy(const std::filesystem::path& file, std::string_view text);
+
+// As appendToFileOrSayWhy, true on success.
 bool appendToFile(const std::filesystem::path& file, std::string_view text);
 
 // As replaceFileOrSayWhy, true on success.

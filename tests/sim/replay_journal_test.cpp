@@ -119,7 +119,7 @@ TEST(ReplayFile, BadFilesSayWhatIsWrongAndWhere) {
       {"a bare action script", "toggle 3\nplay\n", ReplayFault::NotReplay, 1},
       {"no version", "LUMORA_REPLAY\nseed 5\n", ReplayFault::NotReplay, 1},
       {"version 0", "LUMORA_REPLAY 0\nseed 5\n", ReplayFault::NotReplay, 1},
-      {"a newer version", "LUMORA_REPLAY 2\nseed 5\nfuture words\n", ReplayFault::NewerVersion, 1},
+      {"a newer version", "LUMORA_REPLAY 3\nseed 5\nfuture words\n", ReplayFault::NewerVersion, 1},
       {"no seed", "LUMORA_REPLAY 1\nmode 0\nstarter 0\nplay\n", ReplayFault::BadHeader, 4},
       {"seed past 32 bits", "LUMORA_REPLAY 1\nseed 4294967296\nmode 0\nstarter 0\n", ReplayFault::BadHeader, 2},
       {"mode 4", "LUMORA_REPLAY 1\nseed 5\nmode 4\nstarter 0\n", ReplayFault::BadHeader, 3},

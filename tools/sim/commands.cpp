@@ -242,13 +242,15 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
   std::string readError;
   bool parsed = readScriptText(*script, text, readError, error);
   const bool replayFile = parsed && looksLikeReplay(text);
+  std::optional<Game> opening;
   if (replayFile) {
     if (setupGiven) return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter or --echo-*");
     Replay file;
     const ReplayRead read = parseReplay(text, file);
     parsed = read.fault == ReplayFault::None;
     error = read.error;
-    setup = file.start;
+    // A resumed journal starts at its first checkpoint, not at the deal.
+    if (parsed) opening = openingOf(file);
     actions = std::move(file.actions);
   } else if (parsed) {
     parsed = parseActionLines(text, 1, actions, error);
@@ -268,7 +270,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
     err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
     return exitBadInput;
   }
-  Game game = startRun(setup);
+  Game game = opening ? std::move(*opening) : startRun(setup);
   replay(game, actions, logPath ? &log.stream : nullptr, replayFile);
   if (logPath && !log.commit()) {
     err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';

@@ -62,7 +62,8 @@ App::App(bool preview) : previewSession(preview) {
   setupStarter = run().starter;
   bannerMessage = run().message;
   // What became of a damaged save or journal of the run in play is told once, over the table.
-  const std::string told = opening.runLoaded ? opening.runNotice + opening.journalNotice : opening.journalNotice;
+  std::string told = opening.runLoaded ? opening.runNotice : std::string();
+  if (!opening.journalNotice.empty()) told += (told.empty() ? "" : " ") + opening.journalNotice;
   if (!told.empty()) say(told);
 }
 

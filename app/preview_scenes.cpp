@@ -20,7 +20,7 @@ namespace lumora {
 namespace {
 
 void prepareDraftScene(App& app) {
-  app.beginRun(RunStart{32491, RelicDraft, Balanced});
+  app.beginRun(plainStart(32491, RelicDraft, Balanced));
   app.stage([](Game& game) {
     game.phase = Shop;
     game.roundScore = game.target();

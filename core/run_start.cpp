@@ -3,6 +3,14 @@
 
 namespace lumora {
 
+RunStart plainStart(uint32_t seed, RunMode mode, int starter) {
+  RunStart start;
+  start.seed = seed;
+  start.mode = mode;
+  start.starter = starter;
+  return start;
+}
+
 RunStart startOf(const Game& game) {
   RunStart start;
   start.seed = game.seed;

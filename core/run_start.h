@@ -22,6 +22,10 @@ struct RunStart {
   bool operator==(const RunStart&) const = default;
 };
 
+// A start with no Echo set-up of its own: the session gives an Echo table
+// the library's, a replay an empty library's.
+RunStart plainStart(uint32_t seed, RunMode mode, int starter);
+
 // The start of a run that has just been started, as read from the run itself.
 RunStart startOf(const Game& game);
 

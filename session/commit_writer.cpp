@@ -2,6 +2,7 @@
 // what failed put back at the front of its queue for the next round.
 #include "session/commit_writer.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "persistence/replay_journal.h"
@@ -70,11 +71,13 @@ void CommitWriter::hand(Commit commit) {
       else
         journal.push_back(std::move(write));
     }
+    // Records wait for the save handed over with them, or else for the newest one before.
+    const uint64_t after = commit.save ? number : saveCommit;
+    for (RecordWrite& write : commit.records) records.push_back({number, after, std::move(write)});
     if (commit.save) {
       save = std::move(commit.save);
       saveCommit = number;
     }
-    for (RecordWrite& write : commit.records) records.push_back({number, std::move(write)});
     report.idle = false;
     retry = true;
     if (!worker.joinable()) worker = std::thread(&CommitWriter::work, this);
@@ -128,9 +131,15 @@ std::error_code CommitWriter::writeRound(std::unique_lock<std::mutex>& lock) {
     return !ec;
   };
 
-  // 1. The journal, in order; a failure keeps it and all after it waiting.
+  // What this round writes is taken at once: a commit handed over meanwhile
+  // waits for the next round, so no save ever passes its own journal lines.
+  const uint64_t roundCommit = commits;
   std::deque<JournalWrite> lines = std::exchange(journal, {});
+  std::optional<std::string> text = save;
+  const uint64_t textCommit = saveCommit;
   lock.unlock();
+
+  // 1. The journal, in order; a failure keeps it and all after it waiting.
   size_t done = 0;
   while (done < lines.size() && note(writeJournal(lines[done]))) ++done;
   lock.lock();
@@ -138,21 +147,19 @@ std::error_code CommitWriter::writeRound(std::unique_lock<std::mutex>& lock) {
 
   // 2. The newest save, even when the journal failed: a save behind the
   // journal loses the player's moves, a journal behind the save only its replay.
-  if (save) {
-    std::string text = *save;
-    const uint64_t number = saveCommit;
+  if (text) {
     lock.unlock();
-    const bool ok = note(replaceFileOrSayWhy(savePath, text));
+    const bool ok = note(replaceFileOrSayWhy(savePath, *text));
     lock.lock();
     if (ok) {
-      savedCommit = number;
-      if (saveCommit == number) save.reset();
+      savedCommit = std::max(savedCommit, textCommit);
+      if (saveCommit == textCommit) save.reset();
     }
   }
 
-  // 3. The records whose save is on the disk, in order.
+  // 3. The records of this round's commits whose save is on the disk, in order.
   std::deque<Waiting> ready;
-  while (!records.empty() && records.front().after <= savedCommit) {
+  while (!records.empty() && records.front().after <= savedCommit && records.front().commit <= roundCommit) {
     ready.push_back(std::move(records.front()));
     records.pop_front();
   }

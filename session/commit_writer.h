@@ -73,7 +73,8 @@ class CommitWriter {
 
  private:
   struct Waiting {
-    uint64_t after = 0;  // the commit whose save must be on the disk first
+    uint64_t commit = 0;  // the commit that handed it over
+    uint64_t after = 0;   // the commit whose save must be on the disk first
     RecordWrite write;
   };
 

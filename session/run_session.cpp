@@ -2,6 +2,7 @@
 // situations, and the commits each hands to the writer thread.
 #include "session/run_session.h"
 
+#include <algorithm>
 #include <cassert>
 #include <random>
 #include <utility>
@@ -222,27 +223,14 @@ fs::path RunSession::replayOfThisRun() const {
 fs::path RunSession::replayOf(const RunRecord& record) {
   if (!writer_) return {};
   writer_->flush();
-  if (record.runId.empty()) return replayOfUnnamed(record);
+  if (record.runId.empty()) {
+    // Records from before runs had ids pair with replays by day, seed and mode.
+    const auto at = std::find(history_.begin(), history_.end(), record);
+    return at == history_.end() ? fs::path() : replayOfRun(folder_, history_, static_cast<size_t>(at - history_.begin()));
+  }
   if (record.runId == runId_) return replayOfThisRun();
   if (const std::optional<fs::path> filed = writer_->filedAs(journalPathFor(folder_, record.runId))) return *filed;
   return filedReplayOf(folder_, record.runId);
-}
-
-fs::path RunSession::replayOfUnnamed(const RunRecord& record) const {
-  // Records from before runs had ids pair with replays by day, seed and
-  // mode, counting back from the newest.
-  const auto at = std::find(history_.begin(), history_.end(), record);
-  if (at == history_.end()) return {};
-  const std::string day = recordDateText(record.date).substr(0, 10);
-  size_t newer = 0;
-  for (auto later = at + 1; later != history_.end(); ++later)
-    if (later->runId.empty() && later->seed == record.seed && later->mode == record.mode &&
-        recordDateText(later->date).substr(0, 10) == day)
-      ++newer;
-  const std::vector<fs::path> filed =
-      replaysFiled(replayFolderIn(folder_), day, record.seed, static_cast<int>(record.mode));
-  if (newer >= filed.size()) return {};
-  return filed[filed.size() - 1 - newer];
 }
 
 fs::path RunSession::keepReplay(const RunRecord& record) {

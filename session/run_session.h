@@ -143,7 +143,6 @@ class RunSession {
   // Starts the run's journal again from the run as it stands.
   void journalFromHere();
   std::filesystem::path journalPath() const;
-  std::filesystem::path replayOfUnnamed(const RunRecord& record) const;
   void checkValid() const;
   // Start-up steps (session_open.cpp).
   void loadLibraryFrom(SessionOpening& opening);

@@ -5,6 +5,7 @@
 
 #include "persistence/daily_seed.h"
 #include "persistence/replay_journal.h"
+#include "persistence/run_id.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
 #include "platform/files.h"
@@ -99,24 +100,25 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
   // newest readable one, from which the run is rebuilt.
   std::vector<JournalRead> reads;
   for (const fs::path& journal : journals) reads.push_back(readJournal(journal));
+  auto usable = [&reads](size_t i) { return reads[i].fault == ReplayFault::None && !reads[i].damaged; };
   const std::string saved = runLoaded ? saveText(game_) : std::string();
   std::optional<size_t> live;
   std::optional<JournalPoint> point;
   for (size_t i = 0; i < reads.size() && !live; ++i) {
-    if (reads[i].fault != ReplayFault::None) continue;
-    if (runLoaded) {
+    if (!usable(i)) continue;
+    if (runLoaded)
       point = matchSave(reads[i].replay, saved);
-    } else if (!unreadableRun.empty()) {
+    else if (!unreadableRun.empty())
       point = endOf(reads[i].replay);
-    }
     if (point) live = i;
   }
-  bool damagedLive = false;
-  if (runLoaded && !live) {
-    // The newest journal that cannot be read may well be the run's: it is kept aside.
-    damagedLive =
-        std::any_of(reads.begin(), reads.end(), [](const JournalRead& r) { return r.fault != ReplayFault::None; });
-  }
+  // Without a journal that leads to the save, the newest damaged one is
+  // taken for the run's: kept aside, and the run told it starts afresh.
+  std::optional<size_t> damagedLive;
+  if (runLoaded && !live)
+    for (size_t i = 0; i < reads.size() && !damagedLive; ++i)
+      if (!usable(i)) damagedLive = i;
+  std::string damagedId;
 
   // 2. The run itself.
   if (!unreadableRun.empty()) {
@@ -140,13 +142,15 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
   for (size_t i = 0; i < reads.size(); ++i) {
     if (live && i == *live) continue;
     const fs::path& journal = journals[i];
-    if (reads[i].fault != ReplayFault::None) {
+    if (!usable(i)) {
       const fs::path kept = keepUnreadable(journal, stamp);
-      if (damagedLive)
+      if (damagedLive && i == *damagedLive) {
+        // Its name is free again only once it was moved aside.
+        if (!kept.empty() && isRunId(reads[i].replay.runId)) damagedId = reads[i].replay.runId;
         opening.journalNotice = kept.empty() ? "The run's journal could not be read, so its replay starts from here."
                                              : "The run's journal could not be read. It was kept as " +
                                                    kept.filename().string() + "; its replay starts from here.";
-      damagedLive = false;
+      }
       continue;
     }
     const Replay& replay = reads[i].replay;
@@ -197,7 +201,7 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
       writer_->hand(std::move(commit));
     }
   } else {
-    runId_ = sources_.newId();
+    runId_ = damagedId.empty() ? sources_.newId() : damagedId;
     journalFromHere();
   }
   if (!unreadableRun.empty()) writer_->hand(Commit{{}, saveText(game_), {}});

@@ -1,0 +1,311 @@
+// The run session against the faults a kill, a full disk or a damaged file
+// leave: each test puts the data folder in the state the fault leaves it in,
+// opens a fresh session on it and checks that the files agree again.
+#include "session/run_session.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "persistence/replay_journal.h"
+#include "persistence/run_save.h"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Ids a test can predict, counted across the sessions of one test, and a fixed clock.
+SessionSources testSources(std::shared_ptr<int> next) {
+  return SessionSources{[next] {
+                          char id[17];
+                          std::snprintf(id, sizeof id, "%016x", ++*next);
+                          return std::string(id);
+                        },
+                        [] { return int64_t{1798675200}; }};  // 2027-01-01
+}
+
+std::string readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void writeAll(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+class SessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder = fs::temp_directory_path() /
+             ("lumora-session-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::unique_ptr<RunSession> openSession(SessionOpening* opening = nullptr) {
+    auto session = std::make_unique<RunSession>(testSources(ids));
+    const SessionOpening opened = session->open(folder);
+    if (opening) *opening = opened;
+    return session;
+  }
+
+  // One card a hand: the first blind is lost after its hands run out.
+  static void playToLoss(RunSession& session, int keepBeforeLast = 0) {
+    while (session.run().phase != Lost) {
+      if (session.run().phase == Shop) {
+        session.act({ActionKind::Next});
+        continue;
+      }
+      if (keepBeforeLast > 0 && session.run().hands == 1) return;
+      session.act({ActionKind::ToggleAt, 1});
+      session.act({ActionKind::Play});
+    }
+  }
+
+  size_t recordsOf(const std::string& id) const {
+    HistoryRead read;
+    if (loadHistory(folder / historyFileName, read) != FileLoad::Loaded) return 0;
+    size_t n = 0;
+    for (const RunRecord& r : read.records) n += r.runId == id;
+    return n;
+  }
+
+  size_t filedReplays() const {
+    size_t n = 0;
+    for (const auto& entry : fs::directory_iterator(folder / "replays"))
+      n += !entry.path().filename().string().starts_with("current");
+    return n;
+  }
+
+  fs::path folder;
+  std::shared_ptr<int> ids = std::make_shared<int>(0);
+};
+
+TEST_F(SessionTest, LostRunIsRecordedOnceAndKeepsItsChartAcrossRestarts) {
+  std::string id;
+  std::vector<BlindScore> blinds;
+  {
+    auto session = openSession();
+    session->start(plainStart(4242, Classic, Balanced));
+    id = session->runId();
+    playToLoss(*session);
+    blinds = session->log().blinds;
+    ASSERT_TRUE(session->flush());
+  }
+  EXPECT_EQ(recordsOf(id), 1u);
+  auto again = openSession();
+  EXPECT_EQ(again->run().phase, Lost);
+  EXPECT_EQ(again->runId(), id);
+  EXPECT_EQ(again->log().blinds, blinds);
+  ASSERT_TRUE(again->flush());
+  EXPECT_EQ(recordsOf(id), 1u);
+  // The next run files the lost one's replay, named by its id.
+  again->start(plainStart(4242, Classic, Balanced));
+  ASSERT_TRUE(again->flush());
+  EXPECT_EQ(recordsOf(id), 1u);
+  EXPECT_FALSE(filedReplayOf(folder, id).empty());
+}
+
+// A kill between the losing hand's journal line and its save: the run is
+// still in play, and losing it again records it once.
+TEST_F(SessionTest, KillAfterTheLosingLineLeavesTheRunInPlay) {
+  std::string id, saveBefore, historyBefore;
+  {
+    auto session = openSession();
+    session->start(plainStart(4242, Classic, Balanced));
+    id = session->runId();
+    playToLoss(*session, 1);
+    session->act({ActionKind::ToggleAt, 1});
+    ASSERT_TRUE(session->flush());
+    saveBefore = readAll(folder / "run-v2.save");
+    historyBefore = fs::exists(folder / historyFileName) ? readAll(folder / historyFileName) : "";
+    session->act({ActionKind::Play});
+    ASSERT_EQ(session->run().phase, Lost);
+    ASSERT_TRUE(session->flush());
+  }
+  writeAll(folder / "run-v2.save", saveBefore);
+  if (historyBefore.empty())
+    fs::remove(folder / historyFileName);
+  else
+    writeAll(folder / historyFileName, historyBefore);
+
+  auto session = openSession();
+  EXPECT_EQ(session->run().phase, Playing);
+  EXPECT_EQ(recordsOf(id), 0u);
+  session->act({ActionKind::Play});
+  ASSERT_EQ(session->run().phase, Lost);
+  ASSERT_TRUE(session->flush());
+  EXPECT_EQ(recordsOf(id), 1u);
+}
+
+// A kill after the losing save but before its records: start-up writes them, once.
+TEST_F(SessionTest, KillBeforeTheRecordsWritesThemAtStart) {
+  std::string id;
+  {
+    auto session = openSession();
+    session->start(plainStart(777, RelicDraft, Planner));
+    id = session->runId();
+    playToLoss(*session);
+    ASSERT_TRUE(session->flush());
+  }
+  fs::remove(folder / historyFileName);
+  openSession()->flush();
+  EXPECT_EQ(recordsOf(id), 1u);
+  openSession()->flush();
+  EXPECT_EQ(recordsOf(id), 1u);
+}
+
+TEST_F(SessionTest, DamagedSaveIsRebuiltFromItsJournal) {
+  std::string saved;
+  {
+    auto session = openSession();
+    session->start(plainStart(31337, Classic, Performer));
+    for (int i = 0; i < 3; ++i) {
+      session->act({ActionKind::ToggleAt, 1});
+      session->act({ActionKind::Play});
+    }
+    ASSERT_TRUE(session->flush());
+    saved = readAll(folder / "run-v2.save");
+  }
+  std::string damaged = saved;
+  damaged[damaged.size() / 2] = '#';
+  writeAll(folder / "run-v2.save", damaged);
+
+  SessionOpening opening;
+  auto session = openSession(&opening);
+  EXPECT_TRUE(opening.runLoaded);
+  EXPECT_NE(opening.runNotice.find("rebuilt from its journal"), std::string::npos) << opening.runNotice;
+  EXPECT_EQ(saveText(session->run()), saved);
+  ASSERT_TRUE(session->flush());
+  EXPECT_EQ(readAll(folder / "run-v2.save"), saved);
+  bool keptAside = false;
+  for (const auto& entry : fs::directory_iterator(folder))
+    keptAside = keptAside || entry.path().filename().string().starts_with("run-v2.save.unreadable-");
+  EXPECT_TRUE(keptAside);
+}
+
+// A damaged journal is kept aside whole; the run goes on with a fresh one,
+// which the next start finds leading to the save.
+TEST_F(SessionTest, DamagedJournalIsKeptAsideAndTheRunJournaledAfresh) {
+  fs::path journal;
+  std::string original;
+  {
+    auto session = openSession();
+    session->start(plainStart(99, Classic, Balanced));
+    for (int i = 0; i < 6; ++i) session->act({ActionKind::ToggleAt, 1 + i % 3});
+    ASSERT_TRUE(session->flush());
+    journal = journalPathFor(folder, session->runId());
+    original = readAll(journal);
+  }
+  std::string damaged = original;
+  damaged.replace(damaged.size() - 12, 4, "\x01\x02\x03\x04");
+  writeAll(journal, damaged);
+
+  SessionOpening opening;
+  auto session = openSession(&opening);
+  EXPECT_FALSE(opening.journalNotice.empty());
+  bool keptWhole = false;
+  for (const auto& entry : fs::directory_iterator(folder / "replays"))
+    keptWhole = keptWhole || (entry.path().filename().string().find(".unreadable-") != std::string::npos &&
+                              readAll(entry.path()) == damaged);
+  EXPECT_TRUE(keptWhole);
+  session->act({ActionKind::ToggleAt, 4});
+  const std::string saved = saveText(session->run());
+  ASSERT_TRUE(session->flush());
+  session.reset();
+
+  SessionOpening reopened;
+  auto next = openSession(&reopened);
+  EXPECT_TRUE(reopened.journalNotice.empty()) << reopened.journalNotice;
+  EXPECT_EQ(saveText(next->run()), saved);
+}
+
+TEST_F(SessionTest, RunLeftWithoutAnActionFilesNoReplay) {
+  auto session = openSession();
+  session->start(plainStart(1, Classic, Balanced));
+  session->start(plainStart(2, Classic, Balanced));
+  session->act({ActionKind::ToggleAt, 1});
+  session->start(plainStart(3, Classic, Balanced));
+  ASSERT_TRUE(session->flush());
+  EXPECT_EQ(filedReplays(), 1u);
+}
+
+// Two runs of one day and seed each find their own replay.
+TEST_F(SessionTest, RecordsPairWithReplaysByRunId) {
+  auto session = openSession();
+  std::vector<std::string> ids;
+  for (int i = 0; i < 2; ++i) {
+    session->start(plainStart(5150, Classic, Balanced));
+    ids.push_back(session->runId());
+    playToLoss(*session);
+  }
+  session->start(plainStart(1, Classic, Balanced));
+  ASSERT_TRUE(session->flush());
+  ASSERT_EQ(session->history().size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    const fs::path replay = session->replayOf(session->history()[i]);
+    Replay read;
+    ASSERT_EQ(readReplayFile(replay, read).fault, ReplayFault::None) << replay;
+    EXPECT_EQ(read.runId, ids[i]);
+  }
+}
+
+// A full disk: nothing is torn, the cause is named, and everything handed
+// over is written once there is room again.
+TEST_F(SessionTest, FullDiskIsNamedAndRetried) {
+  auto session = openSession();
+  session->start(plainStart(2024, Classic, Balanced));
+  ASSERT_TRUE(session->flush());
+  const fs::path journal = journalPathFor(folder, session->runId());
+
+  ::signal(SIGXFSZ, SIG_IGN);
+  rlimit old{};
+  ::getrlimit(RLIMIT_FSIZE, &old);
+  rlimit tight = old;
+  tight.rlim_cur = fs::file_size(journal) + 5;
+  ::setrlimit(RLIMIT_FSIZE, &tight);
+  for (int i = 0; i < 4; ++i) session->act({ActionKind::ToggleAt, 1 + i});
+  const bool written = session->flush();
+  const SaveTrouble trouble = session->trouble();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  EXPECT_FALSE(written);
+  EXPECT_EQ(trouble, SaveTrouble::DiskFull);
+
+  session->act({ActionKind::ToggleAt, 1});
+  ASSERT_TRUE(session->flush());
+  EXPECT_EQ(session->trouble(), SaveTrouble::None);
+  const JournalRead read = readJournal(journal);
+  EXPECT_EQ(read.fault, ReplayFault::None);
+  EXPECT_FALSE(read.damaged || read.cutTail);
+  EXPECT_EQ(read.replay.actions.size(), 5u);
+  EXPECT_EQ(readAll(folder / "run-v2.save"), saveText(session->run()));
+}
+
+TEST_F(SessionTest, CheckpointsBoundWhatStartUpPlaysAgain) {
+  std::string saved;
+  {
+    auto session = openSession();
+    session->start(plainStart(8, Classic, Balanced));
+    // Selecting and clearing goes on for ever without ending the blind.
+    for (int i = 0; i < 3 * checkpointEvery; ++i)
+      session->act(i % 2 ? Action{ActionKind::Clear} : Action{ActionKind::ToggleAt, 1});
+    saved = saveText(session->run());
+    ASSERT_TRUE(session->flush());
+  }
+  const JournalRead read = readJournal(journalPathFor(folder, "0000000000000001"));
+  ASSERT_EQ(read.fault, ReplayFault::None);
+  ASSERT_GE(read.replay.checkpoints.size(), 2u);
+  auto session = openSession();
+  EXPECT_EQ(saveText(session->run()), saved);
+  EXPECT_EQ(session->runId(), "0000000000000001");
+}
+
+}  // namespace
+}  // namespace lumora

@@ -88,6 +88,22 @@ TEST(FolderLock, OneHolderAtATime) {
 #endif
 }
 
+// Deleting .lock while a copy plays lets no second copy in: on Linux the
+// folder itself is locked (each open is a lock of its own, in one process
+// too), on Windows the open file cannot be deleted at all.
+TEST(FolderLock, DeletingTheLockFileLetsNoOneIn) {
+  DataRoot data("deleted");
+  fs::create_directories(data.folder());
+  FolderLock first, second;
+  ASSERT_EQ(first.take(data.folder()), FolderLockState::Held);
+  std::error_code ignored;
+  fs::remove(data.folder() / folderLockName, ignored);
+  EXPECT_EQ(second.take(data.folder()), FolderLockState::TakenByAnother);
+  EXPECT_FALSE(second.held());
+  first.release();
+  EXPECT_EQ(second.take(data.folder()), FolderLockState::Held);
+}
+
 // A second copy on the same folder reads and writes nothing there and only
 // offers to quit; the first plays on. A preview session never asks.
 TEST(FolderLock, ASecondCopyTouchesNothing) {

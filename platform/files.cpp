@@ -73,6 +73,11 @@ std::error_code renameOver(const fs::path& from, const fs::path& to) {
 
 void syncFolder(const fs::path&) {}  // MOVEFILE_WRITE_THROUGH already waits for the rename
 
+// DeleteFileW removes files only, never a folder.
+void removeFileOnly(const fs::path& file) {
+  DeleteFileW(file.c_str());
+}
+
 std::error_code appendWhole(const fs::path& file, std::string_view text) {
   HANDLE h = CreateFileW(file.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL,
                          nullptr);
@@ -119,6 +124,11 @@ void syncFolder(const fs::path& folder) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// unlink removes files (and links themselves) only, never a folder.
+void removeFileOnly(const fs::path& file) {
+  ::unlink(file.c_str());
 }
 
 std::error_code appendWhole(const fs::path& file, std::string_view text) {
@@ -249,6 +259,21 @@ std::error_code replaceFileOrSayWhy(const fs::path& target, std::string_view tex
   // Record the rename in the folder.
   syncFolder(target.parent_path());
   return {};
+}
+
+void removeStaleTemporaries(const fs::path& folder) {
+  constexpr std::string_view temporarySuffix = ".tmp";
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    // The entry's own type: a link is never followed.
+    const fs::file_status status = it->symlink_status(ec);
+    if (ec || !fs::is_regular_file(status)) {
+      ec.clear();
+      continue;
+    }
+    const std::string name = it->path().filename().string();
+    if (name.size() > temporarySuffix.size() && name.ends_with(temporarySuffix)) removeFileOnly(it->path());
+  }
 }
 
 bool replaceFile(const fs::path& target, std::string_view text) {

@@ -45,6 +45,13 @@ bool readSmallFile(const std::filesystem::path& file, std::uintmax_t limit, std:
 // empty on success.
 std::error_code replaceFileOrSayWhy(const std::filesystem::path& target, std::string_view text);
 
+// Removes the temporaries that replaceFileOrSayWhy leaves when the process
+// is killed mid-write: every regular file named "*.tmp" directly in
+// `folder`. Folders and links are left alone, and so is everything below.
+// Call it only while holding the folder's lock: another copy's write in
+// flight looks the same. Best effort; a file that cannot go stays.
+void removeStaleTemporaries(const std::filesystem::path& folder);
+
 // Adds `text` at the end of `file` (created when missing), as text, and
 // pushes it to the disk before answering. True on success.
 bool appendToFile(const std::filesystem::path& file, std::string_view text);

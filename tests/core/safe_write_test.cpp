@@ -6,10 +6,13 @@
 #include <unistd.h>
 #endif
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "persistence/build_library.h"
 #include "platform/files.h"
@@ -52,6 +55,39 @@ TEST(SafeWrite, FailureLeavesTheOldFileAndNoTemporary) {
   EXPECT_FALSE(replaceFile(target, "lost\n"));
   EXPECT_EQ(readText(target), onDisk("kept\n"));
   EXPECT_FALSE(replaceFile("", "text"));
+}
+
+// A kill between the write and the rename leaves NAME.tmp beside the file;
+// the clean-up takes exactly those, in the folder itself, and nothing a link
+// or a folder of that name stands for.
+TEST(SafeWrite, StaleTemporariesGoAndNothingElse) {
+  namespace fs = std::filesystem;
+  TempFolder folder("stale");
+  TempFolder outside("stale-outside");
+  const fs::path data = folder.path / "data";
+  fs::create_directories(data / "replays");
+  fs::create_directories(data / "folder.tmp");
+  std::ofstream(data / "folder.tmp" / "inside") << "a folder's";
+  for (const char* name : {"run-v2.save.tmp", "settings.txt.tmp", "run-v2.save", "tmp", "notes.tmp.txt"})
+    std::ofstream(data / name) << "x";
+  std::ofstream(data / "replays" / "old.replay.tmp") << "below: not this folder's";
+  std::ofstream(outside.path / "target.tmp") << "a link's target";
+  std::error_code linkError;
+  fs::create_symlink(outside.path / "target.tmp", data / "link.tmp", linkError);
+
+  removeStaleTemporaries(data);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::recursive_directory_iterator(data))
+    left.push_back(entry.path().lexically_relative(data).generic_string());
+  std::sort(left.begin(), left.end());
+  std::vector<std::string> expected = {
+      "folder.tmp", "folder.tmp/inside", "notes.tmp.txt", "replays", "replays/old.replay.tmp", "run-v2.save", "tmp"};
+  if (!linkError) expected.push_back("link.tmp");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(left, expected);
+  EXPECT_TRUE(fs::exists(outside.path / "target.tmp"));
+
+  removeStaleTemporaries(folder.path / "missing");  // no folder: nothing to do, no throw
 }
 
 TEST(SafeWrite, FoldersAndSizes) {

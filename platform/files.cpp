@@ -262,7 +262,8 @@ std::error_code replaceFileOrSayWhy(const fs::path& target, std::string_view tex
 }
 
 void removeStaleTemporaries(const fs::path& folder) {
-  constexpr std::string_view temporarySuffix = ".tmp";
+  // Compared as paths, not narrow text, which a name Windows cannot narrow would break.
+  const fs::path temporaryExtension(".tmp");
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     // The entry's own type: a link is never followed.
@@ -271,8 +272,7 @@ void removeStaleTemporaries(const fs::path& folder) {
       ec.clear();
       continue;
     }
-    const std::string name = it->path().filename().string();
-    if (name.size() > temporarySuffix.size() && name.ends_with(temporarySuffix)) removeFileOnly(it->path());
+    if (it->path().extension() == temporaryExtension) removeFileOnly(it->path());
   }
 }
 

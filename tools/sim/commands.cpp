@@ -87,7 +87,7 @@ bool parseNumber(const std::string& text, T low, T high, T& value) {
 // The replay's log. A regular file (or none yet) is replaced whole: the log
 // goes to a new file beside it, renamed over it once complete, so a failed
 // run leaves the old file as it was. Anything else (a terminal, /dev/null, a
-// pipe) is written in place; a pipe nobody reads is refused at once.
+// pipe) is written in place; a pipe nobody reads is refused, not waited on.
 class LogFile {
  public:
   ~LogFile() {

@@ -17,6 +17,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 #endif
 
 namespace lumora::sim {
@@ -145,9 +148,18 @@ InputFile::~InputFile() {
 }
 
 OutputFile::OutputFile(const std::string& path) {
-  // Without blocking, a FIFO with no reader fails at once instead of waiting
-  // for one; the writes themselves then wait as usual.
-  fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // Without blocking, a FIFO with no reader fails (ENXIO) instead of waiting
+  // for one without end. A reader started beside lumora-sim may not have
+  // opened its end yet, so it gets a short while; the writes themselves then
+  // wait as usual.
+  constexpr auto readerWait = std::chrono::seconds(2);
+  constexpr auto retryStep = std::chrono::milliseconds(10);
+  const auto giveUp = std::chrono::steady_clock::now() + readerWait;
+  while (true) {
+    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= giveUp) break;
+    std::this_thread::sleep_for(retryStep);
+  }
   if (fd >= 0) {
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {

@@ -46,8 +46,8 @@ class InputFile {
 };
 
 // A file opened for writing in place (a pipe, a terminal, a device), closed
-// when this goes. `fd` is -1 when the open failed, at once for a pipe with
-// no reader.
+// when this goes. `fd` is -1 when the open failed; a FIFO that no reader
+// opens within two seconds fails rather than waits.
 class OutputFile {
  public:
   explicit OutputFile(const std::string& path);

@@ -12,6 +12,7 @@
 #include "app/screen_capture.h"
 #include "app/smoke_test.h"
 #include "app/start_report.h"
+#include "platform/quit_signals.h"
 #include "raylib.h"
 #include "ui/game_icon.h"
 
@@ -35,6 +36,8 @@ int runApplication(int argc, char** argv) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }
+  // From here on a termination signal quits as a closed window does.
+  installQuitSignals();
   SetTraceLogLevel(LOG_WARNING);
   SetConfigFlags(windowConfigFlags(options.hiddenWindow()));
   InitWindow(options.windowWidth, options.windowHeight, "Lumora Poker - Desktop Edition");
@@ -70,8 +73,9 @@ int runApplication(int argc, char** argv) {
   int exitCode = 0;
   int frame = 0;
   while (true) {
-    // A quit with the run unsaved is held once so the banner can say so.
-    if ((WindowShouldClose() || app->quitRequested) && app->readyToQuit()) break;
+    // A quit with the run unsaved is held once so the banner can say so. A
+    // quit signal stays set, so it is asked again until the App lets go.
+    if ((WindowShouldClose() || quitSignalled() || app->quitRequested) && app->readyToQuit()) break;
 
     // Map the pointer into canvas units.
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));

@@ -24,9 +24,11 @@ enum class FolderLockState {
 // The lock file of a data folder.
 inline constexpr const char* folderLockName = ".lock";
 
-// An exclusive lock on folder/.lock, held while the object lives. The system
+// An exclusive lock on the folder, held while the object lives. The system
 // drops it when the process ends in any way, so a crash never leaves a stale
-// lock behind.
+// lock behind. On Linux the folder itself is locked, which deleting .lock
+// cannot undo, and .lock as well, which older copies lock; on Windows .lock
+// is held open so that it cannot be deleted.
 class FolderLock {
  public:
   FolderLock() = default;
@@ -38,11 +40,12 @@ class FolderLock {
   // otherwise only opened: a refused copy writes nothing.
   FolderLockState take(const std::filesystem::path& folder);
   void release();
-  bool held() const { return handle_ != noHandle; }
+  bool held() const { return handle_ != noHandle || folderHandle_ != noHandle; }
 
  private:
   static constexpr intptr_t noHandle = -1;
-  intptr_t handle_ = noHandle;  // a file descriptor, or a Windows HANDLE
+  intptr_t handle_ = noHandle;        // .lock: a file descriptor, or a Windows HANDLE
+  intptr_t folderHandle_ = noHandle;  // the folder's own descriptor (Linux only)
 };
 
 // How a failed lock attempt counts, from the system's error number: another

@@ -25,14 +25,15 @@ FolderLockState lockStateForError(int error) {
 FolderLockState FolderLock::take(const std::filesystem::path& folder) {
   release();
   const std::filesystem::path file = folder / folderLockName;
-  // Shared opening: the lock, not the sharing mode, keeps the other copy out,
-  // so it can still open the file and learn that it is locked.
-  HANDLE h =
-      CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+  // Shared for reading and writing: the lock, not the sharing mode, keeps
+  // the other copy out, so it can still open the file and learn that it is
+  // locked. Never shared for deleting: while this copy holds the file open
+  // nobody can delete it and make a fresh one to lock.
+  HANDLE h = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (h == INVALID_HANDLE_VALUE)
-    h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    h = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                    FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return FolderLockState::Unavailable;
   OVERLAPPED where{};
   if (!LockFileEx(h, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &where)) {

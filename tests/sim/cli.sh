@@ -69,6 +69,22 @@ for file in pipe.save zero.save; do
   [ "$(cat refused.err)" = "not a valid run save" ] || fail "load $file said: $(cat refused.err)"
 done
 
+# 4b. So are a named script or replay file that is not a regular file, and a
+#     log into a folder or into a pipe nobody reads: exit 2, nothing played.
+mkfifo pipe.actions pipe.lumorareplay lonely.pipe
+ln -s /dev/zero zero.actions
+mkdir -p folder.actions folder.log
+for way in "pipe.actions" "pipe.lumorareplay" "zero.actions" "folder.actions" "--log lonely.pipe short.actions" \
+  "--log folder.log short.actions"; do
+  # shellcheck disable=SC2086
+  timeout 10 "$sim" replay $way > refused.out 2> refused.err
+  code=$?
+  [ "$code" -eq 2 ] || fail "replay $way: exit $code, expected 2"
+  [ ! -s refused.out ] || fail "replay $way: printed to standard output"
+  grep -Eq 'is not a regular file|cannot write' refused.err || fail "replay $way said: $(cat refused.err)"
+done
+[ -p lonely.pipe ] || fail "the refused log replaced the pipe"
+
 # 5. Replay bounds what it reads and shows bytes it quotes: exit 2, the line
 #    named, nothing played.
 expect_refused() {

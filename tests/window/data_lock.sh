@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Two copies of the real game on one data folder: the second is refused and
-# writes nothing there, and quits on Escape; the lock goes with the first
-# copy, whether it quits from its menu or is killed, and the next copy takes
-# it. The lock is watched from outside with flock(1). Needs Xvfb (it runs on
-# an X server of its own) and xdotool.
+# writes nothing there, and quits on Escape, and so is a third once .lock has
+# been deleted under the first; the lock goes with the first copy, whether it
+# quits from its menu or is killed, and the next copy takes it. The locks (on
+# the folder itself and on .lock, which older copies take) are watched from
+# outside with flock(1). Needs Xvfb (it runs on an X server of its own) and
+# xdotool.
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -37,7 +39,8 @@ start_copy() {
   sleep 1.5
 }
 
-lock_is_held() { ! flock -n "$lock" true; }
+lock_is_held() { ! flock -n "$folder" true; }
+file_lock_is_held() { ! flock -n "$lock" true; }
 
 # Keys go to the window with the input focus; with no window manager, focus
 # is given by hand (a closed window leaves it nowhere).
@@ -83,6 +86,7 @@ start_copy
 first=$pid
 first_wid=$wid
 lock_is_held || { echo "the first copy does not hold the lock" >&2; exit 1; }
+file_lock_is_held || { echo "the first copy does not hold .lock" >&2; exit 1; }
 # Escape closes the set-up (or a menu a lost click left open), and the click
 # selects the first card.
 escape_and_click_until "$first_wid" 362 645 test -f "$folder/run-v2.save" || true
@@ -99,12 +103,23 @@ wait_for_exit "$second" "the refused copy, on Escape,"
 [ "$(folder_state)" = "$before" ] || { echo "the refused copy changed the data folder" >&2; exit 1; }
 lock_is_held || { echo "the first copy lost its lock" >&2; exit 1; }
 
+# .lock deleted while the first copy plays: the next copy is still refused,
+# and leaves the folder as it found it.
+rm "$lock"
+before=$(folder_state)
+start_copy
+kill -0 "$pid" || { echo "the copy started after .lock was deleted did not stay up to say why" >&2; exit 1; }
+press "$wid" Escape
+wait_for_exit "$pid" "the copy started after .lock was deleted, on Escape,"
+[ "$(folder_state)" = "$before" ] || { echo "the copy started after .lock was deleted changed the data folder" >&2; exit 1; }
+
 # The first copy quits from its menu (Escape, then Save & quit at canvas 640,
 # 590).
 first_gone() { ! kill -0 "$first" 2>/dev/null; }
 escape_and_click_until "$first_wid" 640 590 first_gone || true
 wait_for_exit "$first" "the first copy, from its menu,"
 lock_is_held && { echo "the lock outlived the copy that quit" >&2; exit 1; }
+file_lock_is_held && { echo ".lock outlived the copy that quit" >&2; exit 1; }
 
 # A new copy takes the lock; killed, it leaves no lock behind.
 start_copy

@@ -87,12 +87,12 @@ bool parseNumber(const std::string& text, T low, T high, T& value) {
 // The replay's log. A regular file (or none yet) is replaced whole: the log
 // goes to a new file beside it, renamed over it once complete, so a failed
 // run leaves the old file as it was. Anything else (a terminal, /dev/null, a
-// pipe) is written in place.
+// pipe) is written in place; a pipe nobody reads is refused, not waited on.
 class LogFile {
  public:
   ~LogFile() {
     if (!temporary_.empty()) {
-      stream.close();
+      file_.close();
       std::error_code ignored;
       std::filesystem::remove(temporary_, ignored);
     }
@@ -108,23 +108,30 @@ class LogFile {
       if (!ec) target_ = resolved;
     }
     const std::optional<FileFacts> facts = factsOfPath(target_.string());
+    if (facts && facts->folder) return false;
     if (facts && !facts->regular) {
-      stream.open(target_, std::ios::binary | std::ios::trunc);
-      return static_cast<bool>(stream);
+      special_.emplace(target_.string());
+      if (special_->fd < 0) return false;
+      writer_.emplace(special_->fd);
+      inPlace_.emplace(&*writer_);
+      return true;
     }
     // Never over a file that is already there.
     for (int n = 0; temporary_.empty() || fs::exists(temporary_, ec); ++n) {
       temporary_ = target_;
       temporary_ += n == 0 ? std::string(".tmp") : ".tmp" + std::to_string(n);
     }
-    stream.open(temporary_, std::ios::binary | std::ios::trunc);
-    return static_cast<bool>(stream);
+    file_.open(temporary_, std::ios::binary | std::ios::trunc);
+    return static_cast<bool>(file_);
   }
+
+  std::ostream& stream() { return inPlace_ ? *inPlace_ : file_; }
 
   // Closes the log and puts it in place.
   bool commit() {
-    stream.close();
-    if (!stream) return false;
+    if (inPlace_) return static_cast<bool>(inPlace_->flush());
+    file_.close();
+    if (!file_) return false;
     if (temporary_.empty()) return true;
     std::error_code ec;
     std::filesystem::rename(temporary_, target_, ec);
@@ -133,9 +140,12 @@ class LogFile {
     return true;
   }
 
-  std::ofstream stream;
-
  private:
+  std::ofstream file_;
+  // Written in place; declared in the order they are made, so they go in reverse.
+  std::optional<OutputFile> special_;
+  std::optional<FileWriter> writer_;
+  std::optional<std::ostream> inPlace_;
   std::filesystem::path target_;
   std::filesystem::path temporary_;
 };
@@ -211,8 +221,14 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
   if (*scriptPath != "-") {
     file.emplace(*scriptPath);
     scriptFacts = file->fd >= 0 ? factsOf(file->fd) : std::nullopt;
-    if (!scriptFacts || scriptFacts->folder) {
+    if (!scriptFacts) {
       err << "lumora-sim: cannot read " << quoteInput(*scriptPath) << '\n';
+      return exitBadInput;
+    }
+    // A named FIFO, device or folder could block or never end: standard
+    // input ("-") is the way to pipe a script in.
+    if (!scriptFacts->regular) {
+      err << "lumora-sim: " << quoteInput(*scriptPath) << " is not a regular file\n";
       return exitBadInput;
     }
     fileReader.emplace(file->fd);
@@ -271,7 +287,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
     return exitBadInput;
   }
   Game game = opening ? std::move(*opening) : startRun(setup);
-  replay(game, actions, logPath ? &log.stream : nullptr, replayFile);
+  replay(game, actions, logPath ? &log.stream() : nullptr, replayFile);
   if (logPath && !log.commit()) {
     err << "lumora-sim: cannot write " << quoteInput(*logPath) << '\n';
     return exitRefused;

@@ -17,6 +17,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
 #endif
 
 namespace lumora::sim {
@@ -70,6 +73,28 @@ InputFile::~InputFile() {
   if (fd >= 0) _close(fd);
 }
 
+OutputFile::OutputFile(const std::string& path) {
+  fd = _wopen(std::filesystem::path(path).c_str(), _O_WRONLY | _O_BINARY);
+}
+
+OutputFile::~OutputFile() {
+  if (fd >= 0) _close(fd);
+}
+
+namespace {
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const int n = _write(fd, data, static_cast<unsigned>(std::min<size_t>(size, 1u << 20)));
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 FileReader::int_type FileReader::underflow() {
   const int n = _read(fd_, buffer_.data(), static_cast<unsigned>(buffer_.size()));
   if (n < 0) throw std::ios_base::failure("read error");
@@ -114,12 +139,54 @@ std::optional<FileFacts> factsOfPath(const std::string& path) {
 }
 
 InputFile::InputFile(const std::string& path) {
-  fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO would otherwise hold the open until a writer came.
+  fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
 }
 
 InputFile::~InputFile() {
   if (fd >= 0) ::close(fd);
 }
+
+OutputFile::OutputFile(const std::string& path) {
+  // Without blocking, a FIFO with no reader fails (ENXIO) instead of waiting
+  // for one without end. A reader started beside lumora-sim may not have
+  // opened its end yet, so it gets a short while; the writes themselves then
+  // wait as usual.
+  constexpr auto readerWait = std::chrono::seconds(2);
+  constexpr auto retryStep = std::chrono::milliseconds(10);
+  const auto giveUp = std::chrono::steady_clock::now() + readerWait;
+  while (true) {
+    fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd >= 0 || errno != ENXIO || std::chrono::steady_clock::now() >= giveUp) break;
+    std::this_thread::sleep_for(retryStep);
+  }
+  if (fd >= 0) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      ::close(fd);
+      fd = -1;
+    }
+  }
+}
+
+OutputFile::~OutputFile() {
+  if (fd >= 0) ::close(fd);
+}
+
+namespace {
+
+bool writeAll(int fd, const char* data, size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
 
 FileReader::int_type FileReader::underflow() {
   ssize_t n = 0;
@@ -134,5 +201,31 @@ FileReader::int_type FileReader::underflow() {
 }
 
 #endif
+
+FileWriter::FileWriter(int fd) : fd_(fd) {
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+FileWriter::~FileWriter() {
+  writeBuffered();
+}
+
+bool FileWriter::writeBuffered() {
+  const bool ok = writeAll(fd_, pbase(), static_cast<size_t>(pptr() - pbase()));
+  setp(buffer_.data(), buffer_.data() + buffer_.size());
+  return ok;
+}
+
+FileWriter::int_type FileWriter::overflow(int_type c) {
+  if (!writeBuffered()) return traits_type::eof();
+  if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+  *pptr() = traits_type::to_char_type(c);
+  pbump(1);
+  return c;
+}
+
+int FileWriter::sync() {
+  return writeBuffered() ? 0 : -1;
+}
 
 }  // namespace lumora::sim

@@ -125,6 +125,7 @@ void App::update(float dt) {
   updateAnimations(dt);
   updateReplay(dt);
   handleKeyboard();
+  findShownReplay();
 }
 
 void App::collectSaveResult() {
@@ -140,7 +141,7 @@ void App::collectSaveResult() {
 }
 
 void App::saveAndQuit() {
-  if (!session_.flush()) {
+  if (!session_.flush() || folderFailed) {
     // The menu says so and offers to quit without saving.
     collectSaveResult();
     return;
@@ -178,9 +179,13 @@ bool App::readyToQuit() {
   if (watching()) stopWatching();
   // Nothing of this session's is waiting to be written, or the player chose.
   if (lockedOut || quitSaved || quitUnsaved) return true;
-  // Asked again once the warning has been up for a moment: quit. Close
-  // requests within that moment are the same click and do not count.
-  if (quitWarned) return quitHold <= 0.0f;
+  // Asked again once the warning has been up for a moment: quit. A close
+  // asked for within that moment is kept, and quits when it is over.
+  if (quitWarned) {
+    if (quitHold <= 0.0f) return true;
+    quitAskedWhileHeld = true;
+    return false;
+  }
   if (session_.flush() && !folderFailed) return true;
   // Held once, with the dialogs closed so the banner shows.
   collectSaveResult();
@@ -326,6 +331,10 @@ void App::updateAnimations(float dt) {
   // Timers. A show held for a capture holds the table with it.
   if (!show.held) resultDelay = std::max(resultDelay - dt, 0.0f);
   quitHold = std::max(quitHold - dt, 0.0f);
+  if (quitAskedWhileHeld && quitHold <= 0.0f) {
+    quitAskedWhileHeld = false;
+    quitRequested = true;
+  }
   libraryMessageFlash = std::max(libraryMessageFlash - dt, 0.0f);
   playFlash = playFlash - dt > 0.0f ? playFlash - dt : 0.0f;
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;

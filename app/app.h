@@ -276,6 +276,8 @@ class App {
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
   void closeStatistics();
+  // The replay of the run the Statistics dialog charts, found when the choice changes.
+  void findShownReplay();
   void drawSettingsDialog();
 
   // The player's settings: each change is applied at once and kept in the
@@ -379,6 +381,8 @@ class App {
   bool quitSaved = false;
   bool quitUnsaved = false;
   float quitHold = 0.0f;
+  // A close asked for while a quit is held: it quits once the hold is over.
+  bool quitAskedWhileHeld = false;
   // The player's run and its files; a replay watched plays in a second
   // session that keeps nothing.
   RunSession session_;

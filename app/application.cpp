@@ -115,7 +115,7 @@ int runApplication(int argc, char** argv) {
   }
 
   smoke.reset();
-  app->saveRun();
+  app->flushWrites();
   unloadKeptCanvas(canvas);
   app->ui.unloadFonts();
   app.reset();

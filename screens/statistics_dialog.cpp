@@ -99,6 +99,17 @@ std::filesystem::path App::replayOfRecord(int index) {
   return session_.replayOf(records[static_cast<size_t>(index)]);
 }
 
+void App::findShownReplay() {
+  if (dialog_ != Statistics) return;
+  const int count = static_cast<int>(session_.history().size());
+  const int shown = statistics.chosen >= 0 && statistics.chosen < count ? statistics.chosen : count - 1;
+  if (statistics.shownReplayOf == shown) return;
+  statistics.shownReplayOf = shown;
+  statistics.shownReplay = replayOfRecord(shown);
+  statistics.keptLine.clear();
+  noteChange();
+}
+
 void App::openStatistics() {
   const DialogKind from = dialog();
   const int mode = setupMode, starter = setupStarter;
@@ -173,13 +184,8 @@ void App::drawStatisticsDialog() {
                           std::to_string(r.seed) + " / " + resultText(r),
                       {listX, chartLineY, listWidth, smallSize + 4}, smallSize, theme::ink, false);
     drawRunChart(ui, chartArea, r.blinds, chartLabelSize);
-    // Looked up once per choice, not every frame.
-    if (statistics.shownReplayOf != shown) {
-      statistics.shownReplayOf = shown;
-      statistics.shownReplay = replayOfRecord(shown);
-      statistics.keptLine.clear();
-    }
-    if (!statistics.shownReplay.empty() && !watching()) {
+    // Looked up by update, once per choice: drawing reads no folder.
+    if (statistics.shownReplayOf == shown && !statistics.shownReplay.empty() && !watching()) {
       const bool kept =
           statistics.shownReplay.filename().string().ends_with(keptReplaySuffix) || !statistics.keptLine.empty();
       if (ui.button(keepButton, "Keep replay", theme::line, false, !kept, "This replay is kept.")) {

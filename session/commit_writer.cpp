@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "persistence/replay_journal.h"
+#include "persistence/run_keeper.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace lumora {
@@ -16,11 +18,14 @@ namespace {
 
 std::error_code writeJournal(const JournalWrite& write) {
   if (write.whole) {
-    std::error_code ec;
-    fs::create_directories(write.journal.parent_path(), ec);
+    createFolders(write.journal.parent_path());
     return replaceFileOrSayWhy(write.journal, write.text);
   }
-  return appendToFileOrSayWhy(write.journal, write.text);
+  std::error_code error = appendToFileOrSayWhy(write.journal, write.text);
+  // A replay folder removed under the game is made again.
+  if (error == std::errc::no_such_file_or_directory && !createFolders(write.journal.parent_path()))
+    error = appendToFileOrSayWhy(write.journal, write.text);
+  return error;
 }
 
 std::error_code writeRecord(const RecordWrite& write, fs::path& filedAs) {
@@ -33,6 +38,11 @@ std::error_code writeRecord(const RecordWrite& write, fs::path& filedAs) {
       // Gone already: filed by an earlier round that reported a failure late.
       if (!fs::exists(fs::symlink_status(write.file, ec))) return {};
       filedAs = fileReplay(write.file, write.text);
+      // A journal that no longer reads is kept aside rather than tried for ever.
+      if (filedAs.empty() && readJournal(write.file).fault != ReplayFault::None)
+        return keepUnreadable(write.file, keptFileStamp(secondsSinceEpoch())).empty()
+                   ? std::make_error_code(std::errc::io_error)
+                   : std::error_code();
       if (!filedAs.empty() && write.kind == RecordWrite::FileKeptReplay) {
         const fs::path kept = markReplayKept(filedAs);
         if (!kept.empty()) filedAs = kept;

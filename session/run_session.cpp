@@ -52,6 +52,8 @@ RunSession::RunSession(SessionSources sources) : sources_(std::move(sources)), g
 RunSession::~RunSession() = default;
 
 bool RunSession::act(const Action& action) {
+  // The run on the table when the folder held none is journaled from its first action.
+  if (writer_ && !journaled_) journalFromHere();
   const RunPoint before = runPoint(game_);
   const bool ok = apply(game_, action);
   bool ended = false;
@@ -226,10 +228,15 @@ fs::path RunSession::replayOf(const RunRecord& record) {
   if (record.runId.empty()) {
     // Records from before runs had ids pair with replays by day, seed and mode.
     const auto at = std::find(history_.begin(), history_.end(), record);
-    return at == history_.end() ? fs::path() : replayOfRun(folder_, history_, static_cast<size_t>(at - history_.begin()));
+    return at == history_.end() ? fs::path()
+                                : replayOfRun(folder_, history_, static_cast<size_t>(at - history_.begin()));
   }
   if (record.runId == runId_) return replayOfThisRun();
-  if (const std::optional<fs::path> filed = writer_->filedAs(journalPathFor(folder_, record.runId))) return *filed;
+  // Where this session filed it, unless it was marked (renamed) since.
+  std::error_code ec;
+  if (const std::optional<fs::path> filed = writer_->filedAs(journalPathFor(folder_, record.runId));
+      filed && fs::exists(*filed, ec))
+    return *filed;
   return filedReplayOf(folder_, record.runId);
 }
 

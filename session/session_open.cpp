@@ -173,10 +173,18 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     commit.records.push_back({RecordWrite::FileReplay, journal, day});
     if (writer_) writer_->hand(std::move(commit));
   }
-  if (!writer_) return;
+  if (!writer_) {
+    runId_ = sources_.newId();
+    return;
+  }
 
   // 4. The run in play goes on with its journal, or a fresh one from its save.
-  if (!runLoaded) return;
+  // Without one, the run dealt behind the set-up gets an id, and its journal
+  // with its first action.
+  if (!runLoaded) {
+    runId_ = sources_.newId();
+    return;
+  }
   if (live) {
     Replay& replay = reads[*live].replay;
     runId_ = replay.runId.empty() ? sources_.newId() : replay.runId;

@@ -100,20 +100,20 @@ TEST_F(Captures, EachStateOfPlay) {
   capture("table-five-selected",
           [](App& app) {
             // The preview scenes' deal: a Pair worth 488 among its five-card choices.
-            EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
-            EXPECT_STREQ(handNames[static_cast<size_t>(app.game.preview().category)], "Pair");
+            app.stage([](Game& g) { EXPECT_TRUE(selectFiveScoring(g, 1, 488)); });
+            EXPECT_STREQ(handNames[static_cast<size_t>(app.run().preview().category)], "Pair");
           },
           {"Play hand"});
   capture(
       "table-score-flash",
       [](App& app) {
-        EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+        app.stage([](Game& g) { EXPECT_TRUE(selectFiveScoring(g, 1, 488)); });
         app.act({ActionKind::Play});
       },
       {"Suit", false}, 0.25f);  // the table held for the result
   capture("table-four-colour-high-contrast",
           [](App& app) {
-            EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+            app.stage([](Game& g) { EXPECT_TRUE(selectFiveScoring(g, 1, 488)); });
             PlayerSettings look = app.settings;
             look.fourColourDeck = true;
             look.highContrast = true;
@@ -130,32 +130,34 @@ TEST_F(Captures, EachStateOfPlay) {
           {"X"});
   capture("shop-three-relics",
           [](App& app) {
-            clearBlind(app.game);
-            // One of them, Blue Wire, is also on sale: its offer shows "Owned".
-            app.game.ownedRelics = {0, 5, BlueWire};
+            app.stage([](Game& g) {
+              clearBlind(g);
+              // One of them, Blue Wire, is also on sale: its offer shows "Owned".
+              g.ownedRelics = {0, 5, BlueWire};
+            });
             app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
           {"Next blind"});
   capture("story",
           [](App& app) {
-            clearBlind(app.game);
+            app.stage(clearBlind);
             app.holdTable(0.0f);
             app.openDialog(ClubStory);
           },
           {"Return to market"});
   capture("end-won",
           [](App& app) {
-            winRun(app.game);
-            EXPECT_EQ(app.game.phase, Won);
+            app.stage(winRun);
+            EXPECT_EQ(app.run().phase, Won);
             app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
           {"Play endless"});
   capture("end-lost",
           [](App& app) {
-            loseRun(app.game);
-            EXPECT_EQ(app.game.phase, Lost);
+            app.stage(loseRun);
+            EXPECT_EQ(app.run().phase, Lost);
             app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
@@ -214,29 +216,33 @@ TEST_F(Captures, EachDialog) {
        {"Export"}},
       {"dialog-deck",
        [](App& app) {
-         app.game.discard();
-         // The marks the shop and the story leave: foil, wild, a forged rank, all three.
-         app.game.cards[8].foil = true;
-         app.game.cards[13].wild = true;
-         app.game.cards[22].rank += 1;
-         Card& all = app.game.cards[31];
-         all.foil = all.wild = true;
-         all.rank += 1;
+         app.stage([](Game& g) {
+           g.discard();
+           // The marks the shop and the story leave: foil, wild, a forged rank, all three.
+           g.cards[8].foil = true;
+           g.cards[13].wild = true;
+           g.cards[22].rank += 1;
+           Card& all = g.cards[31];
+           all.foil = all.wild = true;
+           all.rank += 1;
+         });
          app.openDialog(Deck);
        },
        {"X"}},
       {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }, {"X"}},
       {"dialog-relic",
        [](App& app) {
-         clearBlind(app.game);
+         app.stage([](Game& g) {
+           clearBlind(g);
+           g.ownedRelics = {0, 2, 9};
+         });
          app.holdTable(0.0f);
-         app.game.ownedRelics = {0, 2, 9};
          app.inspectRelic(1);
        },
        {"Move left"}},
       {"dialog-score",
        [](App& app) {
-         EXPECT_TRUE(selectFiveScoring(app.game, 1, 488));
+         app.stage([](Game& g) { EXPECT_TRUE(selectFiveScoring(g, 1, 488)); });
          app.openDialog(ScoreDetail);
        },
        {"Close"}},
@@ -244,12 +250,14 @@ TEST_F(Captures, EachDialog) {
       {"dialog-draft",
        [](App& app) {
          // A draft is offered in a Relic draft run's shop.
-         app.game.mode = RelicDraft;
-         clearBlind(app.game);
+         app.stage([](Game& g) {
+           g.mode = RelicDraft;
+           clearBlind(g);
+           g.draftChoices = {3, 2, 7};
+           g.draftResolved = false;
+           g.ownedRelics = {0, 2};
+         });
          app.holdTable(0.0f);
-         app.game.draftChoices = {3, 2, 7};
-         app.game.draftResolved = false;
-         app.game.ownedRelics = {0, 2};
          app.openDialog(Draft);
        },
        {"Take for free"}},
@@ -261,22 +269,22 @@ TEST_F(Captures, EachDialog) {
 TEST_F(Captures, Tooltips) {
   const auto noMessage = [](App& app) { app.messageTimer = 0.0f; };
   captureHovering(
-      "tip-details-button", [](App& app) { EXPECT_TRUE(selectFiveScoring(app.game, 1, 488)); },
+      "tip-details-button", [](App& app) { app.stage([](Game& g) { EXPECT_TRUE(selectFiveScoring(g, 1, 488)); }); },
       centreOf(scoreDetailsRect));
   captureHovering(
       "tip-wild-card",
       [](App& app) {
-        app.game.cards[static_cast<size_t>(app.game.hand[2])].wild = true;
-        app.game.cards[static_cast<size_t>(app.game.hand[2])].foil = true;
+        app.stage([](Game& g) {
+          g.cards[static_cast<size_t>(g.hand[2])].wild = true;
+          g.cards[static_cast<size_t>(g.hand[2])].foil = true;
+        });
       },
       centreOf(handCardRect(8, 2, 0)));
   captureHovering("tip-disabled-play", noMessage, Vector2{407, 763});
   captureHovering(
-      "tip-relic",
-      [](App& app) {
-        app.game.ownedRelics = {0, 5};
-      },
-      centreOf(relicSlotRect(1)));
+      "tip-relic", [](App& app) { app.stage([](Game& g) {
+                                    g.ownedRelics = {0, 5};
+                                  }); }, centreOf(relicSlotRect(1)));
   captureHovering("tip-sound-button", noMessage, Vector2{1028, 37});
   for (const char* name : {"tip-details-button", "tip-wild-card", "tip-disabled-play", "tip-relic", "tip-sound-button"})
     EXPECT_TRUE(std::filesystem::exists(folder + "/" + name + ".png")) << name;

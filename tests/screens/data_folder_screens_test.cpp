@@ -151,8 +151,8 @@ TEST_F(FolderScreens, TheLibraryLineFlashesForEveryOutcome) {
   EXPECT_EQ(pixelsOf(libraryLine), flashing);
 }
 
-// The menu's Save & quit judges by the save it asked for; while saving fails
-// the menu offers to quit without saving, and only then.
+// The menu's Save & quit quits only once every write is on the disk; while
+// saving fails the menu offers to quit without saving, and only then.
 TEST_F(FolderScreens, TheMenuNeverTrapsThePlayer) {
   const fs::path root = fs::temp_directory_path() / ("lumora-menu-quit-" + std::to_string(::getpid()));
   fs::remove_all(root);
@@ -163,28 +163,34 @@ TEST_F(FolderScreens, TheMenuNeverTrapsThePlayer) {
   clickAt(*app, menuQuitUnsaved);  // nothing there while saves succeed
   EXPECT_FALSE(app->quitRequested);
 
-  // The folder replaced by a file: the save fails, the menu stays and offers a way out.
-  fs::remove_all(folder);
-  std::ofstream(folder) << "not a folder";
+  // The folder moved away and a file in its place: an action's save fails,
+  // the menu stays and offers a way out.
+  const fs::path aside = root / "aside";
+  const auto failAnAction = [&] {
+    fs::rename(folder, aside);
+    std::ofstream(folder) << "not a folder";
+    app->closeDialog();
+    app->act({ActionKind::Sort, 1});
+    app->openDialog(Menu);
+  };
+  failAnAction();
   clickAt(*app, menuSaveQuit);
   EXPECT_FALSE(app->quitRequested);
-  EXPECT_TRUE(app->saveFailed);
+  EXPECT_TRUE(app->saveFailing());
   EXPECT_EQ(app->dialog(), Menu);
   EXPECT_TRUE(enabledAt(*app, menuQuitUnsaved));
   keep("menu-save-failing");
 
   // The disk is back: the first click saves and quits.
   fs::remove(folder);
-  fs::create_directories(folder);
+  fs::rename(aside, folder);
   clickAt(*app, menuSaveQuit);
   EXPECT_TRUE(app->quitRequested);
   EXPECT_TRUE(fs::exists(folder / "run-v2.save"));
 
-  // Failing again, the second choice quits at once.
-  app->quitRequested = false;
-  app->quitSaved = false;
-  fs::remove_all(folder);
-  std::ofstream(folder) << "not a folder";
+  // The next session, failing again: the second choice quits at once.
+  start(false);
+  failAnAction();
   clickAt(*app, menuSaveQuit);
   ASSERT_FALSE(app->quitRequested);
   clickAt(*app, menuQuitUnsaved);

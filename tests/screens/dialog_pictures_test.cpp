@@ -67,9 +67,11 @@ class DialogPictures : public ::testing::Test {
 TEST_F(DialogPictures, StoryPagingWithNothingToGoToLooksOff) {
   constexpr Rectangle previous{168, 652, 120, 40};
   constexpr Rectangle next{303, 652, 120, 40};
-  clearBlind(app->game);
+  app->stage([](Game& g) {
+    clearBlind(g);
+    g.ante = 3;  // chapters 1 to 3 reached
+  });
   app->holdTable(0.0f);
-  app->game.ante = 3;  // chapters 1 to 3 reached
   app->openDialog(ClubStory);
 
   app->storyChapter = 1;
@@ -99,13 +101,13 @@ TEST_F(DialogPictures, EachDeckMarkShowsBesideItsCard) {
   for (size_t i = 0; i < std::size(marks); ++i) {
     SCOPED_TRACE(i);
     App& a = *app;
-    const Card kept = a.game.cards[0];
-    marks[i](a.game.cards[0]);
+    const Card kept = a.run().cards[0];
+    a.stage([&](Game& g) { marks[i](g.cards[0]); });
     EXPECT_FALSE(same(drawnArea(a, besideCard), plain)) << "no mark beside the card";
-    a.game.cards[0] = kept;
+    a.stage([&](Game& g) { g.cards[0] = kept; });
   }
   // All three at once take three places.
-  Card& card = app->game.cards[0];
+  Card card = app->run().cards[0];
   card.foil = card.wild = true;
   card.rank = 4;
   EXPECT_EQ(cardMarks(card, 2).size(), 3u);
@@ -117,15 +119,19 @@ TEST_F(DialogPictures, TheWonEndingLeavesTheTablePiecesClear) {
   // Where the 3D table shows the dealer's marker and the deck: the won
   // screen draws there exactly what the lost screen does (nothing of its own).
   const Rectangle pieces[] = {{428, 532, 90, 74}, {1032, 455, 104, 112}};
-  winRun(app->game);
+  app->stage([](Game& g) {
+    winRun(g);
+    g.cash = 6;
+  });
   app->holdTable(0.0f);
-  app->game.cash = 6;
   auto lost = fresh();
-  loseRun(lost->game);
+  lost->stage([](Game& g) {
+    loseRun(g);
+    g.cash = 6;
+  });
   lost->holdTable(0.0f);
-  lost->game.cash = 6;
-  ASSERT_EQ(app->game.phase, Won);
-  ASSERT_EQ(lost->game.phase, Lost);
+  ASSERT_EQ(app->run().phase, Won);
+  ASSERT_EQ(lost->run().phase, Lost);
   for (const Rectangle& piece : pieces) {
     SCOPED_TRACE(piece.x);
     EXPECT_TRUE(same(drawnArea(*app, piece), drawnArea(*lost, piece)));

@@ -45,18 +45,28 @@ void open(App& app, DialogKind kind) {
 }
 
 void ownRelics(App& app, std::vector<int> ids) {
-  app.game.ownedRelics = std::move(ids);
+  app.stage([&ids](Game& g) { g.ownedRelics = std::move(ids); });
 }
 
 // One discard: the run has had an action, so replacing it is asked first.
 void actOnce(App& app) {
-  app.game.toggle(app.game.hand[0]);
-  app.game.discard();
+  app.stage([](Game& g) {
+    g.toggle(g.hand[0]);
+    g.discard();
+  });
+}
+
+// The preview deal in this mode, with this starter.
+RunStart previewStart(RunMode mode, int starter) {
+  RunStart start;
+  start.mode = mode;
+  start.starter = starter;
+  return start;
 }
 
 void inShopWithDraft(App& app) {
-  app.game.newRun(previewSeed, RelicDraft, Balanced);
-  clearBlind(app.game);
+  app.beginRun(previewStart(RelicDraft, Balanced));
+  app.stage(clearBlind);
   app.holdTable(0.0f);
 }
 
@@ -72,7 +82,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
       {"New run asks first, from the run's own choices",
        [](App& a) {
-         a.game.newRun(previewSeed, RelicDraft, Planner);
+         a.beginRun(previewStart(RelicDraft, Planner));
          actOnce(a);
          open(a, Menu);
          a.setupMode = EchoTable;
@@ -85,29 +95,29 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
       {"New run on an untouched deal starts at once, from the run's own choices",
        [](App& a) {
-         a.game.newRun(previewSeed, RelicDraft, Planner);
-         a.game.toggle(a.game.hand[0]);  // a selection loses nothing
+         a.beginRun(previewStart(RelicDraft, Planner));
+         a.stage([](Game& g) { g.toggle(g.hand[0]); });  // a selection loses nothing
          open(a, Menu);
        },
        "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.game.mode, RelicDraft);
-         EXPECT_EQ(a.game.starter, Planner);
-         EXPECT_TRUE(a.game.selected.empty());
+         EXPECT_EQ(a.run().mode, RelicDraft);
+         EXPECT_EQ(a.run().starter, Planner);
+         EXPECT_TRUE(a.run().selected.empty());
          EXPECT_GT(a.messageTimer, 2.9f);
        }},
       {"New run after a lost run starts at once",
        [](App& a) {
-         loseRun(a.game);
+         a.stage(loseRun);
          a.holdTable(0.0f);
          open(a, Menu);
        },
        "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.game.phase, Playing);
-         EXPECT_EQ(a.game.blindsReached, 1);
+         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().blindsReached, 1);
        }},
       {"Sound toggles mute", [](App& a) { open(a, Menu); }, "Sound on",
        [](const App& a) {
@@ -120,12 +130,6 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) { EXPECT_EQ(a.dialog(), Settings); }},
       {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, "Save & quit",
        [](const App& a) { EXPECT_TRUE(a.quitRequested); }},
-      {"Save & quit stays after a failed save",
-       [](App& a) {
-         open(a, Menu);
-         a.saveFailed = true;  // a preview session does not save, so the flag stands
-       },
-       "Save & quit", [](const App& a) { EXPECT_FALSE(a.quitRequested); }},
 
       // New-run confirmation.
       {"Keep playing keeps the run and returns to the menu",
@@ -137,15 +141,15 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        "Keep playing",
        [seed](const App& a) {
          EXPECT_EQ(a.dialog(), Menu);
-         EXPECT_EQ(a.game.mode, Classic);
-         EXPECT_EQ(a.game.seed, seed);
+         EXPECT_EQ(a.run().mode, Classic);
+         EXPECT_EQ(a.run().seed, seed);
        }},
       {"Start new run starts the chosen run on a clean table",
        [](App& a) {
          open(a, RunSetup);
          a.setupMode = RelicDraft;
          a.setupStarter = Planner;
-         a.game.toggle(a.game.hand[0]);
+         a.stage([](Game& g) { g.toggle(g.hand[0]); });
          a.settleCards();
          a.holdTable(0.5f);
          a.burst(WHITE);
@@ -154,9 +158,9 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        "Start new run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.game.mode, RelicDraft);
-         EXPECT_EQ(a.game.starter, Planner);
-         EXPECT_TRUE(a.game.selected.empty());
+         EXPECT_EQ(a.run().mode, RelicDraft);
+         EXPECT_EQ(a.run().starter, Planner);
+         EXPECT_TRUE(a.run().selected.empty());
          for (float lift : a.cardLifts()) EXPECT_EQ(lift, 0.0f);
          EXPECT_TRUE(a.confetti().empty());
          EXPECT_EQ(a.resultDelayLeft(), 0.0f);
@@ -167,12 +171,12 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"A mode card selects the mode", [](App& a) { open(a, RunSetup); }, modeNames[RelicDraft],
        [](const App& a) {
          EXPECT_EQ(a.setupMode, RelicDraft);
-         EXPECT_EQ(a.game.mode, Classic);
+         EXPECT_EQ(a.run().mode, Classic);
        }},
       {"A starter card selects the starter", [](App& a) { open(a, RunSetup); }, starterNames[Performer],
        [](const App& a) {
          EXPECT_EQ(a.setupStarter, Performer);
-         EXPECT_EQ(a.game.starter, Balanced);
+         EXPECT_EQ(a.run().starter, Balanced);
        }},
       {"X returns to the menu", [](App& a) { open(a, RunSetup); }, "X",
        [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
@@ -190,7 +194,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          EXPECT_EQ(a.dialog(), NewRun);
          EXPECT_EQ(a.setupMode, DailySeed);
          EXPECT_EQ(a.setupStarter, Performer);
-         EXPECT_EQ(a.game.mode, Classic);
+         EXPECT_EQ(a.run().mode, Classic);
        }},
 
       {"Start this run on an untouched deal starts the chosen run",
@@ -202,8 +206,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        "Start this run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.game.mode, RelicDraft);
-         EXPECT_EQ(a.game.starter, Performer);
+         EXPECT_EQ(a.run().mode, RelicDraft);
+         EXPECT_EQ(a.run().starter, Performer);
        }},
 
       // Information dialogs.
@@ -219,7 +223,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        "Move left",
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 3, 5}));
+         EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{0, 3, 5}));
          EXPECT_EQ(a.messageTimer, 0.0f);
        }},
       {"Move right moves the relic and follows it",
@@ -229,7 +233,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        "Move right",
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 5, 3}));
+         EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{0, 5, 3}));
          EXPECT_EQ(a.inspectedSlot(), 2);
          EXPECT_EQ(a.dialog(), RelicDetail);
        }},
@@ -240,7 +244,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        "Move right",
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{0, 3, 5}));
+         EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{0, 3, 5}));
        }},
       {"Outside the shop there is no sell button",
        [](App& a) {
@@ -254,16 +258,18 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
       {"In the shop Sell sells for half the price and closes",
        [](App& a) {
-         clearBlind(a.game);
+         a.stage([](Game& g) {
+           clearBlind(g);
+           g.ownedRelics = {0, 3};
+           g.cash = 0;
+         });
          a.holdTable(0.0f);
-         ownRelics(a, {0, 3});
-         a.game.cash = 0;
          a.inspectRelic(1);
        },
        "Sell*",
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, std::vector<int>{0});
-         EXPECT_EQ(a.game.cash, relics[3].price / 2);
+         EXPECT_EQ(a.run().ownedRelics, std::vector<int>{0});
+         EXPECT_EQ(a.run().cash, relics[3].price / 2);
          EXPECT_EQ(a.dialog(), None);
        }},
       {"Close leaves the relic",
@@ -276,19 +282,19 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       // Contract and draft.
       {"A contract card chooses that contract", [](App& a) { open(a, Contract); }, "Over the top*",
        [](const App& a) {
-         EXPECT_EQ(a.game.contract, 5);
+         EXPECT_EQ(a.run().contract, 5);
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_FALSE(a.game.canChooseContract());
+         EXPECT_FALSE(a.run().canChooseContract());
        }},
       {"No challenge closes the choice", [](App& a) { open(a, Contract); }, "No challenge",
        [](const App& a) {
-         EXPECT_EQ(a.game.contract, 0);
-         EXPECT_FALSE(a.game.canChooseContract());
+         EXPECT_EQ(a.run().contract, 0);
+         EXPECT_FALSE(a.run().canChooseContract());
          EXPECT_EQ(a.dialog(), None);
        }},
       {"Decide later changes nothing", [](App& a) { open(a, Contract); }, "Decide later",
        [](const App& a) {
-         EXPECT_TRUE(a.game.canChooseContract());
+         EXPECT_TRUE(a.run().canChooseContract());
          EXPECT_EQ(a.messageTimer, 0.0f);
          EXPECT_EQ(a.dialog(), None);
        }},
@@ -299,8 +305,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        "Take for free",
        [](const App& a) {
-         EXPECT_TRUE(a.game.draftResolved);
-         EXPECT_EQ(a.game.ownedRelics.size(), 2u);
+         EXPECT_TRUE(a.run().draftResolved);
+         EXPECT_EQ(a.run().ownedRelics.size(), 2u);
          EXPECT_EQ(a.dialog(), None);
        }},
       {"With five relics every take is disabled",
@@ -308,14 +314,14 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
          inShopWithDraft(a);
          std::vector<int> five;
          for (int r = 0; five.size() < 5; ++r)
-           if (std::find(a.game.draftChoices.begin(), a.game.draftChoices.end(), r) == a.game.draftChoices.end())
+           if (std::find(a.run().draftChoices.begin(), a.run().draftChoices.end(), r) == a.run().draftChoices.end())
              five.push_back(r);
          ownRelics(a, five);
          open(a, Draft);
        },
        "Take for free",
        [](const App& a) {
-         EXPECT_FALSE(a.game.draftResolved);
+         EXPECT_FALSE(a.run().draftResolved);
          EXPECT_EQ(a.dialog(), Draft);
        },
        1},
@@ -326,8 +332,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        "Pass this draft",
        [](const App& a) {
-         EXPECT_TRUE(a.game.draftResolved);
-         EXPECT_EQ(a.game.ownedRelics.size(), 1u);
+         EXPECT_TRUE(a.run().draftResolved);
+         EXPECT_EQ(a.run().ownedRelics.size(), 1u);
          EXPECT_EQ(a.dialog(), None);
        }},
       {"Back to market leaves the draft pending",
@@ -337,7 +343,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        },
        "Back to market",
        [](const App& a) {
-         EXPECT_FALSE(a.game.draftResolved);
+         EXPECT_FALSE(a.run().draftResolved);
          EXPECT_EQ(a.dialog(), None);
        }},
   };
@@ -373,17 +379,17 @@ TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
   finished.newRun(7, Classic, Balanced);
   finished.ante = 6;
   finished.categoryPlays[5] = 4;
-  ASSERT_TRUE(app->addBuild(captureBuild(finished)));
+  ASSERT_EQ(app->addBuild(captureBuild(finished)), BuildAdd::Added);
   const BuildProfile& strongest = *app->buildLibrary().strongest();
 
   app->openDialog(RunSetup);
   app->setupMode = EchoTable;
   app->openDialog(NewRun);
   click(*app, "Start new run");
-  EXPECT_EQ(app->game.mode, EchoTable);
-  EXPECT_DOUBLE_EQ(app->game.echoMultiplier, strongest.strength(1));
-  EXPECT_EQ(app->game.echoFavored, 5);
-  EXPECT_EQ(app->game.message, echoTableMessage(app->game.echoMultiplier));
+  EXPECT_EQ(app->run().mode, EchoTable);
+  EXPECT_DOUBLE_EQ(app->run().echoMultiplier, strongest.strength(1));
+  EXPECT_EQ(app->run().echoFavored, 5);
+  EXPECT_EQ(app->run().message, echoTableMessage(app->run().echoMultiplier));
 }
 
 // Export and import through the Linux file layer (PATH, HOME and XDG folders).
@@ -462,12 +468,13 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   const fs::path shared = documents() / "Lumora-build.lumorabuild";
   BuildProfile read;
   ASSERT_TRUE(importBuild(shared, read));
-  EXPECT_TRUE(sameBuild(read, captureBuild(app->game)));
+  EXPECT_TRUE(sameBuild(read, captureBuild(app->run())));
   EXPECT_EQ(app->dialog(), RunSetup);
 
   importFrom(shared);
   EXPECT_EQ(app->libraryMessage, "Build imported. Your next Echo run can use it.");
   ASSERT_EQ(app->buildLibrary().profiles.size(), 1u);
+  ASSERT_TRUE(app->flushWrites());
   BuildLibrary onDisk;
   ASSERT_TRUE(onDisk.load(libraryFile()));
   EXPECT_EQ(onDisk.profiles.size(), 1u);
@@ -516,7 +523,7 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
   const fs::path big = documents() / "big.lumorabuild";
   std::ofstream(big) << std::string(9000, ' ');
   {
-    BuildProfile twice = captureBuild(app->game);
+    BuildProfile twice = captureBuild(app->run());
     twice.relics = {0, 0};
     twice.categoryPlays[1] = 1;
     std::ofstream out(documents() / "twice.lumorabuild");
@@ -525,7 +532,7 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
   }
   const fs::path pipe = documents() / "pipe.lumorabuild";
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  const Game before = app->game;
+  const Game before = app->run();
   const std::vector<std::pair<fs::path, std::string>> imports = {
       {text, notValid},
       {big, "That file is too large to be a Lumora build."},
@@ -542,8 +549,8 @@ TEST_F(BuildFiles, BadFilesChangeNothing) {
     EXPECT_TRUE(app->buildLibrary().profiles.empty());
     EXPECT_FALSE(fs::exists(libraryFile()));
   }
-  EXPECT_EQ(app->game.seed, before.seed);
-  EXPECT_EQ(app->game.hand, before.hand);
+  EXPECT_EQ(app->run().seed, before.seed);
+  EXPECT_EQ(app->run().hand, before.hand);
 
   // A folder or a missing folder cannot be written to, and the reason is given.
   const std::vector<std::pair<fs::path, std::string>> exports = {
@@ -574,17 +581,22 @@ TEST_F(BuildFiles, AFullLibraryKeepsItsStrongerBuilds) {
     Game strong(100 + i);
     strong.newRun(100 + i, Classic, Balanced);
     strong.ante = 9;
-    ASSERT_TRUE(app->addBuild(captureBuild(strong)));
+    ASSERT_EQ(app->addBuild(captureBuild(strong)), BuildAdd::Added);
   }
   const auto eight = app->buildLibrary().profiles;
   const fs::path weak = documents() / "weak.lumorabuild";
-  ASSERT_TRUE(exportBuild(captureBuild(app->game), weak));
+  ASSERT_TRUE(exportBuild(captureBuild(app->run()), weak));
 
   importFrom(weak);
   EXPECT_EQ(app->libraryMessage, "The library is full of stronger builds. Nothing was added.");
   ASSERT_EQ(app->buildLibrary().profiles.size(), 8u);
   for (size_t i = 0; i < eight.size(); ++i) EXPECT_TRUE(sameBuild(app->buildLibrary().profiles[i], eight[i]));
-  EXPECT_FALSE(fs::exists(libraryFile()));
+  // The file holds the eight as they were added, and the weak one never.
+  ASSERT_TRUE(app->flushWrites());
+  BuildLibrary onDisk;
+  ASSERT_TRUE(onDisk.load(libraryFile()));
+  ASSERT_EQ(onDisk.profiles.size(), 8u);
+  for (size_t i = 0; i < eight.size(); ++i) EXPECT_TRUE(sameBuild(onDisk.profiles[i], eight[i]));
 }
 
 TEST_F(BuildFiles, TheDesktopDialogIsUsedWhereItCanStart) {

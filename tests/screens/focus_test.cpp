@@ -59,7 +59,7 @@ TEST(Focus, StartsWhereAPlayerWouldOnEachScreen) {
       {"the table: the first card", [](App&) {}, "Card 1"},
       {"the shop: the first offer",
        [](App& a) {
-         clearBlind(a.game);
+         a.stage(clearBlind);
          a.skipShow();
          a.holdTable(0.0f);
        },
@@ -91,8 +91,8 @@ TEST(Focus, ArrowsAndTabWalkTheTableAndSpacePressesAsAClickWould) {
   press(*app, tab);
   EXPECT_EQ(focused(*app), "Card 3");
   press(*app, space);
-  ASSERT_EQ(app->game.selected.size(), 1u);
-  EXPECT_EQ(app->game.selected[0], app->game.hand[2]);
+  ASSERT_EQ(app->run().selected.size(), 1u);
+  EXPECT_EQ(app->run().selected[0], app->run().hand[2]);
   ASSERT_TRUE(app->ui.clickedControl().has_value());
   EXPECT_EQ(app->ui.clickedControl()->label, "Card 3");
   // The card rises as it is selected and keeps focus on the way up.
@@ -108,7 +108,7 @@ TEST(Focus, ArrowsAndTabWalkTheTableAndSpacePressesAsAClickWould) {
   press(*app, down);
   EXPECT_EQ(focused(*app), "Play hand");
   press(*app, enter);  // with the ring showing Enter presses the focused button
-  EXPECT_GT(app->game.roundScore, 0);
+  EXPECT_GT(app->run().roundScore, 0);
 }
 
 // What a pointer would show, the ring shows too: a card's tip, a relic's.
@@ -117,7 +117,7 @@ TEST(Focus, TheFocusedControlShowsItsTip) {
   press(*app, right);
   ASSERT_EQ(focused(*app), "Card 1");
   runFrame(*app, restingPointer, false);
-  EXPECT_EQ(app->ui.tooltip, cardTooltip(app->game.cards[static_cast<size_t>(app->game.hand[0])]));
+  EXPECT_EQ(app->ui.tooltip, cardTooltip(app->run().cards[static_cast<size_t>(app->run().hand[0])]));
   for (int i = 0; i < 3 && focused(*app) != "Chrome Smile"; ++i) press(*app, [](KeyPresses& k) { k.up = true; });
   ASSERT_EQ(focused(*app), "Chrome Smile");
   runFrame(*app, restingPointer, false);
@@ -133,8 +133,8 @@ TEST(Focus, EnterPlaysAsBeforeOnceTheRingIsHidden) {
   press(*app, [](KeyPresses& k) { k.number[0] = true; });  // a play key puts the ring away
   EXPECT_FALSE(app->ui.focus.shown);
   press(*app, enter);
-  EXPECT_GT(app->game.roundScore, 0);
-  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_GT(app->run().roundScore, 0);
+  EXPECT_TRUE(app->run().selected.empty());
 }
 
 TEST(Focus, PointerMovementHidesTheRingAndAKeyBringsItBack) {
@@ -174,7 +174,7 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
   // Buying the focused offer sells it out: focus moves to a live neighbour
   // rather than vanishing or jumping to the far side of the screen.
   auto app = tableApp();
-  clearBlind(app->game);
+  app->stage(clearBlind);
   app->skipShow();
   app->holdTable(0.0f);
   runFrame(*app, restingPointer, false);
@@ -182,7 +182,7 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
   const std::string first = focused(*app);
   const Rectangle before = app->ui.focus.current.rect;
   press(*app, space);
-  EXPECT_TRUE(app->game.offers[0].sold);
+  EXPECT_TRUE(app->run().offers[0].sold);
   runFrame(*app, restingPointer, false);
   const int now = app->ui.focusedControl();
   ASSERT_GE(now, 0);
@@ -196,7 +196,7 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
   press(*table, right);
   press(*table, space);
   press(*table, [](KeyPresses& k) { k.backspace = true; });
-  EXPECT_EQ(table->game.discards, 2);
+  EXPECT_EQ(table->run().discards, 2);
   press(*table, tab);
   EXPECT_EQ(focused(*table), "Card 2");
 }
@@ -237,7 +237,7 @@ TEST(Focus, RingPictures) {
       {"focus-table-flat", [](App& a) { a.ui.flatTable = true; }, 1},
       {"focus-shop",
        [](App& a) {
-         clearBlind(a.game);
+         a.stage(clearBlind);
          a.skipShow();
          a.holdTable(0.0f);
        },

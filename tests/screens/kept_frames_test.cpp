@@ -55,7 +55,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   auto app = std::make_unique<App>(true);
   app->ui.loadFonts();
   KeptFrames frames;
-  const auto card = [&](int i) { return handCardRect(static_cast<int>(app->game.hand.size()), i, 0.0f); };
+  const auto card = [&](int i) { return handCardRect(static_cast<int>(app->run().hand.size()), i, 0.0f); };
 
   frames.step = "a still table";
   frames.hold(*app, away, 3);
@@ -68,9 +68,9 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
 
   frames.step = "clicking a card";
   frames.hold(*app, centreOf(card(2)), 3);
-  const int clickedCard = app->game.hand[2];
+  const int clickedCard = app->run().hand[2];
   frames.frame(*app, centreOf(card(2)), true);
-  ASSERT_EQ(app->game.selected, std::vector<int>{clickedCard});
+  ASSERT_EQ(app->run().selected, std::vector<int>{clickedCard});
   frames.hold(*app, centreOf(card(2)), settleFrames);
 
   frames.step = "the banner timing out";
@@ -84,7 +84,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   frames.step = "the card settling after a right click";
   frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::rightButton));
   frames.hold(*app, away, settleFrames);
-  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_TRUE(app->run().selected.empty());
   EXPECT_FALSE(frames.frame(*app, away, false)) << "settled cards draw again";
 
   frames.step = "selecting by key";
@@ -102,14 +102,14 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   EXPECT_EQ(app->dialog(), None);
 
   frames.step = "a winning hand through its result delay";
-  app->game.roundScore = app->game.target() - 1;
-  app->noteChange();  // written here as the rules would, not by a control
+  // Staged, not set by a control: the stage counts as a change of its own.
+  app->stage([](Game& g) { g.roundScore = g.target() - 1; });
   const Rectangle playButton = shownControl(*app, "Play hand");
   frames.frame(*app, centreOf(playButton), true);
   ASSERT_GT(app->resultDelayLeft(), 0.0f);
   // The count, the result delay and the banner that comes at the count's end.
   frames.hold(*app, centreOf(playButton), 100, 0.05f);
-  EXPECT_EQ(app->game.phase, Shop);
+  EXPECT_EQ(app->run().phase, Shop);
   EXPECT_FALSE(app->animating());
 
   frames.step = "the pointer over the shop";
@@ -163,12 +163,14 @@ TEST(KeptFrames, TheDeckGridPastedFromItsPictureMatchesTheGridDrawn) {
 
   app->openDialog(Deck);
   EXPECT_TRUE(drawnMatchesPasted()) << "a fresh run";
-  for (int i = 0; i < 3; ++i) app->game.toggle(app->game.hand[static_cast<size_t>(i)]);
-  ASSERT_TRUE(app->game.discard());
+  app->stage([](Game& g) {
+    for (int i = 0; i < 3; ++i) g.toggle(g.hand[static_cast<size_t>(i)]);
+    EXPECT_TRUE(g.discard());
+  });
   EXPECT_TRUE(drawnMatchesPasted()) << "cards discarded and drawn";
-  app->game.cards[app->game.drawPile.front()].foil = true;
+  app->stage([](Game& g) { g.cards[g.drawPile.front()].foil = true; });
   EXPECT_TRUE(drawnMatchesPasted()) << "a foil card";
-  app->game.cards[app->game.hand.front()].wild = true;
+  app->stage([](Game& g) { g.cards[g.hand.front()].wild = true; });
   EXPECT_TRUE(drawnMatchesPasted()) << "a wild card";
 
   UnloadRenderTexture(pasted);
@@ -205,7 +207,7 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     auto app = std::make_unique<App>(false);
     app->ui.loadFonts();
     KeptFrames frames;
-    const fs::path folder = app->savePath.parent_path();
+    const fs::path folder = root / "LumoraPoker";
 
     frames.step = "leaving the set-up";
     frames.frame(*app, away, false);
@@ -214,11 +216,11 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     ASSERT_EQ(app->dialog(), None);
 
     frames.step = "a save failing";
-    fs::remove_all(folder);
+    fs::rename(folder, root / "aside");
     std::ofstream(folder) << "not a folder";
-    app->saveRun();
-    holdUntil(frames, *app, [&] { return app->saveFailed; });
-    ASSERT_TRUE(app->saveFailed);
+    app->act({ActionKind::Sort, 1});
+    holdUntil(frames, *app, [&] { return app->saveFailing(); });
+    ASSERT_TRUE(app->saveFailing());
     frames.hold(*app, away, 70, 0.05f);
 
     frames.step = "the menu over a failed save";
@@ -228,10 +230,10 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
 
     frames.step = "a save succeeding under the menu";
     fs::remove(folder);
-    fs::create_directories(folder);
-    app->saveRun();
-    holdUntil(frames, *app, [&] { return !app->saveFailed; });
-    ASSERT_FALSE(app->saveFailed);
+    fs::rename(root / "aside", folder);
+    // The writer's retry lands; the frames hear of it only from the writer.
+    ASSERT_TRUE(app->flushWrites());
+    holdUntil(frames, *app, [&] { return !app->saveFailing(); });
     frames.hold(*app, away, 3);
 
     EXPECT_GT(frames.kept, 10);

@@ -73,7 +73,7 @@ class ReplayScreens : public ::testing::Test {
     app->setupMode = mode;
     app->setupStarter = starter;
     app->startConfiguredRun();
-    Game shadow = app->game;
+    Game shadow = app->run();
     std::vector<Action> chosen;
     sim::playRun(shadow, [&](const Game&, const Action& action) { chosen.push_back(action); });
     for (const Action& action : chosen) {
@@ -81,10 +81,10 @@ class ReplayScreens : public ::testing::Test {
       app->holdTable(0.0f);  // the table's pause after a blind, skipped
       app->act(action);
     }
-    app->waitForSaves();
+    EXPECT_TRUE(app->flushWrites());
     // The game's library took a finished run's build; the player has none.
-    shadow.buildRecorded = app->game.buildRecorded;
-    EXPECT_TRUE(saveText(app->game) == saveText(shadow)) << "the App played the run the player chose";
+    shadow.buildRecorded = app->run().buildRecorded;
+    EXPECT_TRUE(saveText(app->run()) == saveText(shadow)) << "the App played the run the player chose";
     return chosen.size();
   }
 
@@ -97,7 +97,7 @@ class ReplayScreens : public ::testing::Test {
 }  // namespace
 
 // Every mode and starter, lost, won into endless play, or left for the next:
-// the journal (or the replay filed when the run was lost) replays to the save.
+// the run's journal, under its id until the next run begins, replays to the save.
 TEST_F(ReplayScreens, EachRunsJournalReplaysToItsSave) {
   const int modes[] = {Classic, RelicDraft, DailySeed, EchoTable, Classic, EchoTable};
   size_t total = 0;
@@ -105,9 +105,9 @@ TEST_F(ReplayScreens, EachRunsJournalReplaysToItsSave) {
     SCOPED_TRACE(modeNames[static_cast<size_t>(modes[i])]);
     const size_t played = playThroughApp(modes[i], i % starterCount);
     total += played;
-    const fs::path replay = app->replayOfThisRun();
+    const fs::path replay = app->session().replayOfThisRun();
     ASSERT_FALSE(replay.empty());
-    EXPECT_EQ(replay == journalPathIn(folder()), app->game.phase != Lost) << replay;
+    EXPECT_EQ(replay, journalPathFor(folder(), app->session().runId())) << "a lost run's journal stays in place";
     size_t journaled = 0;
     EXPECT_TRUE(replayedSave(replay, journaled) == fileText(folder() / "run-v2.save")) << replay;
     EXPECT_EQ(journaled, played) << "refusals included";
@@ -116,30 +116,34 @@ TEST_F(ReplayScreens, EachRunsJournalReplaysToItsSave) {
   // Each run left behind joined the replays.
   int filed = 0;
   for (const auto& entry : fs::directory_iterator(replayFolderIn(folder())))
-    filed += entry.path().filename() != journalFileName;
+    filed += !entry.path().filename().string().starts_with("current");
   EXPECT_GE(filed, 5);
 
-  // The next start finds the journal true to the save and goes on with it.
-  const bool lost = app->game.phase == Lost;
+  // The next start finds the journal true to the save and goes on with it,
+  // under the same id, lost or not.
+  const std::string id = app->session().runId();
   start();
-  EXPECT_EQ(app->replays.journal.active, !lost);
+  EXPECT_EQ(app->session().runId(), id);
+  EXPECT_EQ(app->session().replayOfThisRun(), journalPathFor(folder(), id));
 }
 
 // A replay plays on the screens with input off; leaving puts the run in
 // progress back as it was, and nothing of the replay is saved or journaled.
 TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
   playThroughApp(RelicDraft, Balanced);
-  // Kept apart: the journal of a run not lost moves when the next one starts.
+  // Kept apart: the run's journal is filed away when the next one starts.
   const fs::path finished = root / "watched.lumorareplay";
-  fs::copy_file(app->replayOfThisRun(), finished);
+  fs::copy_file(app->session().replayOfThisRun(), finished);
   app->setupMode = Classic;
   app->startConfiguredRun();
   app->act({ActionKind::ToggleAt, 1});
   app->act({ActionKind::ToggleAt, 2});
-  app->waitForSaves();
-  const std::string run = saveText(app->game);
+  ASSERT_TRUE(app->flushWrites());
+  const std::string run = saveText(app->run());
   const std::string saved = fileText(folder() / "run-v2.save");
-  const std::string journal = fileText(journalPathIn(folder()));
+  const fs::path journalFile = journalPathFor(folder(), app->session().runId());
+  const std::string journal = fileText(journalFile);
+  ASSERT_FALSE(journal.empty());
 
   ASSERT_TRUE(app->watchReplay(finished));
   ASSERT_TRUE(app->watching());
@@ -157,34 +161,34 @@ TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
   app->updateReplay(0.0f);
   EXPECT_EQ(app->replays.watch.position, app->replays.watch.replay.actions.size());
   size_t count = 0;
-  Game end = app->game;
+  Game end = app->run();
   noteRunRecorded(end);
   EXPECT_TRUE(saveText(end) == replayedSave(finished, count)) << "played to the end, the replay's run is whole";
   app->seekReplay(5);
   EXPECT_EQ(app->replays.watch.position, 5u);
   runFrame(*app, {-10, -10}, false);
-  app->waitForSaves();
+  EXPECT_TRUE(app->flushWrites());
   EXPECT_EQ(fileText(folder() / "run-v2.save"), saved) << "a replay never saves";
-  EXPECT_EQ(fileText(journalPathIn(folder())), journal) << "a replay never journals";
+  EXPECT_EQ(fileText(journalFile), journal) << "a replay never journals";
 
   KeyPresses escape;
   escape.escape = true;
   app->applyKeys(escape);
   EXPECT_FALSE(app->watching());
-  EXPECT_EQ(saveText(app->game), run);
+  EXPECT_EQ(saveText(app->run()), run);
   EXPECT_EQ(app->dialog(), None);
   EXPECT_TRUE(app->act({ActionKind::Play})) << "the player's own run goes on";
 }
 
-// A finished run listed in the Statistics dialog offers its replay, paired by
-// day, seed and mode; a run whose replay was removed offers none.
+// A finished run listed in the Statistics dialog offers its replay, found by
+// its run's id; a run whose replay was removed offers none.
 TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
   playThroughApp(Classic, Balanced);
   app->setupMode = Classic;
   app->startConfiguredRun();
-  app->waitForSaves();
-  ASSERT_FALSE(app->history.records.empty());
-  const int last = static_cast<int>(app->history.records.size()) - 1;
+  EXPECT_TRUE(app->flushWrites());
+  ASSERT_FALSE(app->session().history().empty());
+  const int last = static_cast<int>(app->session().history().size()) - 1;
   const fs::path replay = app->replayOfRecord(last);
   ASSERT_FALSE(replay.empty());
 
@@ -200,7 +204,7 @@ TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
   ASSERT_TRUE(live(*app, "Watch replay"));
   click(*app, "Watch replay");
   ASSERT_TRUE(app->watching());
-  EXPECT_EQ(app->replays.watch.replay.start.seed, app->history.records[static_cast<size_t>(last)].seed);
+  EXPECT_EQ(app->replays.watch.replay.start.seed, app->session().history()[static_cast<size_t>(last)].seed);
   app->stopWatching();
 
   fs::remove(kept);
@@ -224,13 +228,13 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
       {header + std::string(500, 'x') + "\n", "That replay has a line too long at line 5."},
       {header + std::string(maxReplayFileBytes, '#'), "That file is too large to be a Lumora replay."},
   };
-  const std::string run = saveText(app->game);
+  const std::string run = saveText(app->run());
   const fs::path bad = root / "bad.lumorareplay";
   for (const Case& c : cases) {
     std::ofstream(bad, std::ios::binary | std::ios::trunc) << c.text;
     EXPECT_FALSE(app->watchReplay(bad)) << c.says;
     EXPECT_FALSE(app->watching());
-    EXPECT_EQ(saveText(app->game), run);
+    EXPECT_EQ(saveText(app->run()), run);
     EXPECT_EQ(app->libraryMessage, c.says);
   }
   EXPECT_FALSE(app->watchReplay(root / "missing.lumorareplay"));
@@ -242,7 +246,7 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   const fs::path copy = root / "copy";
   app->exportReplayTo(copy);
   EXPECT_EQ(fileText(copy), header + "echo none\ntoggle 1\nplay\n");
-  EXPECT_EQ(app->game.message, "Replay exported. Share the file yourself.");
+  EXPECT_EQ(app->run().message, "Replay exported. Share the file yourself.");
 }
 
 // "Play a seed": the typed seed starts the run, a word by the fixed rule;
@@ -277,8 +281,8 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   EXPECT_FALSE(app->replays.seedEntry.prompt.open);
   EXPECT_EQ(app->replays.seedEntry.typed, "Friday-Night");
   click(*app, "Start this run");
-  EXPECT_EQ(app->game.seed, 2287463625u);
-  EXPECT_EQ(app->game.mode, RelicDraft);
+  EXPECT_EQ(app->run().seed, 2287463625u);
+  EXPECT_EQ(app->run().mode, RelicDraft);
   EXPECT_EQ(app->dialog(), None);
 
   // The next run from the set-up draws its own seed again.
@@ -291,5 +295,5 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   app->setupMode = Classic;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Start this run");
-  EXPECT_NE(app->game.seed, 1234u) << "a seed typed and left behind is not used";
+  EXPECT_NE(app->run().seed, 1234u) << "a seed typed and left behind is not used";
 }

@@ -35,20 +35,22 @@ TEST(ScoringShowScreen, SavedWhenPlayedAndAClickSkipsToTheEnd) {
   const fs::path saveFile = root / "LumoraPoker" / "run-v2.save";
 
   // A hand that clears the blind, played by a click on its button.
-  app->game.roundScore = app->game.target() - 1;
-  app->game.toggle(app->game.hand[0]);
+  app->stage([](Game& g) {
+    g.roundScore = g.target() - 1;
+    g.toggle(g.hand[0]);
+  });
   runFrame(*app, Vector2{-10, -10}, false);
   runFrame(*app, centreOf(playButton), true);
   ASSERT_TRUE(app->show.running);
-  ASSERT_EQ(app->game.phase, Shop);
+  ASSERT_EQ(app->run().phase, Shop);
 
   // Written as the count began: a crash now would lose nothing.
-  app->waitForSaves();
+  ASSERT_TRUE(app->flushWrites());
   Game saved(1);
   ASSERT_TRUE(loadRun(saved, saveFile));
   EXPECT_EQ(saved.phase, Shop);
-  EXPECT_EQ(saved.roundScore, app->game.roundScore);
-  EXPECT_EQ(saved.hands, app->game.hands);
+  EXPECT_EQ(saved.roundScore, app->run().roundScore);
+  EXPECT_EQ(saved.hands, app->run().hands);
 
   // A few frames into the count, a click anywhere on the table ends it:
   // the flash and the confetti come, the sidebar has the hand's score, and
@@ -62,7 +64,7 @@ TEST(ScoringShowScreen, SavedWhenPlayedAndAClickSkipsToTheEnd) {
   EXPECT_FLOAT_EQ(app->playFlash, 1.0f);
   EXPECT_FALSE(app->confetti().empty());
   EXPECT_NEAR(app->resultDelayLeft(), 1.3f, 1e-4f);
-  EXPECT_TRUE(app->game.selected.empty()) << "the click only ended the count";
+  EXPECT_TRUE(app->run().selected.empty()) << "the click only ended the count";
 
   app->ui.unloadFonts();
   app.reset();

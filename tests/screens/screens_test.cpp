@@ -33,9 +33,11 @@ const auto* const screenWindow = ::testing::AddGlobalTestEnvironment(new ScreenW
 
 class Screens : public PreviewAppTest {
  protected:
-  Rectangle card(int index) const { return handCardRect(static_cast<int>(app->game.hand.size()), index, 0.0f); }
+  Rectangle card(int index) const { return handCardRect(static_cast<int>(app->run().hand.size()), index, 0.0f); }
   void selectFirst(int count) {
-    for (int i = 0; i < count; ++i) app->game.toggle(app->game.hand[static_cast<size_t>(i)]);
+    app->stage([count](Game& g) {
+      for (int i = 0; i < count; ++i) g.toggle(g.hand[static_cast<size_t>(i)]);
+    });
   }
 };
 
@@ -49,7 +51,7 @@ struct ClickCase {
 };
 
 void shop(App& app) {
-  clearBlind(app.game);
+  app.stage(clearBlind);
   app.holdTable(0.0f);
 }
 
@@ -70,25 +72,25 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
   const std::vector<ClickCase> cases = {
       {"a card selects it", [](App&) {}, nullptr, handCardRect(8, 2, 0),
        [](const App& a) {
-         ASSERT_EQ(a.game.selected.size(), 1u);
-         EXPECT_EQ(a.game.selected[0], a.game.hand[2]);
+         ASSERT_EQ(a.run().selected.size(), 1u);
+         EXPECT_EQ(a.run().selected[0], a.run().hand[2]);
        }},
       {"Play hand plays the selection",
-       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       [](App& a) { a.stage([](Game& g) { g.toggle(g.hand[0]); }); },
        "Play hand",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.game.hands, 3);
-         EXPECT_NE(a.game.lastScore.total, 0);
+         EXPECT_EQ(a.run().hands, 3);
+         EXPECT_NE(a.run().lastScore.total, 0);
          EXPECT_TRUE(a.show.running) << "the hand is being counted";
        }},
       {"Discard discards the selection",
-       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       [](App& a) { a.stage([](Game& g) { g.toggle(g.hand[0]); }); },
        "Discard",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.game.discards, 2);
-         EXPECT_TRUE(a.game.selected.empty());
+         EXPECT_EQ(a.run().discards, 2);
+         EXPECT_TRUE(a.run().selected.empty());
        }},
       {"Suit sorts by suit", [](App&) {}, "Suit", {}, [](const App& a) { EXPECT_TRUE(a.sortedBySuit()); }},
       {"Rank sorts by rank",
@@ -99,10 +101,10 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        {},
        [](const App& a) { EXPECT_FALSE(a.sortedBySuit()); }},
       {"Clear empties the selection",
-       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       [](App& a) { a.stage([](Game& g) { g.toggle(g.hand[0]); }); },
        "Clear",
        {},
-       [](const App& a) { EXPECT_TRUE(a.game.selected.empty()); }},
+       [](const App& a) { EXPECT_TRUE(a.run().selected.empty()); }},
       {"the mode button opens set-up",
        [](App&) {},
        "Classic / Modes",
@@ -112,7 +114,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"? opens the hand reference", [](App&) {}, "?", {}, [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
       {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
       {"i opens the score details",
-       [](App& a) { a.game.toggle(a.game.hand[0]); },
+       [](App& a) { a.stage([](Game& g) { g.toggle(g.hand[0]); }); },
        "i",
        {},
        [](const App& a) { EXPECT_EQ(a.dialog(), ScoreDetail); }},
@@ -123,9 +125,9 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) { EXPECT_EQ(a.dialog(), Contract); }},
       {"the deck button opens the deck", [](App&) {}, "Deck*", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Deck); }},
       {"an owned relic opens its details",
-       [](App& a) {
-         a.game.ownedRelics = {3, 7};
-       },
+       [](App& a) { a.stage([](Game& g) {
+                      g.ownedRelics = {3, 7};
+                    }); },
        relics[7].name,
        {},
        [](const App& a) {
@@ -133,32 +135,29 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.inspectedSlot(), 1);
        }},
       {"the left arrow swaps a relic with its neighbour",
-       [](App& a) {
-         a.game.ownedRelics = {3, 7};
-       },
-       nullptr, relicArrowRect(1, -1),
+       [](App& a) { a.stage([](Game& g) {
+                      g.ownedRelics = {3, 7};
+                    }); }, nullptr, relicArrowRect(1, -1),
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{7, 3}));
+         EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{7, 3}));
          EXPECT_EQ(a.dialog(), None);
        }},
       // The arrows at the row's ends are drawn disabled and do nothing: the
       // click does not fall through to open the relic either.
-      {"the first relic's left arrow does nothing",
-       [](App& a) {
-         a.game.ownedRelics = {3, 7};
-       },
+      {"the first relic's left arrow does nothing", [](App& a) { a.stage([](Game& g) {
+                                                                   g.ownedRelics = {3, 7};
+                                                                 }); },
        nullptr, relicArrowRect(0, -1),
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
+         EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{3, 7}));
          EXPECT_EQ(a.dialog(), None);
        }},
-      {"the last relic's right arrow does nothing",
-       [](App& a) {
-         a.game.ownedRelics = {3, 7};
-       },
+      {"the last relic's right arrow does nothing", [](App& a) { a.stage([](Game& g) {
+                                                                   g.ownedRelics = {3, 7};
+                                                                 }); },
        nullptr, relicArrowRect(1, +1),
        [](const App& a) {
-         EXPECT_EQ(a.game.ownedRelics, (std::vector<int>{3, 7}));
+         EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{3, 7}));
          EXPECT_EQ(a.dialog(), None);
        }},
       {"the club button opens the story at this ante",
@@ -172,7 +171,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"a buy button buys its offer",
        [](App& a) {
          shop(a);
-         a.game.cash = 100;
+         a.stage([](Game& g) { g.cash = 100; });
        },
        nullptr,
        {},
@@ -180,56 +179,61 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"Reroll draws fresh offers",
        [](App& a) {
          shop(a);
-         a.game.cash = 100;
+         a.stage([](Game& g) { g.cash = 100; });
        },
        "Reroll*",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.game.rerolls, 1);
-         EXPECT_EQ(a.game.cash, 97);
+         EXPECT_EQ(a.run().rerolls, 1);
+         EXPECT_EQ(a.run().cash, 97);
        }},
       {"Next blind deals the next blind unlifted",
        [](App& a) {
          // The winning hand's cards still stand raised as the shop opens.
-         for (int k = 0; k < 5; ++k) a.game.toggle(a.game.hand[static_cast<size_t>(k)]);
+         a.stage([](Game& g) {
+           for (int k = 0; k < 5; ++k) g.toggle(g.hand[static_cast<size_t>(k)]);
+         });
          a.settleCards();
          shop(a);
        },
        "Next blind",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.game.phase, Playing);
-         EXPECT_EQ(a.game.blind, 1);
+         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().blind, 1);
          for (float lift : a.cardLifts()) EXPECT_LT(lift, 1.0f);
        }},
       {"Play endless continues a won run",
        [](App& a) {
-         winRun(a.game);
+         a.stage(winRun);
          a.holdTable(0.0f);
        },
        "Play endless",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.game.phase, Shop);
-         EXPECT_TRUE(a.game.endless);
+         EXPECT_EQ(a.run().phase, Shop);
+         EXPECT_TRUE(a.run().endless);
        }},
       {"New run beside Play endless opens set-up from the won run's choices",
        [](App& a) {
-         a.game.newRun(previewSeed, RelicDraft, Performer);
-         winRun(a.game);
+         RunStart start;
+         start.mode = RelicDraft;
+         start.starter = Performer;
+         a.beginRun(start);
+         a.stage(winRun);
          a.holdTable(0.0f);
        },
        "New run",
        {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), RunSetup);
-         EXPECT_EQ(a.game.phase, Won);
+         EXPECT_EQ(a.run().phase, Won);
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.setupStarter, Performer);
        }},
       {"New run after a loss opens set-up",
        [](App& a) {
-         loseRun(a.game);
+         a.stage(loseRun);
          a.holdTable(0.0f);
        },
        "New run",
@@ -237,31 +241,31 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
       {"Same seed again after a loss deals the lost run's seed anew",
        [](App& a) {
-         a.game.newRun(424242, RelicDraft, Performer);
-         loseRun(a.game);
+         a.beginRun(RunStart{424242, RelicDraft, Performer, std::nullopt, std::nullopt});
+         a.stage(loseRun);
          a.holdTable(0.0f);
        },
        "Same seed again",
        {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.game.phase, Playing);
-         EXPECT_EQ(a.game.seed, 424242u);
-         EXPECT_EQ(a.game.mode, RelicDraft);
-         EXPECT_EQ(a.game.starter, Performer);
-         EXPECT_EQ(a.game.ante, 1);
+         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().seed, 424242u);
+         EXPECT_EQ(a.run().mode, RelicDraft);
+         EXPECT_EQ(a.run().starter, Performer);
+         EXPECT_EQ(a.run().ante, 1);
        }},
       {"Same seed again after a win records the won run",
        [](App& a) {
-         winRun(a.game);
+         a.stage(winRun);
          a.holdTable(0.0f);
        },
        "Same seed again",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.game.phase, Playing);
-         ASSERT_EQ(a.history.records.size(), 1u);
-         EXPECT_EQ(a.history.records[0].result, RunResult::Won);
+         EXPECT_EQ(a.run().phase, Playing);
+         ASSERT_EQ(a.session().history().size(), 1u);
+         EXPECT_EQ(a.session().history()[0].result, RunResult::Won);
        }},
   };
 
@@ -271,12 +275,12 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
     SetUp();
     c.setUp(*app);
     if (c.check == nullptr) {
-      const int m = relicOfferAt(app->game);
+      const int m = relicOfferAt(app->run());
       ASSERT_GE(m, 0);
-      const size_t owned = app->game.ownedRelics.size();
-      clickAt(*app, offerBuyRect(app->game.offers, m));
-      EXPECT_TRUE(app->game.offers[static_cast<size_t>(m)].sold);
-      EXPECT_EQ(app->game.ownedRelics.size(), owned + 1);
+      const size_t owned = app->run().ownedRelics.size();
+      clickAt(*app, offerBuyRect(app->run().offers, m));
+      EXPECT_TRUE(app->run().offers[static_cast<size_t>(m)].sold);
+      EXPECT_EQ(app->run().ownedRelics.size(), owned + 1);
     } else {
       if (c.label != nullptr)
         click(*app, c.label);
@@ -317,40 +321,46 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   EXPECT_FALSE(live(*app, "Discard"));
   EXPECT_TRUE(live(*app, "Suit"));
   click(*app, "Play hand");
-  EXPECT_EQ(app->game.hands, 4);
+  EXPECT_EQ(app->run().hands, 4);
   click(*app, "Discard");
-  EXPECT_EQ(app->game.discards, 3);
+  EXPECT_EQ(app->run().discards, 3);
 
   // No money for an offer: its buy button does nothing.
   shop(*app);
-  app->game.cash = 0;
-  const int m = relicOfferAt(app->game);
+  app->stage([](Game& g) { g.cash = 0; });
+  const int m = relicOfferAt(app->run());
   ASSERT_GE(m, 0);
-  clickAt(*app, offerBuyRect(app->game.offers, m));
-  EXPECT_FALSE(app->game.offers[static_cast<size_t>(m)].sold);
+  clickAt(*app, offerBuyRect(app->run().offers, m));
+  EXPECT_FALSE(app->run().offers[static_cast<size_t>(m)].sold);
   EXPECT_FALSE(live(*app, "Reroll*"));
   click(*app, "Reroll*");
-  EXPECT_EQ(app->game.rerolls, 0);
+  EXPECT_EQ(app->run().rerolls, 0);
 
   // A deck upgrade that no card can take is refused, so its button is off too.
-  app->game.cash = 20;
-  const auto upgrade = std::find_if(app->game.offers.begin(), app->game.offers.end(),
-                                    [](const Offer& offer) { return offer.kind == DeckUpgrade; });
-  ASSERT_NE(upgrade, app->game.offers.end());
-  upgrade->value = FoilPress;
-  for (Card& c : app->game.cards) c.foil = true;
-  const Rectangle upgradeBuy = offerBuyRect(app->game.offers, static_cast<int>(upgrade - app->game.offers.begin()));
+  const std::vector<Offer>& offers = app->run().offers;
+  const auto upgrade =
+      std::find_if(offers.begin(), offers.end(), [](const Offer& offer) { return offer.kind == DeckUpgrade; });
+  ASSERT_NE(upgrade, offers.end());
+  const size_t u = static_cast<size_t>(upgrade - offers.begin());
+  app->stage([u](Game& g) {
+    g.cash = 20;
+    g.offers[u].value = FoilPress;
+    for (Card& c : g.cards) c.foil = true;
+  });
+  const Rectangle upgradeBuy = offerBuyRect(app->run().offers, static_cast<int>(u));
   EXPECT_FALSE(enabledAt(*app, upgradeBuy));
   clickAt(*app, upgradeBuy);
-  EXPECT_FALSE(upgrade->sold);
-  EXPECT_EQ(app->game.cash, 20);
+  EXPECT_FALSE(app->run().offers[u].sold);
+  EXPECT_EQ(app->run().cash, 20);
 
   // In the relic draft "Next blind" waits for the draft, and its button opens the dialog.
-  app->game.mode = RelicDraft;
-  app->game.draftResolved = false;
+  app->stage([](Game& g) {
+    g.mode = RelicDraft;
+    g.draftResolved = false;
+  });
   EXPECT_FALSE(live(*app, "Next blind"));
   click(*app, "Next blind");
-  EXPECT_EQ(app->game.phase, Shop);
+  EXPECT_EQ(app->run().phase, Shop);
   click(*app, "Free relic draft");
   EXPECT_EQ(app->dialog(), Draft);
 }
@@ -358,31 +368,31 @@ TEST_F(Screens, EnablingFollowsThePhase) {
 // A relic's arrows are live while the rules would move it: not past either
 // end of the row, and not once the run is over.
 TEST_F(Screens, RelicArrowsFollowTheRules) {
-  app->game.ownedRelics = {0, 3};
+  app->stage([](Game& g) { g.ownedRelics = {0, 3}; });
   EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, -1)));
   EXPECT_TRUE(enabledAt(*app, relicArrowRect(0, +1)));
   EXPECT_TRUE(enabledAt(*app, relicArrowRect(1, -1)));
   EXPECT_FALSE(enabledAt(*app, relicArrowRect(1, +1)));
 
-  loseRun(app->game);
+  app->stage(loseRun);
   app->holdTable(0.0f);
   EXPECT_FALSE(enabledAt(*app, relicArrowRect(0, +1)));
   clickAt(*app, relicArrowRect(0, +1));
-  EXPECT_EQ(app->game.ownedRelics, (std::vector<int>{0, 3}));
+  EXPECT_EQ(app->run().ownedRelics, (std::vector<int>{0, 3}));
 }
 
 TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
-  app->game.roundScore = app->game.target() - 1;
+  app->stage([](Game& g) { g.roundScore = g.target() - 1; });
   clickAt(*app, card(0));
   click(*app, "Play hand");
-  ASSERT_EQ(app->game.phase, Shop);
+  ASSERT_EQ(app->run().phase, Shop);
   ASSERT_TRUE(app->show.running);
   EXPECT_GT(app->resultDelayLeft(), 1.0f);
 
   // A click during the count ends it, and takes no card.
   clickAt(*app, card(0));
   EXPECT_FALSE(app->show.running);
-  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_TRUE(app->run().selected.empty());
   EXPECT_GT(app->resultDelayLeft(), 1.0f);
 
   // The table stays and ignores the pointer: the card row and its buttons
@@ -390,20 +400,20 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   clickAt(*app, card(0));
   EXPECT_FALSE(live(*app, "Suit"));
   click(*app, "Suit");
-  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_TRUE(app->run().selected.empty());
   EXPECT_FALSE(app->sortedBySuit());
   EXPECT_FALSE(controlNamed(*app, "Next blind"));
-  EXPECT_EQ(app->game.phase, Shop);
+  EXPECT_EQ(app->run().phase, Shop);
 
   waitFrames(*app, 1.4f);
   click(*app, "Next blind");
-  EXPECT_EQ(app->game.phase, Playing);
+  EXPECT_EQ(app->run().phase, Playing);
 }
 
 TEST_F(Screens, AnOpenDialogLeavesTheTableInert) {
   app->openDialog(Deck);
   clickAt(*app, card(0));
-  EXPECT_TRUE(app->game.selected.empty());
+  EXPECT_TRUE(app->run().selected.empty());
 }
 
 TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
@@ -414,7 +424,7 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   EXPECT_FALSE(live(*app, "Next"));
   EXPECT_TRUE(live(*app, reply(0, 0)));
 
-  app->game.ante = 3;
+  app->stage([](Game& g) { g.ante = 3; });
   app->openDialog(ClubStory);
   EXPECT_EQ(app->storyChapter, 2);
   EXPECT_FALSE(live(*app, "Next"));  // already the last chapter reached
@@ -422,10 +432,10 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   EXPECT_EQ(app->storyChapter, 1);
   EXPECT_FALSE(live(*app, reply(1, 0)));  // an earlier chapter cannot be answered
   click(*app, reply(1, 0));
-  EXPECT_EQ(app->game.storyChoices[1], 0);
+  EXPECT_EQ(app->run().storyChoices[1], 0);
   click(*app, "Next");
   click(*app, reply(2, 1));
-  EXPECT_EQ(app->game.storyChoices[2], 2);
+  EXPECT_EQ(app->run().storyChoices[2], 2);
   EXPECT_EQ(app->dialog(), ClubStory);
   click(*app, "Return to market");
   EXPECT_EQ(app->dialog(), None);
@@ -441,17 +451,17 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   // The preview deal opens with a pair of aces on the left: the first five
   // cards score 488 against a target of 300.
   for (int i = 0; i < 5; ++i) clickAt(*app, handCardRect(8, i, 0));
-  ASSERT_EQ(app->game.selected.size(), 5u);
+  ASSERT_EQ(app->run().selected.size(), 5u);
   click(*app, "Play hand");
-  EXPECT_EQ(app->game.roundScore, 488);
+  EXPECT_EQ(app->run().roundScore, 488);
   waitFrames(*app, app->resultDelayLeft() + 0.1f);
-  EXPECT_EQ(app->game.phase, Shop);
-  EXPECT_EQ(app->game.blind, 0);
-  EXPECT_GT(app->game.lastEarnings, 0);
-  EXPECT_FALSE(app->game.offers.empty());
+  EXPECT_EQ(app->run().phase, Shop);
+  EXPECT_EQ(app->run().blind, 0);
+  EXPECT_GT(app->run().lastEarnings, 0);
+  EXPECT_FALSE(app->run().offers.empty());
   click(*app, "Next blind");
-  EXPECT_EQ(app->game.phase, Playing);
-  EXPECT_EQ(app->game.blind, 1);
+  EXPECT_EQ(app->run().phase, Playing);
+  EXPECT_EQ(app->run().blind, 1);
 }
 
 TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
@@ -471,7 +481,7 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
   const bool click = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
   EXPECT_TRUE(click);
   runFrame(*app, centreOf(card(0)), click);
-  EXPECT_EQ(app->game.selected.size(), 1u);
+  EXPECT_EQ(app->run().selected.size(), 1u);
 
   // Taken once: the next frame has no click left.
   takeLatchedInput();
@@ -480,7 +490,7 @@ TEST_F(Screens, AClickWithinOneFrameIsNotLost) {
 
 TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
   // After a play, so the panel shows the last hand and its score.
-  app->game.toggle(app->game.hand[0]);
+  app->stage([](Game& g) { g.toggle(g.hand[0]); });
   app->act({ActionKind::Play});
   waitFrames(*app, 1.1f);
   app->messageTimer = 0.0f;
@@ -493,30 +503,30 @@ TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
 
 TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
   int blindsCleared = 0;
-  for (int step = 0; step < 200 && (app->game.phase == Playing || app->game.phase == Shop); ++step) {
+  for (int step = 0; step < 200 && (app->run().phase == Playing || app->run().phase == Shop); ++step) {
     if (app->resultDelayLeft() > 0.0f) {
       app->updateAnimations(app->resultDelayLeft());  // the delay passes; nothing to click meanwhile
-    } else if (app->game.phase == Playing) {
+    } else if (app->run().phase == Playing) {
       // Five cards from the left, as many as the hand has.
-      const int count = std::min<int>(5, static_cast<int>(app->game.hand.size()));
+      const int count = std::min<int>(5, static_cast<int>(app->run().hand.size()));
       for (int i = 0; i < count; ++i) runFrame(*app, centreOf(handCardRect(8, i, 0)), true);
       runFrame(*app, centreOf(controlRect(*app, "Play hand")), true);
     } else {
       ++blindsCleared;
       // Answer the story when it waits, then go on.
-      if (app->game.clubStoryPending()) {
+      if (app->run().clubStoryPending()) {
         click(*app, "Meet*");
         click(*app, reply(app->storyChapter, 0));
-        EXPECT_FALSE(app->game.clubStoryPending());
+        EXPECT_FALSE(app->run().clubStoryPending());
         click(*app, "Return to market");
         EXPECT_EQ(app->dialog(), None);
       }
       click(*app, "Next blind");
-      EXPECT_EQ(app->game.phase, Playing);
+      EXPECT_EQ(app->run().phase, Playing);
     }
   }
   app->updateAnimations(app->resultDelayLeft());
-  ASSERT_EQ(app->game.phase, Lost);  // playing the leftmost five never wins
+  ASSERT_EQ(app->run().phase, Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
   click(*app, "New run");
   EXPECT_EQ(app->dialog(), RunSetup);

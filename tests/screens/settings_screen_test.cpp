@@ -155,7 +155,7 @@ TEST_F(SettingsScreen, MuteByTheHeaderButtonSurvivesARestart) {
     a.closeDialog();
     clickAt(a, headerSound);
     EXPECT_TRUE(a.audio.muted);
-    a.waitForSaves();
+    a.flushWrites();
     a.ui.unloadFonts();
   }
   {

@@ -42,24 +42,24 @@ TEST_F(StatisticsScreen, OpensFromTheMenuAndTheSetUpAndGoesBack) {
 TEST_F(StatisticsScreen, ARunOfTheListIsChartedAndOlderRunsArePaged) {
   preparePreview(*app, "stats");
   ASSERT_EQ(app->dialog(), Statistics);
-  ASSERT_EQ(app->history.records.size(), 12u);
+  ASSERT_EQ(app->session().history().size(), 12u);
   drawStaged(*app);
   EXPECT_FALSE(live(*app, "Newer")) << "the first page is the newest";
   EXPECT_TRUE(live(*app, "Older"));
 
   // The third row of the first page is the third newest run.
-  const RunRecord& third = app->history.records[9];
+  const RunRecord& third = app->session().history()[9];
   click(*app, "Run " + recordDateText(third.date).substr(5) + " seed " + std::to_string(third.seed));
-  EXPECT_EQ(app->history.chosen, 9);
+  EXPECT_EQ(app->statistics.chosen, 9);
 
   click(*app, "Older");
-  EXPECT_EQ(app->history.page, 1);
+  EXPECT_EQ(app->statistics.page, 1);
   EXPECT_FALSE(live(*app, "Older")) << "twelve runs fill two pages";
-  const RunRecord& oldest = app->history.records[0];
+  const RunRecord& oldest = app->session().history()[0];
   click(*app, "Run " + recordDateText(oldest.date).substr(5) + " seed " + std::to_string(oldest.seed));
-  EXPECT_EQ(app->history.chosen, 0);
+  EXPECT_EQ(app->statistics.chosen, 0);
   click(*app, "Newer");
-  EXPECT_EQ(app->history.page, 0);
+  EXPECT_EQ(app->statistics.page, 0);
 }
 
 TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
@@ -68,5 +68,5 @@ TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
   drawStaged(*app);
   EXPECT_FALSE(live(*app, "Older"));
   EXPECT_FALSE(live(*app, "Newer"));
-  EXPECT_EQ(app->history.chosen, -1);
+  EXPECT_EQ(app->statistics.chosen, -1);
 }

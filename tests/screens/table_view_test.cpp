@@ -69,15 +69,19 @@ INSTANTIATE_TEST_SUITE_P(BothTables, TableView, ::testing::Values(false, true), 
 // Through the result delay the cleared blind stays: the felt keeps the
 // table's colour and the sidebar its line, until the shop itself appears.
 TEST_P(TableView, TheResultDelayShowsTheClearedBlind) {
-  Game& game = app->game;
-  ASSERT_TRUE(game.chooseContract(0));  // acted: the sidebar shows its line, before and after
-  game.roundScore = game.target() - 1;
-  game.toggle(game.hand[0]);
+  const Game& game = app->run();
+  app->stage([](Game& g) {
+    EXPECT_TRUE(g.chooseContract(0));  // acted: the sidebar shows its line, before and after
+    g.roundScore = g.target() - 1;
+    g.toggle(g.hand[0]);
+  });
   runFrame(*app, away, false);
   Image before = canvasImage();
 
-  game.selected.clear();
-  game.toggle(game.hand[0]);
+  app->stage([](Game& g) {
+    g.selected.clear();
+    g.toggle(g.hand[0]);
+  });
   clickAt(*app, playButton);
   ASSERT_EQ(game.phase, Shop);
   ASSERT_GT(app->resultDelayLeft(), 0.0f);
@@ -97,21 +101,25 @@ TEST_P(TableView, TheResultDelayShowsTheClearedBlind) {
 TEST_P(TableView, DisabledButtonsSayWhy) {
   runFrame(*app, centreOf(playButton), false);
   EXPECT_EQ(app->ui.tooltip, "Select one to five cards to play.");
-  app->game.discards = 0;
+  app->stage([](Game& g) { g.discards = 0; });
   runFrame(*app, centreOf(discardButton), false);
   EXPECT_EQ(app->ui.tooltip, "No discards left this blind.");
 
-  clearBlind(app->game);
+  app->stage([](Game& g) {
+    clearBlind(g);
+    g.cash = 0;
+  });
   app->holdTable(0.0f);
-  app->game.cash = 0;
   runFrame(*app, centreOf(rerollButton), false);
   EXPECT_EQ(app->ui.tooltip, "Not enough cash.");
-  app->game.mode = RelicDraft;
-  app->game.draftResolved = false;
+  app->stage([](Game& g) {
+    g.mode = RelicDraft;
+    g.draftResolved = false;
+  });
   runFrame(*app, centreOf(nextBlindButton), false);
   EXPECT_EQ(app->ui.tooltip, "Choose a free relic draft or pass first.");
   // Enabled, it has nothing to explain.
-  app->game.draftResolved = true;
+  app->stage([](Game& g) { g.draftResolved = true; });
   runFrame(*app, centreOf(nextBlindButton), false);
   EXPECT_EQ(app->ui.tooltip, "");
 }
@@ -119,7 +127,7 @@ TEST_P(TableView, DisabledButtonsSayWhy) {
 // The 3D hand follows the pointer only while the table takes input.
 TEST_P(TableView, TheHandFollowsThePointerOnlyWhileTheTableTakesInput) {
   if (flat()) GTEST_SKIP() << "the flat hand is drawn by the screen, which already ignores the pointer";
-  const Vector2 onCard = centreOf(handCardRect(static_cast<int>(app->game.hand.size()), 2, 0));
+  const Vector2 onCard = centreOf(handCardRect(static_cast<int>(app->run().hand.size()), 2, 0));
   const int before = app->ui.scene3D->handRenders;
   app->openDialog(Deck);
   runFrame(*app, onCard, false);

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/blinds.h"
 #include "persistence/replay_journal.h"
 #include "persistence/run_save.h"
 
@@ -42,9 +43,8 @@ void writeAll(const fs::path& file, const std::string& text) {
 class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() /
-             ("lumora-session-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder = fs::temp_directory_path() / ("lumora-session-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder);
   }
   void TearDown() override { fs::remove_all(folder); }
@@ -305,6 +305,31 @@ TEST_F(SessionTest, CheckpointsBoundWhatStartUpPlaysAgain) {
   auto session = openSession();
   EXPECT_EQ(saveText(session->run()), saved);
   EXPECT_EQ(session->runId(), "0000000000000001");
+}
+
+// A won run is in the history at once; left later, its record is updated
+// in place, never doubled.
+TEST_F(SessionTest, WonRunIsRecordedAtOnceAndOnlyOnce) {
+  auto session = openSession();
+  session->start(plainStart(606, Classic, Balanced));
+  const std::string id = session->runId();
+  session->stage([](Game& g) {
+    g.ante = finalAnte;
+    g.blind = 2;
+    g.startBlind();
+    g.roundScore = g.target() - 1;
+  });
+  session->act({ActionKind::ToggleAt, 1});
+  ASSERT_TRUE(session->act({ActionKind::Play}));
+  ASSERT_EQ(session->run().phase, Won);
+  ASSERT_TRUE(session->flush());
+  EXPECT_EQ(recordsOf(id), 1u);
+  ASSERT_NE(findRecord(session->history(), id), nullptr);
+  EXPECT_EQ(findRecord(session->history(), id)->result, RunResult::Won);
+  session->start(plainStart(607, Classic, Balanced));
+  ASSERT_TRUE(session->flush());
+  EXPECT_EQ(recordsOf(id), 1u);
+  EXPECT_EQ(session->history().size(), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "core/modes.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
+#include "session/save_trouble.h"
 #include "tests/support/scoped_env.h"
 #include "ui/theme.h"
 
@@ -91,7 +92,7 @@ TEST(AppAnimations, TimersParticlesAndLift) {
   app.messageTimer = 3.0f;
   app.burst(WHITE);
   const std::vector<Particle> before = app.confetti();
-  app.game.toggle(app.game.hand[0]);
+  app.stage([](Game& g) { g.toggle(g.hand[0]); });
   app.updateAnimations(0.05f);
   EXPECT_EQ(app.resultDelayLeft(), 0.0f);
   EXPECT_FLOAT_EQ(app.messageTimer, 2.95f);
@@ -101,9 +102,9 @@ TEST(AppAnimations, TimersParticlesAndLift) {
     EXPECT_FLOAT_EQ(app.confetti()[i].position.x, before[i].position.x + 0.05f * before[i].velocity.x);
     EXPECT_FLOAT_EQ(app.confetti()[i].velocity.y, before[i].velocity.y + 12.5f);
   }
-  EXPECT_FLOAT_EQ(app.cardLifts()[app.game.hand[0]], 16.0f);  // k = 0.8 of the way to 20
+  EXPECT_FLOAT_EQ(app.cardLifts()[app.run().hand[0]], 16.0f);  // k = 0.8 of the way to 20
   app.updateAnimations(1.0f);
-  EXPECT_FLOAT_EQ(app.cardLifts()[app.game.hand[0]], 20.0f);
+  EXPECT_FLOAT_EQ(app.cardLifts()[app.run().hand[0]], 20.0f);
   // The pieces whose life has run out are gone.
   const auto living = std::count_if(before.begin(), before.end(), [](const Particle& p) { return p.life > 1.05f; });
   ASSERT_GT(living, 0);
@@ -132,9 +133,10 @@ TEST(AppDisk, PreviewSessionNeverTouchesTheDisk) {
   TempDataFolder data;
   {
     App app(true);
-    app.game.toggle(app.game.hand[0]);
-    app.saveRun();
-    EXPECT_FALSE(app.saveFailed);
+    app.closeDialog();
+    EXPECT_TRUE(app.act({ActionKind::ToggleAt, 1}));
+    EXPECT_TRUE(app.flushWrites());
+    EXPECT_FALSE(app.saveFailing());
   }
   EXPECT_FALSE(std::filesystem::exists(data.folder()));
 }
@@ -145,17 +147,17 @@ TEST(AppDisk, RunIsSavedAndRestored) {
   {
     App app(false);
     EXPECT_EQ(app.dialog(), RunSetup);  // nothing saved yet
-    EXPECT_FALSE(app.saveFailed);
+    EXPECT_FALSE(app.saveFailing());
     app.closeDialog();
     app.applyKeys(numberKey(2));
-    hand = app.game.hand;
-    app.waitForSaves();
+    hand = app.run().hand;
+    EXPECT_TRUE(app.flushWrites());
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save"));
   }
   App again(false);
   EXPECT_EQ(again.dialog(), None);
-  EXPECT_EQ(again.game.hand, hand);
-  EXPECT_EQ(again.game.selected, std::vector<int>{hand[1]});
+  EXPECT_EQ(again.run().hand, hand);
+  EXPECT_EQ(again.run().selected, std::vector<int>{hand[1]});
 }
 
 TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
@@ -164,13 +166,13 @@ TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   app.setupMode = EchoTable;
   app.setupStarter = Planner;
   app.startConfiguredRun();
-  EXPECT_EQ(app.game.seed, 32491u);
-  EXPECT_EQ(app.game.mode, EchoTable);
-  EXPECT_EQ(app.game.starter, Planner);
-  EXPECT_DOUBLE_EQ(app.game.echoMultiplier, 1.1);
-  EXPECT_EQ(app.game.echoFavored, -1);
-  EXPECT_EQ(app.game.message, "Echo table. Target +10%.");
-  EXPECT_EQ(app.game.target(), 330);
+  EXPECT_EQ(app.run().seed, 32491u);
+  EXPECT_EQ(app.run().mode, EchoTable);
+  EXPECT_EQ(app.run().starter, Planner);
+  EXPECT_DOUBLE_EQ(app.run().echoMultiplier, 1.1);
+  EXPECT_EQ(app.run().echoFavored, -1);
+  EXPECT_EQ(app.run().message, "Echo table. Target +10%.");
+  EXPECT_EQ(app.run().target(), 330);
   EXPECT_EQ(app.dialog(), None);
   EXPECT_EQ(app.messageTimer, 3.0f);
 }
@@ -187,17 +189,18 @@ TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
     writeBytes(data.folder() / "run-v2.save", bytes);
     App app(false);
     EXPECT_EQ(app.dialog(), RunSetup) << name;
-    EXPECT_NE(app.game.cash, 55) << name;
+    EXPECT_NE(app.run().cash, 55) << name;
     const auto kept = onlyFileStartingWith(data.folder(), "run-v2.save.unreadable-");
     ASSERT_FALSE(kept.empty()) << name;
     EXPECT_EQ(app.runLoadNotice, "The saved run could not be read. It was kept as " + kept.string() + ".") << name;
     EXPECT_TRUE(app.libraryNotice.empty()) << name;
-    EXPECT_FALSE(app.saveFailed) << name;
+    EXPECT_FALSE(app.saveFailing()) << name;
 
     // Playing on saves a new run beside the kept one, which keeps its bytes.
-    app.saveRun();
-    app.waitForSaves();
-    EXPECT_FALSE(app.saveFailed) << name;
+    app.closeDialog();
+    EXPECT_TRUE(app.act({ActionKind::Sort, 1})) << name;
+    EXPECT_TRUE(app.flushWrites()) << name;
+    EXPECT_FALSE(app.saveFailing()) << name;
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save")) << name;
     EXPECT_EQ(readBytes(kept), bytes) << name;
   }
@@ -223,10 +226,15 @@ TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
     EXPECT_TRUE(app.runLoadNotice.empty()) << name;
 
     // The next finished run starts a new library; the damaged one is still there.
-    app.game.phase = Lost;
-    app.saveRun();
-    app.waitForSaves();
-    EXPECT_FALSE(app.saveFailed) << name;
+    app.closeDialog();
+    app.stage([](Game& g) {
+      g.hands = 1;
+      g.selected = {g.hand[0]};
+    });
+    EXPECT_TRUE(app.act({ActionKind::Play})) << name;
+    ASSERT_EQ(app.run().phase, Lost) << name;
+    EXPECT_TRUE(app.flushWrites()) << name;
+    EXPECT_FALSE(app.saveFailing()) << name;
     BuildLibrary onDisk;
     ASSERT_TRUE(onDisk.load(data.folder() / "build-library.txt")) << name;
     EXPECT_EQ(onDisk.profiles.size(), 1u) << name;
@@ -240,19 +248,24 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   TempDataFolder data;
   App app(false);
   app.closeDialog();
-  app.game.message = "Fresh cards dealt.";
-  // The data folder replaced by a file: nothing can be saved in it.
-  std::filesystem::remove_all(data.folder());
-  writeBytes(data.folder().parent_path() / "LumoraPoker", "not a folder");
-  app.saveRun();
-  app.waitForSaves();
-  EXPECT_TRUE(app.saveFailed);
-  EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
+  app.stage([](Game& g) { g.message = "Fresh cards dealt."; });
+  ASSERT_TRUE(app.flushWrites());
+  // The data folder moved away and a file in its place: nothing can be saved
+  // in it, for a cause the player can only look into.
+  const auto aside = data.folder().parent_path() / "aside";
+  std::filesystem::rename(data.folder(), aside);
+  writeBytes(data.folder(), "not a folder");
+  app.act({ActionKind::Sort, 1});
+  EXPECT_FALSE(app.flushWrites());
+  app.messageTimer = 0.0f;
+  app.update(0.0f);
+  EXPECT_TRUE(app.saveFailing());
+  EXPECT_EQ(app.bannerText(), troubleText(SaveTrouble::Other));
   EXPECT_EQ(app.messageTimer, 3.0f);
 
   app.act({ActionKind::Buy, 0});  // refused: no shop during play
-  EXPECT_EQ(app.bannerText(), app.game.message);
-  EXPECT_TRUE(app.saveFailed);  // only a save clears it
+  EXPECT_EQ(app.bannerText(), app.run().message);
+  EXPECT_TRUE(app.saveFailing());  // only a write that lands clears it
 
   // Quitting: held once with the banner up, the menu closed; asking again quits.
   app.openDialog(Menu);
@@ -261,19 +274,20 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   EXPECT_FALSE(app.readyToQuit());
   EXPECT_FALSE(app.quitRequested);
   EXPECT_EQ(app.dialog(), None);
-  EXPECT_EQ(app.bannerText(), "Could not save. Check folder access.");
+  EXPECT_EQ(app.bannerText(), troubleText(SaveTrouble::Other));
   EXPECT_GT(app.messageTimer, 0.0f);
   EXPECT_FALSE(app.readyToQuit());  // the same close, seen again within the moment
   app.updateAnimations(quitHoldSeconds);
   EXPECT_TRUE(app.readyToQuit());
 
-  // Once the folder is back, saving works, clears the flag and quits at once.
+  // Once the folder is back, the waiting writes land, clear the failure and quit at once.
   std::filesystem::remove(data.folder());
-  std::filesystem::create_directories(data.folder());
-  app.saveRun();
-  app.waitForSaves();
-  EXPECT_FALSE(app.saveFailed);
-  EXPECT_EQ(app.bannerText(), app.game.message);
+  std::filesystem::rename(aside, data.folder());
+  EXPECT_TRUE(app.flushWrites());
+  app.update(0.0f);
+  EXPECT_FALSE(app.saveFailing());
+  EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save"));
+  EXPECT_EQ(app.bannerText(), app.run().message);
   EXPECT_TRUE(app.readyToQuit());
 }
 
@@ -303,13 +317,13 @@ std::ostream& operator<<(std::ostream& out, const Outcome& o) {
 }
 
 Outcome observe(App& app, const std::filesystem::path& saveFile) {
-  app.waitForSaves();  // saves land on the saver thread
+  app.flushWrites();  // saves land on the writer thread
   Outcome o;
   o.dialog = app.dialog();
   o.inspectedRelic = app.inspectedSlot();
   o.muted = app.audio.muted;
   o.sortBySuit = app.sortedBySuit();
-  o.takeRun(app.game);
+  o.takeRun(app.run());
   o.saved = std::filesystem::exists(saveFile);
   o.messageTimer = app.messageTimer;
   return o;
@@ -434,19 +448,22 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     app.closeDialog();
     // Sorted by suit before anything holds the keys; the save that makes is not this row's.
     app.act({ActionKind::Sort, 1});
-    app.waitForSaves();
     if (row.situation.dialog == RelicDetail) app.inspectRelic(0);
     if (row.situation.dialog != None) app.openDialog(row.situation.dialog);
     app.holdTable(row.situation.delay);
-    app.game.phase = row.situation.phase;
-    app.game.hand.resize(static_cast<size_t>(row.situation.handCards));
-    // One card selected so play and discard can go ahead; the hand reversed so
-    // either sort changes it.
-    std::reverse(app.game.hand.begin(), app.game.hand.end());
-    app.game.selected = {app.game.hand[0]};
+    app.stage([&](Game& g) {
+      g.phase = row.situation.phase;
+      g.hand.resize(static_cast<size_t>(row.situation.handCards));
+      // One card selected so play and discard can go ahead; the hand reversed so
+      // either sort changes it.
+      std::reverse(g.hand.begin(), g.hand.end());
+      g.selected = {g.hand[0]};
+    });
+    // The staged run is saved too; only the press's own save counts.
+    ASSERT_TRUE(app.flushWrites());
     std::filesystem::remove(saveFile);
     Outcome expected = observe(app, saveFile);
-    row.change(expected, app.game);
+    row.change(expected, app.run());
     app.applyKeys(row.keys);
     EXPECT_EQ(observe(app, saveFile), expected);
   }
@@ -494,13 +511,13 @@ TEST(AppBanner, OnlyRefusalsAndNewSentencesRestartIt) {
       {"a play with nothing selected, refused", [](App& a) { a.act({ActionKind::Play}); }, true, "Five cards maximum."},
       {"a discard",
        [](App& a) {
-         a.game.toggle(a.game.hand[0]);
+         a.stage([](Game& g) { g.toggle(g.hand[0]); });
          a.act({ActionKind::Discard});
        },
        true, "Fresh cards dealt."},
       {"a hand played and counted",
        [](App& a) {
-         a.game.toggle(a.game.hand[0]);
+         a.stage([](Game& g) { g.toggle(g.hand[0]); });
          a.act({ActionKind::Play});
          EXPECT_EQ(a.messageTimer, 0.0f) << "the sentence would give the count away";
          a.skipShow();
@@ -524,42 +541,47 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
   App app(false);
   app.closeDialog();
   const auto saveFile = data.folder() / "run-v2.save";
-  app.game.selected = {app.game.hand[0], app.game.hand[1], app.game.hand[2], app.game.hand[3], app.game.hand[4]};
-  app.game.discards = 0;
+  app.stage([](Game& g) {
+    g.selected = {g.hand[0], g.hand[1], g.hand[2], g.hand[3], g.hand[4]};
+    g.discards = 0;
+  });
   struct Refusal {
     const char* name;
+    std::function<void(Game&)> setup;  // staged, and its save let land, before the file goes
     std::function<void(App&)> act;
   };
+  const auto asItIs = [](Game&) {};
   const std::vector<Refusal> refusals = {
-      {"a sixth card by key", [](App& a) { a.applyKeys(numberKey(6)); }},
-      {"a discard with none left",
+      {"a sixth card by key", asItIs, [](App& a) { a.applyKeys(numberKey(6)); }},
+      {"a discard with none left", asItIs,
        [](App& a) {
          KeyPresses k;
          k.backspace = true;
          a.applyKeys(k);
        }},
-      {"a refused rule operation",
+      {"a refused rule operation", asItIs,
        [](App& a) {
          a.act({ActionKind::Buy, 0});
        }},
-      {"play outside play",
-       [](App& a) {
-         a.game.phase = Lost;
-         a.act({ActionKind::Play});
-         a.game.phase = Playing;
-       }},
+      {"play outside play", [](Game& g) { g.phase = Lost; }, [](App& a) { a.act({ActionKind::Play}); }},
   };
   for (const Refusal& refusal : refusals) {
+    app.stage(refusal.setup);
+    ASSERT_TRUE(app.flushWrites()) << refusal.name;
     std::filesystem::remove(saveFile);
     app.messageTimer = 0.0f;
     refusal.act(app);
-    app.waitForSaves();
+    app.flushWrites();
     EXPECT_FALSE(std::filesystem::exists(saveFile)) << refusal.name;
     EXPECT_EQ(app.messageTimer, 3.0f) << refusal.name;
   }
-  EXPECT_EQ(app.game.message, "Five cards maximum.");
-  app.saveRun();
-  app.waitForSaves();
+  EXPECT_EQ(app.run().message, "Five cards maximum.");
+  // An action that goes ahead does write the save.
+  app.stage([](Game& g) { g.phase = Playing; });
+  ASSERT_TRUE(app.flushWrites());
+  std::filesystem::remove(saveFile);
+  EXPECT_TRUE(app.act({ActionKind::Clear}));
+  app.flushWrites();
   EXPECT_TRUE(std::filesystem::exists(saveFile));
 }
 
@@ -585,11 +607,13 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     SCOPED_TRACE(c.name);
     App app(true);
     app.closeDialog();
-    if (c.clears) app.game.roundScore = app.game.target() - 1;
-    if (c.lastHand) app.game.hands = 1;
-    app.game.selected = {app.game.hand[0]};
+    app.stage([&](Game& g) {
+      if (c.clears) g.roundScore = g.target() - 1;
+      if (c.lastHand) g.hands = 1;
+      g.selected = {g.hand[0]};
+    });
     app.act({ActionKind::Play});
-    EXPECT_EQ(app.game.phase, c.after);
+    EXPECT_EQ(app.run().phase, c.after);
     ASSERT_TRUE(app.show.running);
     EXPECT_FLOAT_EQ(app.resultDelayLeft(), app.show.plan.end + c.delay);
     EXPECT_TRUE(app.confetti().empty());
@@ -669,16 +693,16 @@ TEST(AppStartup, RunAndLibraryFiles) {
     App app(false);
     EXPECT_EQ(app.dialog() == RunSetup, c.setupOpens);
     if (c.cash >= 0) {
-      EXPECT_EQ(app.game.cash, c.cash);
-      EXPECT_EQ(app.game.message, "Run resumed.");
+      EXPECT_EQ(app.run().cash, c.cash);
+      EXPECT_EQ(app.run().message, "Run resumed.");
     }
     EXPECT_EQ(app.runLoadNotice.empty(), !c.runNotice);
     EXPECT_EQ(app.libraryNotice.empty(), !c.libraryNotice);
-    EXPECT_FALSE(app.saveFailed);
-    EXPECT_EQ(app.setupMode, app.game.mode);
+    EXPECT_FALSE(app.saveFailing());
+    EXPECT_EQ(app.setupMode, app.run().mode);
 
     app.setupMode = EchoTable;
     app.startConfiguredRun();
-    EXPECT_DOUBLE_EQ(app.game.echoMultiplier, c.echo);
+    EXPECT_DOUBLE_EQ(app.run().echoMultiplier, c.echo);
   }
 }

@@ -11,9 +11,11 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "persistence/run_save.h"
+#include "session/save_trouble.h"
 #include "tests/support/scoped_env.h"
 
 #ifndef _WIN32
@@ -88,6 +90,22 @@ TEST(FolderLock, OneHolderAtATime) {
 #endif
 }
 
+// Deleting .lock while a copy plays lets no second copy in: on Linux the
+// folder itself is locked (each open is a lock of its own, in one process
+// too), on Windows the open file cannot be deleted at all.
+TEST(FolderLock, DeletingTheLockFileLetsNoOneIn) {
+  DataRoot data("deleted");
+  fs::create_directories(data.folder());
+  FolderLock first, second;
+  ASSERT_EQ(first.take(data.folder()), FolderLockState::Held);
+  std::error_code ignored;
+  fs::remove(data.folder() / folderLockName, ignored);
+  EXPECT_EQ(second.take(data.folder()), FolderLockState::TakenByAnother);
+  EXPECT_FALSE(second.held());
+  first.release();
+  EXPECT_EQ(second.take(data.folder()), FolderLockState::Held);
+}
+
 // A second copy on the same folder reads and writes nothing there and only
 // offers to quit; the first plays on. A preview session never asks.
 TEST(FolderLock, ASecondCopyTouchesNothing) {
@@ -99,18 +117,22 @@ TEST(FolderLock, ASecondCopyTouchesNothing) {
 
   App first(false);
   ASSERT_FALSE(first.lockedOut);
-  EXPECT_EQ(first.game.cash, 55);
+  EXPECT_EQ(first.run().cash, 55);
   const auto before = snapshot(data.folder());
   {
     App second(false);
     EXPECT_TRUE(second.lockedOut);
-    EXPECT_NE(second.game.cash, 55);  // the saved run was not read
+    EXPECT_NE(second.run().cash, 55);  // the saved run was not read
     EXPECT_TRUE(second.buildLibrary().profiles.empty());
-    second.game.phase = Lost;  // a finished run would record its build
-    second.act({ActionKind::Sort, 0});
-    second.saveRun();
-    second.waitForSaves();
-    EXPECT_FALSE(second.saveFailed);
+    // A finished run would record its build and file its replay.
+    second.stage([](Game& g) {
+      g.hands = 1;
+      g.selected = {g.hand[0]};
+    });
+    EXPECT_TRUE(second.act({ActionKind::Play}));
+    EXPECT_EQ(second.run().phase, Lost);
+    EXPECT_TRUE(second.flushWrites());
+    EXPECT_FALSE(second.saveFailing());
     // Escape quits at once; there is no menu to open.
     KeyPresses escape;
     escape.escape = true;
@@ -134,13 +156,13 @@ TEST(FolderLock, AFolderWithoutLocksIsPlayedSilently) {
   fs::create_symlink(data.root / "missing" / "lock", data.folder() / ".lock");
   App app(false);
   EXPECT_FALSE(app.lockedOut);
-  EXPECT_FALSE(app.saveFailed);
+  EXPECT_FALSE(app.saveFailing());
   EXPECT_TRUE(app.runLoadNotice.empty());
   app.closeDialog();
-  app.game.message = "Fresh cards dealt.";
+  app.stage([](Game& g) { g.message = "Fresh cards dealt."; });
   app.act({ActionKind::Sort, 0});
-  app.waitForSaves();
-  EXPECT_FALSE(app.saveFailed);
+  EXPECT_TRUE(app.flushWrites());
+  EXPECT_FALSE(app.saveFailing());
   EXPECT_EQ(app.bannerText(), "Fresh cards dealt.");
   EXPECT_TRUE(fs::exists(data.folder() / "run-v2.save"));
 }
@@ -255,11 +277,9 @@ TEST(DataFolder, WithoutAnyHomeTheSessionPlaysUnsaved) {
       if (app.runLoadNotice != noDataFolderText) code = 12;
       if (app.dialog() != RunSetup) code = 13;
       app.closeDialog();
-      app.act({ActionKind::Toggle, app.game.hand[0]});
-      app.waitForSaves();
-      if (app.saveFailed || app.bannerText() == saveFailedText) code = 14;
+      app.act({ActionKind::Toggle, app.run().hand[0]});
+      if (!app.flushWrites() || app.saveFailing() || app.bannerText() == troubleText(SaveTrouble::Other)) code = 14;
       if (!app.readyToQuit()) code = 15;
-      app.saveRun();
     }
     ::_exit(code);
   }
@@ -273,57 +293,70 @@ TEST(DataFolder, WithoutAnyHomeTheSessionPlaysUnsaved) {
 
 #endif
 
-// "Save & quit" judges by its own save, not by an older one that failed.
+// "Save & quit" quits only once the writes are on the disk; the next one
+// after a failure writes what waited, and quits.
 TEST(Quitting, SaveAndQuitWaitsForItsOwnSave) {
   DataRoot data("save-quit");
   App app(false);
   app.closeDialog();
-  // The folder replaced by a file: saving fails.
-  fs::remove_all(data.folder());
+  // The folder moved away and a file in its place: saving fails.
+  const fs::path aside = data.root / "aside";
+  fs::rename(data.folder(), aside);
   writeBytes(data.folder(), "not a folder");
   app.act({ActionKind::Sort, 0});
-  app.waitForSaves();
-  ASSERT_TRUE(app.saveFailed);
+  EXPECT_FALSE(app.flushWrites());
+  ASSERT_TRUE(app.saveFailing());
   app.saveAndQuit();
   EXPECT_FALSE(app.quitRequested);
   EXPECT_TRUE(app.offersQuitWithoutSaving());
 
   // The disk is back: the very next Save & quit saves and quits.
   fs::remove(data.folder());
-  fs::create_directories(data.folder());
+  fs::rename(aside, data.folder());
   app.saveAndQuit();
   EXPECT_TRUE(app.quitRequested);
-  EXPECT_FALSE(app.saveFailed);
+  EXPECT_FALSE(app.saveFailing());
   EXPECT_TRUE(fs::exists(data.folder() / "run-v2.save"));
   EXPECT_TRUE(app.readyToQuit());
 }
 
-// While saving fails the player can always leave, and then nothing more is
-// written, at shutdown neither.
+// While saving fails the player can always leave at once, and the last
+// good save is left as it was.
 TEST(Quitting, QuittingWithoutSavingWritesNothingMore) {
   DataRoot data("quit-unsaved");
-  App app(false);
-  app.closeDialog();
-  app.act({ActionKind::Sort, 0});
-  app.waitForSaves();
-  ASSERT_FALSE(app.saveFailed);
-  EXPECT_FALSE(app.offersQuitWithoutSaving());
-  const auto saved = snapshot(data.folder());
+  const fs::path aside = data.root / "aside";
+  std::vector<int> hand;
+  {
+    App app(false);
+    app.closeDialog();
+    app.act({ActionKind::Sort, 0});
+    ASSERT_TRUE(app.flushWrites());
+    EXPECT_FALSE(app.offersQuitWithoutSaving());
+    hand = app.run().hand;
+    // The folder moved away and a file in its place: nothing can be written.
+    fs::rename(data.folder(), aside);
+    writeBytes(data.folder(), "not a folder");
+    app.act({ActionKind::Sort, 1});
+    EXPECT_FALSE(app.flushWrites());
+    ASSERT_TRUE(app.offersQuitWithoutSaving());
+    const auto saved = snapshot(aside);
 
-  app.game.cash += 5;
-  app.saveFailed = true;  // as after a failed save
-  app.quitWithoutSaving();
-  EXPECT_TRUE(app.quitRequested);
-  EXPECT_TRUE(app.readyToQuit());
-  app.saveRun();
-  app.waitForSaves();
-  EXPECT_EQ(snapshot(data.folder()), saved);
+    app.quitWithoutSaving();
+    EXPECT_TRUE(app.quitRequested);
+    EXPECT_TRUE(app.readyToQuit());
+    EXPECT_EQ(snapshot(aside), saved);
+  }
+  fs::remove(data.folder());
+  fs::rename(aside, data.folder());
+  App again(false);
+  EXPECT_EQ(again.run().hand, hand);  // sorted by rank, as last saved
+  EXPECT_FALSE(again.saveFailing());
 }
 
 // No sound device: said once in the banner; with a device, nothing is said.
 TEST(Sound, AMissingDeviceIsSaidAtStartUp) {
   App app(true);
-  app.game.message = "Run resumed.";
+  app.stage([](Game& g) { g.message = "Run resumed."; });
   app.sayIfSoundIsMissing();
   EXPECT_EQ(app.messageTimer, 0.0f);
   EXPECT_EQ(app.bannerText(), "Run resumed.");

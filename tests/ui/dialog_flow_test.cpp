@@ -8,8 +8,10 @@ using namespace lumora;
 
 TEST(DialogFlow, SetupChoicesComeFromTheRunWhenEnteredFromOutside) {
   App app(true);
-  app.game.mode = RelicDraft;
-  app.game.starter = Planner;
+  app.stage([](Game& g) {
+    g.mode = RelicDraft;
+    g.starter = Planner;
+  });
 
   // From the table or the menu: the running game's choices.
   for (DialogKind from : {None, Menu}) {
@@ -33,7 +35,7 @@ TEST(DialogFlow, SetupChoicesComeFromTheRunWhenEnteredFromOutside) {
 
 TEST(DialogFlow, StoryOpensAtTheCurrentAnteAndRelicInspectionEndsWithTheDialog) {
   App app(true);
-  app.game.ante = 3;
+  app.stage([](Game& g) { g.ante = 3; });
   app.storyChapter = 0;
   app.openDialog(ClubStory);
   EXPECT_EQ(app.storyChapter, 2);

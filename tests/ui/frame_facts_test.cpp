@@ -3,11 +3,16 @@
 #include "app/frame_facts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <string>
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "tests/support/scoped_env.h"
 
 using namespace lumora;
 
@@ -79,11 +84,10 @@ TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {
     float lasts;  // seconds, at most
   } movers[] = {
       {"result delay", [](App& a) { a.holdTable(0.2f); }, 0.25f},
-      {"quit hold", [](App& a) { a.quitHold = 0.2f; }, 0.25f},
       {"play flash", [](App& a) { a.playFlash = 0.2f; }, 0.25f},
       {"banner", [](App& a) { a.messageTimer = 0.2f; }, 0.25f},
       {"confetti", [](App& a) { a.burst(WHITE); }, 1.5f},
-      {"a card rising", [](App& a) { a.game.toggle(a.game.hand[0]); }, 0.25f},
+      {"a card rising", [](App& a) { a.stage([](Game& g) { g.toggle(g.hand[0]); }); }, 0.25f},
   };
   // Whatever moves shows in the motion the frame reads, or it would be kept.
   const auto stillInMotion = [&app] {
@@ -103,10 +107,34 @@ TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {
   }
 }
 
+// A quit held for a save that cannot be made: a data folder that cannot be
+// made at all, under a plain file.
+TEST(FrameFacts, AHeldQuitKeepsTheAppMovingUntilItEnds) {
+  const std::filesystem::path blocker =
+      std::filesystem::temp_directory_path() / ("lumora-frame-facts-" + std::to_string(::getpid()));
+  std::ofstream(blocker) << "not a folder";
+  {
+    lumora::testing::ScopedEnv data("LOCALAPPDATA", blocker.string());
+    App app(false);
+    ASSERT_TRUE(app.saveFailing());
+    ASSERT_FALSE(app.readyToQuit());
+    app.messageTimer = 0.0f;  // the banner's own time is another mover
+    Motion motion;
+    app.collectMotion(motion);
+    EXPECT_TRUE(app.animating());
+    EXPECT_NE(motion.stills, 0u);
+    app.updateAnimations(quitHoldSeconds);
+    app.collectMotion(motion);
+    EXPECT_FALSE(app.animating());
+    EXPECT_EQ(motion.stills, 0u);
+  }
+  std::filesystem::remove(blocker);
+}
+
 TEST(FrameFacts, ARisingCardComesToRestExactlyAtItsPlace) {
   App app(true);
-  const int id = app.game.hand[0];
-  app.game.toggle(id);
+  const int id = app.run().hand[0];
+  app.stage([id](Game& g) { g.toggle(id); });
   int frames = 0;
   while (app.animating() && frames < 600) {
     app.updateAnimations(1.0f / 60.0f);
@@ -115,7 +143,7 @@ TEST(FrameFacts, ARisingCardComesToRestExactlyAtItsPlace) {
   EXPECT_EQ(app.cardLifts()[static_cast<size_t>(id)], 20.0f);
   // About half a second of motion, not the seconds it takes floats to run out.
   EXPECT_LT(frames, 40);
-  app.game.toggle(id);
+  app.stage([id](Game& g) { g.toggle(id); });
   for (frames = 0; app.animating() && frames < 600; ++frames) app.updateAnimations(1.0f / 60.0f);
   EXPECT_EQ(app.cardLifts()[static_cast<size_t>(id)], 0.0f);
   EXPECT_LT(frames, 40);

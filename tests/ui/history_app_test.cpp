@@ -33,7 +33,7 @@ class HistoryFolder {
 
 // The records on disk once every write has landed.
 std::vector<RunRecord> recordsOnDisk(App& app, const fs::path& file) {
-  app.waitForSaves();
+  EXPECT_TRUE(app.flushWrites());
   HistoryRead read;
   EXPECT_EQ(loadHistory(file, read), FileLoad::Loaded);
   return read.records;
@@ -50,26 +50,30 @@ void startRun(App& app, RunMode mode = Classic) {
 
 // The last hand of a blind far out of reach: the run is lost.
 void loseWithOneHand(App& app) {
-  app.game.hands = 1;
-  app.game.roundScore = 0;
+  app.stage([](Game& g) {
+    g.hands = 1;
+    g.roundScore = 0;
+  });
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
   app.skipShow();
   app.holdTable(0.0f);
-  ASSERT_EQ(app.game.phase, Lost);
+  ASSERT_EQ(app.run().phase, Lost);
 }
 
 // The eighth ante's boss blind with the target already met: the run is won.
 void winTheLastBlind(App& app) {
-  app.game.ante = finalAnte;
-  app.game.blind = 2;
-  app.game.startBlind();
-  app.game.roundScore = app.game.target();
+  app.stage([](Game& g) {
+    g.ante = finalAnte;
+    g.blind = 2;
+    g.startBlind();
+    g.roundScore = g.target();
+  });
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
   app.skipShow();
   app.holdTable(0.0f);
-  ASSERT_EQ(app.game.phase, Won);
+  ASSERT_EQ(app.run().phase, Won);
 }
 
 }  // namespace
@@ -78,12 +82,12 @@ TEST(HistoryApp, ALostRunIsRecordedOnceWithItsBlinds) {
   HistoryFolder data;
   App app(false);
   startRun(app);
-  app.game.roundScore = app.game.target();  // the first blind clears
+  app.stage([](Game& g) { g.roundScore = g.target(); });  // the first blind clears
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
   app.skipShow();
   app.holdTable(0.0f);
-  ASSERT_EQ(app.game.phase, Shop);
+  ASSERT_EQ(app.run().phase, Shop);
   ASSERT_TRUE(app.act({ActionKind::Next}));
   loseWithOneHand(app);
 
@@ -91,7 +95,7 @@ TEST(HistoryApp, ALostRunIsRecordedOnceWithItsBlinds) {
   ASSERT_EQ(records.size(), 1u);
   const RunRecord& r = records[0];
   EXPECT_EQ(r.result, RunResult::Lost);
-  EXPECT_EQ(r.seed, app.game.seed);
+  EXPECT_EQ(r.seed, app.run().seed);
   EXPECT_EQ(r.starter, Planner);
   EXPECT_EQ(r.ante, 1);
   EXPECT_EQ(r.blind, 1);
@@ -99,15 +103,15 @@ TEST(HistoryApp, ALostRunIsRecordedOnceWithItsBlinds) {
   ASSERT_EQ(r.blinds.size(), 2u);
   EXPECT_GE(r.blinds[0].score, r.blinds[0].target);
   EXPECT_LT(r.blinds[1].score, r.blinds[1].target);
-  EXPECT_EQ(r.categoryPlays, app.game.categoryPlays);
+  EXPECT_EQ(r.categoryPlays, app.run().categoryPlays);
   EXPECT_GT(r.moneyEarned, 0);
-  EXPECT_EQ(app.history.records, records);
+  EXPECT_EQ(app.session().history(), records);
 
   // Nothing more is recorded for the same loss; the next run starts afresh.
   app.act({ActionKind::Sort, 1});
   startRun(app);
   EXPECT_EQ(recordsOnDisk(app, data.file()).size(), 1u) << "a lost run is not recorded again when replaced";
-  EXPECT_EQ(app.history.log.actions, 0);
+  EXPECT_EQ(app.session().log().actions, 0);
 }
 
 TEST(HistoryApp, AWinIsRecordedWhenItsEndlessPlayIsLost) {
@@ -115,14 +119,19 @@ TEST(HistoryApp, AWinIsRecordedWhenItsEndlessPlayIsLost) {
   App app(false);
   startRun(app);
   winTheLastBlind(app);
-  app.waitForSaves();
-  EXPECT_TRUE(app.history.records.empty()) << "a won run may still play on";
+  // Recorded as won at the win, so a kill before the run is left loses nothing;
+  // playing on puts the same record right.
+  const std::vector<RunRecord> atTheWin = recordsOnDisk(app, data.file());
+  ASSERT_EQ(atTheWin.size(), 1u);
+  EXPECT_EQ(atTheWin[0].result, RunResult::Won);
   ASSERT_TRUE(app.act({ActionKind::Next}));
-  ASSERT_TRUE(app.game.endless);
-  app.game.ante = 11;
-  app.game.blind = 0;
-  app.game.phase = Playing;
-  app.game.startBlind();
+  ASSERT_TRUE(app.run().endless);
+  app.stage([](Game& g) {
+    g.ante = 11;
+    g.blind = 0;
+    g.phase = Playing;
+    g.startBlind();
+  });
   loseWithOneHand(app);
 
   const std::vector<RunRecord> records = recordsOnDisk(app, data.file());
@@ -136,9 +145,10 @@ TEST(HistoryApp, AWonRunIsRecordedWhenANewRunReplacesIt) {
   App app(false);
   startRun(app);
   startRun(app);
+  EXPECT_TRUE(app.flushWrites());
   EXPECT_FALSE(fs::exists(data.file())) << "an unfinished run replaced leaves no record";
   winTheLastBlind(app);
-  const uint32_t wonSeed = app.game.seed;
+  const uint32_t wonSeed = app.run().seed;
   startRun(app, RelicDraft);
 
   const std::vector<RunRecord> records = recordsOnDisk(app, data.file());
@@ -147,7 +157,7 @@ TEST(HistoryApp, AWonRunIsRecordedWhenANewRunReplacesIt) {
   EXPECT_EQ(records[0].seed, wonSeed);
   EXPECT_EQ(records[0].mode, Classic);
 
-  EXPECT_EQ(app.history.records, records);
+  EXPECT_EQ(app.session().history(), records);
 }
 
 TEST(HistoryApp, TheNextSessionReadsTheHistoryAndKeepsADamagedOneAside) {
@@ -156,7 +166,7 @@ TEST(HistoryApp, TheNextSessionReadsTheHistoryAndKeepsADamagedOneAside) {
     App app(false);
     startRun(app);
     loseWithOneHand(app);
-    app.waitForSaves();
+    EXPECT_TRUE(app.flushWrites());
   }
   std::string text;
   {
@@ -165,19 +175,19 @@ TEST(HistoryApp, TheNextSessionReadsTheHistoryAndKeepsADamagedOneAside) {
   }
   {
     App again(false);
-    EXPECT_EQ(again.history.records.size(), 1u);
-    EXPECT_TRUE(again.history.notice.empty());
+    EXPECT_EQ(again.session().history().size(), 1u);
+    EXPECT_TRUE(again.statistics.notice.empty());
   }
 
   // One damaged line: the good record stays, the file as found is kept aside.
   { std::ofstream(data.file(), std::ios::binary | std::ios::trunc) << text << "run damaged\n"; }
   {
     App again(false);
-    again.waitForSaves();
-    EXPECT_EQ(again.history.records.size(), 1u);
+    EXPECT_TRUE(again.flushWrites());
+    EXPECT_EQ(again.session().history().size(), 1u);
     EXPECT_TRUE(
-        again.history.notice.starts_with("1 damaged record was left out. The file was kept as run-history.txt."))
-        << again.history.notice;
+        again.statistics.notice.starts_with("1 damaged record was left out. The file was kept as run-history.txt."))
+        << again.statistics.notice;
     HistoryRead read;
     EXPECT_EQ(loadHistory(data.file(), read), FileLoad::Loaded);
     EXPECT_EQ(read.records.size(), 1u);
@@ -187,8 +197,8 @@ TEST(HistoryApp, TheNextSessionReadsTheHistoryAndKeepsADamagedOneAside) {
   // Not a history at all: kept aside, and the session starts with none.
   { std::ofstream(data.file(), std::ios::binary | std::ios::trunc) << "garbage"; }
   App again(false);
-  EXPECT_TRUE(again.history.records.empty());
-  EXPECT_TRUE(again.history.notice.starts_with("The run history could not be read.")) << again.history.notice;
+  EXPECT_TRUE(again.session().history().empty());
+  EXPECT_TRUE(again.statistics.notice.starts_with("The run history could not be read.")) << again.statistics.notice;
   EXPECT_FALSE(fs::exists(data.file()));
   int kept = 0;
   for (const auto& entry : fs::directory_iterator(data.folder()))
@@ -200,18 +210,20 @@ TEST(HistoryApp, SameSeedAgainDealsTheSameRun) {
   HistoryFolder data;
   App app(true);
   startRun(app, EchoTable);
-  app.game.echoMultiplier = 1.4;  // as a stronger library would have set it
-  app.game.echoFavored = 3;
-  const std::vector<int> firstHand = app.game.hand;
+  app.stage([](Game& g) {
+    g.echoMultiplier = 1.4;  // as a stronger library would have set it
+    g.echoFavored = 3;
+  });
+  const std::vector<int> firstHand = app.run().hand;
   loseWithOneHand(app);
   app.startSameSeedAgain();
-  EXPECT_EQ(app.game.phase, Playing);
-  EXPECT_EQ(app.game.mode, EchoTable);
-  EXPECT_EQ(app.game.starter, Planner);
-  EXPECT_EQ(app.game.hand, firstHand);
-  EXPECT_EQ(app.game.echoMultiplier, 1.4);
-  EXPECT_EQ(app.game.echoFavored, 3);
-  EXPECT_EQ(app.game.message, "Echo table. Target +40%.");
-  EXPECT_EQ(app.history.records.size(), 1u) << "a preview keeps its history in memory";
+  EXPECT_EQ(app.run().phase, Playing);
+  EXPECT_EQ(app.run().mode, EchoTable);
+  EXPECT_EQ(app.run().starter, Planner);
+  EXPECT_EQ(app.run().hand, firstHand);
+  EXPECT_EQ(app.run().echoMultiplier, 1.4);
+  EXPECT_EQ(app.run().echoFavored, 3);
+  EXPECT_EQ(app.run().message, "Echo table. Target +40%.");
+  EXPECT_EQ(app.session().history().size(), 1u) << "a preview keeps its history in memory";
   EXPECT_FALSE(fs::exists(data.folder()));
 }

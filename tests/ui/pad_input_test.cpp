@@ -104,10 +104,10 @@ TEST(PadInput, PlaysThroughTheKeyboardsPath) {
   };
   app.act({ActionKind::ToggleAt, 1});
   padPress(GAMEPAD_BUTTON_RIGHT_FACE_UP);
-  EXPECT_EQ(app.game.discards, 2);
+  EXPECT_EQ(app.run().discards, 2);
   app.act({ActionKind::ToggleAt, 1});
   padPress(GAMEPAD_BUTTON_RIGHT_FACE_LEFT);
-  EXPECT_GT(app.game.roundScore, 0);
+  EXPECT_GT(app.run().roundScore, 0);
   padPress(GAMEPAD_BUTTON_MIDDLE_RIGHT);
   EXPECT_EQ(app.dialog(), Menu);
   padPress(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);

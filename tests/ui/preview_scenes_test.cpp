@@ -18,32 +18,32 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
                {"deck", Deck},      {"settings", Settings},   {"stats", Statistics}};
   for (const auto& c : cases) {
     App app(true);
-    const std::vector<int> hand = app.game.hand;
+    const std::vector<int> hand = app.run().hand;
     preparePreview(app, c.scene);
     EXPECT_EQ(app.dialog(), c.dialog) << c.scene;
-    EXPECT_EQ(app.game.phase, Playing) << c.scene;
-    EXPECT_EQ(app.game.hand, hand) << c.scene;
+    EXPECT_EQ(app.run().phase, Playing) << c.scene;
+    EXPECT_EQ(app.run().hand, hand) << c.scene;
   }
 }
 
 TEST(PreviewScenes, EndScenes) {
   App lost(true);
   preparePreview(lost, "lost");
-  EXPECT_EQ(lost.game.phase, Lost);
-  EXPECT_EQ(lost.game.ante, 3);
-  EXPECT_EQ(lost.game.blind, 2);
+  EXPECT_EQ(lost.run().phase, Lost);
+  EXPECT_EQ(lost.run().ante, 3);
+  EXPECT_EQ(lost.run().blind, 2);
   // The end screen's chart: every blind up to the boss that held, which alone fell short.
-  ASSERT_EQ(lost.history.log.blinds.size(), 9u);
-  for (const BlindScore& b : lost.history.log.blinds)
+  ASSERT_EQ(lost.session().log().blinds.size(), 9u);
+  for (const BlindScore& b : lost.session().log().blinds)
     EXPECT_EQ(b.score >= b.target, b.ante != 3 || b.blind != 2) << b.ante << " " << b.blind;
 
   App won(true);
   preparePreview(won, "won");
-  EXPECT_EQ(won.game.phase, Won);
-  EXPECT_EQ(won.game.ante, 8);
-  EXPECT_EQ(won.game.blind, 2);
+  EXPECT_EQ(won.run().phase, Won);
+  EXPECT_EQ(won.run().ante, 8);
+  EXPECT_EQ(won.run().blind, 2);
   EXPECT_EQ(won.dialog(), None);
-  EXPECT_EQ(won.history.log.blinds.size(), 24u);
+  EXPECT_EQ(won.session().log().blinds.size(), 24u);
 }
 
 // The scenes that stage a run must stage one the player could have reached:
@@ -60,7 +60,8 @@ TEST(PreviewScenes, StagedRunsAreRunsThePlayerCouldHaveReached) {
     SCOPED_TRACE(c.scene);
     App app(true);
     preparePreview(app, c.scene);
-    Game& game = app.game;
+    // A copy: the staged run is played on from here by the rules alone.
+    Game game = app.run();
     ASSERT_EQ(game.phase, Shop);
 
     std::ostringstream saved;
@@ -93,9 +94,9 @@ TEST(PreviewScenes, StagedRunsAreRunsThePlayerCouldHaveReached) {
 
 TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
   App app(true);
-  const std::vector<int> firstFive(app.game.hand.begin(), app.game.hand.begin() + 5);
+  const std::vector<int> firstFive(app.run().hand.begin(), app.run().hand.begin() + 5);
   preparePreview(app, "selected");
-  EXPECT_EQ(app.game.selected, firstFive);
+  EXPECT_EQ(app.run().selected, firstFive);
   // Raised from the first frame: nothing eases, so the picture is settled.
   EXPECT_FALSE(app.animating());
   for (int id : firstFive) EXPECT_GT(app.cardLifts()[id], 0.0f) << id;
@@ -103,7 +104,7 @@ TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
   // The same, in the four-colour deck, and nothing else changed.
   App fourColour(true);
   preparePreview(fourColour, "selected-four-colour");
-  EXPECT_EQ(fourColour.game.selected, firstFive);
+  EXPECT_EQ(fourColour.run().selected, firstFive);
   EXPECT_EQ(fourColour.cardLifts(), app.cardLifts());
   PlayerSettings expected;
   expected.fourColourDeck = true;
@@ -113,23 +114,23 @@ TEST(PreviewScenes, SelectedSceneRaisesTheFirstFiveCards) {
 
   // A short hand selects only the cards it has.
   App shortHand(true);
-  shortHand.game.hand.resize(3);
+  shortHand.stage([](Game& g) { g.hand.resize(3); });
   preparePreview(shortHand, "selected");
-  EXPECT_EQ(shortHand.game.selected, shortHand.game.hand);
+  EXPECT_EQ(shortHand.run().selected, shortHand.run().hand);
 }
 
 TEST(PreviewScenes, UnknownEmptyAndMiscasedNamesChangeNothing) {
   for (const char* scene : {"", "Shop", "SELECTED", " shop", "shop ", "nope", "won2"}) {
     App app(true);
-    const Game before = app.game;
+    const Game before = app.run();
     preparePreview(app, scene);
     EXPECT_EQ(app.dialog(), None) << scene;
-    EXPECT_EQ(app.game.phase, before.phase) << scene;
-    EXPECT_EQ(app.game.ante, before.ante) << scene;
-    EXPECT_EQ(app.game.cash, before.cash) << scene;
-    EXPECT_EQ(app.game.selected, before.selected) << scene;
-    EXPECT_EQ(app.game.ownedRelics, before.ownedRelics) << scene;
-    EXPECT_EQ(app.game.mode, before.mode) << scene;
-    EXPECT_EQ(app.cardLifts()[app.game.hand[0]], 0.0f) << scene;
+    EXPECT_EQ(app.run().phase, before.phase) << scene;
+    EXPECT_EQ(app.run().ante, before.ante) << scene;
+    EXPECT_EQ(app.run().cash, before.cash) << scene;
+    EXPECT_EQ(app.run().selected, before.selected) << scene;
+    EXPECT_EQ(app.run().ownedRelics, before.ownedRelics) << scene;
+    EXPECT_EQ(app.run().mode, before.mode) << scene;
+    EXPECT_EQ(app.cardLifts()[app.run().hand[0]], 0.0f) << scene;
   }
 }

@@ -73,9 +73,11 @@ Effects effectsOf(const PlayerSettings& settings) {
             0.0f,
             0.0f};
   // A hand that clears the blind: confetti and the result delay.
-  app.game.roundScore = app.game.target() - 1;
-  app.game.selected = {app.game.hand[0]};
-  const int first = app.game.hand[1];
+  app.stage([](Game& g) {
+    g.roundScore = g.target() - 1;
+    g.selected = {g.hand[0]};
+  });
+  const int first = app.run().hand[1];
   app.act({ActionKind::Play});
   e.showLength = app.show.plan.end;
   app.skipShow();
@@ -84,7 +86,7 @@ Effects effectsOf(const PlayerSettings& settings) {
   // A card selected in a fresh run rises over the next frame.
   App lift(true);
   lift.changeSettings(settings);
-  lift.game.toggle(first);
+  lift.stage([first](Game& g) { g.toggle(first); });
   lift.updateAnimations(1.0f / 60.0f);
   e.liftAfterOneFrame = lift.cardLifts()[first];
   return e;
@@ -217,7 +219,7 @@ TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {
     changed.fourColourDeck = true;
     app.changeSettings(changed);
     app.noteWindowSize(1400, 900);
-    app.waitForSaves();
+    app.flushWrites();
   }
   {
     App again(false);
@@ -233,7 +235,7 @@ TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {
     again.changeSettings(full);
     again.noteWindowSize(1920, 1080);
     EXPECT_EQ(again.settings.windowWidth, 1400);
-    again.waitForSaves();
+    again.flushWrites();
   }
 
   // A preview session reads and writes nothing, whatever changes.
@@ -247,7 +249,7 @@ TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {
     PlayerSettings changed;
     changed.volume = 3;
     preview.changeSettings(changed);
-    preview.waitForSaves();
+    preview.flushWrites();
   }
   std::ifstream in(data.file(), std::ios::binary);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);

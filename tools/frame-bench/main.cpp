@@ -111,7 +111,7 @@ struct Row {
 // middle of the hand's cards, a few units a frame, so each frame it is over a
 // new spot and now and then over another card.
 Vector2 hoverPointer(const App& app, int frame) {
-  const int count = static_cast<int>(app.game.hand.size());
+  const int count = static_cast<int>(app.run().hand.size());
   if (count == 0) return Vector2{640, 650};
   const Rectangle first = handCardRect(count, 0, 0.0f);
   const Rectangle last = handCardRect(count, count - 1, 0.0f);
@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
         forgetPicture(canvas);
       }
       if (uncached) {
-        app->ui.prepareScene3D(app->game, app->cardLifts(), app->shopShown(), app->tableTakesInput());
+        app->ui.prepareScene3D(app->run(), app->cardLifts(), app->shopShown(), app->tableTakesInput());
         BeginTextureMode(canvas.target);
         app->render();
         EndTextureMode();

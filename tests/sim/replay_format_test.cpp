@@ -127,10 +127,11 @@ TEST(ReplayFormat, DamagedCheckpointsSayWhatIsWrongAndWhere) {
     EXPECT_EQ(replay.start.seed, 99u) << c.name << ": a refused file fills nothing";
   }
   Replay fine;
-  ASSERT_EQ(
-      parseReplay(header + "resumed\n" + block + "play\n" + "checkpoint 1 " + size + "\n" + save + log, fine).fault,
-      ReplayFault::None);
+  const std::string otherBlanks = "\v\f\n";  // no action to the action parser either
+  const std::string text =
+      header + "resumed\n" + block + otherBlanks + "play\n" + "checkpoint 1 " + size + "\n" + save + log;
+  ASSERT_EQ(parseReplay(text, fine).fault, ReplayFault::None);
   EXPECT_EQ(fine.checkpoints.size(), 2u);
   EXPECT_EQ(fine.actions.size(), 1u);
-  EXPECT_EQ(fine.actions[0].line, logAt + 2) << "lines count the save's own";
+  EXPECT_EQ(fine.actions[0].line, logAt + 3) << "lines count the save's own";
 }

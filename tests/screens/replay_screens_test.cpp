@@ -241,7 +241,7 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   ASSERT_TRUE(app->watchReplay(bad));
   const fs::path copy = root / "copy";
   app->exportReplayTo(copy);
-  EXPECT_EQ(fileText(copy), header + "echo none\ntoggle 1\nplay\n");
+  EXPECT_EQ(fileText(copy), "LUMORA_REPLAY 2\nseed 3\nmode 0\nstarter 0\necho none\ntoggle 1\nplay\n");
   EXPECT_EQ(app->game.message, "Replay exported. Share the file yourself.");
 }
 

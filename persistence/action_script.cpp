@@ -7,6 +7,8 @@
 #include <climits>
 #include <string_view>
 
+#include "persistence/replay_file.h"
+
 namespace lumora {
 
 namespace {
@@ -83,7 +85,7 @@ enum class LineRead { Line, End, TooLong, Failed };
 
 // One line without its ending, never longer than the limit. `total` counts
 // every byte taken from the stream.
-LineRead readLine(std::istream& in, std::string& line, size_t& total) {
+LineRead readLine(std::istream& in, std::string& line, size_t& total, size_t limit) {
   line.clear();
   char c = 0;
   bool any = false;
@@ -91,7 +93,7 @@ LineRead readLine(std::istream& in, std::string& line, size_t& total) {
     any = true;
     ++total;
     if (c == '\n') return LineRead::Line;
-    if (line.size() == maxScriptLineBytes) return LineRead::TooLong;
+    if (line.size() == limit) return LineRead::TooLong;
     line.push_back(c);
   }
   if (in.bad()) return LineRead::Failed;
@@ -167,8 +169,9 @@ bool readScriptText(std::istream& in, std::string& script, std::string& readErro
   std::string text;
   size_t total = 0;
   int lineCount = 0;
+  size_t limit = maxScriptLineBytes;
   while (true) {
-    const LineRead read = readLine(in, text, total);
+    const LineRead read = readLine(in, text, total, limit);
     if (read == LineRead::End) break;
     ++lineCount;
     if (read == LineRead::Failed) {
@@ -176,9 +179,10 @@ bool readScriptText(std::istream& in, std::string& script, std::string& readErro
       break;
     }
     if (read == LineRead::TooLong) {
-      readError = lineError(lineCount, "longer than " + std::to_string(maxScriptLineBytes) + " bytes");
+      readError = lineError(lineCount, "longer than " + std::to_string(limit) + " bytes");
       break;
     }
+    if (lineCount == 1 && looksLikeReplay(text)) limit = maxReplayScriptLineBytes;
     if (total > maxScriptBytes) {
       error = lineError(lineCount, "the script is larger than " + std::to_string(maxScriptBytes) + " bytes");
       return false;

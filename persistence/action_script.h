@@ -24,6 +24,10 @@ struct ScriptLine {
 // (a device, a runaway pipe) is refused before anything is played.
 inline constexpr size_t maxScriptLineBytes = 4096;
 inline constexpr size_t maxScriptBytes = 16u << 20;
+// A replay file's checkpoints carry the run's save, whose lines are longer:
+// after a replay header, lines may be this long (the replay's parser then
+// bounds each line by what it is).
+inline constexpr size_t maxReplayScriptLineBytes = 64u << 10;
 
 // Input as a message may show it: at most 60 bytes (then "..."), with every
 // byte outside printable ASCII written as \xNN, so a NUL or a byte-order mark
@@ -34,7 +38,8 @@ std::string quoteInput(std::string_view text);
 // to a sentence that starts with "line N:"; `actions` is then incomplete.
 bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error);
 
-// Reads a whole script, bounded as above, without parsing it: every line kept
+// Reads a whole script, bounded as above (a replay file's lines by
+// maxReplayScriptLineBytes), without parsing it: every line kept
 // ends in a line feed. A line that could not be read (too long, a read error)
 // ends the text and leaves its sentence in `readError`, to be told only after
 // the lines before it were parsed. False when the script is too large.

@@ -49,6 +49,20 @@ std::vector<std::string_view> wordsOf(std::string_view line) {
   return words;
 }
 
+// Blank as the action parser has it, so that both count the same action lines.
+bool isBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Every line is looked at, and only a checkpoint's in full.
+std::string_view firstWordOf(std::string_view line) {
+  size_t i = 0;
+  while (i < line.size() && isBlank(line[i])) ++i;
+  const size_t start = i;
+  while (i < line.size() && !isBlank(line[i])) ++i;
+  return line.substr(start, i - start);
+}
+
 ReplayRead fault(ReplayFault kind, int line, const std::string& what) {
   return ReplayRead{kind, line, line > 0 ? "line " + std::to_string(line) + ": " + what : what};
 }
@@ -251,9 +265,9 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
     ++current;
     if (end - at > maxReplayLineBytes)
       return fault(ReplayFault::TooLarge, current, "longer than " + std::to_string(maxReplayLineBytes) + " bytes");
-    const std::vector<std::string_view> words = wordsOf(text.substr(at, end - at));
-    if (version < 2 || words.empty() || words[0] != "checkpoint") {
-      if (!words.empty() && words[0][0] != '#') {
+    const std::string_view first = firstWordOf(text.substr(at, end - at));
+    if (version < 2 || first != "checkpoint") {
+      if (!first.empty() && first[0] != '#') {
         if (needOpening)
           return fault(ReplayFault::BadHeader, current, "a resumed replay starts with its checkpoint at 0 actions");
         ++counted;
@@ -261,6 +275,7 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
       at = end + 1;
       continue;
     }
+    const std::vector<std::string_view> words = wordsOf(text.substr(at, end - at));
     const int blockLine = current;
     size_t before = 0, size = 0;
     if (words.size() != 3 || !parseWhole(words[1], size_t{0}, std::numeric_limits<size_t>::max(), before) ||
@@ -305,6 +320,7 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
   runs.push_back(run);
 
   std::string error;
+  read.actions.reserve(counted);
   for (const ActionRun& lines : runs) {
     if (lines.begin >= lines.end) continue;
     if (!parseActionLines(text.substr(lines.begin, lines.end - lines.begin), lines.firstLine, read.actions, error)) {

@@ -24,8 +24,8 @@ namespace lumora {
 inline constexpr const char* replayMagic = "LUMORA_REPLAY";
 inline constexpr int replayVersion = 2;
 // A long endless run journals a few hundred thousand short lines and a
-// checkpoint of some 10 KB every few hundred of them.
-inline constexpr std::uintmax_t maxReplayFileBytes = 32u << 20;
+// checkpoint of some 8 KB every few hundred of them. The runner reads as much.
+inline constexpr std::uintmax_t maxReplayFileBytes = maxScriptBytes;
 // Every line the game writes is a few words; a longer one is not a replay's.
 // A checkpoint's save text and log line have bounds of their own.
 inline constexpr size_t maxReplayLineBytes = 200;

@@ -303,13 +303,16 @@ JournalPoint tailStart(const Replay& replay) {
 }  // namespace
 
 JournalRead readJournal(const fs::path& journal) {
-  JournalRead result;
   std::string text;
   const ReadFault read = readSmallFileOrSayWhy(journal, maxReplayFileBytes, text);
-  if (read != ReadFault::None) {
-    result.fault = read == ReadFault::TooLarge ? ReplayFault::TooLarge : ReplayFault::Unreadable;
-    return result;
-  }
+  if (read == ReadFault::None) return readJournalText(text);
+  JournalRead result;
+  result.fault = read == ReadFault::TooLarge ? ReplayFault::TooLarge : ReplayFault::Unreadable;
+  return result;
+}
+
+JournalRead readJournalText(std::string_view text) {
+  JournalRead result;
   // Every append ends in a line feed: a last line without one was cut short.
   std::string_view usable = text;
   if (!usable.empty() && usable.back() != '\n') {

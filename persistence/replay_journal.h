@@ -96,6 +96,8 @@ struct JournalRead {
 // Reads the journal as start-up finds it: what a kill or damage left at the
 // end is dropped, and said.
 JournalRead readJournal(const std::filesystem::path& journal);
+// The same, of a journal's text.
+JournalRead readJournalText(std::string_view text);
 
 // A point in a replay: the run and its log after `actions` actions. The log
 // after a checkpoint is its own plus noteAction for every action that went

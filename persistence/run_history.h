@@ -52,6 +52,8 @@ struct RunLog {
   int bestCategory = -1;
   int64_t moneyEarned = 0;
   int64_t actions = 0;
+
+  bool operator==(const RunLog&) const = default;
 };
 
 // The few figures of a run taken just before an action, to compare after it.

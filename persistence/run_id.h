@@ -3,6 +3,7 @@
 // alone cannot tell apart.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

@@ -9,7 +9,7 @@ jobs="${LUMORA_FUZZ_JOBS:-2}"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMORA_FUZZ=ON -DLUMORA_GAME=OFF -DLUMORA_TESTS=OFF -DLUMORA_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target run_save_fuzz library_fuzz share_fuzz
+cmake --build build-fuzz -j "$jobs" --target run_save_fuzz library_fuzz share_fuzz journal_fuzz
 
 mkdir -p build-fuzz/artifacts
 run() {
@@ -32,4 +32,5 @@ run() {
 run run_save_fuzz run_save 12000
 run library_fuzz library 20000
 run share_fuzz share 9000
+run journal_fuzz journal 24000
 echo "fuzz: no findings"

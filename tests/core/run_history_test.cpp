@@ -55,6 +55,7 @@ TEST(RunHistory, RecordsWriteAndReadBackExactly) {
   records[1].bestCategory = -1;  // the best hand came from an earlier session
   records[1].blinds.clear();
   records[1].relics.clear();
+  records[1].runId = "0123456789abcdef";
   HistoryRead read;
   ASSERT_TRUE(readHistory(historyText(records), read));
   EXPECT_EQ(read.records, records);
@@ -65,6 +66,9 @@ TEST(RunHistory, RecordsWriteAndReadBackExactly) {
 TEST(RunHistory, ReaderKeepsGoodRecordsAndCountsDamagedAndCutOnes) {
   const std::string good = recordLine(sampleRecord());
   std::string noEnd = good.substr(0, good.size() - 4);
+  RunRecord identified = sampleRecord();
+  identified.runId = "00ff00ff00ff00ff";
+  const std::string withId = recordLine(identified);
   struct Case {
     const char* what;
     std::string text;
@@ -85,6 +89,11 @@ TEST(RunHistory, ReaderKeepsGoodRecordsAndCountsDamagedAndCutOnes) {
       {"a relic that does not exist", header + replaced(good, " 3 0 15 7 ", " 3 0 16 7 ") + "\n", 0, 1, false},
       {"bad date", header + "run 2026121xT114500Z" + good.substr(20) + "\n", 0, 1, false},
       {"blank lines are no records", header + "\n  \n" + good + "\n", 1, 0, false},
+      {"a record with its run id", header + withId + "\n", 1, 0, false},
+      {"a run id cut short", header + replaced(withId, "00ff00ff00ff00ff", "00ff00ff") + "\n", 0, 1, false},
+      {"a run id in capitals", header + replaced(withId, "00ff00ff00ff00ff", "00FF00FF00FF00FF") + "\n", 0, 1, false},
+      {"a run id without its word", header + replaced(withId, " id ", " ") + "\n", 0, 1, false},
+      {"last record cut after its run id", header + good + "\n" + withId.substr(0, withId.size() - 4), 1, 0, true},
   };
   for (const Case& c : cases) {
     HistoryRead read;
@@ -97,6 +106,63 @@ TEST(RunHistory, ReaderKeepsGoodRecordsAndCountsDamagedAndCutOnes) {
   read.skipped = 1;
   read.cut = true;
   EXPECT_EQ(historyReadNotice(read), "1 damaged record was left out. The last record was cut short and left out.");
+}
+
+// A run recorded twice (a won run left after its record, a session that
+// records what the last one could not) keeps one record, where it was.
+TEST(RunHistory, ARecordPutAgainReplacesItsOwn) {
+  std::vector<RunRecord> records;
+  for (const char* id : {"aaaaaaaaaaaaaaaa", "", "bbbbbbbbbbbbbbbb"}) {
+    RunRecord r = sampleRecord();
+    r.runId = id;
+    EXPECT_TRUE(putRecord(records, r)) << id;
+  }
+  RunRecord again = sampleRecord(RunResult::Endless, 11);
+  again.runId = "aaaaaaaaaaaaaaaa";
+  EXPECT_FALSE(putRecord(records, again));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], again) << "replaced in place";
+  EXPECT_TRUE(putRecord(records, sampleRecord())) << "records without an id are all kept";
+  EXPECT_EQ(records.size(), 4u);
+  ASSERT_NE(findRecord(records, "bbbbbbbbbbbbbbbb"), nullptr);
+  EXPECT_EQ(findRecord(records, "bbbbbbbbbbbbbbbb"), &records[2]);
+  EXPECT_EQ(findRecord(records, "cccccccccccccccc"), nullptr);
+  EXPECT_EQ(findRecord(records, ""), nullptr) << "an empty id names no run";
+}
+
+// The log a journal's checkpoint carries, written and read strictly.
+TEST(RunHistory, LogLinesReadBackAndRefuseWhatTheyDoNotWrite) {
+  RunLog log;
+  log.bestCategory = 7;
+  log.moneyEarned = 321;
+  log.actions = 4567;
+  log.blinds = {{1, 0, 412, 300}, {2, 2, 9000000000000LL, 475}};
+  RunLog read;
+  ASSERT_TRUE(readLogLine(logLine(log), read)) << logLine(log);
+  EXPECT_EQ(read.blinds, log.blinds);
+  EXPECT_EQ(std::tie(read.bestCategory, read.moneyEarned, read.actions),
+            std::tie(log.bestCategory, log.moneyEarned, log.actions));
+  ASSERT_TRUE(readLogLine(logLine(RunLog{}), read));
+  EXPECT_TRUE(read.blinds.empty());
+
+  RunLog full;
+  for (size_t i = 0; i < recordBlindLimit; ++i) full.blinds.push_back({anteCap, 2, INT64_MAX, INT64_MAX});
+  full.moneyEarned = full.actions = 1'000'000'000'000LL;
+  EXPECT_LE(logLine(full).size(), maxLogLineBytes) << "the widest log the game keeps fits its bound";
+  EXPECT_TRUE(readLogLine(logLine(full), read));
+  full.blinds.push_back(full.blinds.back());
+  const std::string good = logLine(log);
+  const std::vector<std::string> refused = {"log 7 321 4567",      good + " 9",
+                                            "log 10 0 0 0",        "log -2 0 0 0",
+                                            "log 0 -1 0 0",        "log 0 0 +1 0",
+                                            "log 0 0 0 1 0 0 5 5", "log 0 0 0 1 1 3 5 5",
+                                            "run 0 0 0 0",         "log 0 0 0 0\nlog 0 0 0 0",
+                                            logLine(full),         "log 0 0 0 0" + std::string(maxLogLineBytes, ' ')};
+  for (const std::string& bad : refused) {
+    RunLog untouched = log;
+    EXPECT_FALSE(readLogLine(bad, untouched)) << bad.substr(0, 80);
+    EXPECT_EQ(untouched.actions, log.actions) << "a refused line leaves the log as it was";
+  }
 }
 
 TEST(RunHistory, TextsThatAreNoHistoryAreNotRead) {

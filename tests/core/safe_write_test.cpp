@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #ifndef _WIN32
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -287,6 +288,28 @@ TEST(SafeWrite, ReadersRefuseSpecialFilesWithoutBlocking) {
   for (const auto& [name, read] : readers)
     for (const auto& special : {fifo, zero, dir}) EXPECT_FALSE(read(special)) << name << " read " << special;
   ::alarm(0);
+}
+
+// A file size limit stands in for a full disk: the write past it fails with
+// EFBIG after part of the text went in, every time.
+TEST(SafeWrite, AFailedAppendLeavesTheFileAsItWas) {
+  TempFolder folder("append-full");
+  const auto path = folder.path / "journal.txt";
+  const std::string before = "line one\nline two\n";
+  ASSERT_TRUE(replaceFile(path, before));
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = before.size() + 6;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::error_code failed = appendToFileOrSayWhy(path, "a line too long to fit\n");
+  const std::error_code fits = appendToFileOrSayWhy(path, "key 3\n");
+  setrlimit(RLIMIT_FSIZE, &saved);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_EQ(failed, std::errc::file_too_large);
+  EXPECT_FALSE(fits) << fits.message();
+  EXPECT_EQ(readText(path), before + "key 3\n") << "no torn line before the next append";
 }
 
 #endif

@@ -245,8 +245,8 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   ASSERT_TRUE(app->watchReplay(bad));
   const fs::path copy = root / "copy";
   app->exportReplayTo(copy);
-  EXPECT_EQ(fileText(copy), header + "echo none\ntoggle 1\nplay\n");
-  EXPECT_EQ(app->run().message, "Replay exported. Share the file yourself.");
+  EXPECT_EQ(fileText(copy), "LUMORA_REPLAY 2\nseed 3\nmode 0\nstarter 0\necho none\ntoggle 1\nplay\n");
+  EXPECT_EQ(app->bannerText(), "Replay exported. Share the file yourself.");
 }
 
 // "Play a seed": the typed seed starts the run, a word by the fixed rule;

@@ -118,6 +118,7 @@ void App::openStatistics() {
   statistics.page = 0;
   statistics.chosen = -1;
   statistics.shownReplayOf = -2;
+  findShownReplay();
   // Back to the set-up with the choices the player had made there.
   setupMode = mode;
   setupStarter = starter;
@@ -219,7 +220,10 @@ void App::drawStatisticsDialog() {
     const float rowY = listFirstRowY + listRowPitch * static_cast<float>(row);
     const Rectangle rect{listX, rowY, listWidth, listRowHeight};
     const std::string label = "Run " + shortDate(r.date) + " seed " + std::to_string(r.seed);
-    if (ui.wasClicked(rect, true, label)) statistics.chosen = index;
+    if (ui.wasClicked(rect, true, label)) {
+      statistics.chosen = index;
+      findShownReplay();
+    }
     const bool chosen = index == shown;
     ui.drawBox(rect, chosen ? chosenRowFill : theme::night, chosen ? theme::gold : theme::line, 0.2f);
     const float textY = rowY + (listRowHeight - smallSize) / 2;

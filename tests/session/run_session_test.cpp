@@ -289,22 +289,23 @@ TEST_F(SessionTest, FullDiskIsNamedAndRetried) {
 }
 
 TEST_F(SessionTest, CheckpointsBoundWhatStartUpPlaysAgain) {
-  std::string saved;
+  std::string saved, id;
   {
     auto session = openSession();
     session->start(plainStart(8, Classic, Balanced));
+    id = session->runId();
     // Selecting and clearing goes on for ever without ending the blind.
     for (int i = 0; i < 3 * checkpointEvery; ++i)
       session->act(i % 2 ? Action{ActionKind::Clear} : Action{ActionKind::ToggleAt, 1});
     saved = saveText(session->run());
     ASSERT_TRUE(session->flush());
   }
-  const JournalRead read = readJournal(journalPathFor(folder, "0000000000000001"));
+  const JournalRead read = readJournal(journalPathFor(folder, id));
   ASSERT_EQ(read.fault, ReplayFault::None);
   ASSERT_GE(read.replay.checkpoints.size(), 2u);
   auto session = openSession();
   EXPECT_EQ(saveText(session->run()), saved);
-  EXPECT_EQ(session->runId(), "0000000000000001");
+  EXPECT_EQ(session->runId(), id);
 }
 
 // A won run is in the history at once; left later, its record is updated

@@ -194,12 +194,14 @@ TEST(HistoryApp, TheNextSessionReadsTheHistoryAndKeepsADamagedOneAside) {
     EXPECT_EQ(read.skipped, 0) << "written anew without the damaged line";
   }
 
-  // Not a history at all: kept aside, and the session starts with none.
+  // Not a history at all: kept aside. Only the lost run still on the table
+  // comes back, recorded again from its journal.
   { std::ofstream(data.file(), std::ios::binary | std::ios::trunc) << "garbage"; }
   App again(false);
-  EXPECT_TRUE(again.session().history().empty());
+  EXPECT_TRUE(again.flushWrites());
+  ASSERT_EQ(again.session().history().size(), 1u);
+  EXPECT_EQ(again.session().history().front().runId, again.session().runId());
   EXPECT_TRUE(again.statistics.notice.starts_with("The run history could not be read.")) << again.statistics.notice;
-  EXPECT_FALSE(fs::exists(data.file()));
   int kept = 0;
   for (const auto& entry : fs::directory_iterator(data.folder()))
     kept += entry.path().filename().string().starts_with("run-history.txt.unreadable-");

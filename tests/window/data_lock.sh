@@ -70,7 +70,7 @@ escape_and_click_until() {
 }
 
 # Everything in the folder with its size, time and checksum.
-folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; md5sum "$folder"/* 2>/dev/null | sort; }
+folder_state() { find "$folder" -type f -printf '%P %s %T@\n' | sort; find "$folder" -type f -exec md5sum {} + | sort; }
 
 wait_for_exit() {
   for _ in $(seq 1 100); do

@@ -74,6 +74,13 @@ failing="$data/failing"
 mkdir -p "$failing/LumoraPoker/run-v2.save.tmp/taken"
 start_game "$failing"
 alive() { kill -0 "$pid" 2>/dev/null; }
+# A change that cannot be saved: with nothing waiting, a close just quits.
+for _ in 1 2 3; do
+  xdotool key --window "$wid" Escape
+  sleep 0.3
+  xdotool key --window "$wid" 1
+  sleep 0.3
+done
 "$close_request" "$wid"
 sleep 0.5
 alive || { echo "the first close with saving failing was not held" >&2; exit 1; }

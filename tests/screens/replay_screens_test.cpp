@@ -198,6 +198,7 @@ TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
   click(*app, "Keep replay");
   runFrame(*app, {-10, -10}, false);
   EXPECT_FALSE(live(*app, "Keep replay"));
+  EXPECT_EQ(app->statistics.keptLine, "Replay kept. Clearing old replays passes it by.");
   EXPECT_FALSE(fs::exists(replay));
   const fs::path kept = app->replayOfRecord(last);
   EXPECT_TRUE(kept.filename().string().ends_with(keptReplaySuffix)) << kept;

@@ -1,7 +1,8 @@
-// lumora-start-bench [--runs N] [--small] BARE GAME [GAME...]: how long a
-// player waits for the window to show something. Starts the bare window
-// program and each game build in turn, N rounds (default 10), each game as
-// "GAME --test-session" with LUMORA_START_REPORT=1, and takes from each start
+// lumora-start-bench [--runs N] [--small] BARE [--data DIR] GAME [[--data DIR] GAME...]:
+// how long a player waits for the window to show something. Starts the bare
+// window program and each game build in turn, N rounds (default 10), each
+// game as "GAME --test-session" with LUMORA_START_REPORT=1 (or, after
+// "--data DIR", on the data folder of XDG_DATA_HOME=DIR), and takes from each start
 // to the first picture in the window and to the first full table (the bare
 // program has only the first). Prints the medians in milliseconds and their
 // ratios to the bare program's first frame, all from this one run: on a busy
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,7 +36,7 @@ long long nowNs() {
 
 // Starts the program, reads its report from its standard output and waits
 // for it; an empty result when it could not be started or failed.
-Marks startOnce(const std::vector<std::string>& command) {
+Marks startOnce(const std::vector<std::string>& command, const std::string& dataHome) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) return {};
   posix_spawn_file_actions_t actions;
@@ -44,8 +46,12 @@ Marks startOnce(const std::vector<std::string>& command) {
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
 
   std::vector<std::string> environment{"LUMORA_START_REPORT=1"};
+  if (!dataHome.empty()) environment.push_back("XDG_DATA_HOME=" + dataHome);
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "LUMORA_START_REPORT=", 20) != 0) environment.emplace_back(*e);
+    const bool replaced = std::strncmp(*e, "LUMORA_START_REPORT=", 20) == 0 ||
+                          (!dataHome.empty() && (std::strncmp(*e, "XDG_DATA_HOME=", 14) == 0 ||
+                                                 std::strncmp(*e, "LOCALAPPDATA=", 13) == 0));
+    if (!replaced) environment.emplace_back(*e);
   }
   std::vector<char*> envp, argv;
   for (std::string& e : environment) envp.push_back(e.data());
@@ -90,19 +96,23 @@ double median(std::vector<double> values) {
 int main(int argc, char** argv) {
   int runs = 10;
   bool small = false;
-  std::vector<std::string> programs;
+  std::vector<std::string> programs, dataHomes;
+  std::string dataHome;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--runs" && i + 1 < argc) {
       runs = std::max(1, std::atoi(argv[++i]));
     } else if (arg == "--small") {
       small = true;
+    } else if (arg == "--data" && i + 1 < argc) {
+      dataHome = argv[++i];
     } else {
       programs.push_back(arg);
+      dataHomes.push_back(std::exchange(dataHome, {}));
     }
   }
   if (programs.size() < 2) {
-    std::fprintf(stderr, "usage: lumora-start-bench [--runs N] [--small] BARE GAME [GAME...]\n");
+    std::fprintf(stderr, "usage: lumora-start-bench [--runs N] [--small] BARE [--data DIR] GAME [[--data DIR] GAME...]\n");
     return 2;
   }
 
@@ -111,9 +121,9 @@ int main(int argc, char** argv) {
   for (int round = 0; round < runs; ++round) {
     for (size_t p = 0; p < programs.size(); ++p) {
       std::vector<std::string> command{programs[p]};
-      if (p > 0) command.emplace_back("--test-session");
+      if (p > 0 && dataHomes[p].empty()) command.emplace_back("--test-session");
       if (small) command.emplace_back("--small");
-      const Marks marks = startOnce(command);
+      const Marks marks = startOnce(command, dataHomes[p]);
       if (marks.empty()) {
         std::fprintf(stderr, "lumora-start-bench: %s gave no report\n", programs[p].c_str());
         return 1;
@@ -128,7 +138,8 @@ int main(int argc, char** argv) {
   std::printf("%-40s %12s %7s %12s %7s\n", "program", "first frame", "ratio", "full table", "ratio");
   for (size_t p = 0; p < programs.size(); ++p) {
     const double first = median(taken[p]["first-frame"]);
-    std::printf("%-40s %9.1f ms %7.2f", programs[p].c_str(), first, first / bare);
+    const std::string name = dataHomes[p].empty() ? programs[p] : programs[p] + " on " + dataHomes[p];
+    std::printf("%-40s %9.1f ms %7.2f", name.c_str(), first, first / bare);
     if (taken[p].count("full-table") != 0) {
       const double full = median(taken[p]["full-table"]);
       std::printf(" %9.1f ms %7.2f", full, full / bare);

@@ -1,5 +1,5 @@
-// The player's settings in the App: read at start (a damaged file kept aside
-// like a damaged save), handed to the sound, the toolkit and the window, and
+// The player's settings in the App: read at start (a damaged file, even one
+// damaged line, kept aside like a damaged save), handed to the sound, the toolkit and the window, and
 // written on the settings thread after each change, so no frame waits for it.
 #include "app/app.h"
 #include "app/launch_options.h"
@@ -21,18 +21,26 @@ void applyWindowMode(bool fullscreen) {
 
 void App::loadSettingsFrom(const std::filesystem::path& folder) {
   settingsPath = folder / settingsFileName;
-  if (loadSettings(settings, settingsPath) != FileLoad::Unreadable) return;
+  int damagedLines = 0;
+  const FileLoad load = loadSettings(settings, settingsPath, damagedLines);
+  if (load == FileLoad::Absent || (load == FileLoad::Loaded && damagedLines == 0)) return;
+  const bool partly = load == FileLoad::Loaded;
   // Moved aside before the first change could write over it.
   const std::filesystem::path kept = keepUnreadable(settingsPath, keptFileStamp(secondsSinceEpoch()));
-  if (!kept.empty()) {
-    // Only the name: the dialog's column is too narrow for the whole path,
-    // and the file lies beside the new one.
-    settingsNotice = "The settings could not be read and are back to their defaults. The file was kept as " +
-                     kept.filename().string() + ".";
-  } else {
+  if (kept.empty()) {
     settingsPath.clear();
-    settingsNotice = "The settings could not be read or moved aside, so this session will not keep settings.";
+    settingsNotice = partly ? "Some settings could not be read and the file could not be moved aside: settings last "
+                              "until you quit."
+                            : "The settings could not be read or moved aside, so this session will not keep settings.";
+    return;
   }
+  // Only the name: the dialog's column is too narrow for the whole path,
+  // and the file lies beside the new one.
+  settingsNotice = std::string(partly ? "Some settings could not be read and were reset."
+                                      : "The settings could not be read and are back to their defaults.") +
+                   " The file was kept as " + kept.filename().string() + ".";
+  // What did read is written anew at once, so the next session starts from it too.
+  if (partly) keepSettings();
 }
 
 void App::applySettings() {

@@ -1,5 +1,5 @@
 // The settings file: written as one line per setting, read line by line with
-// each value checked on its own.
+// each value checked on its own and each line that does not read counted.
 #include "persistence/settings.h"
 
 #include <array>
@@ -29,48 +29,74 @@ std::optional<int> wholeNumber(std::string_view text) {
   return value;
 }
 
-// One of two words; anything else leaves `value` alone.
-void readWord(std::string_view text, const char* no, const char* yes, bool& value) {
-  if (text == no) value = false;
-  if (text == yes) value = true;
+// One of two words; false, leaving `value` alone, for anything else.
+bool readWord(std::string_view text, const char* no, const char* yes, bool& value) {
+  if (text != no && text != yes) return false;
+  value = text == yes;
+  return true;
 }
 
 // "WIDTHxHEIGHT" within the window's limits.
-void readWindow(std::string_view text, PlayerSettings& settings) {
+bool readWindow(std::string_view text, PlayerSettings& settings) {
   const size_t cross = text.find('x');
-  if (cross == std::string_view::npos) return;
+  if (cross == std::string_view::npos) return false;
   const std::optional<int> width = wholeNumber(text.substr(0, cross));
   const std::optional<int> height = wholeNumber(text.substr(cross + 1));
-  if (!width || !height) return;
-  if (*width < minWindowWidth || *width > maxWindowSide || *height < minWindowHeight || *height > maxWindowSide) return;
+  if (!width || !height) return false;
+  if (*width < minWindowWidth || *width > maxWindowSide || *height < minWindowHeight || *height > maxWindowSide)
+    return false;
   settings.windowWidth = *width;
   settings.windowHeight = *height;
+  return true;
 }
 
-void readLine(std::string_view name, std::string_view value, PlayerSettings& settings) {
+// A name as the file writes them: a lowercase letter, then letters, digits
+// and hyphens. A newer version's settings look the same.
+bool wellFormedName(std::string_view name) {
+  if (name.empty() || name.front() < 'a' || name.front() > 'z') return false;
+  for (const char c : name)
+    if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')) return false;
+  return true;
+}
+
+// A value any version could write: one word of printable ASCII.
+bool wellFormedValue(std::string_view value) {
+  if (value.empty()) return false;
+  for (const char c : value)
+    if (c < '!' || c > '~') return false;
+  return true;
+}
+
+// False when a setting this version knows has a value it cannot take; a name
+// it does not know is a newer version's and reads as nothing.
+bool readLine(std::string_view name, std::string_view value, PlayerSettings& settings) {
   if (name == "volume") {
     const std::optional<int> volume = wholeNumber(value);
-    if (volume && *volume >= 0 && *volume <= 100) settings.volume = *volume;
-  } else if (name == "sound") {
-    bool on = !settings.muted;
-    readWord(value, "off", "on", on);
-    settings.muted = !on;
-  } else if (name == "pace") {
-    for (int p = 0; p < paceCount; ++p)
-      if (value == paceWords[p]) settings.pace = static_cast<Pace>(p);
-  } else if (name == "fullscreen") {
-    readWord(value, "off", "on", settings.fullscreen);
-  } else if (name == "table") {
-    readWord(value, "3d", "flat", settings.flatTable);
-  } else if (name == "window") {
-    readWindow(value, settings);
-  } else if (name == "motion") {
-    readWord(value, "full", "reduced", settings.reducedMotion);
-  } else if (name == "deck") {
-    readWord(value, "two-colour", "four-colour", settings.fourColourDeck);
-  } else if (name == "contrast") {
-    readWord(value, "normal", "high", settings.highContrast);
+    if (!volume || *volume < 0 || *volume > 100) return false;
+    settings.volume = *volume;
+    return true;
   }
+  if (name == "sound") {
+    bool on = true;
+    if (!readWord(value, "off", "on", on)) return false;
+    settings.muted = !on;
+    return true;
+  }
+  if (name == "pace") {
+    for (int p = 0; p < paceCount; ++p) {
+      if (value != paceWords[p]) continue;
+      settings.pace = static_cast<Pace>(p);
+      return true;
+    }
+    return false;
+  }
+  if (name == "fullscreen") return readWord(value, "off", "on", settings.fullscreen);
+  if (name == "table") return readWord(value, "3d", "flat", settings.flatTable);
+  if (name == "window") return readWindow(value, settings);
+  if (name == "motion") return readWord(value, "full", "reduced", settings.reducedMotion);
+  if (name == "deck") return readWord(value, "two-colour", "four-colour", settings.fourColourDeck);
+  if (name == "contrast") return readWord(value, "normal", "high", settings.highContrast);
+  return true;
 }
 
 // The next whitespace-separated word of `line` from `at`, empty at the end.
@@ -98,8 +124,9 @@ std::string settingsText(const PlayerSettings& s) {
   return out.str();
 }
 
-bool readSettings(std::string_view text, PlayerSettings& settings) {
+bool readSettings(std::string_view text, PlayerSettings& settings, int& damagedLines) {
   PlayerSettings read;  // every setting starts at its default
+  int damaged = 0;
   bool first = true;
   while (!text.empty()) {
     const size_t end = text.find('\n');
@@ -117,16 +144,19 @@ bool readSettings(std::string_view text, PlayerSettings& settings) {
       first = false;
       continue;
     }
-    if (!moreWords) readLine(name, value, read);
+    if (name.empty()) continue;  // a blank line
+    if (moreWords || !wellFormedName(name) || !wellFormedValue(value) || !readLine(name, value, read)) ++damaged;
   }
   if (first) return false;
   settings = read;
+  damagedLines = damaged;
   return true;
 }
 
-FileLoad loadSettings(PlayerSettings& settings, const std::filesystem::path& file) {
+FileLoad loadSettings(PlayerSettings& settings, const std::filesystem::path& file, int& damagedLines) {
   std::string text;
-  if (readSmallFile(file, settingsSizeLimit, text) && readSettings(text, settings)) return FileLoad::Loaded;
+  if (readSmallFile(file, settingsSizeLimit, text) && readSettings(text, settings, damagedLines))
+    return FileLoad::Loaded;
   return somethingAt(file) ? FileLoad::Unreadable : FileLoad::Absent;
 }
 

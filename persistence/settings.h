@@ -1,8 +1,10 @@
 // What the player chose beyond the run: sound, pace, display, motion and the
 // look of the cards, and the text file "settings.txt" that keeps it between
-// sessions. A version line, then one "name value" line per setting; unknown
-// lines are skipped (a newer game may add some) and a value out of range
-// falls back to that setting's default alone.
+// sessions. A version line, then one "name value" line per setting. A
+// well-formed line of a name this version does not know is a newer game's and
+// is skipped; any other line that does not read (a bad or out-of-range value,
+// a malformed or cut line) is counted as damaged and its setting alone falls
+// back to its default.
 #pragma once
 
 #include <filesystem>
@@ -42,11 +44,13 @@ inline constexpr int minWindowWidth = 800, minWindowHeight = 500, maxWindowSide 
 // The file's whole text, one line per setting, in a fixed order.
 std::string settingsText(const PlayerSettings& settings);
 
-// Reads a settings text over the defaults. False, leaving `settings` as it
-// was, when the text is not a settings file at all (no version line).
-bool readSettings(std::string_view text, PlayerSettings& settings);
+// Reads a settings text over the defaults, with `damagedLines` the number of
+// lines that did not read. False, leaving both as they were, when the text is
+// not a settings file at all (no version line).
+bool readSettings(std::string_view text, PlayerSettings& settings, int& damagedLines);
 
-// Loads folder's settings file; anything but Loaded leaves `settings` untouched.
-FileLoad loadSettings(PlayerSettings& settings, const std::filesystem::path& file);
+// Loads the settings file; anything but Loaded leaves both untouched. Loaded
+// with damaged lines is for the caller to keep the file aside before writing.
+FileLoad loadSettings(PlayerSettings& settings, const std::filesystem::path& file, int& damagedLines);
 
 }  // namespace lumora

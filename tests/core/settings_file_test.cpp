@@ -12,6 +12,7 @@
 
 using namespace lumora;
 using namespace lumora::testing;
+using namespace std::string_literals;
 
 namespace {
 
@@ -39,8 +40,10 @@ TEST(SettingsFile, DefaultsAndChangesWriteAndReadBack) {
             "motion full\ndeck two-colour\ncontrast normal\n");
   for (const PlayerSettings& s : {PlayerSettings{}, changedSettings()}) {
     PlayerSettings read = s == PlayerSettings{} ? changedSettings() : PlayerSettings{};
-    ASSERT_TRUE(readSettings(settingsText(s), read));
+    int damaged = -1;
+    ASSERT_TRUE(readSettings(settingsText(s), read, damaged));
     EXPECT_EQ(read, s);
+    EXPECT_EQ(damaged, 0);
   }
 }
 
@@ -52,31 +55,38 @@ TEST(SettingsFile, EachLineByKind) {
     const char* what;
     std::string lines;
     Change expected;  // applied to the defaults
+    int damaged;      // lines that could not be read; a newer file's lines are not among them
   };
   const std::vector<Case> cases = {
-      {"good volume", "volume 0\n", [](PlayerSettings& s) { s.volume = 0; }},
-      {"good sound", "sound off\n", [](PlayerSettings& s) { s.muted = true; }},
-      {"good pace", "pace fast\n", [](PlayerSettings& s) { s.pace = Pace::Fast; }},
-      {"good fullscreen", "fullscreen on\n", [](PlayerSettings& s) { s.fullscreen = true; }},
-      {"good table", "table flat\n", [](PlayerSettings& s) { s.flatTable = true; }},
-      {"good window", "window 800x500\n", [](PlayerSettings& s) { s.windowWidth = 800, s.windowHeight = 500; }},
-      {"good motion", "motion reduced\n", [](PlayerSettings& s) { s.reducedMotion = true; }},
-      {"good deck", "deck four-colour\n", [](PlayerSettings& s) { s.fourColourDeck = true; }},
-      {"good contrast", "contrast high\n", [](PlayerSettings& s) { s.highContrast = true; }},
+      {"good volume", "volume 0\n", [](PlayerSettings& s) { s.volume = 0; }, 0},
+      {"good sound", "sound off\n", [](PlayerSettings& s) { s.muted = true; }, 0},
+      {"good pace", "pace fast\n", [](PlayerSettings& s) { s.pace = Pace::Fast; }, 0},
+      {"good fullscreen", "fullscreen on\n", [](PlayerSettings& s) { s.fullscreen = true; }, 0},
+      {"good table", "table flat\n", [](PlayerSettings& s) { s.flatTable = true; }, 0},
+      {"good window", "window 800x500\n", [](PlayerSettings& s) { s.windowWidth = 800, s.windowHeight = 500; }, 0},
+      {"good motion", "motion reduced\n", [](PlayerSettings& s) { s.reducedMotion = true; }, 0},
+      {"good deck", "deck four-colour\n", [](PlayerSettings& s) { s.fourColourDeck = true; }, 0},
+      {"good contrast", "contrast high\n", [](PlayerSettings& s) { s.highContrast = true; }, 0},
       {"CRLF, tabs and spaces", "  pace\tinstant \r\nvolume 7\r\n",
-       [](PlayerSettings& s) { s.pace = Pace::Instant, s.volume = 7; }},
-      {"the last of two lines wins", "volume 10\nvolume 20\n", [](PlayerSettings& s) { s.volume = 20; }},
-      {"unknown name", "sparkles on\nvolume 50\n", [](PlayerSettings& s) { s.volume = 50; }},
-      {"blank and odd lines", "\n#note\nvolume 60 extra\n", none},
-      {"volume above range", "volume 101\npace fast\n", [](PlayerSettings& s) { s.pace = Pace::Fast; }},
-      {"volume below range", "volume -1\n", none},
-      {"volume not a number", "volume loud\nsound off\n", [](PlayerSettings& s) { s.muted = true; }},
-      {"volume with trailing text", "volume 50%\n", none},
-      {"unknown word", "pace slow\nfullscreen yes\ndeck 4\n", none},
-      {"window too small", "window 640x480\n", none},
-      {"window too large", "window 20000x900\n", none},
-      {"window without height", "window 1600\n", none},
-      {"no final line break", "contrast high", [](PlayerSettings& s) { s.highContrast = true; }},
+       [](PlayerSettings& s) { s.pace = Pace::Instant, s.volume = 7; }, 0},
+      {"the last of two lines wins", "volume 10\nvolume 20\n", [](PlayerSettings& s) { s.volume = 20; }, 0},
+      {"a newer file's settings", "sparkles on\nvolume 50\nshadow-depth 3\n", [](PlayerSettings& s) { s.volume = 50; },
+       0},
+      {"blank lines", "\n \t\n\r\nvolume 60\n", [](PlayerSettings& s) { s.volume = 60; }, 0},
+      {"odd lines", "#note\nvolume 60 extra\nsparkles on off\nSparkles on\n", none, 4},
+      {"bytes no file has", "vol\0ume 5\nglow o\xffn\nsound off\n"s, [](PlayerSettings& s) { s.muted = true; }, 2},
+      {"volume above range", "volume 101\npace fast\n", [](PlayerSettings& s) { s.pace = Pace::Fast; }, 1},
+      {"volume below range", "volume -1\n", none, 1},
+      {"volume not a number", "volume loud\nsound off\n", [](PlayerSettings& s) { s.muted = true; }, 1},
+      {"volume with trailing text", "volume 50%\n", none, 1},
+      {"unknown word", "pace slow\nfullscreen yes\ndeck 4\n", none, 3},
+      {"window too small", "window 640x480\n", none, 1},
+      {"window too large", "window 20000x900\n", none, 1},
+      {"window without height", "window 1600\n", none, 1},
+      {"a name without a value", "volume\n", none, 1},
+      {"no final line break", "contrast high", [](PlayerSettings& s) { s.highContrast = true; }, 0},
+      {"cut short in a value", "volume 35\nsound of", [](PlayerSettings& s) { s.volume = 35; }, 1},
+      {"cut short in a name", "volume 35\nwind", [](PlayerSettings& s) { s.volume = 35; }, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -84,8 +94,10 @@ TEST(SettingsFile, EachLineByKind) {
     c.expected(expected);
     // Read over changed settings: a line out of range takes the default, not what was there.
     PlayerSettings read = changedSettings();
-    ASSERT_TRUE(readSettings(head + c.lines, read));
+    int damaged = -1;
+    ASSERT_TRUE(readSettings(head + c.lines, read, damaged));
     EXPECT_EQ(read, expected);
+    EXPECT_EQ(damaged, c.damaged);
   }
 }
 
@@ -102,33 +114,45 @@ TEST(SettingsFile, TextsThatAreNoSettingsFileChangeNothing) {
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     PlayerSettings read = changedSettings();
-    EXPECT_FALSE(readSettings(text, read));
+    int damaged = 0;
+    EXPECT_FALSE(readSettings(text, read, damaged));
     EXPECT_EQ(read, changedSettings());
   }
   // A newer version is read for the lines this one knows.
   PlayerSettings read;
-  EXPECT_TRUE(readSettings("LUMORA_SETTINGS 2\nvolume 5\nglow on\n", read));
+  int damaged = -1;
+  EXPECT_TRUE(readSettings("LUMORA_SETTINGS 2\nvolume 5\nglow on\n", read, damaged));
   EXPECT_EQ(read.volume, 5);
+  EXPECT_EQ(damaged, 0);
 }
 
 TEST(SettingsFile, FilesMissingGoodDamagedOrNoFile) {
   TempFolder folder("settings");
   const auto file = folder.path / settingsFileName;
   PlayerSettings read = changedSettings();
-  EXPECT_EQ(loadSettings(read, file), FileLoad::Absent);
+  int damaged = -1;
+  EXPECT_EQ(loadSettings(read, file, damaged), FileLoad::Absent);
   EXPECT_EQ(read, changedSettings());
 
   { std::ofstream(file, std::ios::binary) << settingsText(PlayerSettings{}); }
-  EXPECT_EQ(loadSettings(read, file), FileLoad::Loaded);
+  EXPECT_EQ(loadSettings(read, file, damaged), FileLoad::Loaded);
   EXPECT_EQ(read, PlayerSettings{});
+  EXPECT_EQ(damaged, 0);
 
-  for (const std::string& damaged : {std::string("LUMORA_SETT"), std::string(70000, 'x')}) {
-    { std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged; }
+  // Partly damaged: what reads is kept, and the damage is counted for the caller to act on.
+  { std::ofstream(file, std::ios::binary | std::ios::trunc) << "LUMORA_SETTINGS 1\ndeck four-colour\nvolume x\n"; }
+  EXPECT_EQ(loadSettings(read, file, damaged), FileLoad::Loaded);
+  EXPECT_TRUE(read.fourColourDeck);
+  EXPECT_EQ(read.volume, PlayerSettings{}.volume);
+  EXPECT_EQ(damaged, 1);
+
+  for (const std::string& whole : {std::string("LUMORA_SETT"), std::string(70000, 'x')}) {
+    { std::ofstream(file, std::ios::binary | std::ios::trunc) << whole; }
     read = changedSettings();
-    EXPECT_EQ(loadSettings(read, file), FileLoad::Unreadable);
+    EXPECT_EQ(loadSettings(read, file, damaged), FileLoad::Unreadable);
     EXPECT_EQ(read, changedSettings());
   }
   std::filesystem::remove(file);
   std::filesystem::create_directory(file);
-  EXPECT_EQ(loadSettings(read, file), FileLoad::Unreadable) << "a folder in its place";
+  EXPECT_EQ(loadSettings(read, file, damaged), FileLoad::Unreadable) << "a folder in its place";
 }

@@ -1,6 +1,7 @@
 // The player's settings in the App: each one changes what it should and
 // nothing else, the keys and buttons share them, they survive a restart, a
-// damaged file is kept aside once, and no change waits for the disk.
+// damaged file (wholly or in part) is kept aside once, and no change waits
+// for the disk.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -44,6 +45,11 @@ class SettingsFolder {
   fs::path root;
   ScopedEnv env;
 };
+
+std::string fileText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // What the settings reach: the sound, the toolkit, the confetti, the lift and
 // the delay after a hand that ends the blind.
@@ -239,10 +245,7 @@ TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {
   }
 
   // A preview session reads and writes nothing, whatever changes.
-  const std::string before = [&] {
-    std::ifstream in(data.file(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
+  const std::string before = fileText(data.file());
   {
     App preview(true);
     EXPECT_EQ(preview.settings, PlayerSettings{});
@@ -251,28 +254,57 @@ TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {
     preview.changeSettings(changed);
     preview.flushWrites();
   }
-  std::ifstream in(data.file(), std::ios::binary);
-  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before);
+  EXPECT_EQ(fileText(data.file()), before);
 }
 
-TEST(Settings, ADamagedFileIsKeptAsideAndToldOnce) {
-  SettingsFolder data;
-  fs::create_directories(data.folder());
-  std::ofstream(data.file(), std::ios::binary) << "volume 20\n";
-  {
-    App app(false);
-    EXPECT_EQ(app.settings, PlayerSettings{});
-    EXPECT_EQ(app.settingsNotice.find("The settings could not be read and are back to their defaults. The file was "
-                                      "kept as settings.txt.unreadable-"),
-              0u);
-    EXPECT_FALSE(fs::exists(data.file()));
-    int kept = 0;
-    for (const auto& entry : fs::directory_iterator(data.folder()))
-      kept += entry.path().filename().string().starts_with("settings.txt.unreadable-");
-    EXPECT_EQ(kept, 1);
+TEST(Settings, ADamagedFileIsKeptAsideWholeAndToldOnce) {
+  const char* wholeNotice =
+      "The settings could not be read and are back to their defaults. The file was kept as settings.txt.unreadable-";
+  const char* partNotice =
+      "Some settings could not be read and were reset. The file was kept as settings.txt.unreadable-";
+  PlayerSettings partly;
+  partly.volume = 35;
+  partly.fourColourDeck = true;
+  struct Case {
+    const char* what;
+    std::string text;
+    PlayerSettings expected;  // what this session and the next start with
+    const char* notice;       // how the notice starts; null when nothing is wrong
+  };
+  const std::vector<Case> cases = {
+      {"not a settings file", "volume 20\n", PlayerSettings{}, wholeNotice},
+      {"a value out of range", "LUMORA_SETTINGS 1\nvolume 35\ndeck four-colour\nwindow 1600x9\n", partly, partNotice},
+      {"cut short", "LUMORA_SETTINGS 1\nvolume 35\ndeck four-colour\ncontr", partly, partNotice},
+      {"a newer file", "LUMORA_SETTINGS 2\nvolume 35\nglow soft\ndeck four-colour\n", partly, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsFolder data;
+    fs::create_directories(data.folder());
+    std::ofstream(data.file(), std::ios::binary) << c.text;
+    {
+      App app(false);
+      app.waitForSaves();
+      EXPECT_EQ(app.settings, c.expected);
+      EXPECT_EQ(app.ui.cardLook.fourColour, c.expected.fourColourDeck);
+      std::vector<fs::path> kept;
+      for (const auto& entry : fs::directory_iterator(data.folder()))
+        if (entry.path().filename().string().starts_with("settings.txt.unreadable-")) kept.push_back(entry.path());
+      if (c.notice == nullptr) {
+        EXPECT_TRUE(app.settingsNotice.empty()) << app.settingsNotice;
+        EXPECT_TRUE(kept.empty());
+        EXPECT_EQ(fileText(data.file()), c.text) << "left as it was";
+      } else {
+        EXPECT_TRUE(app.settingsNotice.starts_with(c.notice)) << app.settingsNotice;
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(fileText(kept[0]), c.text) << "kept byte for byte";
+        EXPECT_NE(app.settingsNotice.find(kept[0].filename().string() + "."), std::string::npos);
+      }
+    }
+    App again(false);
+    EXPECT_EQ(again.settings, c.expected);
+    EXPECT_TRUE(again.settingsNotice.empty()) << again.settingsNotice;
   }
-  App again(false);
-  EXPECT_TRUE(again.settingsNotice.empty());
 }
 
 TEST(Settings, AChangeNeverWaitsForTheDisk) {

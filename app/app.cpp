@@ -140,6 +140,11 @@ void App::collectSaveResult() {
   noteChange();
 }
 
+bool App::flushWrites() {
+  settingsSaver.wait();
+  return session_.flush();
+}
+
 void App::saveAndQuit() {
   if (!session_.flush() || folderFailed) {
     // The menu says so and offers to quit without saving.

@@ -134,9 +134,9 @@ class App {
   // that could not be written.
   void quitWithoutSaving();
   bool offersQuitWithoutSaving() const { return saveFailing() && !previewSession; }
-  // Waits for every write handed to the disk, trying failed ones once more;
-  // true when all are there.
-  bool flushWrites() { return session_.flush(); }
+  // Waits for every write handed to the disk (the run's files, and the
+  // settings), trying failed ones once more; true when the run's are all there.
+  bool flushWrites();
   // The kept replay of a finished run in the history; empty when there is none.
   std::filesystem::path replayOfRecord(int index);
   // Whether the latest writes are still waiting on a failure.

@@ -58,10 +58,10 @@ TEST(DamagedHistory, KeptAsideByteForByteWithItsGoodRecords) {
     std::ofstream(file, std::ios::binary) << c.text;
     {
       App app(false);
-      app.waitForSaves();
-      EXPECT_EQ(app.history.records, good);
-      EXPECT_TRUE(app.history.notice.starts_with(c.notice + " The file was kept as run-history.txt.unreadable-"))
-          << app.history.notice;
+      EXPECT_TRUE(app.flushWrites());
+      EXPECT_EQ(app.session().history(), good);
+      EXPECT_TRUE(app.statistics.notice.starts_with(c.notice + " The file was kept as run-history.txt.unreadable-"))
+          << app.statistics.notice;
       std::vector<fs::path> kept;
       for (const auto& entry : fs::directory_iterator(folder))
         if (entry.path().filename().string().starts_with("run-history.txt.unreadable-")) kept.push_back(entry.path());

@@ -284,7 +284,7 @@ TEST(Settings, ADamagedFileIsKeptAsideWholeAndToldOnce) {
     std::ofstream(data.file(), std::ios::binary) << c.text;
     {
       App app(false);
-      app.waitForSaves();
+      app.flushWrites();
       EXPECT_EQ(app.settings, c.expected);
       EXPECT_EQ(app.ui.cardLook.fourColour, c.expected.fourColourDeck);
       std::vector<fs::path> kept;

@@ -19,8 +19,8 @@
 #include <cstring>
 #include <map>
 #include <sstream>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -49,8 +49,8 @@ Marks startOnce(const std::vector<std::string>& command, const std::string& data
   if (!dataHome.empty()) environment.push_back("XDG_DATA_HOME=" + dataHome);
   for (char** e = environ; *e != nullptr; ++e) {
     const bool replaced = std::strncmp(*e, "LUMORA_START_REPORT=", 20) == 0 ||
-                          (!dataHome.empty() && (std::strncmp(*e, "XDG_DATA_HOME=", 14) == 0 ||
-                                                 std::strncmp(*e, "LOCALAPPDATA=", 13) == 0));
+                          (!dataHome.empty() &&
+                           (std::strncmp(*e, "XDG_DATA_HOME=", 14) == 0 || std::strncmp(*e, "LOCALAPPDATA=", 13) == 0));
     if (!replaced) environment.emplace_back(*e);
   }
   std::vector<char*> envp, argv;
@@ -112,7 +112,8 @@ int main(int argc, char** argv) {
     }
   }
   if (programs.size() < 2) {
-    std::fprintf(stderr, "usage: lumora-start-bench [--runs N] [--small] BARE [--data DIR] GAME [[--data DIR] GAME...]\n");
+    std::fprintf(stderr,
+                 "usage: lumora-start-bench [--runs N] [--small] BARE [--data DIR] GAME [[--data DIR] GAME...]\n");
     return 2;
   }
 

@@ -5,7 +5,10 @@
 # fails when any run fails, printing its report; captures all the preview
 # scenes at both sizes into BUILD/scenes; runs the frame bench once briefly.
 # Usage: tools/ci-selfcheck.sh [BUILD]   (default build/). Needs a display:
-# without one it starts itself again under Xvfb.
+# without one it starts itself again under Xvfb. The self-checks and the
+# captures run LUMORA_SELFCHECK_PARALLEL at a time (default 2): neither
+# reaches the real pointer or the data folder, and a self-check counts frames,
+# not seconds, so a neighbour only slows it down. The bench runs alone.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 source tools/lib.sh
@@ -21,10 +24,41 @@ fi
 flat_switch="LUMORA_FLAT_TABLE=1"
 
 failed=0
+parallel="${LUMORA_SELFCHECK_PARALLEL:-2}"
 # Every run gets a data folder of its own, so nothing of the player's is read.
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME="$home" XDG_DATA_HOME="$home/data"
+logs="$home/logs"
+mkdir -p "$logs"
+
+# in_parallel COMMAND...: runs COMMAND in the background with its output held
+# back until it is done, waiting first while `parallel` runs are going.
+running=()
+outputs=()
+job=0
+in_parallel() {
+  [ "${#running[@]}" -lt "$parallel" ] || finish_oldest
+  local out="$logs/$job.out"
+  job=$((job + 1))
+  "$@" >"$out" 2>&1 &
+  running+=("$!")
+  outputs+=("$out")
+}
+# Prints the oldest run's output (on stderr when it failed) once it is done.
+finish_oldest() {
+  if wait "${running[0]}"; then
+    cat "${outputs[0]}"
+  else
+    cat "${outputs[0]}" >&2
+    failed=1
+  fi
+  running=("${running[@]:1}")
+  outputs=("${outputs[@]:1}")
+}
+finish_all() {
+  while [ "${#running[@]}" -gt 0 ]; do finish_oldest; done
+}
 
 # selfcheck LABEL [ENV=VALUE...] -- [OPTIONS...]: the report and any failure
 # picture stay in BUILD/selfcheck/LABEL.
@@ -49,32 +83,34 @@ selfcheck() {
     echo "--- $dir/ui-smoke.txt" >&2
     cat "$dir/ui-smoke.txt" >&2 2>/dev/null || echo "(no report)" >&2
     [ -f "$dir/ui-smoke-failure.png" ] && echo "failure picture: $dir/ui-smoke-failure.png" >&2
-    failed=1
+    return 1
   fi
 }
 
-selfcheck large --
-selfcheck small -- --small
-selfcheck flat "$flat_switch" -- 
-selfcheck flat-small "$flat_switch" -- --small
-selfcheck keys -- --keys
-selfcheck keys-small -- --keys --small
+in_parallel selfcheck large --
+in_parallel selfcheck small -- --small
+in_parallel selfcheck flat "$flat_switch" --
+in_parallel selfcheck flat-small "$flat_switch" -- --small
+in_parallel selfcheck keys -- --keys
+in_parallel selfcheck keys-small -- --keys --small
 
-# The preview scenes, to look at after each run.
+# capture SIZE SCENE: one preview scene, to look at after each run.
+capture() {
+  local out="$build/scenes/$1/$2.png"
+  rm -f "$out"
+  local opts=(--scene "$2" --capture "$out")
+  [ "$1" = small ] && opts+=(--small)
+  timeout 60 "$game" "${opts[@]}"
+  if [ ! -s "$out" ]; then
+    echo "scene $2 ($1): no picture written" >&2
+    return 1
+  fi
+}
 for size in large small; do
-  out="$build/scenes/$size"
-  mkdir -p "$out"
-  for scene in "${preview_scenes[@]}"; do
-    rm -f "$out/$scene.png"
-    opts=(--scene "$scene" --capture "$out/$scene.png")
-    [ "$size" = small ] && opts+=(--small)
-    timeout 60 "$game" "${opts[@]}"
-    if [ ! -s "$out/$scene.png" ]; then
-      echo "scene $scene ($size): no picture written" >&2
-      failed=1
-    fi
-  done
+  mkdir -p "$build/scenes/$size"
+  for scene in "${preview_scenes[@]}"; do in_parallel capture "$size" "$scene"; done
 done
+finish_all
 echo "scenes captured into $build/scenes"
 
 if ! timeout 300 "$bench" --frames 20; then

@@ -149,9 +149,6 @@ class App {
   // The only route from input to the run: held while a dialog or the result
   // delay says so, then applied by the session, heard and shown. True when it went ahead.
   bool act(const Action& action);
-  // Whether input of this kind reaches the run now: nothing during the
-  // result delay, and with a dialog open only the actions it offers.
-  bool takesAction(ActionKind kind) const;
   // Every new run: the session records the run left behind and deals this
   // one; the table is cleared and the opening sentence shown.
   void beginRun(const RunStart& start);
@@ -165,7 +162,6 @@ class App {
   void stage(const std::function<void(Game&)>& edit);
   void stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&)>& edit);
 
-  void handleKeyboard();
   void applyKeys(const KeyPresses& keys);
   // The table, shop and side widgets take clicks only with no dialog open and
   // no result delay running.
@@ -179,7 +175,6 @@ class App {
   // the play sound come when it ends or is skipped.
   void startShow();
   void skipShow();
-  void drawShow();
   void updateAnimations(float dt);
   // Whether anything of the App's own still moves from frame to frame: the
   // timers, the confetti, cards rising or settling.
@@ -187,13 +182,8 @@ class App {
   // Where each thing that moves is drawn now and how it looks, and the
   // timers whose picture changes only when they run out (ui/motion.h).
   void collectMotion(Motion& motion) const;
-  // The moving things of the table (table.cpp) and of the count
-  // (scoring_show_view.cpp), where their layouts are.
-  void tableMotion(Motion& motion) const;
-  void showMotion(Motion& motion) const;
   // Counts a change to what the screens show made outside a click.
   void noteChange() { ++changeCount; }
-  void drawDialogs();
   // The only writers of `dialog`: each also gives the dialog its fresh state.
   void openDialog(DialogKind kind);
   DialogKind dialog() const { return dialog_; }
@@ -215,40 +205,10 @@ class App {
   // Adds a build to the library, which the session writes.
   BuildAdd addBuild(const BuildProfile& build) { return session_.addBuild(build); }
 
-  void drawTable();
-  void drawHeader();
-  void drawScorePreview();
-  void drawSidebar();
-  void drawRelicRow();
-  void drawShop();
-  void drawRunSetup();
-  void drawNewRunDialog();
-  void drawMenuDialog();
-  void drawDeckDialog();
   // Brings the deck dialog's picture of its grid up to date; call it outside
   // any texture mode, before the canvas pass.
   void prepareDeckGrid();
-  void drawHandReferenceDialog();
-  void drawRelicDialog();
-  void drawScoreDialog();
-  void drawContractDialog();
-  void drawDraftDialog();
-  // A share file of `kind` from the desktop's dialog; where none can be
-  // started, the in-game prompt opens instead and its answer comes in a later
-  // frame. Empty when the prompt took over or the player cancelled.
-  std::filesystem::path chooseShareFileOrAsk(const ShareFileKind& kind, bool saving, const char* openLabel);
-  // Export and import of share files from the run set-up screen.
-  void askForBuildFile(bool saving);
-  void exportBuildTo(const std::filesystem::path& path);
   void importBuildFrom(const std::filesystem::path& path);
-  void drawBuildFilePrompt();
-  // Sets the set-up screen's library line and flashes it, so that the same
-  // sentence said again still shows that something happened.
-  void showLibraryMessage(std::string text);
-  // The plain screen of a copy that found the data folder in use.
-  void drawLockedScreen();
-  void drawClubStory();
-  void drawEndScreen();
 
   // Replays (replay_watch.cpp): a replay file is played on the real screens
   // by a second session that keeps nothing, with input off; Escape (or
@@ -263,29 +223,17 @@ class App {
   // Jumps to a position at once, without the screens' show.
   void seekReplay(size_t position);
   void updateReplay(float dt);
-  void drawReplayControls();
-  // "Play a seed" on the run set-up.
-  void askForSeed();
-  void drawSeedPrompt();
   // Export and import of replay files, beside the builds'.
   void askForReplayFile(bool saving);
   void exportReplayTo(const std::filesystem::path& path);
-  void importReplayFrom(const std::filesystem::path& path);
 
-  void drawStatisticsDialog();
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
-  void closeStatistics();
-  // The replay of the run the Statistics dialog charts, found when the choice changes.
-  void findShownReplay();
-  void drawSettingsDialog();
 
   // The player's settings: each change is applied at once and kept in the
   // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
   // change the same settings.
   void changeSettings(const PlayerSettings& changed);
-  void toggleMute();
-  void toggleFullscreen();
   // The window's size as the player left it, kept for the next start.
   void noteWindowSize(int width, int height);
   // At start, once the window and the sound exist: the stored window size
@@ -337,6 +285,61 @@ class App {
   StatisticsView statistics;
 
  private:
+  // The screens and dialogs (one file each) and their handlers, called from
+  // render and the keys; the App's own.
+  // Whether input of this kind reaches the run now: nothing during the
+  // result delay, and with a dialog open only the actions it offers.
+  bool takesAction(ActionKind kind) const;
+  void handleKeyboard();
+  void drawShow();
+  // The moving things of the table (table.cpp) and of the count
+  // (scoring_show_view.cpp), where their layouts are.
+  void tableMotion(Motion& motion) const;
+  void showMotion(Motion& motion) const;
+  void drawDialogs();
+  void drawTable();
+  void drawHeader();
+  void drawScorePreview();
+  void drawSidebar();
+  void drawRelicRow();
+  void drawShop();
+  void drawRunSetup();
+  void drawNewRunDialog();
+  void drawMenuDialog();
+  void drawDeckDialog();
+  void drawHandReferenceDialog();
+  void drawRelicDialog();
+  void drawScoreDialog();
+  void drawContractDialog();
+  void drawDraftDialog();
+  // A share file of `kind` from the desktop's dialog; where none can be
+  // started, the in-game prompt opens instead and its answer comes in a later
+  // frame. Empty when the prompt took over or the player cancelled.
+  std::filesystem::path chooseShareFileOrAsk(const ShareFileKind& kind, bool saving, const char* openLabel);
+  // Export and import of share files from the run set-up screen.
+  void askForBuildFile(bool saving);
+  void exportBuildTo(const std::filesystem::path& path);
+  void drawBuildFilePrompt();
+  // Sets the set-up screen's library line and flashes it, so that the same
+  // sentence said again still shows that something happened.
+  void showLibraryMessage(std::string text);
+  // The plain screen of a copy that found the data folder in use.
+  void drawLockedScreen();
+  void drawClubStory();
+  void drawEndScreen();
+  void drawReplayControls();
+  // "Play a seed" on the run set-up.
+  void askForSeed();
+  void drawSeedPrompt();
+  void importReplayFrom(const std::filesystem::path& path);
+  void drawStatisticsDialog();
+  void closeStatistics();
+  // The replay of the run the Statistics dialog charts, found when the choice changes.
+  void findShownReplay();
+  void drawSettingsDialog();
+  void toggleMute();
+  void toggleFullscreen();
+
   // What an action did, shown: the sound, the table's own state, the banner.
   void showAction(const Action& action, bool ok);
   // Takes the writer's news: a failure to show, or one that cleared.

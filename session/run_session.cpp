@@ -91,15 +91,22 @@ void RunSession::commitAction(bool ranAhead, bool ended, const Action& action) {
 
 bool RunSession::recordEnd(std::vector<RunRecord>& records, const Game& run, const RunLog& log, const std::string& id) {
   if (const std::optional<RunResult> result = recordedResult(run)) {
-    RunRecord record = makeRecord(run, log, *result, keptFileStamp(sources_.now()));
-    record.runId = id;
-    const size_t before = records.size();
-    if (putRecord(records, std::move(record)) && records.size() > before)
-      addRecordToText(historyText_, records.back(), 0);
-    else
-      historyText_ = lumora::historyText(records);
+    putInHistory(records, run, log, *result, id);
   }
   return takeBuild(run);
+}
+
+void RunSession::putInHistory(std::vector<RunRecord>& records, const Game& run, const RunLog& log, RunResult result,
+                              const std::string& id) {
+  RunRecord record = makeRecord(run, log, result, keptFileStamp(sources_.now()));
+  record.runId = id;
+  const size_t before = records.size();
+  // A record added at the end is added to the text; one put in place of its
+  // earlier self (or dropping the oldest) writes the text anew.
+  if (putRecord(records, std::move(record)) && records.size() > before)
+    addRecordToText(historyText_, records.back(), 0);
+  else
+    historyText_ = lumora::historyText(records);
 }
 
 bool RunSession::takeBuild(const Game& run) {
@@ -125,13 +132,7 @@ void RunSession::start(RunStart start) {
   const bool leftActions = actions_ > 0;
   bool recorded = false;
   if (game_.phase != Lost && resultIfReplaced(game_)) {
-    RunRecord record = makeRecord(game_, log_, *resultIfReplaced(game_), keptFileStamp(sources_.now()));
-    record.runId = runId_;
-    const size_t before = history_.size();
-    if (putRecord(history_, std::move(record)) && history_.size() > before)
-      addRecordToText(historyText_, history_.back(), 0);
-    else
-      historyText_ = lumora::historyText(history_);
+    putInHistory(history_, game_, log_, *resultIfReplaced(game_), runId_);
     recorded = true;
   }
 

@@ -136,6 +136,8 @@ class RunSession {
   // A finished run's records in memory: its history record put by id, and
   // its build offered to the library. True when the library took the build.
   bool recordEnd(std::vector<RunRecord>& records, const Game& run, const RunLog& log, const std::string& id);
+  void putInHistory(std::vector<RunRecord>& records, const Game& run, const RunLog& log, RunResult result,
+                    const std::string& id);
   bool takeBuild(const Game& run);
   // Adds to the commit the newest history and library texts asked for,
   // where this session may write them.

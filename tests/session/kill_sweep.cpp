@@ -49,6 +49,8 @@ namespace fs = std::filesystem;
   std::mt19937 random(seed);
   bool fresh = false;
   while (true) {
+    // A quick player, not a spinning one: the writer, not the player, is what is tested.
+    ::usleep(500);
     const Game& run = session.run();
     if (run.phase == Lost || run.phase == Won) {
       session.start(plainStart(static_cast<uint32_t>(random()), static_cast<RunMode>(random() % 3), 0));

@@ -202,11 +202,16 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     journaled_ = true;
     actions_ = static_cast<int64_t>(point->actions);
     checkpointAt_ = replay.checkpoints.empty() ? 0 : static_cast<int64_t>(replay.checkpoints.back().actions);
-    // A finished run whose records a kill cut off gets them now.
-    if (recordedResult(game_) && !findRecord(history_, runId_)) {
-      Commit commit;
-      handRecords(commit, true, recordEnd(history_, game_, log_, runId_));
-      writer_->hand(std::move(commit));
+    // A finished run whose records a kill or a failed write cut off gets
+    // them now; the library takes a build only once, so asking again is harmless.
+    if (recordedResult(game_)) {
+      const bool unrecorded = !findRecord(history_, runId_);
+      const bool libraryChanged = unrecorded ? recordEnd(history_, game_, log_, runId_) : takeBuild(game_);
+      if (unrecorded || libraryChanged) {
+        Commit commit;
+        handRecords(commit, unrecorded, libraryChanged);
+        writer_->hand(std::move(commit));
+      }
     }
   } else {
     runId_ = damagedId.empty() ? sources_.newId() : damagedId;

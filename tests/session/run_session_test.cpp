@@ -156,10 +156,17 @@ TEST_F(SessionTest, KillBeforeTheRecordsWritesThemAtStart) {
     ASSERT_TRUE(session->flush());
   }
   fs::remove(folder / historyFileName);
+  fs::remove(folder / "build-library.txt");
   openSession()->flush();
   EXPECT_EQ(recordsOf(id), 1u);
-  openSession()->flush();
+  // The library's part of the run's end, written on its own when only it is missing.
+  fs::remove(folder / "build-library.txt");
+  auto session = openSession();
+  session->flush();
   EXPECT_EQ(recordsOf(id), 1u);
+  BuildLibrary library;
+  ASSERT_TRUE(library.load(folder / "build-library.txt"));
+  EXPECT_EQ(library.profiles.size(), 1u);
 }
 
 TEST_F(SessionTest, DamagedSaveIsRebuiltFromItsJournal) {

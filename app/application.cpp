@@ -6,6 +6,7 @@
 #include "app/app.h"
 #include "app/first_picture.h"
 #include "app/frame.h"
+#include "app/frame_rest.h"
 #include "app/input_latch.h"
 #include "app/launch_options.h"
 #include "app/preview_scenes.h"
@@ -24,6 +25,13 @@ void setWindowIcon() {
   Image icon = drawGameIcon(windowIconSize);
   SetWindowIcon(icon);
   UnloadImage(icon);
+}
+
+// A pad's buttons wake no wait: with one connected the loop keeps its pace.
+bool padConnected() {
+  for (int pad = 0; pad < 4; ++pad)
+    if (IsGamepadAvailable(pad)) return true;
+  return false;
 }
 
 }  // namespace
@@ -93,7 +101,8 @@ int runApplication(int argc, char** argv) {
 
     // Draw the canvas if its picture can have changed, then letterbox it
     // into the window.
-    const bool drewCanvas = drawFrame(*app, canvas, box, mouseEvent) != CanvasPass::Keep;
+    const CanvasPass pass = drawFrame(*app, canvas, box, mouseEvent);
+    const bool drewCanvas = pass != CanvasPass::Keep;
     if (reportStart && !somethingShown) reportStartMark("first-frame");
     somethingShown = true;
     if (reportStart && drewCanvas) {
@@ -112,6 +121,17 @@ int runApplication(int argc, char** argv) {
       captureScreen(options.capturePath);
       break;
     }
+
+    // Nothing moved and nothing will on its own: wait for input rather than
+    // presenting the same picture again.
+    RestFacts rest;
+    rest.keptPicture = pass == CanvasPass::Keep;
+    rest.appMoving = app->animating();
+    rest.replayPlaying = app->watching() && app->replays.watch.playing;
+    rest.buttonHeld = app->ui.mouseHeld;
+    rest.padConnected = padConnected();
+    rest.hiddenWindow = options.hiddenWindow();
+    waitForInput(restSeconds(rest));
   }
 
   smoke.reset();

@@ -57,6 +57,10 @@ void takeLatchedInput() {
   pending = Presses{};
 }
 
+void waitForInput(double seconds) {
+  if (seconds > 0.0) glfwWaitEventsTimeout(seconds);
+}
+
 bool mousePressedThisFrame(int button) {
   const bool latched = button >= 0 && button < buttonCount && thisFrame.buttons[static_cast<size_t>(button)];
   return latched || IsMouseButtonPressed(button);

@@ -18,6 +18,10 @@ void takeLatchedInput();
 bool mousePressedThisFrame(int button);
 bool keyPressedThisFrame(int key);
 
+// Waits until the window system has input for the window, or `seconds`
+// pass; what arrives is taken as a poll takes it.
+void waitForInput(double seconds);
+
 // Whether any mouse button went down or up this frame (latched presses
 // included), or the wheel turned.
 bool mouseEventThisFrame();

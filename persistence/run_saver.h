@@ -1,8 +1,9 @@
-// Writes the run's save text (and, with a second one, the settings file) on a
-// thread of its own, so that the frame never waits for the disk (the flushes
-// of a safe replace take milliseconds). The frame thread turns the run into
-// text and hands it over; only the newest text is ever waiting: a newer one
-// replaces an older one that has not started.
+// Writes one file's newest text on a thread of its own, so that the frame
+// never waits for the disk (the flushes of a safe replace take
+// milliseconds); the App keeps its settings file this way. The run's own
+// files go through the run session's writer, which keeps their order. Only
+// the newest text is ever waiting: a newer one replaces an older one that
+// has not started.
 #pragma once
 
 #include <condition_variable>

@@ -64,7 +64,7 @@ App::App(bool preview) : previewSession(preview) {
   // What became of a damaged save or journal of the run in play is told once, over the table.
   std::string told = opening.runLoaded ? opening.runNotice : std::string();
   if (!opening.journalNotice.empty()) told += (told.empty() ? "" : " ") + opening.journalNotice;
-  if (!told.empty()) say(told);
+  if (!told.empty()) say(told, startNoticeSeconds);
 }
 
 void App::openDialog(DialogKind kind) {
@@ -160,16 +160,18 @@ void App::quitWithoutSaving() {
   quitRequested = true;
 }
 
-void App::say(std::string text) {
+void App::say(std::string text, float seconds) {
   notice = std::move(text);
   saveFailureInBanner = false;
   bannerMessage = notice;
-  messageTimer = 3.0f;
+  messageTimer = seconds;
   noteChange();
 }
 
 void App::sayIfSoundIsMissing() {
-  if (audio.noDevice) say(noSoundDeviceText);
+  // What start-up found in the data folder matters more; the menu's sound
+  // button says "No sound device" all the same.
+  if (audio.noDevice && notice.empty()) say(noSoundDeviceText);
 }
 
 void App::showLibraryMessage(std::string text) {

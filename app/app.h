@@ -54,6 +54,9 @@ struct Particle {
   Color color;
 };
 
+// How long the banner shows a sentence, and one told once at start-up.
+inline constexpr float bannerSeconds = 3.0f;
+inline constexpr float startNoticeSeconds = 8.0f;
 // Said once at start-up on a machine without a sound device.
 inline constexpr const char* noSoundDeviceText = "No sound device found. Playing without sound.";
 // Said on the run set-up screen when no data folder could be found at all.
@@ -358,7 +361,7 @@ class App {
   void showOutcome(bool ok);
   // Puts a sentence of the App's own in the banner (a replay that cannot be
   // played, a missing sound device), until the next action's outcome.
-  void say(std::string text);
+  void say(std::string text, float seconds = bannerSeconds);
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 

@@ -125,8 +125,8 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     const fs::path kept = keepUnreadable(unreadableRun, stamp);
     if (live) {
       game_ = point->run;
-      opening.runNotice = "The saved run could not be read, so it was rebuilt from its journal." +
-                          (kept.empty() ? std::string() : " The damaged file was kept as " + kept.string() + ".");
+      // Told over the table, so short; the damaged file's name is in the folder.
+      opening.runNotice = "The saved run was damaged. It was rebuilt from its journal.";
       runLoaded = true;
     } else if (!kept.empty()) {
       opening.runNotice = "The saved run could not be read. It was kept as " + kept.string() + ".";
@@ -147,9 +147,8 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
       if (damagedLive && i == *damagedLive) {
         // Its name is free again only once it was moved aside.
         if (!kept.empty() && isRunId(reads[i].replay.runId)) damagedId = reads[i].replay.runId;
-        opening.journalNotice = kept.empty() ? "The run's journal could not be read, so its replay starts from here."
-                                             : "The run's journal could not be read. It was kept as " +
-                                                   kept.filename().string() + "; its replay starts from here.";
+        opening.journalNotice = kept.empty() ? "The run's journal could not be read. Its replay starts here."
+                                             : "The run's journal was damaged and kept aside. Its replay starts here.";
       }
       continue;
     }

@@ -118,6 +118,8 @@ TEST(FolderLock, ASecondCopyTouchesNothing) {
   App first(false);
   ASSERT_FALSE(first.lockedOut);
   EXPECT_EQ(first.run().cash, 55);
+  // The first copy starts the run's journal afresh from its save; that is on the disk first.
+  ASSERT_TRUE(first.flushWrites());
   const auto before = snapshot(data.folder());
   {
     App second(false);

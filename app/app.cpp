@@ -4,7 +4,6 @@
 #include <cmath>
 #include <iterator>
 #include <optional>
-#include <random>
 #include <sstream>
 #include <system_error>
 
@@ -18,11 +17,6 @@
 #include "ui/theme.h"
 
 namespace lumora {
-
-uint32_t freshRunSeed() {
-  std::random_device device;
-  return static_cast<uint32_t>(device());
-}
 
 App::App(bool preview) : previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.

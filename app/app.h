@@ -72,9 +72,6 @@ inline constexpr float selectedCardLift = 20.0f;
 // put there, so the motion ends and quiet frames can keep their picture.
 inline constexpr float liftSettleDistance = 0.01f;
 
-// A seed from the platform's non-deterministic source.
-uint32_t freshRunSeed();
-
 // One frame's keyboard and right-button presses, read from the devices by
 // handleKeyboard so that tests and scripts can feed their own.
 struct KeyPresses {

@@ -27,13 +27,6 @@ void setWindowIcon() {
   UnloadImage(icon);
 }
 
-// A pad's buttons wake no wait: with one connected the loop keeps its pace.
-bool padConnected() {
-  for (int pad = 0; pad < 4; ++pad)
-    if (IsGamepadAvailable(pad)) return true;
-  return false;
-}
-
 }  // namespace
 
 int runApplication(int argc, char** argv) {
@@ -129,7 +122,8 @@ int runApplication(int argc, char** argv) {
     rest.appMoving = app->animating();
     rest.replayPlaying = app->watching() && app->replays.watch.playing;
     rest.buttonHeld = app->ui.mouseHeld;
-    rest.padConnected = padConnected();
+    // The pad the keys' handling found connected this frame.
+    rest.padConnected = app->devices.pad >= 0;
     rest.hiddenWindow = options.hiddenWindow();
     waitForInput(restSeconds(rest));
   }

@@ -1,7 +1,14 @@
 // Dealing a run from its start, and reading the start back from a run.
 #include "core/run_start.h"
 
+#include <random>
+
 namespace lumora {
+
+uint32_t freshRunSeed() {
+  std::random_device device;
+  return static_cast<uint32_t>(device());
+}
 
 RunStart plainStart(uint32_t seed, RunMode mode, int starter) {
   RunStart start;

@@ -22,6 +22,10 @@ struct RunStart {
   bool operator==(const RunStart&) const = default;
 };
 
+// A seed from the platform's non-deterministic source, for a run not dealt
+// from a seed of the player's or the day's.
+uint32_t freshRunSeed();
+
 // A start with no Echo set-up of its own: the session gives an Echo table
 // the library's, a replay an empty library's.
 RunStart plainStart(uint32_t seed, RunMode mode, int starter);

@@ -88,7 +88,6 @@ void CommitWriter::hand(Commit commit) {
       save = std::move(commit.save);
       saveCommit = number;
     }
-    report.idle = false;
     retry = true;
     if (!worker.joinable()) worker = std::thread(&CommitWriter::work, this);
   }
@@ -127,7 +126,6 @@ void CommitWriter::work() {
     busy = false;
     report.waiting = !journal.empty() || save.has_value() || !records.empty();
     report.failure = report.waiting ? failure : std::error_code();
-    report.idle = !report.waiting;
     ++report.rounds;
     changed.notify_all();
     if (stopping) return;

@@ -49,7 +49,6 @@ struct Commit {
 
 // What the writer has done with everything handed to it so far.
 struct WriterState {
-  bool idle = true;
   bool waiting = false;     // some write failed and waits for a retry
   std::error_code failure;  // the latest failure while anything waits
   uint64_t rounds = 0;      // rounds of writing finished

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cassert>
-#include <random>
 #include <utility>
 
 #include "persistence/daily_seed.h"
@@ -19,11 +18,6 @@ namespace lumora {
 namespace fs = std::filesystem;
 
 namespace {
-
-uint32_t unseededRun() {
-  std::random_device device;
-  return static_cast<uint32_t>(device());
-}
 
 Replay journalOpening(const Game& run, const std::string& id, const RunLog& log, bool resumed) {
   Replay replay;
@@ -47,7 +41,7 @@ SessionSources systemSources() {
   return SessionSources{newRunId, [] { return secondsSinceEpoch(); }};
 }
 
-RunSession::RunSession(SessionSources sources) : sources_(std::move(sources)), game_(unseededRun()) {}
+RunSession::RunSession(SessionSources sources) : sources_(std::move(sources)), game_(freshRunSeed()) {}
 
 RunSession::~RunSession() = default;
 
@@ -72,7 +66,7 @@ bool RunSession::act(const Action& action) {
 
 void RunSession::commitAction(bool ranAhead, bool ended, const Action& action) {
   bool libraryChanged = false;
-  if (ended) libraryChanged = recordEnd(history_, game_, log_, runId_);
+  if (ended) libraryChanged = recordEnd(game_, log_, runId_);
   if (!writer_) return;
   Commit commit;
   if (journaled_) {
@@ -89,33 +83,26 @@ void RunSession::commitAction(bool ranAhead, bool ended, const Action& action) {
   writer_->hand(std::move(commit));
 }
 
-bool RunSession::recordEnd(std::vector<RunRecord>& records, const Game& run, const RunLog& log, const std::string& id) {
-  if (const std::optional<RunResult> result = recordedResult(run)) {
-    putInHistory(records, run, log, *result, id);
-  }
+bool RunSession::recordEnd(const Game& run, const RunLog& log, const std::string& id) {
+  if (const std::optional<RunResult> result = recordedResult(run)) putInHistory(run, log, *result, id);
   return takeBuild(run);
 }
 
-void RunSession::putInHistory(std::vector<RunRecord>& records, const Game& run, const RunLog& log, RunResult result,
-                              const std::string& id) {
+void RunSession::putInHistory(const Game& run, const RunLog& log, RunResult result, const std::string& id) {
   RunRecord record = makeRecord(run, log, result, keptFileStamp(sources_.now()));
   record.runId = id;
-  const size_t before = records.size();
+  const size_t before = history_.size();
   // A record added at the end is added to the text; one put in place of its
   // earlier self (or dropping the oldest) writes the text anew.
-  if (putRecord(records, std::move(record)) && records.size() > before)
-    addRecordToText(historyText_, records.back(), 0);
+  if (putRecord(history_, std::move(record)) && history_.size() > before)
+    addRecordToText(historyText_, history_.back(), 0);
   else
-    historyText_ = lumora::historyText(records);
+    historyText_ = lumora::historyText(history_);
 }
 
 bool RunSession::takeBuild(const Game& run) {
-  if (run.phase != Lost && run.phase != Won) return false;
   // The caller hands the library over with the records it belongs with.
-  inRecordEnd_ = true;
-  const bool added = addBuild(captureBuild(run)) == BuildAdd::Added;
-  inRecordEnd_ = false;
-  return added;
+  return (run.phase == Lost || run.phase == Won) && intoLibrary(captureBuild(run)) == BuildAdd::Added;
 }
 
 void RunSession::handRecords(Commit& commit, bool history, bool library) const {
@@ -132,7 +119,7 @@ void RunSession::start(RunStart start) {
   const bool leftActions = actions_ > 0;
   bool recorded = false;
   if (game_.phase != Lost && resultIfReplaced(game_)) {
-    putInHistory(history_, game_, log_, *resultIfReplaced(game_), runId_);
+    putInHistory(game_, log_, *resultIfReplaced(game_), runId_);
     recorded = true;
   }
 
@@ -198,6 +185,16 @@ void RunSession::journalFromHere() {
 }
 
 BuildAdd RunSession::addBuild(const BuildProfile& build) {
+  const BuildAdd added = intoLibrary(build);
+  if (added == BuildAdd::Added && writer_) {
+    Commit commit;
+    handRecords(commit, false, true);
+    writer_->hand(std::move(commit));
+  }
+  return added;
+}
+
+BuildAdd RunSession::intoLibrary(const BuildProfile& build) {
   if (!build.valid()) return BuildAdd::Invalid;
   BuildLibrary updated = library_;
   if (!updated.add(build)) return BuildAdd::Duplicate;
@@ -206,11 +203,6 @@ BuildAdd RunSession::addBuild(const BuildProfile& build) {
   for (const BuildProfile& p : updated.profiles) kept = kept || sameBuild(p, build);
   if (!kept) return BuildAdd::TooWeak;
   library_ = std::move(updated);
-  if (writer_ && !inRecordEnd_) {
-    Commit commit;
-    handRecords(commit, false, true);
-    writer_->hand(std::move(commit));
-  }
   return BuildAdd::Added;
 }
 

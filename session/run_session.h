@@ -89,7 +89,6 @@ class RunSession {
   //     records are written and it is filed (removed when it holds no action);
   //   - a finished run whose records are missing gets them.
   SessionOpening open(const std::filesystem::path& folder);
-  bool keepsFiles() const { return writer_ != nullptr; }
 
   // The run.
   const Game& run() const { return game_; }
@@ -135,10 +134,11 @@ class RunSession {
   void commitAction(bool ranAhead, bool ended, const Action& action);
   // A finished run's records in memory: its history record put by id, and
   // its build offered to the library. True when the library took the build.
-  bool recordEnd(std::vector<RunRecord>& records, const Game& run, const RunLog& log, const std::string& id);
-  void putInHistory(std::vector<RunRecord>& records, const Game& run, const RunLog& log, RunResult result,
-                    const std::string& id);
+  bool recordEnd(const Game& run, const RunLog& log, const std::string& id);
+  void putInHistory(const Game& run, const RunLog& log, RunResult result, const std::string& id);
   bool takeBuild(const Game& run);
+  // Adds a build to the library in memory; the caller hands over its write.
+  BuildAdd intoLibrary(const BuildProfile& build);
   // Adds to the commit the newest history and library texts asked for,
   // where this session may write them.
   void handRecords(Commit& commit, bool history, bool library) const;
@@ -160,7 +160,6 @@ class RunSession {
   int64_t checkpointAt_ = 0;  // the action count of the journal's newest checkpoint
   bool journaled_ = false;    // the run's journal leads to it
   bool keepLeft_ = false;     // the player asked to keep this run's replay
-  bool inRecordEnd_ = false;  // addBuild leaves the library's write to its caller
   std::vector<RunRecord> history_;
   std::string historyText_;  // the history file's text for history_
   BuildLibrary library_;

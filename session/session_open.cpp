@@ -165,7 +165,7 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     bool libraryChanged = false;
     const bool unrecorded = !replay.runId.empty() && !findRecord(history_, replay.runId) && recordedResult(end.run);
     if (unrecorded)
-      libraryChanged = recordEnd(history_, end.run, end.log, replay.runId);
+      libraryChanged = recordEnd(end.run, end.log, replay.runId);
     else
       libraryChanged = takeBuild(end.run);
     handRecords(commit, unrecorded, libraryChanged);
@@ -205,7 +205,7 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     // them now; the library takes a build only once, so asking again is harmless.
     if (recordedResult(game_)) {
       const bool unrecorded = !findRecord(history_, runId_);
-      const bool libraryChanged = unrecorded ? recordEnd(history_, game_, log_, runId_) : takeBuild(game_);
+      const bool libraryChanged = unrecorded ? recordEnd(game_, log_, runId_) : takeBuild(game_);
       if (unrecorded || libraryChanged) {
         Commit commit;
         handRecords(commit, unrecorded, libraryChanged);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "persistence/run_history.h"
 #include "tools/sim/commands.h"
@@ -26,8 +27,10 @@ StatsRun stats(const std::vector<std::string>& args) {
   return {code, out.str(), err.str()};
 }
 
+// A folder per test: ctest runs the tests of this file side by side.
 std::filesystem::path statsDir() {
-  auto dir = std::filesystem::temp_directory_path() / "lumora-sim-test-stats";
+  auto dir = std::filesystem::temp_directory_path() /
+             ("lumora-sim-test-stats-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

@@ -1,3 +1,5 @@
+// The App's own steps: dialogs opened and closed, the frame's update, the
+// session's write results collected, and leaving with or without a save.
 #include "app/app.h"
 
 #include <algorithm>

@@ -146,7 +146,7 @@ class App {
   // failed after the latest action, else the App's own notice, else the
   // run's message.
   std::string bannerText() const;
-  // The only route from input to the run: held while a dialog or the result
+  // The route from the player's input to the run: held while a dialog or the result
   // delay says so, then applied by the session, heard and shown. True when it went ahead.
   bool act(const Action& action);
   // Every new run: the session records the run left behind and deals this

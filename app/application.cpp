@@ -1,3 +1,5 @@
+// The entry point's body: options read, the window and its icon, the canvas,
+// and the frame loop that draws, rests and quits.
 #include "app/application.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// The first frame's picture: the title in the one font loaded early, shown
+// before anything else is ready.
 #include "app/first_picture.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// One frame: window flags, the kept canvas, what the frame must redraw, the
+// canvas drawn whole or in parts, and presenting it letterboxed.
 #include "app/frame.h"
 
 #include "app/app.h"

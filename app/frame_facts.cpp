@@ -1,3 +1,4 @@
+// Turning a frame's facts into the pass it needs: none, the parts or all.
 #include "app/frame_facts.h"
 
 namespace lumora {

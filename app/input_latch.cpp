@@ -1,3 +1,5 @@
+// Latching presses between frames through GLFW's callbacks, and the wait
+// for input while the loop rests.
 #include "app/input_latch.h"
 
 #include <array>

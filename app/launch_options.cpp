@@ -1,3 +1,5 @@
+// Reading the command line, the help and version texts, the window size
+// that fits the screen and the letterbox.
 #include "app/launch_options.h"
 
 #include <algorithm>

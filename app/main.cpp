@@ -1,3 +1,4 @@
+// The program's entry point.
 #include "app/application.h"
 #include "platform/heap.h"
 

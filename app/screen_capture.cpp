@@ -1,3 +1,4 @@
+// Writing the presented window to a picture file.
 #include "app/screen_capture.h"
 
 #include "raylib.h"

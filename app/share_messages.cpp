@@ -1,3 +1,4 @@
+// The sentences for exports and imports of share files, per fault.
 #include "app/share_messages.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// Start-up marks written to standard error when asked for.
 #include "app/start_report.h"
 
 #include <chrono>

@@ -210,20 +210,6 @@ bool parseActionLines(std::string_view script, int firstLine, std::vector<Script
   return true;
 }
 
-bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error) {
-  std::string script;
-  std::string readError;
-  if (!readScriptText(in, script, readError, error)) return false;
-  // The lines read, in order: a bad line before a line that could not be
-  // read is the first fault.
-  if (!parseActionLines(script, 1, actions, error)) return false;
-  if (!readError.empty()) {
-    error = readError;
-    return false;
-  }
-  return true;
-}
-
 std::string actionText(const Action& action) {
   if (action.kind == ActionKind::Sort) return action.first != 0 ? "sort suit" : "sort rank";
   for (const Keyword& k : keywords) {

@@ -34,10 +34,6 @@ inline constexpr size_t maxReplayScriptLineBytes = 64u << 10;
 // is visible.
 std::string quoteInput(std::string_view text);
 
-// Parses a whole script. On the first bad line returns false and sets `error`
-// to a sentence that starts with "line N:"; `actions` is then incomplete.
-bool parseActions(std::istream& in, std::vector<ScriptLine>& actions, std::string& error);
-
 // Reads a whole script, bounded as above (a replay file's lines by
 // maxReplayScriptLineBytes), without parsing it: every line kept
 // ends in a line feed. A line that could not be read (too long, a read error)

@@ -111,10 +111,6 @@ std::error_code exportBuildOrSayWhy(const BuildProfile& profile, const std::file
   return replaceFileOrSayWhy(path, text.str());
 }
 
-bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path) {
-  return !exportBuildOrSayWhy(profile, path);
-}
-
 ImportFault importBuildOrSayWhy(const std::filesystem::path& path, BuildProfile& out) {
   std::string text;
   switch (readSmallFileOrSayWhy(path, shareFileLimit, text)) {

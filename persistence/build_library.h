@@ -51,7 +51,6 @@ enum class ImportFault {
 // renamed over the target), so a failure leaves an old file as it was.
 // Returns the system's error, empty on success.
 std::error_code exportBuildOrSayWhy(const BuildProfile& profile, const std::filesystem::path& path);
-bool exportBuild(const BuildProfile& profile, const std::filesystem::path& path);
 
 // Reads one share file; `out` changes only on success.
 ImportFault importBuildOrSayWhy(const std::filesystem::path& path, BuildProfile& out);

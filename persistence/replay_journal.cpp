@@ -128,16 +128,6 @@ void noteRunRecorded(Game& game) {
   if (game.phase == Lost || game.phase == Won) game.buildRecorded = true;
 }
 
-bool startJournal(const fs::path& journal, const RunStart& start) {
-  std::error_code ec;
-  fs::create_directories(journal.parent_path(), ec);
-  return replaceFile(journal, replayHeader(start, "", false));
-}
-
-bool appendJournal(const fs::path& journal, std::string_view lines) {
-  return appendToFile(journal, lines);
-}
-
 std::string replayFileName(const std::string& day, uint32_t seed, int mode, bool incomplete) {
   return replayFileName(day, seed, mode, "", incomplete);
 }
@@ -171,10 +161,6 @@ fs::path fileReplay(const fs::path& journal, const std::string& day) {
   if (ec) return {};
   pruneReplays(journal.parent_path(), keptReplayCount);
   return target;
-}
-
-fs::path archiveJournal(const fs::path& journal, const std::string& day) {
-  return fileReplay(journal, day);
 }
 
 fs::path filedReplayOf(const fs::path& dataFolder, std::string_view runId) {
@@ -377,40 +363,6 @@ JournalPoint endOf(const Replay& replay) {
   JournalPoint point = tailStart(replay);
   while (point.actions < replay.actions.size()) step(point, replay.actions[point.actions].action);
   return point;
-}
-
-JournalCheck checkJournal(const fs::path& journal, const Game* savedRun, const std::string& day, fs::path& keptAs) {
-  keptAs.clear();
-  std::error_code ec;
-  if (!fs::exists(fs::symlink_status(journal, ec))) return JournalCheck::Absent;
-
-  // A line cut short by a crash, or damage past the header, loses that line
-  // and what follows; a file without a readable header is kept as it is.
-  JournalRead read = readJournal(journal);
-  Replay& replay = read.replay;
-  auto keepAside = [&](bool rewrite) {
-    const std::string name = replayFileName(day, replay.start.seed, replay.start.mode, replay.runId, true);
-    const std::string extension = replayExtension;
-    keptAs = freeName(journal.parent_path(), name.substr(0, name.size() - extension.size()), extension);
-    if (keptAs.empty()) return JournalCheck::KeptAside;
-    if (rewrite) {
-      replay.incomplete = true;
-      if (replaceFile(keptAs, replayText(replay))) fs::remove(journal, ec);
-    } else {
-      fs::rename(journal, keptAs, ec);
-    }
-    if (ec) keptAs.clear();
-    pruneReplays(journal.parent_path(), keptReplayCount);
-    return JournalCheck::KeptAside;
-  };
-  if (read.fault != ReplayFault::None) return keepAside(false);
-  if (savedRun == nullptr || replay.incomplete) return keepAside(true);
-
-  const std::optional<JournalPoint> matched = matchSave(replay, saveText(*savedRun));
-  if (!matched) return keepAside(true);
-  if (matched->actions == replay.actions.size() && !read.cutTail && !read.damaged) return JournalCheck::Matches;
-  replay.actions.resize(matched->actions);
-  return replaceFile(journal, replayText(replay)) ? JournalCheck::Trimmed : keepAside(true);
 }
 
 }  // namespace lumora

@@ -37,12 +37,6 @@ std::vector<std::filesystem::path> journalsIn(const std::filesystem::path& dataF
 // build is taken into the library, and the run remembers that it was.
 void noteRunRecorded(Game& game);
 
-// Writes a fresh journal holding only the header. False when it failed.
-bool startJournal(const std::filesystem::path& journal, const RunStart& start);
-
-// Appends lines, each ended by a line feed, and flushes them to the disk.
-bool appendJournal(const std::filesystem::path& journal, std::string_view lines);
-
 // "2026-12-16-3141592653-classic.lumorareplay"; "-incomplete" before the
 // extension for a journal that did not lead to its run.
 std::string replayFileName(const std::string& day, uint32_t seed, int mode, bool incomplete);
@@ -57,9 +51,6 @@ std::string replayFileName(const std::string& day, uint32_t seed, int mode, std:
 // gives where it went before; empty when there was nothing to move, the
 // journal has no readable header or the move failed.
 std::filesystem::path fileReplay(const std::filesystem::path& journal, const std::string& day);
-// As fileReplay.
-std::filesystem::path archiveJournal(const std::filesystem::path& journal, const std::string& day);
-
 // The finished replay of that run, marked ones included and incomplete ones
 // left out; empty when there is none.
 std::filesystem::path filedReplayOf(const std::filesystem::path& dataFolder, std::string_view runId);
@@ -116,18 +107,5 @@ std::optional<JournalPoint> matchSave(const Replay& replay, std::string_view sav
 
 // The run and its log after every action, played from the last checkpoint.
 JournalPoint endOf(const Replay& replay);
-
-enum class JournalCheck {
-  Absent,     // no journal
-  Matches,    // the journal leads to the saved run
-  Trimmed,    // it did after dropping what never reached the save
-  KeptAside,  // it did not: kept aside as an incomplete replay
-};
-
-// At start-up: compares the journal with the run loaded from the save (null
-// when there was none) and puts it right as the header comment says.
-// `keptAs` names the incomplete replay when one was kept aside.
-JournalCheck checkJournal(const std::filesystem::path& journal, const Game* savedRun, const std::string& day,
-                          std::filesystem::path& keptAs);
 
 }  // namespace lumora

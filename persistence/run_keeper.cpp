@@ -49,28 +49,6 @@ bool somethingAt(const fs::path& path) {
   return fs::exists(status);
 }
 
-bool recordFinishedBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath) {
-  // A finished run hands its build to the library once. The copy keeps the
-  // library in memory as it was when the file cannot be written.
-  if ((game.phase != Lost && game.phase != Won) || game.buildRecorded) return true;
-  BuildLibrary updated = library;
-  if (!updated.add(captureBuild(game))) {
-    game.buildRecorded = true;  // already there
-    return true;
-  }
-  if (!updated.save(libraryPath)) return false;  // buildRecorded stays false: the next save tries again
-  library = std::move(updated);
-  game.buildRecorded = true;
-  return true;
-}
-
-bool saveRunAndBuild(Game& game, BuildLibrary& library, const fs::path& libraryPath, const fs::path& savePath) {
-  const bool libraryOk = recordFinishedBuild(game, library, libraryPath);
-  // The run itself, always.
-  const bool runOk = !savePath.empty() && saveRun(game, savePath);
-  return runOk && libraryOk;
-}
-
 FileLoad loadSavedRun(Game& game, const fs::path& folder, fs::path& unreadable) {
   // The older file counts only when the newer one is not there at all.
   for (const char* name : {"run-v2.save", "run.save"}) {

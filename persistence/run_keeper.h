@@ -26,18 +26,6 @@ enum class FileLoad {
 // "not there" counts as present: such a file must not be written over blindly.
 bool somethingAt(const std::filesystem::path& path);
 
-// Hands a finished run's build to the library once (copy, add, save, then
-// swap in; retried on the next call while the library cannot be saved). True
-// when there was nothing to record or it was recorded.
-bool recordFinishedBuild(Game& game, BuildLibrary& library, const std::filesystem::path& libraryPath);
-
-// Records a finished run's build once (copy, add, save, then swap in; retried on
-// the next call while the library cannot be saved), then always saves the run.
-// False when the run save or the library part failed. An empty path is never
-// written: that part fails.
-bool saveRunAndBuild(Game& game, BuildLibrary& library, const std::filesystem::path& libraryPath,
-                     const std::filesystem::path& savePath);
-
 // Loads folder/run-v2.save, or the older folder/run.save only when the newer
 // file does not exist. Anything but Loaded leaves `game` untouched; with
 // Unreadable, `unreadable` names the file that did not load.

@@ -185,15 +185,6 @@ std::error_code createFolders(const fs::path& folder) {
   return ec;
 }
 
-bool fileSize(const fs::path& file, std::uintmax_t& size) {
-  std::error_code ec;
-  if (!fs::is_regular_file(file, ec) || ec) return false;
-  const std::uintmax_t n = fs::file_size(file, ec);
-  if (ec) return false;
-  size = n;
-  return true;
-}
-
 ReadFault readFaultFor(std::error_code error) {
   if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) return ReadFault::Missing;
   if (error == std::errc::is_a_directory) return ReadFault::Folder;

@@ -13,9 +13,6 @@ namespace lumora {
 // Creates the folder and every missing parent; an existing folder is fine.
 std::error_code createFolders(const std::filesystem::path& folder);
 
-// False when the size cannot be read (missing file, not a regular file).
-bool fileSize(const std::filesystem::path& file, std::uintmax_t& size);
-
 // Why a file could not be read whole.
 enum class ReadFault {
   None,

@@ -1,4 +1,4 @@
-// The menu and the new-run confirmation, the only way to replace the run.
+// The menu and the new-run confirmation, where a run in progress is given up.
 #include "app/app.h"
 #include "screens/dialog_frame.h"
 #include "screens/screen_rules.h"

@@ -116,7 +116,7 @@ void Scene3D::initialize(Ui& ui) {
   initialize(ui, sceneFragmentShader);
 }
 
-void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
+void Scene3D::initialize(Ui& /*ui*/, const char* fragmentShader) {
   // 1. The shader, its locations and the render textures: without any of
   //    them the scene cannot be drawn and the session stays flat.
   shader = LoadShaderFromMemory(sceneVertexShader, fragmentShader);

@@ -585,7 +585,7 @@ TEST_F(BuildFiles, AFullLibraryKeepsItsStrongerBuilds) {
   }
   const auto eight = app->buildLibrary().profiles;
   const fs::path weak = documents() / "weak.lumorabuild";
-  ASSERT_TRUE(exportBuild(captureBuild(app->run()), weak));
+  ASSERT_FALSE(exportBuildOrSayWhy(captureBuild(app->run()), weak));
 
   importFrom(weak);
   EXPECT_EQ(app->libraryMessage, "The library is full of stronger builds. Nothing was added.");

@@ -6,8 +6,10 @@
 #include <sstream>
 
 #include "persistence/action_script.h"
+#include "tests/sim/script_fixtures.h"
 
 using namespace lumora;
+using lumora::testing::parseScript;
 
 namespace {
 
@@ -61,7 +63,7 @@ TEST(ActionParser, SingleLines) {
     std::istringstream in(c.text);
     std::vector<ScriptLine> actions;
     std::string error;
-    ASSERT_EQ(parseActions(in, actions, error), c.ok) << error;
+    ASSERT_EQ(parseScript(in, actions, error), c.ok) << error;
     if (!c.ok) {
       EXPECT_EQ(error.rfind("line 1: ", 0), 0u) << error;
       continue;
@@ -78,7 +80,7 @@ TEST(ActionParser, SkipsBlankAndCommentLinesButCountsThem) {
   std::istringstream in("# a run\n\nkey 1\n   \n  # aside\r\nplay\r\nnext\n");
   std::vector<ScriptLine> actions;
   std::string error;
-  ASSERT_TRUE(parseActions(in, actions, error)) << error;
+  ASSERT_TRUE(parseScript(in, actions, error)) << error;
   ASSERT_EQ(actions.size(), 3u);
   EXPECT_EQ(actions[0].line, 3);
   EXPECT_EQ(actions[1].line, 6);
@@ -90,7 +92,7 @@ TEST(ActionParser, ErrorNamesTheFirstBadLine) {
   std::istringstream in("key 1\n# fine\nplay\n\nbuy one\nplya\n");
   std::vector<ScriptLine> actions;
   std::string error;
-  EXPECT_FALSE(parseActions(in, actions, error));
+  EXPECT_FALSE(parseScript(in, actions, error));
   EXPECT_EQ(error, "line 5: \"one\" is not a number");
 }
 
@@ -98,7 +100,7 @@ TEST(ActionParser, TextIsTheActionWithWhitespaceNormalised) {
   std::istringstream in("\tmove  1\t-1  \n");
   std::vector<ScriptLine> actions;
   std::string error;
-  ASSERT_TRUE(parseActions(in, actions, error));
+  ASSERT_TRUE(parseScript(in, actions, error));
   EXPECT_EQ(actions[0].text, "move 1 -1");
 }
 

@@ -59,20 +59,6 @@ Game runAfter(const Replay& replay, size_t count) {
   return game;
 }
 
-// Index of an action past `from` that changed the run (a refusal does not).
-size_t changingActionAfter(const Replay& replay, size_t from) {
-  for (size_t i = from;; ++i) {
-    if (saveText(runAfter(replay, i)) != saveText(runAfter(replay, i + 1))) return i;
-  }
-}
-
-std::string fileText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 }  // namespace
 
 // Every action's words read back as the same action, header included.
@@ -147,62 +133,6 @@ TEST(ReplayFile, BadFilesSayWhatIsWrongAndWhere) {
   EXPECT_EQ(fine.actions.size(), 1u);
 }
 
-// The journal against the save it goes with, after every way a session can end.
-TEST_F(ReplayFolder, StartUpPutsTheJournalRightOrKeepsItAside) {
-  const Replay full = playedRun(4242);
-  ASSERT_GT(full.actions.size(), 200u);
-  const size_t saved = changingActionAfter(full, full.actions.size() / 2) + 1;  // the save holds this many
-  auto journalOf = [&](size_t count) {
-    Replay part = full;
-    part.actions.resize(count);
-    return replayText(part);
-  };
-  const std::string exact = journalOf(saved);
-  struct Case {
-    const char* name;
-    std::string journal;
-    bool withSave;
-    JournalCheck outcome;
-    std::string journalAfter;  // the journal left in place; empty when moved away
-  };
-  const Case cases[] = {
-      {"whole", exact, true, JournalCheck::Matches, exact},
-      // Killed after the journal's append and before the save: one ahead.
-      {"the action in flight", journalOf(saved + 1), true, JournalCheck::Trimmed, exact},
-      {"a line cut short", exact + "disc", true, JournalCheck::Trimmed, exact},
-      {"a damaged line", journalOf(saved + 3) + "\x01\x02junk 7\nplay\n", true, JournalCheck::Trimmed, exact},
-      // Behind the save: what is missing cannot be made up.
-      {"an action short", journalOf(saved - 1), true, JournalCheck::KeptAside, ""},
-      {"a damaged header", "LUMORA_REPLAY 1\nseed x\n", true, JournalCheck::KeptAside, ""},
-      {"no saved run", exact, false, JournalCheck::KeptAside, ""},
-  };
-  const Game savedRun = runAfter(full, saved);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    ASSERT_TRUE(replaceFile(journal, c.journal));
-    fs::path keptAs;
-    EXPECT_EQ(checkJournal(journal, c.withSave ? &savedRun : nullptr, "2026-12-16", keptAs), c.outcome);
-    if (!c.journalAfter.empty()) {
-      EXPECT_EQ(fileText(journal), c.journalAfter);
-      EXPECT_TRUE(keptAs.empty());
-      continue;
-    }
-    EXPECT_FALSE(fs::exists(journal));
-    ASSERT_FALSE(keptAs.empty());
-    EXPECT_NE(keptAs.filename().string().find("-incomplete"), std::string::npos) << keptAs;
-    Replay kept;
-    const ReplayRead read = readReplayFile(keptAs, kept);
-    if (read.fault == ReplayFault::None) {
-      EXPECT_TRUE(kept.incomplete) << "a kept replay says it is incomplete";
-    }
-  }
-  fs::path keptAs;
-  fs::remove(journal);
-  EXPECT_EQ(checkJournal(journal, &savedRun, "2026-12-16", keptAs), JournalCheck::Absent);
-}
-
 // The newest replays stay, and the ones marked to keep whatever their age.
 TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   const std::string text = "LUMORA_REPLAY 1\nseed 1\nmode 0\nstarter 0\n";
@@ -215,9 +145,9 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   ASSERT_FALSE(marked.empty());
   EXPECT_TRUE(fs::exists(marked));
   ASSERT_TRUE(replaceFile(journal, text));
-  ASSERT_TRUE(startJournal(journal, RunStart{}));
-  EXPECT_TRUE(appendJournal(journal, "play\n"));
-  const fs::path filed = archiveJournal(journal, "2026-12-16");
+  ASSERT_TRUE(replaceFile(journal, replayHeader(RunStart{}, "", false)));
+  EXPECT_TRUE(appendToFile(journal, "play\n"));
+  const fs::path filed = fileReplay(journal, "2026-12-16");
   EXPECT_EQ(filed.filename(), replayFileName("2026-12-16", previewSeed, Classic, false));
   EXPECT_FALSE(fs::exists(journal));
   int left = 0;
@@ -229,8 +159,8 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   for (int n = 1; n < 6; ++n) EXPECT_FALSE(fs::exists(file("2025-01-01", n))) << n;
   for (int n = 6; n < keptReplayCount + 5; ++n) EXPECT_TRUE(fs::exists(file("2026-01-01", n))) << n;
   // Another run of the same seed on the same day gets a name of its own.
-  ASSERT_TRUE(startJournal(journal, RunStart{}));
-  const fs::path again = archiveJournal(journal, "2026-12-16");
+  ASSERT_TRUE(replaceFile(journal, replayHeader(RunStart{}, "", false)));
+  const fs::path again = fileReplay(journal, "2026-12-16");
   EXPECT_NE(again, filed);
   EXPECT_TRUE(fs::exists(filed));
 }

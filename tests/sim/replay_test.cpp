@@ -10,11 +10,13 @@
 #include <sstream>
 
 #include "persistence/run_save.h"
+#include "tests/sim/script_fixtures.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/player.h"
 
 using namespace lumora;
 using namespace lumora::sim;
+using lumora::testing::parseScript;
 
 namespace {
 
@@ -47,7 +49,7 @@ std::vector<ScriptLine> parsed(const std::string& script) {
   std::istringstream in(script);
   std::vector<ScriptLine> actions;
   std::string error;
-  EXPECT_TRUE(parseActions(in, actions, error)) << error;
+  EXPECT_TRUE(parseScript(in, actions, error)) << error;
   return actions;
 }
 
@@ -343,7 +345,7 @@ TEST(ActionsFromAStream, StopAtTheSizeLimitBeforeJudgingALine) {
   std::istringstream in(script + "play\n");
   std::vector<ScriptLine> actions;
   std::string error;
-  EXPECT_FALSE(parseActions(in, actions, error));
+  EXPECT_FALSE(parseScript(in, actions, error));
   EXPECT_NE(error.find("the script is larger than 16777216 bytes"), std::string::npos) << error;
   EXPECT_TRUE(actions.empty());
   // Nothing past the limit was taken from the stream.

@@ -60,7 +60,7 @@ TEST(TextFiles, WrittenWithTheSystemLineEnds) {
   ASSERT_TRUE(library.save(folder.path / "build-library.txt"));
   expectSystemLineEnds(readBytes(folder.path / "build-library.txt"), "library");
 
-  ASSERT_TRUE(exportBuild(library.profiles[0], folder.path / "shared.lumorabuild"));
+  ASSERT_FALSE(exportBuildOrSayWhy(library.profiles[0], folder.path / "shared.lumorabuild"));
   expectSystemLineEnds(readBytes(folder.path / "shared.lumorabuild"), "share file");
 }
 

@@ -100,13 +100,6 @@ TEST(SafeWrite, FoldersAndSizes) {
   std::ofstream(folder.path / "blocker") << "x";
   EXPECT_TRUE(createFolders(folder.path / "blocker" / "sub"));
 
-  std::uintmax_t size = 7;
-  EXPECT_FALSE(fileSize(folder.path / "missing", size));
-  EXPECT_FALSE(fileSize(deep, size));
-  EXPECT_EQ(size, 7u);
-  ASSERT_TRUE(fileSize(folder.path / "blocker", size));
-  EXPECT_EQ(size, 1u);
-
   std::string text = "untouched";
   std::ofstream(folder.path / "ten") << "0123456789";
   EXPECT_FALSE(readSmallFile(folder.path / "ten", 9, text));
@@ -246,10 +239,10 @@ TEST(SafeWrite, KilledDuringExportsLeavesAWholeShareFile) {
   const auto path = folder.path / "friend.lumorabuild";
   const BuildProfile first = captureBuild(Game(21));
   const BuildProfile second = captureBuild(midBlindRun());
-  ASSERT_TRUE(exportBuild(first, path));
+  ASSERT_FALSE(exportBuildOrSayWhy(first, path));
   BuildProfile read;
   killDuringSaves(
-      10, [&](int i) { exportBuild(i % 2 ? first : second, path); },
+      10, [&](int i) { (void)exportBuildOrSayWhy(i % 2 ? first : second, path); },
       [&] { return importBuild(path, read) && (sameBuild(read, first) || sameBuild(read, second)); });
 }
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/action.h"
-#include "play_helpers.h"
 #include "save_fixtures.h"
+#include "tests/core/play_helpers.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -193,7 +193,9 @@ TEST(RunHistory, KeepsTheNewestThousand) {
     const size_t dropped = addRecord(kept, r);
     EXPECT_EQ(dropped, i < historyLimit ? 0u : 1u);
     addRecordToText(keptText, kept.back(), dropped);
-    if (i < 2 || i + 2 >= historyLimit) ASSERT_EQ(keptText, historyText(kept)) << i;
+    if (i < 2 || i + 2 >= historyLimit) {
+      ASSERT_EQ(keptText, historyText(kept)) << i;
+    }
   }
   std::string twoGone = historyText({sampleRecord(), sampleRecord(), sampleRecord()});
   addRecordToText(twoGone, sampleRecord(RunResult::Won), 2);

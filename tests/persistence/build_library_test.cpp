@@ -352,7 +352,7 @@ TEST(ShareFile, ExportAndImport) {
   TempFolder folder("share");
   const auto path = folder.path / "Lumora-build.lumorabuild";
   const BuildProfile p = captureBuild(midBlindRun());
-  ASSERT_TRUE(exportBuild(p, path));
+  ASSERT_FALSE(exportBuildOrSayWhy(p, path));
   EXPECT_EQ(readText(path), onDisk("LUMORA_BUILD 1\n" + profileText(p)));
   BuildProfile back;
   ASSERT_TRUE(importBuild(path, back));
@@ -362,9 +362,9 @@ TEST(ShareFile, ExportAndImport) {
 
   BuildProfile invalid = p;
   invalid.relics = {4, 4};
-  EXPECT_FALSE(exportBuild(invalid, folder.path / "never.lumorabuild"));
+  EXPECT_TRUE(exportBuildOrSayWhy(invalid, folder.path / "never.lumorabuild"));
   EXPECT_FALSE(std::filesystem::exists(folder.path / "never.lumorabuild"));
-  EXPECT_FALSE(exportBuild(p, folder.path / "missing-folder" / "x.lumorabuild"));
+  EXPECT_TRUE(exportBuildOrSayWhy(p, folder.path / "missing-folder" / "x.lumorabuild"));
 }
 
 TEST(ShareFile, ImportRefusalsLeaveTheProfileUntouched) {
@@ -443,7 +443,7 @@ TEST(ShareFile, AFailedExportLeavesTheOldFileAndSaysWhy) {
   const std::error_code error = exportBuildOrSayWhy(profileAt(6, 7), path);
   EXPECT_TRUE(error);
   EXPECT_EQ(readText(path), before);
-  EXPECT_FALSE(exportBuild(profileAt(6, 7), path));
+  EXPECT_TRUE(exportBuildOrSayWhy(profileAt(6, 7), path));
 #endif
 
   // A missing folder is reported as such.

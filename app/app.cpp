@@ -239,7 +239,7 @@ constexpr std::array<Audio::Id, static_cast<size_t>(ActionKind::Count)> actionSo
 }  // namespace
 
 bool App::takesAction(ActionKind kind) const {
-  if (resultDelay > 0.0f) return false;
+  if (resultHeld()) return false;
   switch (dialog_) {
     case None:
       return true;

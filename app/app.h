@@ -165,10 +165,13 @@ class App {
   void applyKeys(const KeyPresses& keys);
   // The table, shop and side widgets take clicks only with no dialog open and
   // no result delay running.
-  bool tableTakesInput() const { return dialog_ == None && resultDelay <= 0.0f; }
+  bool tableTakesInput() const { return dialog_ == None && !resultHeld(); }
+  // A played hand's count and result hold the table: no action, key or
+  // replay step goes ahead until they end.
+  bool resultHeld() const { return resultDelay > 0.0f; }
   // The shop's felt and side panels show only once the shop itself does: the
   // blind just cleared stays on the table through the result delay.
-  bool shopShown() const { return run().phase == Shop && resultDelay <= 0.0f; }
+  bool shopShown() const { return run().phase == Shop && !resultHeld(); }
   void burst(Color color);
   // The count of a hand just played (scoring_show_app.cpp): started by the
   // play, which holds the table for its length; the flash, the confetti and

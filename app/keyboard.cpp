@@ -175,7 +175,7 @@ void App::applyKeys(const KeyPresses& keys) {
   for (bool n : keys.number) playKey = playKey || n;
   if (playKey && !keys.fromPad) ui.hideFocus();
 
-  if (dialog() != None || resultDelay > 0.0f) return;
+  if (!tableTakesInput()) return;
 
   if (keys.handReference) openDialog(HandReference);
   if (keys.deck) openDialog(Deck);

@@ -110,7 +110,7 @@ void App::updateReplay(float dt) {
     return;
   }
   // The table holds after a blind ends, as in play.
-  if (resultDelay > 0.0f) return;
+  if (resultHeld()) return;
   watch.untilNext -= dt * static_cast<float>(speed);
   if (watch.untilNext > 0.0f) return;
   watch.untilNext = replayStepSeconds;

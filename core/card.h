@@ -24,6 +24,9 @@ struct Card {
   bool wild = false;
 };
 
+// What a foil card adds to its printed chips when it scores.
+inline constexpr int foilChips = 35;
+
 // One step of scoring that changed the hand: a relic that acted, the
 // Performer bonus or the Echo penalty. Kept as figures, so that the breakdown
 // text is only made where it is shown. No default values: scoring fills every

@@ -20,6 +20,9 @@ class Game {
   // Card flow (run state).
   bool toggle(int cardId);
   void clearSelection();
+  // Whether Clear would change anything: cards selected in play. Clear is
+  // always allowed; at worst it changes nothing.
+  bool hasSelectionToClear() const { return phase == Playing && !selected.empty(); }
   void sort(bool bySuit);
   void fillHand();
   void removeSelected();

@@ -37,9 +37,12 @@ void applyEchoSetup(Game& game, bool libraryEmpty, double strongestStrength, int
   game.message = echoTableMessage(game.echoMultiplier);
 }
 
+int echoTargetPercent(double echoMultiplier) {
+  return static_cast<int>((echoMultiplier - 1.0) * 100.0 + 0.5);
+}
+
 std::string echoTableMessage(double echoMultiplier) {
-  const int percent = static_cast<int>((echoMultiplier - 1.0) * 100.0 + 0.5);
-  return "Echo table. Target +" + std::to_string(percent) + "%.";
+  return "Echo table. Target +" + std::to_string(echoTargetPercent(echoMultiplier)) + "%.";
 }
 
 }  // namespace lumora

@@ -54,6 +54,9 @@ uint32_t chooseRunSeed(RunMode mode, bool previewSession, uint32_t randomValue, 
 // Runs of any other mode are left untouched.
 void applyEchoSetup(Game& game, bool libraryEmpty, double strongestStrength, int strongestFavoredHand);
 
+// The target raise of an Echo table run in whole percent, rounded: 10 for 1.1.
+int echoTargetPercent(double echoMultiplier);
+
 // "Echo table. Target +P%." for a target multiplier.
 std::string echoTableMessage(double echoMultiplier);
 

@@ -24,7 +24,6 @@ namespace lumora {
 
 namespace {
 
-constexpr int foilChips = 35;
 // Each hand of a Performer's streak adds 12% (12 / 100.0 is the same double as 0.12).
 constexpr int performerPercent = 12;
 constexpr double performerStep = performerPercent / 100.0;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <system_error>
 
+#include "core/card.h"
+
 namespace lumora {
 
 std::string number(int64_t n) {
@@ -39,6 +41,11 @@ std::string multiplierText(double x) {
   std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
   while (text.size() >= 2 && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+const std::string& foilText() {
+  static const std::string text = "Foil: +" + std::to_string(foilChips) + " chips";
   return text;
 }
 

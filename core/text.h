@@ -15,4 +15,7 @@ std::string rankName(int rank);
 // At most two decimals, trailing zeros and a bare point cut: 3.0 -> "3", 2.25 -> "2.25".
 std::string multiplierText(double x);
 
+// "Foil: +35 chips", the foil bonus as scoring adds it.
+const std::string& foilText();
+
 }  // namespace lumora

@@ -2,8 +2,10 @@
 // free relic of a draft.
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "app/app.h"
+#include "core/contracts.h"
 #include "core/relics.h"
 #include "screens/dialog_frame.h"
 #include "screens/screen_rules.h"
@@ -40,19 +42,17 @@ constexpr Rectangle backToMarketButton{890, 601, 220, 44};
 
 constexpr Color cardFill = theme::night;
 
-struct ContractText {
-  const char* title;
-  const char* description;
-};
-
-// Contract number i + 1 of the rules; the rules decide what really pays.
-constexpr std::array<ContractText, 5> contractTexts = {{
-    {"First impression  /  +$4", "Clear the blind with your first played hand."},
-    {"Mix it up  /  +$4", "Play at least two different hand categories before clearing."},
-    {"Pocket hand  /  +$3", "Clear with a final hand of three cards or fewer."},
-    {"No swaps  /  +$3", "Clear without using a discard."},
-    {"Over the top  /  +$5", "Finish with at least 150% of the target score."},
-}};
+// "First impression  /  +$4": the name and bonus the rules pay, made once.
+const std::string& contractTitle(int id) {
+  static const std::array<std::string, contractCount> titles = [] {
+    std::array<std::string, contractCount> made;
+    for (int i = 1; i < contractCount; ++i) {
+      made[i] = std::string(contracts[i].name) + "  /  +$" + std::to_string(contracts[i].bonus);
+    }
+    return made;
+  }();
+  return titles[static_cast<size_t>(id)];
+}
 
 }  // namespace
 
@@ -62,18 +62,20 @@ void App::drawContractDialog() {
   ui.drawText("Optional challenges pay a bonus on a clear. Choose before playing or discarding.", textX, contractLineY,
               contractLineSize, theme::muted, false);
 
-  for (int i = 0; i < static_cast<int>(contractTexts.size()); ++i) {
+  // Every contract but "None", in the rules' order.
+  for (int id = FirstImpression; id < contractCount; ++id) {
+    const int i = id - FirstImpression;
     const Rectangle card{contractCardX + contractColumnPitch * static_cast<float>(i % 2),
                          contractCardY + contractRowPitch * static_cast<float>(i / 2), contractCardWidth,
                          contractCardHeight};
     ui.drawBox(card, cardFill, theme::line, 0.08f);
-    ui.drawText(contractTexts[i].title, card.x + contractInset, card.y + contractNameDrop, contractNameSize,
-                theme::gold, true);
-    ui.drawWrappedText(contractTexts[i].description,
+    ui.drawText(contractTitle(id), card.x + contractInset, card.y + contractNameDrop, contractNameSize, theme::gold,
+                true);
+    ui.drawWrappedText(contracts[id].description,
                        {card.x + contractInset, card.y + contractTextDrop, contractTextWidth, contractTextHeight},
                        contractTextSize, theme::muted);
-    if (ui.wasClicked(card, true, contractTexts[i].title)) {
-      act({ActionKind::Contract, i + 1});
+    if (ui.wasClicked(card, true, contractTitle(id))) {
+      act({ActionKind::Contract, id});
       closeDialog();
     }
   }

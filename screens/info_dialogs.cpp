@@ -133,7 +133,7 @@ void App::drawDeckDialog() {
   if (!pastePicture(ui.deckGridPicture, deckGridKey(run(), ui.cardLook))) drawDeckGrid(ui, run());
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = run().cards[id];
-    std::string tip = card.foil ? "Foil: +35 chips" : "Standard";
+    std::string tip = card.foil ? foilText() : "Standard";
     if (card.wild) tip += " | Wild suit";
     if (card.rank != startingRank(id)) tip += " | Rank Forge: was " + rankName(startingRank(id));
     ui.showTooltip(tip, deckCardRect(id));

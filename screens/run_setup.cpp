@@ -146,11 +146,14 @@ void App::drawRunSetup() {
                        theme::muted);
   }
 
-  const std::string caption = "BUILD LIBRARY  /  " + std::to_string(buildLibrary().profiles.size()) + " of 8 snapshots";
+  const std::string caption = "BUILD LIBRARY  /  " + std::to_string(buildLibrary().profiles.size()) + " of " +
+                              std::to_string(libraryCapacity) + " snapshots";
   ui.drawText(caption, titleX, libraryCaptionY, smallSize, theme::gold, true);
   const BuildProfile* strongest = buildLibrary().strongest();
-  ui.drawText(strongest ? strongest->summary() : "No completed runs yet. Echo starts at a +10% target.", titleX,
-              librarySummaryY, librarySummarySize, theme::ink, false);
+  static const std::string emptyLibraryLine =
+      "No completed runs yet. Echo starts at a +" + std::to_string(echoTargetPercent(emptyLibraryEcho)) + "% target.";
+  ui.drawText(strongest ? strongest->summary() : emptyLibraryLine, titleX, librarySummaryY, librarySummarySize,
+              theme::ink, false);
   if (libraryNotice.empty())
     ui.drawWrappedText(libraryExplanation, libraryTextBox, smallSize, theme::muted);
   else

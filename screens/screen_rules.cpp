@@ -93,19 +93,15 @@ ScoreFooter scoreFooter(const Game& game) {
 
 std::string cardTooltip(const Card& card) {
   std::string text = rankName(card.rank) + " of " + suitNames[static_cast<size_t>(card.suit & 3)];
-  if (card.foil) text += " | Foil: +35 chips";
+  if (card.foil) text += " | " + foilText();
   // A wild card whose exact twin is already played counts as another suit;
   // said here, where the player looks, so the hand does not seem misread.
   if (card.wild) text += " | Wild suit: counts as the hand's main suit, unless that exact card is already in the hand";
   return text;
 }
 
-bool canAct(const Game& game, float resultDelay) {
-  return game.phase == Playing && !game.selected.empty() && resultDelay <= 0.0f;
-}
-
-Verdict tableVerdict(const Game& game, const Action& action, float resultDelay) {
-  return resultDelay > 0.0f ? unavailableVerdict : check(game, action);
+Verdict tableVerdict(const Game& game, const Action& action, bool resultHeld) {
+  return resultHeld ? unavailableVerdict : check(game, action);
 }
 
 bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit) {
@@ -146,8 +142,7 @@ ColoredLine contextLine(const Game& game) {
 }
 
 std::string runLine(const Game& game) {
-  if (game.mode == EchoTable)
-    return "Echo target +" + std::to_string(static_cast<int>((game.echoMultiplier - 1.0) * 100.0 + 0.5)) + "%";
+  if (game.mode == EchoTable) return "Echo target +" + std::to_string(echoTargetPercent(game.echoMultiplier)) + "%";
   if (game.seed == 0) return "Seed legacy";
   return "Seed " + std::to_string(game.seed);
 }
@@ -183,7 +178,7 @@ bool storyChapterOpen(const Game& game, int chapter) {
 
 std::string storyRewardText(const Game& game, int chapter, int reply) {
   const ClubReply& answer = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
-  if (answer.kind == ExtraDiscard && game.extraDiscards == 2) return maxedDiscardText;
+  if (answer.kind == ExtraDiscard && game.extraDiscards >= extraLimit) return maxedDiscardText;
   if ((answer.kind == FoilCards && allCards(game, &Card::foil)) ||
       (answer.kind == WildCards && allCards(game, &Card::wild)))
     return noCardText;
@@ -250,6 +245,7 @@ std::vector<std::string> noticeLines(std::string_view text, float width,
 }
 
 std::string endSubtitle(const Game& game) {
+  static_assert(finalAnte == 8, "the win's subtitle counts the antes in words");
   if (game.phase == Won) return "Eight antes. One champion.";
   return "Ante " + std::to_string(game.ante) + "  /  " + game.blindName();
 }

@@ -34,11 +34,9 @@ ColoredLine modeLine(const Game& game);
 enum class ScoreFooter { Invitation, LastPlayed, Nothing };
 ScoreFooter scoreFooter(const Game& game);
 std::string cardTooltip(const Card& card);
-// The Clear button: something selected, no result delay running.
-bool canAct(const Game& game, float resultDelay);
 // What a table button shows: the rules' verdict, except that while a played
 // hand's result holds the table nothing can be done and nothing is said.
-Verdict tableVerdict(const Game& game, const Action& action, float resultDelay);
+Verdict tableVerdict(const Game& game, const Action& action, bool resultHeld);
 // A sort button is lit while the hand is in its order; a hand in both orders
 // at once (short, or of one suit) lights the one chosen last.
 bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);

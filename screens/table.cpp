@@ -256,9 +256,9 @@ void App::drawTable() {
   }
   drawShow();
 
-  const Verdict play = tableVerdict(run(), {ActionKind::Play}, resultDelay);
+  const Verdict play = tableVerdict(run(), {ActionKind::Play}, resultHeld());
   if (ui.button(playButton, "Play hand", theme::mint, true, play.allowed(), play.sentence)) act({ActionKind::Play});
-  const Verdict discard = tableVerdict(run(), {ActionKind::Discard}, resultDelay);
+  const Verdict discard = tableVerdict(run(), {ActionKind::Discard}, resultHeld());
   if (ui.button(discardButton, "Discard", theme::coral, false, discard.allowed(), discard.sentence))
     act({ActionKind::Discard});
   ui.drawText("SORT", sortCaption.x, sortCaption.y, 16, theme::muted, true);
@@ -266,7 +266,8 @@ void App::drawTable() {
     act({ActionKind::Sort, 0});
   if (ui.button(suitButton, "Suit", theme::blue, sortButtonLit(run(), sortBySuit, true), true))
     act({ActionKind::Sort, 1});
-  if (ui.button(clearButton, "Clear", theme::blue, false, canAct(run(), resultDelay))) act({ActionKind::Clear});
+  const bool clearable = run().hasSelectionToClear() && !resultHeld();
+  if (ui.button(clearButton, "Clear", theme::blue, false, clearable)) act({ActionKind::Clear});
 }
 
 }  // namespace lumora

@@ -2,7 +2,8 @@
 # Fails on an include that climbs a layer. Each folder names the folders its
 # quoted includes may come from (raylib's and GLFW's headers count as the
 # folder "raylib"); the rules engine and the save files take nothing else in
-# angle brackets but the standard library. Tests may include anything.
+# angle brackets but the standard library. Tests may include anything. The
+# screens' texts spell no number the rules decide.
 # Usage: tools/check-layers.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -66,5 +67,17 @@ while IFS= read -r match; do
 done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
   xargs -0 grep -HE '^[[:space:]]*#[[:space:]]*include')
 
-[ "$failed" -eq 0 ] && echo "check-layers: every include stays within its layer"
+# The screens ask the rules for their numbers: a text in screens/ that spells
+# out a price ("$4"), a bonus ("+35"), a percentage ("10%") or a factor
+# ("x1.5") restates a rule that has its home in core/.
+rule_number='"[^"]*([$][0-9]|[+][0-9]|[0-9]%|x[0-9][.][0-9])[^"]*"'
+while IFS= read -r match; do
+  code=${match#*:*:}
+  [[ $code =~ ^[[:space:]]*// ]] && continue
+  echo "check-layers: ${match%%:*}:$(cut -d: -f2 <<<"$match") spells a rule's number; ask core for it" >&2
+  failed=1
+done < <(git ls-files -z --cached --others --exclude-standard -- 'screens/*.cpp' 'screens/*.h' |
+  xargs -0 grep -HnE "$rule_number" || true)
+
+[ "$failed" -eq 0 ] && echo "check-layers: every include stays within its layer, and the screens spell no rule's number"
 exit "$failed"

@@ -283,7 +283,7 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
     SCOPED_TRACE(c.what);
     Game game = freshRun();
     c.arrange(game);
-    const Verdict verdict = tableVerdict(game, c.action, c.resultDelay);
+    const Verdict verdict = tableVerdict(game, c.action, c.resultDelay > 0.0f);
     EXPECT_FALSE(verdict.allowed());
     EXPECT_STREQ(verdict.sentence, c.expected);
     if (c.resultDelay > 0.0f) continue;  // the delay holds the App, not the run
@@ -296,17 +296,16 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
 TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
   const Action play{ActionKind::Play}, discard{ActionKind::Discard};
   Game game = freshRun();
-  EXPECT_FALSE(canAct(game, 0.0f));
+  EXPECT_FALSE(game.hasSelectionToClear());
   game.toggle(game.hand[0]);
-  EXPECT_TRUE(canAct(game, 0.0f));
-  EXPECT_FALSE(canAct(game, 0.5f));
-  EXPECT_TRUE(tableVerdict(game, play, 0.0f).allowed());
-  EXPECT_FALSE(tableVerdict(game, play, 0.5f).allowed());
-  EXPECT_TRUE(tableVerdict(game, discard, 0.0f).allowed());
+  EXPECT_TRUE(game.hasSelectionToClear());
+  EXPECT_TRUE(tableVerdict(game, play, false).allowed());
+  EXPECT_FALSE(tableVerdict(game, play, true).allowed());
+  EXPECT_TRUE(tableVerdict(game, discard, false).allowed());
   game.discards = 0;
-  EXPECT_FALSE(tableVerdict(game, discard, 0.0f).allowed());
+  EXPECT_FALSE(tableVerdict(game, discard, false).allowed());
   game.phase = Shop;
-  EXPECT_FALSE(canAct(game, 0.0f));
+  EXPECT_FALSE(game.hasSelectionToClear());
 
   // Velvet Lock, the boss of ante 2, wants exactly five.
   Game locked = freshRun();
@@ -314,9 +313,9 @@ TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
   locked.blind = 2;
   ASSERT_EQ(locked.boss(), VelvetLock);
   locked.selected = {locked.hand[0]};
-  EXPECT_FALSE(tableVerdict(locked, play, 0.0f).allowed());
+  EXPECT_FALSE(tableVerdict(locked, play, false).allowed());
   locked.selected = {locked.hand[0], locked.hand[1], locked.hand[2], locked.hand[3], locked.hand[4]};
-  EXPECT_TRUE(tableVerdict(locked, play, 0.0f).allowed());
+  EXPECT_TRUE(tableVerdict(locked, play, false).allowed());
 }
 
 TEST(ScreenRules, SidebarLines) {

@@ -26,9 +26,8 @@ void App::loadSettingsFrom(const std::filesystem::path& folder) {
   if (load == FileLoad::Absent || (load == FileLoad::Loaded && damagedLines == 0)) return;
   const bool partly = load == FileLoad::Loaded;
   // Moved aside before the first change could write over it.
-  const std::filesystem::path kept = keepUnreadable(settingsPath, keptFileStamp(secondsSinceEpoch()));
+  const std::filesystem::path kept = keepAsideOrStopWriting(settingsPath, keptFileStamp(secondsSinceEpoch()));
   if (kept.empty()) {
-    settingsPath.clear();
     settingsNotice = partly ? "Some settings could not be read and the file could not be moved aside: settings last "
                               "until you quit."
                             : "The settings could not be read or moved aside, so this session will not keep settings.";

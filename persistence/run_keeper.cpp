@@ -89,6 +89,12 @@ fs::path keepUnreadable(const fs::path& file, const std::string& stamp) {
   return target;
 }
 
+fs::path keepAsideOrStopWriting(fs::path& file, const std::string& stamp) {
+  fs::path kept = keepUnreadable(file, stamp);
+  if (kept.empty()) file.clear();
+  return kept;
+}
+
 std::string keptFileStamp(int64_t seconds) {
   std::tm date{};
   char text[32];

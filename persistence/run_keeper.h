@@ -40,6 +40,11 @@ FileLoad loadLibrary(BuildLibrary& library, const std::filesystem::path& file);
 // empty path when it could not be moved.
 std::filesystem::path keepUnreadable(const std::filesystem::path& file, const std::string& stamp);
 
+// The loading rule of every file: what did not read whole is kept aside as
+// above; when it cannot be moved, `file` is cleared so that this session
+// never writes over it. Returns where it went, empty when it stayed.
+std::filesystem::path keepAsideOrStopWriting(std::filesystem::path& file, const std::string& stamp);
+
 // The UTC date and time as "20261215T114500Z", for the names of kept files.
 std::string keptFileStamp(int64_t secondsSinceEpoch);
 

@@ -55,11 +55,10 @@ SessionOpening RunSession::open(const fs::path& folder) {
 
 void RunSession::loadLibraryFrom(SessionOpening& opening) {
   if (loadLibrary(library_, libraryPath_) != FileLoad::Unreadable) return;
-  const fs::path kept = keepUnreadable(libraryPath_, keptFileStamp(sources_.now()));
+  const fs::path kept = keepAsideOrStopWriting(libraryPath_, keptFileStamp(sources_.now()));
   if (!kept.empty()) {
     opening.libraryNotice = "The build library could not be read. It was kept as " + kept.string() + ".";
   } else {
-    libraryPath_.clear();
     opening.libraryNotice = "The build library could not be read or moved aside, so this session will not save builds.";
   }
 }
@@ -75,9 +74,8 @@ void RunSession::loadHistoryFrom(SessionOpening& opening) {
 
   // The file as found is kept aside whole; the records that read are
   // written anew beside it, so nothing is lost to the next write.
-  const fs::path kept = keepUnreadable(historyPath_, keptFileStamp(sources_.now()));
+  const fs::path kept = keepAsideOrStopWriting(historyPath_, keptFileStamp(sources_.now()));
   if (kept.empty()) {
-    historyPath_.clear();
     opening.historyNotice = "The run history could not be read or moved aside, so this session will not keep its runs.";
     return;
   }

@@ -124,9 +124,31 @@ TEST(AppPlay, PlayingAHandBurstsAndDelaysAfterAClear) {
   }
   app.clearTable();
 
-  app.act({ActionKind::Play});  // nothing selected: refused
+  app.act({ActionKind::Play});  // nothing selected: refused, no burst, no hold
   EXPECT_TRUE(app.confetti().empty());
+  EXPECT_FALSE(app.resultHeld());
   EXPECT_EQ(app.messageTimer, 3.0f);
+
+  // A hand short of the target: the count holds the table, and its end
+  // bursts and lets the table go.
+  ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
+  ASSERT_TRUE(app.act({ActionKind::Play}));
+  ASSERT_EQ(app.run().phase, Playing);
+  EXPECT_TRUE(app.resultHeld());
+  app.skipShow();
+  EXPECT_FALSE(app.confetti().empty());
+  EXPECT_FALSE(app.resultHeld());
+
+  // A hand that clears: the result holds the table past the count.
+  app.clearTable();
+  app.stage([](Game& g) { g.roundScore = g.target() - 1; });
+  ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
+  ASSERT_TRUE(app.act({ActionKind::Play}));
+  ASSERT_EQ(app.run().phase, Shop);
+  app.skipShow();
+  EXPECT_FALSE(app.confetti().empty());
+  EXPECT_TRUE(app.resultHeld());
+  EXPECT_FALSE(app.shopShown());
 }
 
 TEST(AppDisk, PreviewSessionNeverTouchesTheDisk) {

@@ -71,9 +71,10 @@ TEST(ScreenRules, ModeLineNamesEchoBeforeThePerformer) {
 
 TEST(ScreenRules, CardTooltipNamesRankSuitAndUpgrades) {
   EXPECT_EQ(cardTooltip(Card{12, 2, false, false}), "Q of Hearts");
-  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}),
-            "10 of Clubs | Foil: +35 chips | Wild suit: counts as the hand's main suit, unless that exact card is "
-            "already in the hand");
+  // The foil's figure is the rules' own.
+  EXPECT_EQ(cardTooltip(Card{10, 0, true, true}), "10 of Clubs | Foil: +" + std::to_string(foilChips) +
+                                                      " chips | Wild suit: counts as the hand's main suit, unless "
+                                                      "that exact card is already in the hand");
 }
 
 // The last hand's cards give way once a new selection is previewed.

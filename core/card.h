@@ -72,10 +72,6 @@ struct Score {
   std::array<CardStep, maxSelected> cards;
 };
 
-// The breakdown lines of a scored hand, one per step, in the order they acted:
-// "Chrome Smile  +6 mult", "Performer: varied hands, +12% score." and the like.
-std::vector<std::string> breakdownLines(const Score& score);
-
 enum OfferKind { Relic = 0, HandLevel = 1, DeckUpgrade = 2, Extra = 3 };
 
 struct Offer {

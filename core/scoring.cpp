@@ -118,73 +118,10 @@ struct CardsScan {
   return scan;
 }
 
-void appendInt(std::string& text, long long value) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  text.append(buffer, result.ptr);
-}
-
-// Shortest general form with up to six significant digits: 1.8, 2.1, 3.
-void appendFactor(std::string& text, double factor) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, factor, std::chars_format::general, 6);
-  text.append(buffer, result.ptr);
-}
-
-// "{name}  +{c} chips " then "x{f} mult ({before} -> {after})" or "+{m} mult".
-std::string relicLine(int id, int chipsGained, double factor, double multBefore, double multAfter) {
-  std::string line;
-  line.reserve(64);
-  line += relics[id].name;
-  line += "  ";
-  if (chipsGained != 0) {
-    line += '+';
-    appendInt(line, chipsGained);
-    line += " chips ";
-  }
-  if (factor != 1.0) {
-    line += 'x';
-    appendFactor(line, factor);
-    line += " mult (";
-    line += multiplierText(multBefore);
-    line += " -> ";
-    line += multiplierText(multAfter);
-    line += ')';
-  } else if (multAfter != multBefore) {
-    line += '+';
-    line += multiplierText(multAfter - multBefore);
-    line += " mult";
-  }
-  return line;
-}
-
 // Steps past the record's room can only come from a broken relic list; the
 // totals still count them.
 void record(Score& score, const ScoreStep& step) {
   if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
-}
-
-std::string stepLine(const ScoreStep& step) {
-  switch (step.kind) {
-    case ScoreStep::PerformerBonus: {
-      std::string line;
-      line.reserve(40);
-      line += "Performer: varied hands, +";
-      appendInt(line, step.percent);
-      line += "% score.";
-      return line;
-    }
-    case ScoreStep::EchoPenalty: {
-      std::string line;
-      line.reserve(40);
-      line += "Echo studied this hand: score ";
-      line += echoPenaltyText;
-      line += '.';
-      return line;
-    }
-    default:
-      return relicLine(step.relic, step.chips, step.factor, step.multBefore, step.multAfter);
-  }
 }
 
 // The one scoring pass. With `keepSteps` it also notes every step that acted,
@@ -307,13 +244,6 @@ Score Game::evaluate(const std::vector<Card>& played) const {
 
 Score Game::evaluateTotals(const std::vector<Card>& played) const {
   return scoreHand<false>(*this, played);
-}
-
-std::vector<std::string> breakdownLines(const Score& score) {
-  std::vector<std::string> lines;
-  lines.reserve(score.stepCount);
-  for (int i = 0; i < score.stepCount; ++i) lines.push_back(stepLine(score.steps[i]));
-  return lines;
 }
 
 Score Game::preview() const {

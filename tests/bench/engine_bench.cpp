@@ -12,6 +12,7 @@
 #include "core/game.h"
 #include "core/hands.h"
 #include "core/relics.h"
+#include "core/score_steps.h"
 
 using namespace lumora;
 
@@ -86,20 +87,20 @@ void BM_EvaluateWithoutRelics(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateWithoutRelics);
 
-// Five relics, with the steps recorded and the breakdown lines made as the
-// score dialog makes them.
-void BM_EvaluateWithFiveRelicsAndLines(benchmark::State& state) {
+// Five relics, with the steps recorded and unrolled for the count and the
+// score dialog.
+void BM_EvaluateWithFiveRelicsAndSteps(benchmark::State& state) {
   Game game(32491);
   game.ownedRelics = {ChromeSmile, GlassDealer, AceEngine, RoyalStatic, Compound};
   game.hands = 1;
   const auto hands = sampleHands();
   size_t i = 0;
   for (auto _ : state) {
-    std::vector<std::string> lines = breakdownLines(game.evaluate(hands[i]));
-    benchmark::DoNotOptimize(lines);
+    std::vector<CountStep> steps = countSteps(game.evaluate(hands[i]));
+    benchmark::DoNotOptimize(steps);
     if (++i == hands.size()) i = 0;
   }
 }
-BENCHMARK(BM_EvaluateWithFiveRelicsAndLines);
+BENCHMARK(BM_EvaluateWithFiveRelicsAndSteps);
 
 }  // namespace

@@ -17,9 +17,11 @@
 #include "core/relics.h"
 #include "core/text.h"
 #include "hand_notation.h"
+#include "score_notation.h"
 #include "tests/support/allocation_counter.h"
 
 using namespace lumora;
+using lumora::testing::breakdownLines;
 using lumora::testing::handOf;
 
 namespace {
@@ -296,7 +298,7 @@ TEST(Scoring, PlayScoresTheRunAsThePreviewSawIt) {
   EXPECT_EQ(game.varietyStreak, 2);
 }
 
-TEST(Scoring, TotalsAllocateNothingAndTextOnlyWhenAsked) {
+TEST(Scoring, ScoringAllocatesNothingAndRecordsEveryStep) {
   // Five relics, the Performer bonus and the Echo penalty all act on this flush.
   Game game = gameAt({.hands = 1}, {ChromeSmile, GlassDealer, Afterimage, Compound, LastLight});
   game.starter = Performer;
@@ -309,14 +311,11 @@ TEST(Scoring, TotalsAllocateNothingAndTextOnlyWhenAsked) {
   EXPECT_EQ(lumora::testing::allocationCount() - before, 0);
   EXPECT_EQ(lined.stepCount, 7);
 
-  before = lumora::testing::allocationCount();
-  const std::vector<std::string> lines = breakdownLines(lined);
-  const int spent = lumora::testing::allocationCount() - before;
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "Chrome Smile  +6 mult", "Glass Dealer  x1.8 mult (10 -> 18)", "Afterimage  +5 mult",
-                       "Compound  x1.5 mult (23 -> 34.5)", "Last Light  x3 mult (34.5 -> 103.5)",
-                       "Performer: varied hands, +12% score.", "Echo studied this hand: score x0.85."}));
-  EXPECT_LE(spent, 8) << "one allocation per line plus the list";
+  EXPECT_EQ(
+      breakdownLines(lined),
+      (std::vector<std::string>{"Chrome Smile  +6 mult", "Glass Dealer  x1.8 mult (10 -> 18)", "Afterimage  +5 mult",
+                                "Compound  x1.5 mult (23 -> 34.5)", "Last Light  x3 mult (34.5 -> 103.5)",
+                                "Performer: varied hands, +12% score.", "Echo studied this hand: score x0.85."}));
 
   // A sixth relic (only a broken list holds one) still counts in the totals.
   game.ownedRelics.push_back(FeedbackLoop);

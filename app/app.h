@@ -19,8 +19,8 @@
 #include "app/statistics_view.h"
 #include "core/action.h"
 #include "core/game.h"
-#include "persistence/run_saver.h"
 #include "persistence/settings.h"
+#include "persistence/text_saver.h"
 #include "session/run_session.h"
 #include "ui/motion.h"
 #include "ui/ui.h"
@@ -394,7 +394,7 @@ class App {
   RunSession session_;
   std::unique_ptr<RunSession> watched_;
   // The settings file is written on a thread of its own, and destroyed first.
-  RunSaver settingsSaver;
+  TextSaver settingsSaver;
 };
 
 }  // namespace lumora

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the core unit tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-sanitize and runs them; then the run saver's and the run session's
+# in build-sanitize and runs them; then the settings saver's and the run session's
 # tests, whose writes run on a thread of their own, with ThreadSanitizer in
 # build-tsan.
 set -euo pipefail

@@ -1,6 +1,6 @@
 // The save thread: a burst of saves ends with the newest text on disk, a
 // failed write is reported, and stopping writes what is still waiting.
-#include "persistence/run_saver.h"
+#include "persistence/text_saver.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +41,12 @@ std::vector<std::string> clickTexts(uint32_t seed) {
 
 }  // namespace
 
-TEST(RunSaver, ABurstOfSavesEndsWithTheLastRunOnDisk) {
+TEST(TextSaver, ABurstOfSavesEndsWithTheLastRunOnDisk) {
   TempFolder folder("saver-burst");
   const auto target = folder.path / "run-v2.save";
   const std::vector<std::string> texts = clickTexts(4242);
   {
-    RunSaver saver;
+    TextSaver saver;
     for (const std::string& text : texts) saver.save(target, text);
     saver.wait();
     EXPECT_EQ(readText(target), onDisk(texts.back()));
@@ -65,15 +65,15 @@ TEST(RunSaver, ABurstOfSavesEndsWithTheLastRunOnDisk) {
   // Stopping without waiting still writes the newest text handed over.
   const std::vector<std::string> other = clickTexts(77);
   {
-    RunSaver saver;
+    TextSaver saver;
     for (const std::string& text : other) saver.save(target, text);
   }
   EXPECT_EQ(readText(target), onDisk(other.back()));
 }
 
-TEST(RunSaver, FailedWritesAreReportedAndTheNextGoodOneClearsThem) {
+TEST(TextSaver, FailedWritesAreReportedAndTheNextGoodOneClearsThem) {
   TempFolder folder("saver-fail");
-  RunSaver saver;
+  TextSaver saver;
   EXPECT_EQ(saver.takeResult(), std::nullopt);
   saver.wait();  // idle before the first save: returns at once
 

@@ -1,6 +1,6 @@
 // The save thread: takes the newest waiting text, writes it with the safe
 // replace, reports how it went, and sleeps until the next one.
-#include "persistence/run_saver.h"
+#include "persistence/text_saver.h"
 
 #include <utility>
 
@@ -8,7 +8,7 @@
 
 namespace lumora {
 
-RunSaver::~RunSaver() {
+TextSaver::~TextSaver() {
   {
     std::lock_guard lock(mutex);
     stopping = true;
@@ -17,35 +17,35 @@ RunSaver::~RunSaver() {
   if (worker.joinable()) worker.join();
 }
 
-void RunSaver::save(const std::filesystem::path& path, std::string text) {
+void TextSaver::save(const std::filesystem::path& path, std::string text) {
   {
     std::lock_guard lock(mutex);
     pending = Pending{path, std::move(text)};
-    if (!worker.joinable()) worker = std::thread(&RunSaver::work, this);
+    if (!worker.joinable()) worker = std::thread(&TextSaver::work, this);
   }
   changed.notify_all();
 }
 
-void RunSaver::run(std::function<void()> task) {
+void TextSaver::run(std::function<void()> task) {
   {
     std::lock_guard lock(mutex);
     tasks.push_back(std::move(task));
-    if (!worker.joinable()) worker = std::thread(&RunSaver::work, this);
+    if (!worker.joinable()) worker = std::thread(&TextSaver::work, this);
   }
   changed.notify_all();
 }
 
-std::optional<bool> RunSaver::takeResult() {
+std::optional<bool> TextSaver::takeResult() {
   std::lock_guard lock(mutex);
   return std::exchange(result, std::nullopt);
 }
 
-void RunSaver::wait() {
+void TextSaver::wait() {
   std::unique_lock lock(mutex);
   changed.wait(lock, [this] { return !pending && tasks.empty() && !writing; });
 }
 
-void RunSaver::work() {
+void TextSaver::work() {
   std::unique_lock lock(mutex);
   while (true) {
     // Sleep until work waits; stop once none is left after the stop request.

@@ -17,13 +17,13 @@
 
 namespace lumora {
 
-class RunSaver {
+class TextSaver {
  public:
-  RunSaver() = default;
-  RunSaver(const RunSaver&) = delete;
-  RunSaver& operator=(const RunSaver&) = delete;
+  TextSaver() = default;
+  TextSaver(const TextSaver&) = delete;
+  TextSaver& operator=(const TextSaver&) = delete;
   // Writes what is still waiting, then stops the thread.
-  ~RunSaver();
+  ~TextSaver();
 
   // Hands over `text` to replace the file at `path`. The thread starts with
   // the first save, so a session that never saves never starts it.

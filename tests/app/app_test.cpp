@@ -16,6 +16,7 @@
 #include "persistence/run_save.h"
 #include "session/save_trouble.h"
 #include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
 #include "ui/theme.h"
 
 using namespace lumora;
@@ -28,19 +29,7 @@ KeyPresses numberKey(int n) {
   return keys;
 }
 
-// A data folder of its own for each test that touches the disk.
-class TempDataFolder {
- public:
-  TempDataFolder() { std::filesystem::remove_all(root); }
-  ~TempDataFolder() { std::filesystem::remove_all(root); }
-  std::filesystem::path folder() const { return root / "LumoraPoker"; }
-
- private:
-  static inline int counter = 0;
-  std::filesystem::path root = std::filesystem::temp_directory_path() /
-                               ("lumora-app-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  lumora::testing::ScopedEnv data{"LOCALAPPDATA", root.string()};
-};
+using lumora::testing::TempDataFolder;
 
 std::string readBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);

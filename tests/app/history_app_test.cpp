@@ -10,25 +10,17 @@
 
 #include "app/app.h"
 #include "core/modes.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
 
 using namespace lumora;
 namespace fs = std::filesystem;
 
 namespace {
 
-class HistoryFolder {
- public:
-  HistoryFolder() { fs::remove_all(root); }
-  ~HistoryFolder() { fs::remove_all(root); }
-  fs::path folder() const { return root / "LumoraPoker"; }
+// A data folder of its own, with its history file.
+struct HistoryFolder : lumora::testing::TempDataFolder {
+  HistoryFolder() : TempDataFolder("history") {}
   fs::path file() const { return folder() / historyFileName; }
-
- private:
-  static inline int counter = 0;
-  fs::path root = fs::temp_directory_path() /
-                  ("lumora-history-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  lumora::testing::ScopedEnv data{"LOCALAPPDATA", root.string()};
 };
 
 // The records on disk once every write has landed.

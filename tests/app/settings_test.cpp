@@ -18,7 +18,7 @@
 #include "app/app.h"
 #include "app/launch_options.h"
 #include "app/pace.h"
-#include "tests/support/scoped_env.h"
+#include "tests/support/temp_folder.h"
 #include "ui/look.h"
 
 using namespace lumora;
@@ -27,23 +27,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A data folder of its own, as the player's would be.
-class SettingsFolder {
- public:
-  SettingsFolder()
-      : root(fs::temp_directory_path() /
-             ("lumora-settings-" + std::to_string(::getpid()) + "-" + std::to_string(counter++))),
-        env("LOCALAPPDATA", root.string()) {
-    fs::remove_all(root);
-  }
-  ~SettingsFolder() { fs::remove_all(root); }
-  fs::path folder() const { return root / "LumoraPoker"; }
+// A data folder of its own, as the player's would be, with its settings file.
+struct SettingsFolder : lumora::testing::TempDataFolder {
+  SettingsFolder() : TempDataFolder("settings") {}
   fs::path file() const { return folder() / settingsFileName; }
-
- private:
-  static inline int counter = 0;
-  fs::path root;
-  ScopedEnv env;
 };
 
 std::string fileText(const fs::path& file) {

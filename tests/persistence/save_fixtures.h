@@ -12,6 +12,7 @@
 
 #include "core/game.h"
 #include "persistence/run_save.h"
+#include "tests/support/temp_folder.h"
 
 namespace lumora::testing {
 
@@ -88,29 +89,5 @@ inline std::string onDisk(const std::string& text) {
   return text;
 #endif
 }
-
-// A fresh folder under the system's temporary folder, removed at the end.
-struct TempFolder {
-  std::filesystem::path path;
-  explicit TempFolder(const std::string& name) {
-#ifdef _WIN32
-    // No mkdtemp here: try random names until one is new.
-    std::random_device random;
-    for (int attempt = 0; attempt < 100 && path.empty(); ++attempt) {
-      const auto candidate =
-          std::filesystem::temp_directory_path() / ("lumora-" + name + "-" + std::to_string(random()));
-      std::error_code ec;
-      if (std::filesystem::create_directory(candidate, ec)) path = candidate;
-    }
-#else
-    std::string pattern = (std::filesystem::temp_directory_path() / ("lumora-" + name + "-XXXXXX")).string();
-    if (::mkdtemp(pattern.data())) path = pattern;
-#endif
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-};
 
 }  // namespace lumora::testing

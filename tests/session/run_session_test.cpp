@@ -15,6 +15,7 @@
 #include "core/blinds.h"
 #include "persistence/replay_journal.h"
 #include "persistence/run_save.h"
+#include "tests/support/temp_folder.h"
 
 namespace lumora {
 namespace {
@@ -42,12 +43,7 @@ void writeAll(const fs::path& file, const std::string& text) {
 
 class SessionTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("lumora-session-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  lumora::testing::TempFolder temp{"session"};
 
   std::unique_ptr<RunSession> openSession(SessionOpening* opening = nullptr) {
     auto session = std::make_unique<RunSession>(testSources(ids));
@@ -84,7 +80,7 @@ class SessionTest : public ::testing::Test {
     return n;
   }
 
-  fs::path folder;
+  fs::path folder = temp.path / "LumoraPoker";  // made by the session
   std::shared_ptr<int> ids = std::make_shared<int>(0);
 };
 

@@ -11,6 +11,7 @@
 
 #include "persistence/replay_journal.h"
 #include "persistence/run_history.h"
+#include "tests/support/temp_folder.h"
 #include "tools/sim/player.h"
 
 namespace lumora::testing {
@@ -62,15 +63,10 @@ inline ScriptLine refusedAction() {
 // A fresh folder per test under the system's temporary folder.
 class JournalFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = std::filesystem::temp_directory_path() / ("lumora-journal-" + std::to_string(::getpid()) + "-" +
-                                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(replayFolderIn(folder));
-  }
-  void TearDown() override { std::filesystem::remove_all(folder); }
+  void SetUp() override { std::filesystem::create_directories(replayFolderIn(folder)); }
 
-  std::filesystem::path folder;  // the data folder
+  TempFolder temp{"journal"};
+  std::filesystem::path folder = temp.path;  // the data folder
 };
 
 }  // namespace lumora::testing

@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "tests/support/temp_folder.h"
 #include "tools/sim/commands.h"
 #include "tools/sim/player.h"
 
@@ -23,17 +24,9 @@ namespace {
 
 class ReplayFolder : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder = fs::temp_directory_path() / ("lumora-replays-" + std::to_string(::getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    journal = folder / journalFileName;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
-  fs::path folder;
-  fs::path journal;
+  lumora::testing::TempFolder temp{"replays"};
+  fs::path folder = temp.path;
+  fs::path journal = folder / journalFileName;
 };
 
 // A Relic draft run played by the bench's player, every action noted.

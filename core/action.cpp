@@ -14,7 +14,8 @@ int cardAt(const Game& game, int position) {
   return game.hand[static_cast<size_t>(position - 1)];
 }
 
-bool carryOut(Game& game, const Action& action) {
+// The run's operation the action names; each starts by asking its check.
+bool callOperation(Game& game, const Action& action) {
   switch (action.kind) {
     case ActionKind::Toggle:
       return game.toggle(action.first);
@@ -104,7 +105,7 @@ Verdict check(const Game& game, const Action& action) {
 }
 
 bool apply(Game& game, const Action& action) {
-  const bool done = carryOut(game, action);
+  const bool done = callOperation(game, action);
   // Every rule keeps the run whole; a debug build stops where one does not.
   assert(game.valid());
   return done;

@@ -52,8 +52,9 @@ App::App(bool preview) : previewSession(preview) {
   folderFailed = opening.folderFailed;
   loadSettingsFrom(folder);
   // The guide comes along on a first launch, and the settings file says so
-  // from the start, so a run left before its first note still has it.
-  if (freshFolder) {
+  // from the start, so a run left before its first note still has it. Where
+  // nothing can be kept, neither could its progress: no guide.
+  if (freshFolder && !folderFailed) {
     settings.guideOn = true;
     settings.guideSeen = 0;
     keepSettings();

@@ -68,7 +68,7 @@ inline constexpr const char* noDataFolderText =
 inline constexpr float libraryMessageFlashSeconds = 0.6f;
 // How long a quit held for a failed save ignores further close requests.
 inline constexpr float quitHoldSeconds = 1.0f;
-// How long a guide note takes to fade in, with full motion.
+// How long a guide note takes to come in, with full motion.
 inline constexpr float guideNoteFadeSeconds = 0.25f;
 // How far a selected card stands raised above the hand, in canvas pixels.
 inline constexpr float selectedCardLift = 20.0f;

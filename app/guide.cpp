@@ -9,15 +9,17 @@ namespace lumora {
 bool noteMomentNow(GuideNote note, const Game& run, GuideView view) {
   // A hand has been played in this blind: the count and its result are on the table.
   const bool handPlayed = !run.lastPlayed.empty();
+  // A count has been seen: in this blind, or in one cleared by it.
+  const bool countSeen = handPlayed || run.blindsReached > 1;
   switch (note) {
     case GuideNote::Play:
       return view.table;
     case GuideNote::Count:
     case GuideNote::Target:
-      return view.table && handPlayed;
+      return view.table && countSeen;
     case GuideNote::Discard:
       // Once cards are chosen for a later hand, when swapping them is the other choice.
-      return view.table && run.discards > 0 && !run.selected.empty() && (handPlayed || run.blindsReached > 1);
+      return view.table && run.discards > 0 && !run.selected.empty() && countSeen;
     case GuideNote::Challenge:
       // From the second blind on, while one can still be taken.
       return view.table && run.blindsReached > 1 && run.canChooseContract();

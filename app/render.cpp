@@ -40,7 +40,10 @@ void App::render() {
   drawParticles();
   if (messageTimer > 0.0f && dialog() == None) drawStatusBanner();
   ui.pointerCover.reset();
-  if (shownNote_ && dialog() == None) drawGuideNote(notePressed);
+  if (shownNote_ && dialog() == None)
+    drawGuideNote(notePressed);
+  else if (shownNote_ && notePressed)
+    dismissNote();  // the click opened a dialog over it
   if (dialog() != None) {
     ui.clearTooltip();
     drawDialogs();

@@ -24,8 +24,8 @@ constexpr float hintSize = 16;
 constexpr float panelRoundness = 0.1f;
 constexpr float anchorGap = 6, anchorThickness = 3, anchorRoundness = 0.12f;
 constexpr float arrowThickness = 3, arrowHead = 12;
-// How far a note slides as it fades in, with full motion.
-constexpr float fadeRise = 12;
+// How far a note rises as it comes in, with full motion.
+constexpr float comingRise = 12;
 
 struct NoteLook {
   Color fill, edge, heading, text, hint;
@@ -68,30 +68,27 @@ void App::drawGuideNote(bool pressed) {
   const GuideNotePlace& place = guideNotePlace(note);
   const GuideNoteText& words = guideNoteTexts[static_cast<size_t>(note)];
   const NoteLook look = noteLook(settings.highContrast);
-  // Fading in, the panel rises into place; with reduced motion it stands still.
-  const float shown = 1.0f - noteFadeLeft() / guideNoteFadeSeconds;
-  const Rectangle panel{place.panel.x, place.panel.y + fadeRise * (1.0f - shown), place.panel.width,
-                        place.panel.height};
-  const auto faded = [shown](Color c) { return Fade(c, static_cast<float>(c.a) / 255.0f * shown); };
+  // Coming in, the panel rises into place; with reduced motion it stands still.
+  const float rise = comingRise * noteFadeLeft() / guideNoteFadeSeconds;
+  const Rectangle panel{place.panel.x, place.panel.y + rise, place.panel.width, place.panel.height};
 
   const Rectangle ring = grownRect(place.anchor, anchorGap);
-  DrawRectangleRoundedLinesEx(ring, anchorRoundness, 8, anchorThickness, faded(look.edge));
-  drawArrow(panel, ring, faded(look.edge));
-  DrawRectangleRounded(panel, panelRoundness, 8, faded(look.fill));
-  DrawRectangleRoundedLinesEx(panel, panelRoundness, 8, look.edgeThickness, faded(look.edge));
+  DrawRectangleRoundedLinesEx(ring, anchorRoundness, 8, anchorThickness, look.edge);
+  drawArrow(panel, ring, look.edge);
+  DrawRectangleRounded(panel, panelRoundness, 8, look.fill);
+  DrawRectangleRoundedLinesEx(panel, panelRoundness, 8, look.edgeThickness, look.edge);
 
   const std::string step =
       "NOTE " + std::to_string(static_cast<int>(note) + 1) + " OF " + std::to_string(guideNoteCount);
-  ui.drawText(words.heading, panel.x + notePad, panel.y + headingDrop, headingSize, faded(look.heading), true);
+  ui.drawText(words.heading, panel.x + notePad, panel.y + headingDrop, headingSize, look.heading, true);
   const float stepWidth = ui.measureText(step, headingSize, true);
-  ui.drawText(step, panel.x + panel.width - notePad - stepWidth, panel.y + headingDrop, headingSize, faded(look.hint),
-              true);
+  ui.drawText(step, panel.x + panel.width - notePad - stepWidth, panel.y + headingDrop, headingSize, look.hint, true);
   ui.drawWrappedText(words.text, {panel.x + notePad, panel.y + textDrop, panel.width - 2 * notePad, textHeight},
-                     textSize, faded(look.text));
+                     textSize, look.text);
 
   const float buttonY = panel.y + panel.height - buttonRowRise;
   ui.drawText(devices.padUsedLast ? "A: got it" : "Click, Space or Enter: got it", panel.x + notePad,
-              buttonY + (buttonHeight - hintSize) / 2, hintSize, faded(look.hint), false);
+              buttonY + (buttonHeight - hintSize) / 2, hintSize, look.hint, false);
   const Rectangle gotIt{panel.x + panel.width - notePad - gotItWidth, buttonY, gotItWidth, buttonHeight};
   const Rectangle skip{gotIt.x - buttonGap - skipWidth, buttonY, skipWidth, buttonHeight};
   if (ui.button(skip, "Skip the guide", theme::line, false, true)) {

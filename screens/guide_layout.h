@@ -32,7 +32,7 @@ inline constexpr std::array<GuideNotePlace, guideNoteCount> guideNotePlaces = {{
     {upperNoteDock, {18, 530, 228, 102}},    // Interest: the bank
     {middleNoteDock, {286, 112, 962, 126}},  // RelicOrder: the relic row
     {middleNoteDock, {18, 92, 228, 180}},    // Boss: the blind and its rule
-    {middleNoteDock, {18, 424, 110, 84}},    // RunEnd: the hands left
+    {middleNoteDock, {18, 424, 100, 84}},    // RunEnd: the hands left
 }};
 
 inline const GuideNotePlace& guideNotePlace(GuideNote note) {

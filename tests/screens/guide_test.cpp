@@ -449,3 +449,31 @@ TEST_F(GuideNotes, PicturesOfTheLastNoteAndOfHighContrast) {
   click(*app, "Got it");
   EXPECT_FALSE(app->settings.guideOn) << "read through, the guide is over";
 }
+
+// A picture kept while a note shows stays exact as the pointer crosses the
+// panel's edge: what lies beneath is hovered again only once it is left.
+TEST_F(GuideNotes, KeptPicturesStayExactAroundTheNote) {
+  app->stage([](Game& game) {
+    game.ownedRelics = {ChromeSmile, Compound, BlueWire};
+    game.blindsReached = 2;
+  });
+  guide(guideNoteBit(GuideNote::Play));
+  ASSERT_EQ(app->shownNote(), GuideNote::Count);
+  const Rectangle panel = guideNotePlace(GuideNote::Count).panel;
+  const Rectangle relic = relicSlotRect(1);
+  // Both points lie on the second relic; only the first lies on the panel.
+  const Vector2 onPanel{panel.x + 20, relic.y + relic.height / 2};
+  const Vector2 beside{panel.x - 8, onPanel.y};
+  ASSERT_TRUE(CheckCollisionPointRec(beside, relic));
+  KeptFrames frames;
+  frames.step = "still";
+  frames.hold(*app, away, 20, 0.05f);
+  for (int round = 0; round < 2; ++round) {
+    frames.step = "onto the panel";
+    frames.hold(*app, onPanel, 3);
+    frames.step = "off the panel, onto the relic";
+    frames.hold(*app, beside, 3);
+  }
+  EXPECT_TRUE(frames.stale.empty()) << frames.stale.front();
+  EXPECT_EQ(app->shownNote(), GuideNote::Count) << "a pointer passing by dismisses nothing";
+}

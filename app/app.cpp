@@ -381,8 +381,8 @@ void App::collectMotion(Motion& motion) const {
                          show.running,       show.held,       !particles.empty()};
   for (size_t i = 0; i < std::size(timers); ++i) motion.stills |= static_cast<uint32_t>(timers[i]) << i;
   // The build library's flash fades over the set-up dialog, which no area
-  // bounds; so does a guide note fading in.
-  motion.unbounded = libraryMessageFlash > 0.0f || noteFade_ > 0.0f;
+  // bounds; so does a guide note rising into place.
+  motion.unbounded = libraryMessageFlash > 0.0f || noteRise_ > 0.0f;
 
   // The confetti, all pieces in one box.
   if (!particles.empty()) {
@@ -412,7 +412,7 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty() || noteFade_ > 0.0f)
+      !particles.empty() || noteRise_ > 0.0f)
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

@@ -69,7 +69,7 @@ inline constexpr float libraryMessageFlashSeconds = 0.6f;
 // How long a quit held for a failed save ignores further close requests.
 inline constexpr float quitHoldSeconds = 1.0f;
 // How long a guide note takes to come in, with full motion.
-inline constexpr float guideNoteFadeSeconds = 0.25f;
+inline constexpr float guideNoteRiseSeconds = 0.25f;
 // How far a selected card stands raised above the hand, in canvas pixels.
 inline constexpr float selectedCardLift = 20.0f;
 // A rising or settling card closer than this to its place (canvas pixels) is
@@ -162,7 +162,7 @@ class App {
   // animations, shown over the screens until a click, Space or Enter
   // dismisses it. It reads the run and never acts on it.
   std::optional<GuideNote> shownNote() const { return shownNote_; }
-  float noteFadeLeft() const { return noteFade_; }
+  float noteRiseLeft() const { return noteRise_; }
   void dismissNote();
   void skipGuide();
   // The help's "Show the guide again": every note comes again at its moment.
@@ -207,7 +207,7 @@ class App {
   void clearTable();
   // Holds the table for `seconds`, as a played hand's result does; 0 lets it go.
   void holdTable(float seconds) { resultDelay = seconds; }
-  // Puts the guide's due note in place at once, faded in: for scenes.
+  // Puts the guide's due note in place at once, risen: for scenes.
   void settleGuide();
   // Puts every card at once where it is heading: the selected ones raised.
   void settleCards();
@@ -383,10 +383,10 @@ class App {
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 
-  // The guide note shown, how much of its fade-in is left, and whether the
+  // The guide note shown, how much of its rise into place is left, and whether the
   // pointer is on it (its panel hides what lies beneath from the pointer).
   std::optional<GuideNote> shownNote_;
-  float noteFade_ = 0.0f;
+  float noteRise_ = 0.0f;
   bool pointerOnNote_ = false;
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;

@@ -1,4 +1,4 @@
-// The first-run guide in the App: which note shows this frame, its fade-in,
+// The first-run guide in the App: which note shows this frame, its rise into place,
 // and its progress, kept in the settings file as each note is read.
 #include "app/app.h"
 #include "raylib.h"
@@ -16,10 +16,10 @@ void App::updateGuide(float dt) {
   const std::optional<GuideNote> due = dueNote(run(), view, settings.guideSeen);
   if (due != shownNote_) {
     shownNote_ = due;
-    noteFade_ = due && !settings.reducedMotion ? guideNoteFadeSeconds : 0.0f;
+    noteRise_ = due && !settings.reducedMotion ? guideNoteRiseSeconds : 0.0f;
     noteChange();
   } else {
-    noteFade_ = std::max(noteFade_ - dt, 0.0f);
+    noteRise_ = std::max(noteRise_ - dt, 0.0f);
   }
   // The panel hides what lies beneath it from the pointer, so the pointer
   // crossing its edge changes what the screens show anywhere under it.
@@ -32,7 +32,7 @@ void App::updateGuide(float dt) {
 
 void App::settleGuide() {
   updateGuide(0.0f);
-  noteFade_ = 0.0f;
+  noteRise_ = 0.0f;
 }
 
 void App::dismissNote() {
@@ -45,7 +45,7 @@ void App::dismissNote() {
     changed.guideSeen = 0;
   }
   shownNote_.reset();
-  noteFade_ = 0.0f;
+  noteRise_ = 0.0f;
   changeSettings(changed);
   noteChange();
 }
@@ -55,7 +55,7 @@ void App::skipGuide() {
   changed.guideOn = false;
   changed.guideSeen = 0;
   shownNote_.reset();
-  noteFade_ = 0.0f;
+  noteRise_ = 0.0f;
   changeSettings(changed);
   noteChange();
 }

@@ -25,13 +25,13 @@ struct GuideNotePlace {
 inline constexpr std::array<GuideNotePlace, guideNoteCount> guideNotePlaces = {{
     {middleNoteDock, {292, 742, 230, 42}},   // Play: the Play hand button
     {upperNoteDock, {516, 308, 696, 153}},   // Count: the score panel
-    {middleNoteDock, {18, 270, 228, 232}},   // Target: target, score and hands
+    {middleNoteDock, {18, 274, 228, 228}},   // Target: target, score and hands
     {middleNoteDock, {535, 742, 174, 42}},   // Discard: the Discard button
     {middleNoteDock, {24, 644, 216, 36}},    // Challenge: its button
     {upperNoteDock, {286, 342, 972, 360}},   // Shop: the offers
     {upperNoteDock, {18, 530, 228, 102}},    // Interest: the bank
     {middleNoteDock, {286, 112, 962, 126}},  // RelicOrder: the relic row
-    {middleNoteDock, {18, 92, 228, 180}},    // Boss: the blind and its rule
+    {middleNoteDock, {18, 92, 228, 174}},    // Boss: the blind and its rule
     {middleNoteDock, {18, 424, 100, 84}},    // RunEnd: the hands left
 }};
 

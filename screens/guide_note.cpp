@@ -69,7 +69,7 @@ void App::drawGuideNote(bool pressed) {
   const GuideNoteText& words = guideNoteTexts[static_cast<size_t>(note)];
   const NoteLook look = noteLook(settings.highContrast);
   // Coming in, the panel rises into place; with reduced motion it stands still.
-  const float rise = comingRise * noteFadeLeft() / guideNoteFadeSeconds;
+  const float rise = comingRise * noteRiseLeft() / guideNoteRiseSeconds;
   const Rectangle panel{place.panel.x, place.panel.y + rise, place.panel.width, place.panel.height};
 
   const Rectangle ring = grownRect(place.anchor, anchorGap);

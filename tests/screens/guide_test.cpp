@@ -153,7 +153,7 @@ class GuidedPlay {
     for (int guard = 0; guard < 20 && app.shownNote(); ++guard) {
       const GuideNote note = *app.shownNote();
       // Each note kept as it stands once in, for a person to look at.
-      runFrame(app, away, false, guideNoteFadeSeconds);
+      runFrame(app, away, false, guideNoteRiseSeconds);
       if (notesSeen.insert(note).second)
         saveCanvas((std::string(LUMORA_CAPTURE_DIR) + "/guide-note-" + std::to_string(static_cast<int>(note)) + ".png")
                        .c_str());
@@ -395,6 +395,25 @@ TEST_F(GuideNotes, SkippedAndShownAgainFromTheHelp) {
   runFrame(*app, away, false);
   EXPECT_FALSE(app->shownNote());
 
+  // By keys alone: the arrows reach the note's buttons, Space presses the one ringed.
+  app->restartGuide();
+  runFrame(*app, away, false);
+  KeyPresses up;
+  up.up = true;
+  for (int i = 0; i < 8 && !(app->ui.focus.shown && app->ui.focusedControl() >= 0 &&
+                             app->ui.drawnControl(app->ui.focusedControl()).label == "Skip the guide");
+       ++i) {
+    press(*app, up);
+    if (app->ui.focusedControl() >= 0 && app->ui.drawnControl(app->ui.focusedControl()).label == "Got it") {
+      KeyPresses left;
+      left.left = true;
+      press(*app, left);
+    }
+  }
+  ASSERT_EQ(app->ui.drawnControl(app->ui.focusedControl()).label, "Skip the guide");
+  press(*app, space());
+  EXPECT_FALSE(app->settings.guideOn);
+
   click(*app, "?");
   ASSERT_EQ(app->dialog(), HandReference);
   click(*app, "How to play");
@@ -422,7 +441,7 @@ TEST_F(GuideNotes, ReducedMotionKeepsThemStill) {
     app->restartGuide();
     runFrame(*app, away, false);
     ASSERT_EQ(app->shownNote(), GuideNote::Play);
-    EXPECT_EQ(app->noteFadeLeft() > 0.0f, !reduced);
+    EXPECT_EQ(app->noteRiseLeft() > 0.0f, !reduced);
     EXPECT_EQ(app->animating(), !reduced);
     Motion motion;
     app->collectMotion(motion);

@@ -1,14 +1,18 @@
 // The guide's moments: which note is due for a run as it stands and what the
-// screens show, a table of situations from a first deal to a boss blind.
+// screens show, a table of situations from a first deal to a boss blind; and
+// where each note stands.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "app/guide.h"
 #include "core/relics.h"
 #include "core/run_start.h"
+#include "screens/guide_layout.h"
+#include "ui/canvas.h"
 
 using namespace lumora;
 
@@ -92,5 +96,20 @@ TEST(GuideRules, EachNoteIsDueAtItsMoment) {
     Game run = startRun(RunStart{});
     c.edit(run);
     EXPECT_EQ(dueNote(run, c.view, c.seen), c.due);
+  }
+}
+
+// Every note stands on the canvas below the banner, and never over the
+// control it points at, so it never blocks what it is about.
+TEST(GuideRules, NotesNeverCoverWhatTheyPointAt) {
+  constexpr float bannerBottom = 109;
+  for (int n = 0; n < guideNoteCount; ++n) {
+    SCOPED_TRACE(n);
+    const GuideNotePlace& place = guideNotePlace(static_cast<GuideNote>(n));
+    EXPECT_FALSE(CheckCollisionRecs(place.panel, place.anchor));
+    EXPECT_GT(place.panel.y, bannerBottom);
+    EXPECT_LE(place.panel.x + place.panel.width, canvasWidth);
+    EXPECT_LE(place.panel.y + place.panel.height, canvasHeight);
+    EXPECT_GT(std::string_view(guideNoteTexts[static_cast<size_t>(n)].text).size(), 0u);
   }
 }

@@ -41,6 +41,10 @@ App::App(bool preview) : previewSession(preview) {
     openDialog(RunSetup);
     return;
   }
+  // A first launch in this folder: nothing of the game's is there yet.
+  std::error_code looked;
+  const bool freshFolder =
+      !std::filesystem::exists(folder, looked) ? !looked : std::filesystem::is_empty(folder, looked) && !looked;
   // One copy per folder: one that another copy holds is left alone entirely.
   const SessionOpening opening = session_.open(folder);
   if (opening.locked) {
@@ -49,6 +53,14 @@ App::App(bool preview) : previewSession(preview) {
   }
   folderFailed = opening.folderFailed;
   loadSettingsFrom(folder);
+  // The guide comes along on a first launch, and the settings file says so
+  // from the start, so a run left before its first note still has it. Where
+  // nothing can be kept, neither could its progress: no guide.
+  if (freshFolder && !folderFailed) {
+    settings.guideOn = true;
+    settings.guideSeen = 0;
+    keepSettings();
+  }
   applySettings();
   runLoadNotice = opening.runNotice;
   libraryNotice = opening.libraryNotice;
@@ -361,6 +373,7 @@ void App::updateAnimations(float dt) {
     const float lift = cardLift[id] + (target - cardLift[id]) * k;
     cardLift[id] = std::abs(target - lift) < liftSettleDistance ? target : lift;
   }
+  updateGuide(dt);
 }
 
 void App::collectMotion(Motion& motion) const {
@@ -369,8 +382,9 @@ void App::collectMotion(Motion& motion) const {
   const bool timers[] = {resultDelay > 0.0f, quitHold > 0.0f, messageTimer > 0.0f, playFlash > 0.0f,
                          show.running,       show.held,       !particles.empty()};
   for (size_t i = 0; i < std::size(timers); ++i) motion.stills |= static_cast<uint32_t>(timers[i]) << i;
-  // The build library's flash fades over the set-up dialog, which no area bounds.
-  motion.unbounded = libraryMessageFlash > 0.0f;
+  // The build library's flash fades over the set-up dialog, which no area
+  // bounds; so does a guide note rising into place.
+  motion.unbounded = libraryMessageFlash > 0.0f || noteRise_ > 0.0f;
 
   // The confetti, all pieces in one box.
   if (!particles.empty()) {
@@ -400,7 +414,7 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty())
+      !particles.empty() || noteRise_ > 0.0f)
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/audio.h"
 #include "app/dialog_state.h"
+#include "app/guide.h"
 #include "app/pad_input.h"
 #include "app/replay_desk.h"
 #include "app/scoring_show.h"
@@ -66,6 +68,8 @@ inline constexpr const char* noDataFolderText =
 inline constexpr float libraryMessageFlashSeconds = 0.6f;
 // How long a quit held for a failed save ignores further close requests.
 inline constexpr float quitHoldSeconds = 1.0f;
+// How long a guide note takes to come in, with full motion.
+inline constexpr float guideNoteRiseSeconds = 0.25f;
 // How far a selected card stands raised above the hand, in canvas pixels.
 inline constexpr float selectedCardLift = 20.0f;
 // A rising or settling card closer than this to its place (canvas pixels) is
@@ -154,6 +158,15 @@ class App {
   void beginRun(const RunStart& start);
   // "Same seed again" of the end screens: the run's own start again.
   void startSameSeedAgain() { beginRun(startOf(run())); }
+  // The first-run guide (guide_app.cpp): the note due now, found with the
+  // animations, shown over the screens until a click, Space or Enter
+  // dismisses it. It reads the run and never acts on it.
+  std::optional<GuideNote> shownNote() const { return shownNote_; }
+  float noteRiseLeft() const { return noteRise_; }
+  void dismissNote();
+  void skipGuide();
+  // The help's "Show the guide again": every note comes again at its moment.
+  void restartGuide();
   // The run set-up's "Start run": its mode and starter, the typed seed or
   // the mode's own, and the library's Echo set-up.
   void startConfiguredRun();
@@ -197,6 +210,8 @@ class App {
   void clearTable();
   // Holds the table for `seconds`, as a played hand's result does; 0 lets it go.
   void holdTable(float seconds) { resultDelay = seconds; }
+  // Puts the guide's due note in place at once, risen: for scenes.
+  void settleGuide();
   // Puts every card at once where it is heading: the selected ones raised.
   void settleCards();
   float resultDelayLeft() const { return resultDelay; }
@@ -311,6 +326,7 @@ class App {
   void drawMenuDialog();
   void drawDeckDialog();
   void drawHandReferenceDialog();
+  void drawHowToPlayPage();
   void drawRelicDialog();
   void drawScoreDialog();
   void drawContractDialog();
@@ -340,6 +356,11 @@ class App {
   // The replay of the run the Statistics dialog charts, found when the choice changes.
   void findShownReplay();
   void drawSettingsDialog();
+  // `pressed`: a click or a focus press came this frame, before the screens took it.
+  void drawGuideNote(bool pressed);
+  void updateGuide(float dt);
+  // Space or Enter with no control ringed, while a note shows: the note's.
+  bool noteTakesKeys(const KeyPresses& keys) const;
   void toggleMute();
   void toggleFullscreen();
 
@@ -365,6 +386,11 @@ class App {
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 
+  // The guide note shown, how much of its rise into place is left, and whether the
+  // pointer is on it (its panel hides what lies beneath from the pointer).
+  std::optional<GuideNote> shownNote_;
+  float noteRise_ = 0.0f;
+  bool pointerOnNote_ = false;
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;
   // The App's own table state, written by its actions, dialogs and animations.

@@ -10,6 +10,8 @@ namespace lumora {
 struct DialogState {
   // Settings: the volume slider is being dragged.
   bool volumeHeld = false;
+  // Help: 0 the hand reference, 1 How to play.
+  int helpPage = 0;
 };
 
 }  // namespace lumora

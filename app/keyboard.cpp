@@ -110,6 +110,16 @@ bool KeyPresses::any() const {
 }
 
 void App::applyKeys(const KeyPresses& keys) {
+  // Space or Enter goes to a guide note first; the other keys go on as ever.
+  if (noteTakesKeys(keys)) {
+    devices.padUsedLast = keys.fromPad;
+    dismissNote();
+    KeyPresses rest = keys;
+    rest.enter = false;
+    rest.activate = false;
+    applyKeys(rest);
+    return;
+  }
   if (keys.any()) {
     noteChange();
     // The hints follow the device the player reached for last.

@@ -1,4 +1,4 @@
-// The sixteen prepared situations. Each edits the App's run through the
+// The seventeen prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
@@ -190,6 +190,16 @@ void preparePreview(App& app, const std::string& scene) {
     prepareScoringScene(app);
   } else if (scene == "stats") {
     prepareStatisticsScene(app);
+  } else if (scene == "guide") {
+    // The guide's first note over the fresh table.
+    PlayerSettings guided = app.settings;
+    guided.guideOn = true;
+    guided.guideSeen = 0;
+    app.changeSettings(guided);
+    app.settleGuide();
+  } else if (scene == "how-to-play") {
+    app.openDialog(HandReference);
+    app.dialogState.helpPage = 1;
   }
   app.noteChange();
 }

@@ -2,6 +2,7 @@
 // the status banner and the open dialog.
 #include "app/app.h"
 #include "raylib.h"
+#include "screens/guide_layout.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -19,6 +20,10 @@ void App::render() {
     skipShow();
     ui.clicked = false;
   }
+  // A guide note takes any click or press of this frame as its dismissal,
+  // after the screens beneath took it; the pointer on its panel reaches none of them.
+  const bool notePressed = ui.clicked || ui.focus.activating;
+  if (shownNote_) ui.pointerCover = guideNotePlace(*shownNote_).panel;
   // A replay being watched shows the real screens with their input off.
   ui.beginFrame(tableTakesInput() && !watching());
   ui.drawTableSurface(shopShown());
@@ -34,6 +39,11 @@ void App::render() {
   }
   drawParticles();
   if (messageTimer > 0.0f && dialog() == None) drawStatusBanner();
+  ui.pointerCover.reset();
+  if (shownNote_ && dialog() == None)
+    drawGuideNote(notePressed);
+  else if (shownNote_ && notePressed)
+    dismissNote();  // the click opened a dialog over it
   if (dialog() != None) {
     ui.clearTooltip();
     drawDialogs();

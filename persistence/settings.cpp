@@ -50,6 +50,22 @@ bool readWindow(std::string_view text, PlayerSettings& settings) {
   return true;
 }
 
+// "off", or the notes already read as a whole number of bits; bits of
+// notes this version lacks are a newer one's and are kept.
+bool readGuide(std::string_view text, PlayerSettings& settings) {
+  if (text == "off") {
+    settings.guideOn = false;
+    settings.guideSeen = 0;
+    return true;
+  }
+  uint32_t seen = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seen);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  settings.guideOn = true;
+  settings.guideSeen = seen;
+  return true;
+}
+
 // A name as the file writes them: a lowercase letter, then letters, digits
 // and hyphens. A newer version's settings look the same.
 bool wellFormedName(std::string_view name) {
@@ -96,6 +112,7 @@ bool readLine(std::string_view name, std::string_view value, PlayerSettings& set
   if (name == "motion") return readWord(value, "full", "reduced", settings.reducedMotion);
   if (name == "deck") return readWord(value, "two-colour", "four-colour", settings.fourColourDeck);
   if (name == "contrast") return readWord(value, "normal", "high", settings.highContrast);
+  if (name == "guide") return readGuide(value, settings);
   return true;
 }
 
@@ -121,6 +138,10 @@ std::string settingsText(const PlayerSettings& s) {
   out << "motion " << (s.reducedMotion ? "reduced" : "full") << '\n';
   out << "deck " << (s.fourColourDeck ? "four-colour" : "two-colour") << '\n';
   out << "contrast " << (s.highContrast ? "high" : "normal") << '\n';
+  if (s.guideOn)
+    out << "guide " << s.guideSeen << '\n';
+  else
+    out << "guide off\n";
   return out.str();
 }
 

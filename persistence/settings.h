@@ -7,6 +7,7 @@
 // back to its default.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,12 @@ struct PlayerSettings {
   bool reducedMotion = false;
   bool fourColourDeck = false;
   bool highContrast = false;
+  // The first-run guide: on while its notes are still to come (a first
+  // launch, or the help's "Show the guide again"), with bit n set once note
+  // n was read. Off when read through or skipped, and in a file written
+  // before the guide, whose player has played.
+  bool guideOn = false;
+  uint32_t guideSeen = 0;
 
   bool operator==(const PlayerSettings&) const = default;
 };

@@ -102,7 +102,7 @@ void App::drawHeader() {
     openDialog(HandReference);
     audio.play(Audio::Select);
   }
-  ui.showTooltip("Hand reference (H)", helpButton);
+  ui.showTooltip("Hand reference and how to play (H)", helpButton);
 
   if (ui.button(menuButton, "Menu", theme::blue, false, true)) {
     openDialog(Menu);

@@ -1,6 +1,7 @@
 // Dialogs that show the run: the deck, the hand reference, one owned relic
 // (with moving and selling it). The score's breakdown has a file of its own.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ constexpr Rectangle deckGridArea{128, 152, 1004, 536};
 constexpr Rectangle referencePanel{270, 79, 740, 655};
 constexpr float referenceTitleX = 302, referenceTitleY = 103, referenceTitleSize = 30;
 constexpr Rectangle referenceCloseButton{919, 100, 58, 36};
+// The help's two pages, chosen beside the title.
+constexpr Rectangle helpPageChoice{566, 100, 340, 36};
+constexpr std::array<const char*, 2> helpPageLabels = {"Hands", "How to play"};
+constexpr std::array<const char*, 2> helpPageTitles = {"Hand reference", "How to play"};
 constexpr float captionY = 163, handColumnX = 304, levelCaptionX = 611, valuesCaptionX = 749;
 constexpr float firstRowY = 198, rowPitch = 38, rowSize = 20;
 constexpr float ruleLeftX = 302, ruleRightX = 978, ruleDrop = 30;
@@ -142,9 +147,19 @@ void App::drawDeckDialog() {
 
 void App::drawHandReferenceDialog() {
   drawDialogFrame(ui, referencePanel);
-  ui.drawText("Hand reference", referenceTitleX, referenceTitleY, referenceTitleSize, theme::ink, true);
+  const int page = dialogState.helpPage;
+  ui.drawText(helpPageTitles[static_cast<size_t>(page)], referenceTitleX, referenceTitleY, referenceTitleSize,
+              theme::ink, true);
   if (ui.button(referenceCloseButton, "X", theme::line, false, true)) {
     closeDialog();
+    return;
+  }
+  if (const int chosen = ui.choice(helpPageChoice, helpPageLabels, page); chosen >= 0) {
+    dialogState.helpPage = chosen;
+    noteChange();
+  }
+  if (page == 1) {
+    drawHowToPlayPage();
     return;
   }
 

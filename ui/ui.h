@@ -149,6 +149,9 @@ class Ui {
 
   Vector2 mouse{0, 0};
   bool clicked = false;
+  // A panel drawn over the screens after them (a guide note): while the
+  // pointer is on it, nothing drawn before it is hovered or takes the click.
+  std::optional<Rectangle> pointerCover;
   // The left button is down this frame (set by the frame loop, like `clicked`).
   bool mouseHeld = false;
   bool interactive = true;
@@ -182,6 +185,7 @@ class Ui {
   CachedPicture deckGridPicture;
 
  private:
+  bool pointerCovered() const;
   void drawFlatSurface(bool shop);
   void drawTooltip();
   bool lineOutsideClip(float y, float size) const;

@@ -70,10 +70,14 @@ void Ui::askedAbout(Rectangle rect) const {
   askedAreas_.push_back(rect);
 }
 
+bool Ui::pointerCovered() const {
+  return pointerCover && CheckCollisionPointRec(mouse, *pointerCover);
+}
+
 bool Ui::isHovered(Rectangle rect) const {
   if (!interactive) return false;
   askedAbout(rect);
-  return CheckCollisionPointRec(mouse, rect);
+  return !pointerCovered() && CheckCollisionPointRec(mouse, rect);
 }
 
 void Ui::scissor(std::optional<Rectangle> area) const {
@@ -130,7 +134,7 @@ bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
   }
   if (!interactive || !enabled) return false;
   askedAbout(rect);
-  if (!CheckCollisionPointRec(mouse, rect)) return false;
+  if (pointerCovered() || !CheckCollisionPointRec(mouse, rect)) return false;
   pointerWanted = true;
   if (!clicked || clickTaken) return false;
   clickTaken = true;

@@ -201,8 +201,11 @@ TEST(Settings, MuteAndFullscreenKeysChangeTheSettings) {
 TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {
   SettingsFolder data;
   {
+    // A first launch: the defaults, with the first-run guide on.
     App app(false);
-    EXPECT_EQ(app.settings, PlayerSettings{});
+    PlayerSettings firstLaunch;
+    firstLaunch.guideOn = true;
+    EXPECT_EQ(app.settings, firstLaunch);
     EXPECT_TRUE(app.settingsNotice.empty());
     KeyPresses m;
     m.mute = true;

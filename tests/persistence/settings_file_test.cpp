@@ -29,6 +29,8 @@ PlayerSettings changedSettings() {
   s.reducedMotion = true;
   s.fourColourDeck = true;
   s.highContrast = true;
+  s.guideOn = true;
+  s.guideSeen = 37;
   return s;
 }
 
@@ -37,7 +39,7 @@ PlayerSettings changedSettings() {
 TEST(SettingsFile, DefaultsAndChangesWriteAndReadBack) {
   EXPECT_EQ(settingsText(PlayerSettings{}),
             "LUMORA_SETTINGS 1\nvolume 100\nsound on\npace normal\nfullscreen off\ntable 3d\nwindow 1280x800\n"
-            "motion full\ndeck two-colour\ncontrast normal\n");
+            "motion full\ndeck two-colour\ncontrast normal\nguide off\n");
   for (const PlayerSettings& s : {PlayerSettings{}, changedSettings()}) {
     PlayerSettings read = s == PlayerSettings{} ? changedSettings() : PlayerSettings{};
     int damaged = -1;
@@ -67,6 +69,11 @@ TEST(SettingsFile, EachLineByKind) {
       {"good motion", "motion reduced\n", [](PlayerSettings& s) { s.reducedMotion = true; }, 0},
       {"good deck", "deck four-colour\n", [](PlayerSettings& s) { s.fourColourDeck = true; }, 0},
       {"good contrast", "contrast high\n", [](PlayerSettings& s) { s.highContrast = true; }, 0},
+      {"the guide under way", "guide 5\n", [](PlayerSettings& s) { s.guideOn = true, s.guideSeen = 5; }, 0},
+      {"the guide over", "guide 5\nguide off\n", none, 0},
+      {"a newer guide's notes kept", "guide 4294967295\n",
+       [](PlayerSettings& s) { s.guideOn = true, s.guideSeen = 4294967295u; }, 0},
+      {"guide out of range or unknown", "guide -1\nguide 4294967296\nguide on\nguide 3x\n", none, 4},
       {"CRLF, tabs and spaces", "  pace\tinstant \r\nvolume 7\r\n",
        [](PlayerSettings& s) { s.pace = Pace::Instant, s.volume = 7; }, 0},
       {"the last of two lines wins", "volume 10\nvolume 20\n", [](PlayerSettings& s) { s.volume = 20; }, 0},

@@ -2,6 +2,7 @@
 // targets and rewards are computed from.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -27,8 +28,10 @@ inline constexpr int64_t handScoreCap = 9'000'000'000'000'000LL;
 inline constexpr int64_t runScoreCap = 9'000'000'000'000'000'000LL;
 inline constexpr int cashCap = 100'000'000;
 // Cash earned on a clear for the cash held: $1 for every $5, at most $5.
+inline constexpr int interestStep = 5;
+inline constexpr int interestCap = 5;
 constexpr int interestOn(int cash) {
-  return cash <= 24 ? cash / 5 : 5;
+  return std::min(cash / interestStep, interestCap);
 }
 // Under Redout hearts are no scoring cards: they add neither chips nor counts.
 inline constexpr int redoutSuit = 2;

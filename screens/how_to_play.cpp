@@ -29,11 +29,21 @@ enum class Art { Card, Chips, Relic, Boss, Star, Chip };
 struct Section {
   Art art;
   const char* heading;
-  const char* text;
+  std::string text;
   int lines;  // the body's height in lines
 };
 
-constexpr std::array<Section, 6> sections = {{
+// The market's sentence, with the rules' own figures.
+std::string moneyText() {
+  const auto dollars = [](int n) { return "$" + std::to_string(n); };
+  // Each hand left and each step of interest pays one dollar.
+  return "A clear pays the blind's reward, " + dollars(1) + " for each hand left and interest: " + dollars(1) +
+         " for every " + dollars(interestStep) + " kept, up to " + dollars(interestCap) +
+         ". The market sells relics, constellations that level up a hand, deck upgrades and extra hands or "
+         "discards.";
+}
+
+const std::array<Section, 6> sections = {{
     {Art::Card, "A RUN",
      "Eight antes of three blinds each: the Small Blind, the Big Blind and a boss. Reach each blind's target before "
      "your hands run out, or the run ends.",
@@ -47,10 +57,7 @@ constexpr std::array<Section, 6> sections = {{
      "the market.",
      2},
     {Art::Boss, "BOSSES", "Every third blind is a boss with a rule of its own, shown under its name on the left.", 1},
-    {Art::Star, "MONEY AND THE MARKET",
-     "A clear pays the blind's reward, $1 for each hand left and interest: $1 for every $5 kept, up to $5. The "
-     "market sells relics, constellations that level up a hand, deck upgrades and extra hands or discards.",
-     3},
+    {Art::Star, "MONEY AND THE MARKET", moneyText(), 3},
     {Art::Chip, "TABLE CHALLENGE",
      "Before you act in a blind, you may take a challenge from the panel on the left. Meet its goal and the clear "
      "pays a bonus.",

@@ -188,7 +188,9 @@ class GuidedPlay {
   void clickControl(Rectangle rect) {
     settle(true);
     clickAt(app, rect);
-    if (noteBeforeClick) EXPECT_NE(app.shownNote(), noteBeforeClick) << "a click of play dismisses the note too";
+    if (noteBeforeClick) {
+      EXPECT_NE(app.shownNote(), noteBeforeClick) << "a click of play dismisses the note too";
+    }
     noteBeforeClick.reset();
   }
 

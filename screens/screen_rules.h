@@ -43,6 +43,14 @@ Verdict tableVerdict(const Game& game, const Action& action, float resultDelay);
 // at once (short, or of one suit) lights the one chosen last.
 bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);
 
+// Run set-up: the ladder's tiers.
+// "Tier 3 house limits: No Tips, Tight Row, High Stakes."
+std::string tierLimitsLine(int tier);
+// The chip's tip: the limit the tier adds, or the house's own rules for tier 0.
+std::string tierRuleText(int tier);
+// Why a locked tier is locked: "Win a Classic run at tier 2 to open tier 3."
+std::string tierLockedText(RunMode mode, int tier);
+
 // Sidebar.
 Color blindColor(int blind);
 const char* sidebarRule(const Game& game);

@@ -112,7 +112,7 @@ void App::findShownReplay() {
 
 void App::openStatistics() {
   const DialogKind from = dialog();
-  const int mode = setupMode, starter = setupStarter;
+  const int mode = setupMode, starter = setupStarter, tier = setupTier;
   openDialog(Statistics);
   statistics.openedFrom = from;
   statistics.page = 0;
@@ -122,15 +122,17 @@ void App::openStatistics() {
   // Back to the set-up with the choices the player had made there.
   setupMode = mode;
   setupStarter = starter;
+  setupTier = tier;
 }
 
 void App::closeStatistics() {
-  const int mode = setupMode, starter = setupStarter;
+  const int mode = setupMode, starter = setupStarter, tier = setupTier;
   const auto back = static_cast<DialogKind>(statistics.openedFrom);
   if (back == RunSetup || back == Menu) {
     openDialog(back);
     setupMode = mode;
     setupStarter = starter;
+    setupTier = tier;
   } else {
     closeDialog();
   }

@@ -40,8 +40,8 @@ constexpr float starterNameInset = 15, starterNameY = 368, starterNameSize = 21;
 constexpr float starterTextY = 401, starterTextWidth = 264, starterTextHeight = 52;
 
 // The ladder's tiers: a row of chips on the starting style's caption line.
-constexpr float tierCaptionX = 640, tierCaptionY = 330;
-constexpr float tierChipX = 716, tierChipPitch = 44, tierChipY = 323, tierChipWidth = 38, tierChipHeight = 28;
+constexpr float tierCaptionX = 630, tierCaptionY = 330;
+constexpr float tierChipX = 706, tierChipPitch = 44, tierChipY = 323, tierChipWidth = 38, tierChipHeight = 28;
 
 constexpr float libraryCaptionY = 489;
 constexpr float librarySummaryY = 516, librarySummarySize = 18;

@@ -144,6 +144,14 @@ std::string tierLockedText(RunMode mode, int tier) {
          std::to_string(tier) + ".";
 }
 
+std::string tierRatesLine(const HistoryTotals& totals) {
+  std::string line = "Won by tier";
+  for (int t = 0; t < tierCount; ++t)
+    if (totals.byTier[t].runs > 0)
+      line += "   " + std::to_string(t) + ": " + std::to_string(totals.byTier[t].winPercent()) + "%";
+  return line;
+}
+
 std::string interestText(int cash) {
   return "Interest  $" + std::to_string(interestOn(cash)) + " / blind";
 }

@@ -11,6 +11,7 @@
 #include "core/action.h"
 #include "core/game.h"
 #include "core/shop.h"
+#include "persistence/run_history.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -50,6 +51,9 @@ std::string tierLimitsLine(int tier);
 std::string tierRuleText(int tier);
 // Why a locked tier is locked: "Win a Classic run at tier 2 to open tier 3."
 std::string tierLockedText(RunMode mode, int tier);
+
+// Statistics: "Won by tier  0: 75%  1: 50%", the tiers played only.
+std::string tierRatesLine(const HistoryTotals& totals);
 
 // Sidebar.
 Color blindColor(int blind);

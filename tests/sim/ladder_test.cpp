@@ -9,6 +9,11 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/sim/bench.h"
+#include "tools/sim/commands.h"
 
 using namespace lumora;
 using namespace lumora::sim;
@@ -49,4 +54,32 @@ TEST(Ladder, CurveFallsAtEveryTierAndMatchesTheRecordedOne) {
       << "The ladder now plays differently from the recorded curve. If that change is intended, re-record with\n"
          "  build/tools/sim/lumora-sim ladder > tests/sim/ladder-curve.txt\n"
          "and commit the new figures together with the rule change, saying why they moved.";
+}
+
+// The runner's commands take the tier: a replayed tiered run saves its tier,
+// the bench plays at one, and a tier past the ladder is refused.
+TEST(Ladder, CommandsPlayAtTheTierAsked) {
+  auto run = [](const std::vector<std::string>& args, const std::string& script = "") {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int code = runCommand(args, in, out, err);
+    return std::pair{code, out.str()};
+  };
+  const auto [code, save] = run({"replay", "--tier", "6", "-"}, "key 1\nplay\n");
+  ASSERT_EQ(code, exitOk);
+  EXPECT_EQ(save.rfind("LUMORA_DESKTOP 3\n", 0), 0u);
+  EXPECT_NE(save.find("\nTIER 6\n"), std::string::npos);
+  EXPECT_EQ(run({"bench", "--tier", "9"}).first, exitBadInput);
+  EXPECT_EQ(run({"replay", "--tier", "9", "-"}, "play\n").first, exitBadInput);
+
+  // The bench at tier 0 is the bench as it always was; at a tier it plays other runs.
+  BenchConfig house{12, 20261215};
+  BenchConfig top = house;
+  top.tier = maxTier;
+  EXPECT_NE(runBench(top).signature, runBench(house).signature);
+  top.strong = true;
+  EXPECT_GT(runBench(top).actions, 0);
+  const auto [ladderCode, curve] = run({"ladder", "--runs", "12", "--jobs", "1"});
+  ASSERT_EQ(ladderCode, exitOk);
+  EXPECT_NE(curve.find("8    Steep Climb"), std::string::npos);
 }

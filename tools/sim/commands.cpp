@@ -27,7 +27,9 @@ namespace lumora::sim {
 namespace {
 
 constexpr const char* usage =
-    "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--log FILE] ACTIONS\n"
+    "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--tier N] [--log "
+    "FILE]\n"
+    "                          ACTIONS\n"
     "       lumora-sim bench [--runs N] [--seed S] [--first-run K] [--jobs J] [--tier N] [--player P]\n"
     "       lumora-sim ladder [--runs N] [--jobs J]\n"
     "       lumora-sim load FILE\n"
@@ -52,7 +54,7 @@ constexpr const char* help =
     "  --runs N        bench: number of runs (default 1000)\n"
     "  --first-run K   bench: play runs K .. K + N - 1 of a larger bench, and print its sums for a merge\n"
     "  --jobs J        bench, ladder: threads playing runs (default: one per core); the results do not depend on it\n"
-    "  --tier N        bench: the ladder's tier 0..8 every run plays at (default 0, the house's own rules)\n"
+    "  --tier N        replay, bench: the ladder's tier 0..8 the runs play at (default 0, the house's own rules)\n"
     "  --player P      bench: plain (default) or strong, the player who discards, picks relics and rerolls\n"
     "  --runs N        ladder: runs per tier and player (default 480)\n"
     "  --help          print this help and exit\n"
@@ -199,6 +201,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
       } else if (option == "--echo-fav") {
         if (!parseNumber(value, -1, 9, number)) return badUsage(err, "--echo-fav takes -1..9");
         setup.echoFavored = number;
+      } else if (option == "--tier") {
+        if (!parseNumber(value, 0, maxTier, setup.tier)) return badUsage(err, "--tier takes 0..8");
       } else if (option == "--log") {
         logPath = value;
       } else {
@@ -266,7 +270,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
   const bool replayFile = parsed && looksLikeReplay(text);
   std::optional<Game> opening;
   if (replayFile) {
-    if (setupGiven) return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter or --echo-*");
+    if (setupGiven)
+      return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter, --echo-* or --tier");
     Replay file;
     const ReplayRead read = parseReplay(text, file);
     parsed = read.fault == ReplayFault::None;

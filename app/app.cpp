@@ -68,6 +68,7 @@ App::App(bool preview) : previewSession(preview) {
   if (!opening.runLoaded) openDialog(RunSetup);
   setupMode = run().mode;
   setupStarter = run().starter;
+  setupTier = run().tier;
   bannerMessage = run().message;
   // What became of a damaged save or journal of the run in play is told once, over the table.
   std::string told = opening.runLoaded ? opening.runNotice : std::string();
@@ -82,6 +83,7 @@ void App::openDialog(DialogKind kind) {
   if ((kind == RunSetup || kind == NewRun) && !inSetupFlow) {
     setupMode = run().mode;
     setupStarter = run().starter;
+    setupTier = run().tier;
   }
   // A typed seed lasts while the set-up flow is open.
   if (!(kind == RunSetup || kind == NewRun) || !inSetupFlow) replays.seedEntry.seed.reset();

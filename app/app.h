@@ -269,6 +269,7 @@ class App {
   float messageTimer = 0.0f;
   int setupMode = 0;
   int setupStarter = 0;
+  int setupTier = 0;  // the ladder's tier the set-up would start; clamped to what the mode has open
   int storyChapter = 0;
   std::string libraryMessage;
   float libraryMessageFlash = 0.0f;

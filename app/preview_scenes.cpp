@@ -3,7 +3,8 @@
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
-// and "stats" fills the Statistics dialog from a made-up history.
+// "stats" fills the Statistics dialog from a made-up history, "ladder" opens
+// the run set-up with four Classic tiers won and "tier8" deals a tier 8 run.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -153,6 +154,26 @@ void prepareStatisticsScene(App& app) {
   app.openStatistics();
 }
 
+// Classic runs won at tiers 0 to 3, so tier 4 is open and chosen and the
+// tiers above stand locked.
+void prepareLadderScene(App& app) {
+  std::vector<RunRecord> records;
+  for (int t = 0; t < 4; ++t) {
+    RunRecord r;
+    r.date = "2026122" + std::to_string(t) + "T201500Z";
+    r.seed = 32491u + static_cast<uint32_t>(t);
+    r.result = RunResult::Won;
+    r.ante = finalAnte;
+    r.blind = 2;
+    r.tier = t;
+    addRecord(records, r);
+  }
+  app.stageRecords([&records](RunLog&, std::vector<RunRecord>& history) { history = records; });
+  app.openDialog(RunSetup);
+  app.setupMode = Classic;
+  app.setupTier = 4;
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -200,6 +221,10 @@ void preparePreview(App& app, const std::string& scene) {
   } else if (scene == "how-to-play") {
     app.openDialog(HandReference);
     app.dialogState.helpPage = 1;
+  } else if (scene == "ladder") {
+    prepareLadderScene(app);
+  } else if (scene == "tier8") {
+    app.beginRun(plainStart(previewSeed, Classic, Balanced, maxTier));
   }
   app.noteChange();
 }

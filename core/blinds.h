@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/house_limits.h"
+
 namespace lumora {
 
 enum Boss { TheTax = 0, VelvetLock = 1, Redout = 2, DryWell = 3, TheNeedle = 4 };
@@ -33,6 +35,20 @@ inline constexpr int interestCap = 5;
 constexpr int interestOn(int cash) {
   return std::min(cash / interestStep, interestCap);
 }
+// Each hand left at a clear pays $1, except under No Tips.
+inline int leftoverHandsPay(int handsLeft, int tier) {
+  return hasLimit(tier, NoTips) ? 0 : handsLeft;
+}
+// Lean Purse takes this much off every blind's reward, never below $1.
+inline constexpr int leanPurseCut = 1;
+inline int blindRewardAt(int reward, int tier) {
+  return hasLimit(tier, LeanPurse) ? std::max(reward - leanPurseCut, 1) : reward;
+}
+// High Stakes raises every target, Steep Climb the growth per ante, Iron Boss
+// the boss blinds'. Tier 0 uses none of them, so its targets stay exact.
+inline constexpr double highStakesFactor = 1.1;
+inline constexpr double steepClimbGrowth = 1.66;
+inline constexpr double ironBossFactor = 1.15;
 // Under Redout hearts are no scoring cards: they add neither chips nor counts.
 inline constexpr int redoutSuit = 2;
 constexpr bool scoresUnderBoss(int boss, int suit) {
@@ -42,6 +58,10 @@ inline constexpr int levelCap = 100'000;
 // Hands and discards every blind starts with, before permanent extras.
 inline constexpr int baseHands = 4;
 inline constexpr int baseDiscards = 3;
+// Short Hand deals one hand fewer.
+inline int handsPerBlind(int extraHands, int tier) {
+  return extraHands + baseHands - (hasLimit(tier, ShortHand) ? 1 : 0);
+}
 // Clearing this ante's boss blind wins the run; endless play goes on past it.
 inline constexpr int finalAnte = 8;
 // A loaded run goes no further than this ante.

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/house_limits.h"
+
 namespace lumora {
 
 constexpr int handSize = 8;
@@ -15,6 +17,10 @@ constexpr int deckSize = 52;
 constexpr int categoryCount = 10;
 constexpr int maxRelics = 5;
 constexpr int relicCount = 16;
+// Tight Row takes one relic slot away.
+inline int relicSlotsAt(int tier) {
+  return hasLimit(tier, TightRow) ? maxRelics - 1 : maxRelics;
+}
 constexpr int chapterCount = 8;
 
 struct Card {

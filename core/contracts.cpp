@@ -11,7 +11,7 @@
 namespace lumora {
 
 bool Game::canChooseContract() const {
-  return phase == Playing && !actedThisBlind && hands == extraHands + baseHands && discardsUsed == 0;
+  return phase == Playing && !actedThisBlind && hands == handsPerBlind(extraHands, tier) && discardsUsed == 0;
 }
 
 Verdict checkContract(const Game& game, int id) {
@@ -37,7 +37,7 @@ int Game::completedContract(const Score&, int playedCount) const {
   bool met = false;
   switch (contract) {
     case FirstImpression:
-      met = hands == extraHands + baseHands - 1;
+      met = hands == handsPerBlind(extraHands, tier) - 1;
       break;
     case MixItUp:
       met = std::popcount(static_cast<unsigned>(categoriesThisBlind) & ((1u << categoryCount) - 1)) >= 2;

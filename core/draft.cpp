@@ -25,7 +25,7 @@ void Game::prepareDraft() {
 Verdict checkTake(const Game& game, int index) {
   if (game.mode != RelicDraft || game.phase != Shop) return unavailableVerdict;
   if (index < 0 || game.draftResolved || index >= static_cast<int>(game.draftChoices.size())) return unavailableVerdict;
-  if (static_cast<int>(game.ownedRelics.size()) >= maxRelics)
+  if (static_cast<int>(game.ownedRelics.size()) >= relicSlotsAt(game.tier))
     return refusal("Sell a relic first, or pass on this draft.");
   const int id = game.draftChoices[index];
   if (id < 0 || id >= relicCount) return unavailableVerdict;

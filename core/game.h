@@ -37,7 +37,9 @@ class Game {
   Score preview() const;
 
   // Blinds, antes and progression.
-  void newRun(uint32_t seed, RunMode mode, int starter);
+  // `tier` is the difficulty ladder's rung (house_limits.h); 0 plays the
+  // house's own rules.
+  void newRun(uint32_t seed, RunMode mode, int starter, int tier = 0);
   void startBlind();
   int64_t target() const;
   // The boss of the current blind, or -1 before the third blind of an ante.
@@ -125,6 +127,7 @@ class Game {
   double echoMultiplier = 1.0;
   int echoFavored = -1;
   std::array<int, chapterCount> storyChoices{};
+  int tier = 0;
 
  private:
   // Velvet Lock wants five cards: with fewer in hand and none left to draw,

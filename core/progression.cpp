@@ -13,9 +13,10 @@
 
 namespace lumora {
 
-void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter) {
+void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier) {
   // Identity of the run and its generator.
   mode = runMode;
+  tier = clampTier(runTier);
   seed = runSeed;
   buildRecorded = false;
   rng.seed(runSeed);
@@ -74,7 +75,7 @@ void Game::startBlind() {
   roundScore = 0;
   taxPaid = false;
 
-  hands = extraHands + baseHands;
+  hands = handsPerBlind(extraHands, tier);
   discards = boss() == DryWell ? 0 : extraDiscards + baseDiscards;
 
   drawPile.resize(deckSize);
@@ -94,8 +95,11 @@ void Game::startBlind() {
 
 int64_t Game::target() const {
   const int index = std::clamp(blind, 0, 2);
-  double t = std::pow(anteGrowth, ante - 1) * (baseTargets[index] * echoMultiplier);
+  const double growth = hasLimit(tier, SteepClimb) ? steepClimbGrowth : anteGrowth;
+  double t = std::pow(growth, ante - 1) * (baseTargets[index] * echoMultiplier);
   if (boss() == TheNeedle) t *= needleFactor;
+  if (hasLimit(tier, HighStakes)) t *= highStakesFactor;
+  if (hasLimit(tier, IronBoss) && blind == 2) t *= ironBossFactor;
   t = std::min(t, targetCap);
   return static_cast<int64_t>(std::round(t));
 }
@@ -149,11 +153,11 @@ bool Game::play() {
 
   // Clear.
   if (roundScore >= target()) {
-    blindReward = boss() == TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)];
+    blindReward = blindRewardAt(boss() == TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)], tier);
     if (std::find(ownedRelics.begin(), ownedRelics.end(), DeepPockets) != ownedRelics.end()) blindReward += 3;
     interest = interestOn(cash);
     contractReward = completedContract(lastScore, static_cast<int>(lastPlayed.size()));
-    const int earned = contractReward + hands + blindReward + interest;
+    const int earned = contractReward + leftoverHandsPay(hands, tier) + blindReward + interest;
     cash = std::min(cash + earned, cashCap);
     lastEarnings = earned;
     phase = (ante == finalAnte && blind == 2 && !endless) ? Won : Shop;

@@ -10,11 +10,12 @@ uint32_t freshRunSeed() {
   return static_cast<uint32_t>(device());
 }
 
-RunStart plainStart(uint32_t seed, RunMode mode, int starter) {
+RunStart plainStart(uint32_t seed, RunMode mode, int starter, int tier) {
   RunStart start;
   start.seed = seed;
   start.mode = mode;
   start.starter = starter;
+  start.tier = clampTier(tier);
   return start;
 }
 
@@ -23,6 +24,7 @@ RunStart startOf(const Game& game) {
   start.seed = game.seed;
   start.mode = static_cast<RunMode>(game.mode);
   start.starter = game.starter;
+  start.tier = game.tier;
   if (game.mode == EchoTable) {
     // An empty library's set-up is the same as a build of its strength and
     // no favoured hand: both lead to the same run.
@@ -34,7 +36,7 @@ RunStart startOf(const Game& game) {
 
 Game startRun(const RunStart& start) {
   Game game(start.seed);
-  game.newRun(start.seed, start.mode, start.starter);
+  game.newRun(start.seed, start.mode, start.starter, start.tier);
   const bool emptyLibrary = !start.echoMultiplier.has_value();
   applyEchoSetup(game, emptyLibrary, start.echoMultiplier.value_or(minEchoMultiplier), start.echoFavored.value_or(-1));
   return game;

@@ -15,7 +15,6 @@ namespace lumora {
 namespace {
 
 // Bounds that play itself keeps, from the rules' own names.
-constexpr int maxHands = baseHands + extraLimit;
 constexpr int maxDiscards = baseDiscards + extraLimit;
 constexpr int allCategoryBits = (1 << categoryCount) - 1;
 constexpr int storyReplies = static_cast<int>(std::tuple_size_v<decltype(ClubChapter::replies)>);
@@ -68,8 +67,9 @@ bool modesValid(const Game& g) {
 
 bool positionValid(const Game& g) {
   if (!within(g.ante, 1, anteCap) || !within(g.blind, 0, 2) || !within(g.cash, 0, cashCap) ||
-      !within(g.extraHands, 0, extraLimit) || !within(g.extraDiscards, 0, extraLimit) ||
-      !within(g.hands, 0, maxHands) || !within(g.discards, 0, maxDiscards) || !within(g.rerolls, 0, rerollLimit))
+      !within(g.extraHands, 0, extraLimit) || !within(g.extraDiscards, 0, extraLimit) || !within(g.tier, 0, maxTier) ||
+      !within(g.hands, 0, handsPerBlind(extraLimit, g.tier)) || !within(g.discards, 0, maxDiscards) ||
+      !within(g.rerolls, 0, rerollLimit))
     return false;
   if (g.blindsReached != 3 * (g.ante - 1) + g.blind + 1) return false;
   return g.roundScore >= 0 && g.bestHand >= 0 && g.runScore >= 0;
@@ -101,7 +101,8 @@ bool deckValid(const Game& g) {
   for (int id : g.selected)
     if (std::find(g.hand.begin(), g.hand.end(), id) == g.hand.end()) return false;
   return g.hand.size() <= handSize && g.drawPile.size() <= deckSize && g.selected.size() <= maxSelected &&
-         g.ownedRelics.size() <= maxRelics && distinctIds(g.ownedRelics, 0, relicCount - 1);
+         g.ownedRelics.size() <= static_cast<size_t>(relicSlotsAt(g.tier)) &&
+         distinctIds(g.ownedRelics, 0, relicCount - 1);
 }
 
 bool offersValid(const Game& g) {

@@ -82,7 +82,7 @@ int relicSaleValue(int price) {
 }
 
 int rerollPrice(const Game& game) {
-  return game.rerolls + firstRerollPrice;
+  return shopPrice(game.rerolls + firstRerollPrice, game.tier);
 }
 
 void Game::makeShop() {
@@ -92,12 +92,12 @@ void Game::makeShop() {
   shuffleIds(rng, candidates);
   const int relicOffers = std::min(shopRelicOffers, static_cast<int>(candidates.size()));
   for (int i = 0; i < relicOffers; ++i)
-    offers.push_back(Offer{Relic, candidates[i], relics[candidates[i]].price, false});
+    offers.push_back(Offer{Relic, candidates[i], shopPrice(relics[candidates[i]].price, tier), false});
 
   // One raw draw each, in this order; Five of a Kind is never offered.
-  offers.push_back(Offer{HandLevel, static_cast<int>(drawRaw(rng) % 9), handLevelPrice, false});
-  offers.push_back(Offer{DeckUpgrade, static_cast<int>(drawRaw(rng) % 3), deckUpgradePrice, false});
-  offers.push_back(Offer{Extra, static_cast<int>(drawRaw(rng) & 1), extraPrice, false});
+  offers.push_back(Offer{HandLevel, static_cast<int>(drawRaw(rng) % 9), shopPrice(handLevelPrice, tier), false});
+  offers.push_back(Offer{DeckUpgrade, static_cast<int>(drawRaw(rng) % 3), shopPrice(deckUpgradePrice, tier), false});
+  offers.push_back(Offer{Extra, static_cast<int>(drawRaw(rng) & 1), shopPrice(extraPrice, tier), false});
 }
 
 Verdict checkBuy(const Game& game, int index) {
@@ -111,7 +111,7 @@ Verdict checkBuy(const Game& game, int index) {
 
   // Limits by kind.
   if (offer.kind == Relic) {
-    if (static_cast<int>(game.ownedRelics.size()) >= maxRelics)
+    if (static_cast<int>(game.ownedRelics.size()) >= relicSlotsAt(game.tier))
       return refusal("Relic slots are full. Sell one to make room.");
     if (owns(game.ownedRelics, offer.value)) return refusal("You already own this relic.");
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/card.h"
+#include "core/house_limits.h"
 #include "core/random.h"
 
 namespace lumora {
@@ -16,9 +17,14 @@ enum ExtraKind { ExtraHandOffer = 0, ExtraDiscardOffer = 1 };
 inline constexpr int handLevelPrice = 3;
 inline constexpr int deckUpgradePrice = 4;
 inline constexpr int extraPrice = 10;
+// Dear Shop: every price, rerolls too, up by a quarter, rounded up.
+inline int shopPrice(int price, int tier) {
+  return hasLimit(tier, DearShop) ? price + (price + 3) / 4 : price;
+}
 inline constexpr int extraLimit = 2;
 inline constexpr int upgradedCardsPerPurchase = 3;
 inline constexpr int shopRelicOffers = 2;
+
 // The relics, then one hand level-up, one deck upgrade and one extra.
 inline constexpr int maxOffers = shopRelicOffers + 3;
 // Relics offered by one free draft of a Relic draft run.

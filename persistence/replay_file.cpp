@@ -98,6 +98,8 @@ bool readHeaderLine(const std::vector<std::string_view>& words, int version, Rep
     } else {
       bad = true;
     }
+  } else if (version >= 2 && key == "tier") {
+    bad = words.size() != 2 || !parseWhole(words[1], 1, maxTier, start.tier);
   } else if (key == "incomplete") {
     bad = words.size() != 1;
     replay.incomplete = true;
@@ -167,6 +169,8 @@ std::string replayHeader(const RunStart& start, std::string_view runId, bool inc
     text += "echo " + realText(*start.echoMultiplier) + ' ' + std::to_string(start.echoFavored.value_or(-1)) + '\n';
   else
     text += "echo none\n";
+  // Only a tiered run names its tier: tier 0 headers read as they always did.
+  if (start.tier > 0) text += "tier " + std::to_string(start.tier) + '\n';
   if (incomplete) text += "incomplete\n";
   if (resumed) text += "resumed\n";
   return text;

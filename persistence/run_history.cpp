@@ -91,6 +91,11 @@ bool readRecord(std::string_view line, RunRecord& r) {
     if (!readToken(in, r.runId) || !isRunId(r.runId)) return false;
     if (!readToken(in, word)) return false;
   }
+  // Records from before the ladder have no tier: they were played at tier 0.
+  if (word == "tier") {
+    if (!readNumber(in, r.tier) || !within(r.tier, 1, maxTier)) return false;
+    if (!readToken(in, word)) return false;
+  }
   return word == "end" && onlyWhitespaceLeft(in);
 }
 
@@ -141,6 +146,7 @@ RunRecord makeRecord(const Game& game, const RunLog& log, RunResult result, std:
   r.categoryPlays = game.categoryPlays;
   r.moneyEarned = log.moneyEarned;
   r.actions = log.actions;
+  r.tier = game.tier;
   return r;
 }
 
@@ -196,6 +202,8 @@ std::string recordLine(const RunRecord& r) {
   for (int id : r.relics) s << ' ' << id;
   for (int plays : r.categoryPlays) s << ' ' << plays;
   if (!r.runId.empty()) s << " id " << r.runId;
+  // Tier 0 writes nothing, so its lines stay as they were before the ladder.
+  if (r.tier > 0) s << " tier " << r.tier;
   s << " end";
   return s.str();
 }
@@ -292,9 +300,17 @@ HistoryTotals totalsOf(const std::vector<RunRecord>& records) {
     count(totals.all, r);
     count(totals.byMode[static_cast<size_t>(r.mode)], r);
     count(totals.byStarter[static_cast<size_t>(r.starter)], r);
+    count(totals.byTier[static_cast<size_t>(clampTier(r.tier))], r);
     for (int c = 0; c < categoryCount; ++c) totals.plays[c] += r.categoryPlays[c];
   }
   return totals;
+}
+
+int unlockedTier(const std::vector<RunRecord>& records, RunMode mode) {
+  int open = 0;
+  for (const RunRecord& r : records)
+    if (r.mode == mode && r.result != RunResult::Lost) open = std::max(open, clampTier(r.tier + 1));
+  return open;
 }
 
 std::string resultText(const RunRecord& r) {

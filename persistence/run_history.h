@@ -85,6 +85,7 @@ struct RunRecord {
   std::array<int, categoryCount> categoryPlays{};
   int64_t moneyEarned = 0;
   int64_t actions = 0;
+  int tier = 0;  // the ladder's rung; lines from before the ladder have none
 
   bool operator==(const RunRecord&) const = default;
 };
@@ -160,10 +161,15 @@ struct HistoryTotals {
   RunTotals all;
   std::array<RunTotals, modeCount> byMode{};
   std::array<RunTotals, starterCount> byStarter{};
+  std::array<RunTotals, tierCount> byTier{};
   std::array<int64_t, categoryCount> plays{};
 };
 
 HistoryTotals totalsOf(const std::vector<RunRecord>& records);
+
+// The highest tier open to a run of this mode: one above the highest tier a
+// run of the mode has won at, 0 before any win, never above maxTier.
+int unlockedTier(const std::vector<RunRecord>& records, RunMode mode);
 
 // "Lost at ante 3, Big Blind", "Won", "Endless, reached ante 11".
 std::string resultText(const RunRecord& record);

@@ -15,6 +15,11 @@ namespace {
 
 constexpr const char* runMagic = "LUMORA_DESKTOP";
 constexpr int writtenVersion = 2;
+// A run on the difficulty ladder is written as version 3 with a TIER line at
+// the end: a reader that knows only versions 1 and 2 refuses it outright
+// rather than playing it under the house's own rules. Tier 0 stays version 2,
+// byte for byte.
+constexpr int tieredVersion = 3;
 
 // 17 significant digits in general form: reads back to the identical double.
 std::string realText(double value) {
@@ -114,7 +119,7 @@ bool readVector(std::istream& in, std::vector<int>& list, size_t max) {
 void writeRunSave(std::ostream& out, const Game& g) {
   std::ostringstream s;
   s.imbue(std::locale::classic());
-  s << runMagic << ' ' << writtenVersion << '\n';
+  s << runMagic << ' ' << (g.tier > 0 ? tieredVersion : writtenVersion) << '\n';
   s << static_cast<int>(g.phase) << ' ' << g.ante << ' ' << g.blind << ' ' << g.cash << ' ' << g.hands << ' '
     << g.discards << ' ' << g.extraHands << ' ' << g.extraDiscards << ' ' << g.blindsReached << ' ' << g.rerolls << ' '
     << g.lastEarnings << ' ' << g.interest << ' ' << g.blindReward << ' ' << g.roundScore << ' ' << g.bestHand << ' '
@@ -139,6 +144,7 @@ void writeRunSave(std::ostream& out, const Game& g) {
   s << "STORY 1";
   for (int choice : g.storyChoices) s << ' ' << choice;
   s << '\n';
+  if (g.tier > 0) s << "TIER " << g.tier << '\n';
   const std::string text = s.str();
   out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
@@ -149,7 +155,7 @@ bool readRunSave(std::istream& in, Game& game) {
 
   // Magic word and version.
   int version = 0;
-  if (!expectWord(in, runMagic) || !readNumber(in, version) || (version != 1 && version != 2)) return false;
+  if (!expectWord(in, runMagic) || !readNumber(in, version) || version < 1 || version > tieredVersion) return false;
 
   // The part both versions share.
   if (!readPosition(in, g) || !readArray(in, g.handLevels)) return false;
@@ -172,12 +178,14 @@ bool readRunSave(std::istream& in, Game& game) {
     // Modes, play counts and the pending draft.
     if (!readModes(in, g) || !readArray(in, g.categoryPlays) || !readVector(in, g.draftChoices, draftSize))
       return false;
-    // The story line is optional; what follows it is ignored.
-    if (!onlyWhitespaceLeft(in)) {
+    // The story line is optional in version 2; what follows it is ignored.
+    // Version 3 has it and then its tier, 1 or more.
+    if (version == tieredVersion || !onlyWhitespaceLeft(in)) {
       int storyVersion = 0;
       if (!expectWord(in, "STORY") || !readNumber(in, storyVersion) || storyVersion != 1) return false;
       if (!readArray(in, g.storyChoices)) return false;
     }
+    if (version == tieredVersion && (!expectWord(in, "TIER") || !readNumber(in, g.tier) || g.tier < 1)) return false;
   }
 
   // Every bound and cross-check.

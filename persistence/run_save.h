@@ -14,10 +14,10 @@ namespace lumora {
 // A run save is about 10 KB; anything past this is not read at all.
 inline constexpr std::uintmax_t runSaveFileLimit = 1 << 20;
 
-// Writes the version 2 text exactly as saveRun puts it in the file.
+// Writes the version 2 text (3 for a tiered run) exactly as saveRun puts it in the file.
 void writeRunSave(std::ostream& out, const Game& game);
 
-// Reads a version 1 or 2 text into `game`; on failure `game` is untouched.
+// Reads a version 1, 2 or 3 (a tiered run) text into `game`; on failure `game` is untouched.
 bool readRunSave(std::istream& in, Game& game);
 
 // The run save file: written whole or not at all; on a failed load `game` is

@@ -39,6 +39,10 @@ constexpr float starterCardX = 168, starterCardPitch = 316, starterCardY = 356, 
 constexpr float starterNameInset = 15, starterNameY = 368, starterNameSize = 21;
 constexpr float starterTextY = 401, starterTextWidth = 264, starterTextHeight = 52;
 
+// The ladder's tiers: a row of chips on the starting style's caption line.
+constexpr float tierCaptionX = 630, tierCaptionY = 330;
+constexpr float tierChipX = 706, tierChipPitch = 44, tierChipY = 323, tierChipWidth = 38, tierChipHeight = 28;
+
 constexpr float libraryCaptionY = 489;
 constexpr float librarySummaryY = 516, librarySummarySize = 18;
 constexpr Rectangle libraryTextBox{168, 545, 900, 42};
@@ -69,6 +73,10 @@ Rectangle modeCard(int i) {
   return {modeCardX + modeCardPitch * static_cast<float>(i), modeCardY, modeCardWidth, modeCardHeight};
 }
 
+Rectangle tierChip(int t) {
+  return {tierChipX + tierChipPitch * static_cast<float>(t), tierChipY, tierChipWidth, tierChipHeight};
+}
+
 Rectangle starterCard(int j) {
   return {starterCardX + starterCardPitch * static_cast<float>(j), starterCardY, starterCardWidth, starterCardHeight};
 }
@@ -95,12 +103,13 @@ void drawNotice(Ui& ui, const std::string& text, Rectangle box) {
   }
 }
 
-std::string modeLine(int mode, const SeedEntry& entry) {
+std::string modeLine(int mode, int tier, const SeedEntry& entry) {
   if (mode != DailySeed && entry.seed) {
     const std::string number = std::to_string(*entry.seed);
     return "Seed " + (entry.typed == number ? number : "\"" + entry.typed + "\" = " + number) +
            ". Start this run to play it.";
   }
+  if (mode != DailySeed && tier > 0) return tierLimitsLine(tier);
   if (mode != DailySeed) return "Modes change the run rules. Starting styles change how you build.";
   const std::string day = utcDay();
   return "Daily seed: " + day + " UTC / " + std::to_string(dailySeedFor(day));
@@ -132,10 +141,22 @@ void App::drawRunSetup() {
     ui.drawWrappedText(modeDescriptions[i], {card.x + modeNameInset, modeTextY, modeTextWidth, modeTextHeight},
                        smallSize, theme::muted);
   }
-  ui.drawFittedText(modeLine(setupMode, replays.seedEntry), {titleX, modeLineY, modeLineWidth, smallSize + 4},
-                    smallSize, theme::muted, false);
+  // The tier open to this mode may be lower than the one chosen for another.
+  const int openTier = unlockedTier(session_.history(), static_cast<RunMode>(setupMode));
+  const int shownTier = std::min(setupTier, openTier);
+  ui.drawFittedText(modeLine(setupMode, shownTier, replays.seedEntry),
+                    {titleX, modeLineY, modeLineWidth, smallSize + 4}, smallSize, theme::muted, false);
 
   ui.drawText("STARTING STYLE", titleX, starterCaptionY, smallSize, theme::gold, true);
+  ui.drawText("TIER", tierCaptionX, tierCaptionY, smallSize, theme::gold, true);
+  for (int t = 0; t < tierCount; ++t) {
+    const Rectangle chip = tierChip(t);
+    const std::string why = tierLockedText(static_cast<RunMode>(setupMode), t);
+    if (ui.button(chip, std::to_string(t), shownTier == t ? theme::gold : theme::line, shownTier == t, t <= openTier,
+                  why))
+      setupTier = t;
+    if (t <= openTier && (ui.isHovered(chip) || ui.focusedOn(chip))) ui.showTooltip(tierRuleText(t), chip);
+  }
   for (int j = 0; j < starterCount; ++j) {
     const Rectangle card = starterCard(j);
     if (ui.wasClicked(card, true, starterNames[j])) setupStarter = j;
@@ -202,6 +223,7 @@ void App::startConfiguredRun() {
       typed && mode != DailySeed ? *typed : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
   start.mode = mode;
   start.starter = setupStarter;
+  start.tier = std::min(setupTier, unlockedTier(session_.history(), mode));
   beginRun(start);
 }
 

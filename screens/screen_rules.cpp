@@ -121,6 +121,33 @@ const char* sidebarRule(const Game& game) {
   return "Reach the target before your hands run out.";
 }
 
+std::string tierLimitsLine(int tier) {
+  if (tier <= 0) return "The house's own rules.";
+  std::string line = std::string(tierNames[clampTier(tier)]) + " house limits: ";
+  for (int t = 1; t <= clampTier(tier); ++t) line += std::string(t > 1 ? ", " : "") + houseLimits[t - 1].name;
+  return line + ".";
+}
+
+std::string tierRuleText(int tier) {
+  if (tier <= 0) return "Tier 0: the house's own rules.";
+  const HouseLimitInfo& limit = houseLimits[clampTier(tier) - 1];
+  return std::string(limit.name) + ": " + limit.rule + (tier > 1 ? " On top of the tiers below." : "");
+}
+
+std::string tierLockedText(RunMode mode, int tier) {
+  if (tier <= 0) return {};
+  return "Win a " + std::string(modeNames[mode]) + " run at tier " + std::to_string(tier - 1) + " to open tier " +
+         std::to_string(tier) + ".";
+}
+
+std::string tierRatesLine(const HistoryTotals& totals) {
+  std::string line = "Won by tier";
+  for (int t = 0; t < tierCount; ++t)
+    if (totals.byTier[t].runs > 0)
+      line += "   " + std::to_string(t) + ": " + std::to_string(totals.byTier[t].winPercent()) + "%";
+  return line;
+}
+
 std::string interestText(int cash) {
   return "Interest  $" + std::to_string(interestOn(cash)) + " / blind";
 }
@@ -142,14 +169,18 @@ ColoredLine contextLine(const Game& game) {
 }
 
 std::string runLine(const Game& game) {
-  if (game.mode == EchoTable) return "Echo target +" + std::to_string(echoTargetPercent(game.echoMultiplier)) + "%";
-  if (game.seed == 0) return "Seed legacy";
-  return "Seed " + std::to_string(game.seed);
+  // A tiered run says its tier first: it is the rule the player most needs to know.
+  const std::string tier = game.tier > 0 ? std::string(tierNames[clampTier(game.tier)]) + " / " : std::string();
+  if (game.mode == EchoTable)
+    return tier + "Echo target +" + std::to_string(echoTargetPercent(game.echoMultiplier)) + "%";
+  if (game.seed == 0) return tier + "Seed legacy";
+  return tier + "Seed " + std::to_string(game.seed);
 }
 
 std::string earningsLine(const Game& game) {
-  std::string text = "Blind $" + std::to_string(game.blindReward) + "  +  Hands $" + std::to_string(game.hands) +
-                     "  +  Interest $" + std::to_string(game.interest);
+  std::string text = "Blind $" + std::to_string(game.blindReward) + "  +  Hands $" +
+                     std::to_string(leftoverHandsPay(game.hands, game.tier)) + "  +  Interest $" +
+                     std::to_string(game.interest);
   if (game.contractReward != 0) text += "  +  Challenge $" + std::to_string(game.contractReward);
   return text;
 }
@@ -256,7 +287,8 @@ std::string endStatistics(const Game& game) {
 
 std::string endSeedLine(const Game& game) {
   const std::string antes = game.ante == 1 ? "1 ante reached" : std::to_string(game.ante) + " antes reached";
-  return "Seed " + std::to_string(game.seed) + "  /  " + antes;
+  const std::string tier = game.tier > 0 ? std::string(tierNames[clampTier(game.tier)]) + "  /  " : std::string();
+  return tier + "Seed " + std::to_string(game.seed) + "  /  " + antes;
 }
 
 }  // namespace lumora

@@ -11,6 +11,7 @@
 #include "core/action.h"
 #include "core/game.h"
 #include "core/shop.h"
+#include "persistence/run_history.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -40,6 +41,17 @@ Verdict tableVerdict(const Game& game, const Action& action, bool resultHeld);
 // A sort button is lit while the hand is in its order; a hand in both orders
 // at once (short, or of one suit) lights the one chosen last.
 bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);
+
+// Run set-up: the ladder's tiers.
+// "Tier 3 house limits: No Tips, Tight Row, High Stakes."
+std::string tierLimitsLine(int tier);
+// The chip's tip: the limit the tier adds, or the house's own rules for tier 0.
+std::string tierRuleText(int tier);
+// Why a locked tier is locked: "Win a Classic run at tier 2 to open tier 3."
+std::string tierLockedText(RunMode mode, int tier);
+
+// Statistics: "Won by tier  0: 75%  1: 50%", the tiers played only.
+std::string tierRatesLine(const HistoryTotals& totals);
 
 // Sidebar.
 Color blindColor(int blind);

@@ -104,7 +104,9 @@ void App::drawSidebar() {
 void App::drawRelicRow() {
   const int owned = static_cast<int>(run().ownedRelics.size());
   ui.drawText("YOUR RELICS", relicHeading.x, relicHeading.y, 16, theme::ink, true);
-  ui.drawText(std::to_string(owned) + " / 5", relicCountPosition.x, relicCountPosition.y, 16, theme::muted, true);
+  const int open = relicSlotsAt(run().tier);
+  ui.drawText(std::to_string(owned) + " / " + std::to_string(open), relicCountPosition.x, relicCountPosition.y, 16,
+              theme::muted, true);
 
   int moveSlot = -1;
   int moveDirection = 0;
@@ -138,7 +140,9 @@ void App::drawRelicRow() {
       ui.drawBox(slot, Fade(emptySlotFill, 0.25f), Fade(theme::line, 0.65f), 0.12f);
       DrawCircleLines(static_cast<int>(slot.x + 88.0f), 165, 17, Fade(theme::gold, 0.2f));
       ui.drawDisplayText(std::to_string(i + 1), centre, 153, 22, Fade(theme::gold, 0.6f), true);
-      ui.drawCenteredText("RELIC SLOT", centre, 202, 11, theme::muted, false);
+      // A slot the house has closed (Tight Row) says so in place of its label.
+      ui.drawCenteredText(i < open ? "RELIC SLOT" : "HOUSE CLOSED", centre, 202, 11,
+                          i < open ? theme::muted : theme::coral, false);
     }
   }
   ui.drawText("Effects resolve left to right. Move a relic with its corner controls.", relicHelp.x, relicHelp.y, 16,

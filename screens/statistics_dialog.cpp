@@ -13,6 +13,7 @@
 #include "persistence/run_history.h"
 #include "screens/dialog_frame.h"
 #include "screens/run_chart.h"
+#include "screens/screen_rules.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -29,6 +30,8 @@ constexpr float captionSize = 16, textSize = 16, smallSize = 15;
 // Totals: a row per group under a row of headings; figures right-aligned.
 constexpr float totalsCaptionY = 140, totalsHeadY = 166, totalsFirstRowY = 190, totalsRowPitch = 23;
 constexpr float totalsNameX = 168;
+// Win rates per tier, one line under the totals, once a tiered run is recorded.
+constexpr Rectangle tierLineBox{168, 384, 472, 18};
 constexpr std::array<float, 6> totalsColumnRight{330, 384, 444, 506, 588, 640};
 constexpr std::array<const char*, 6> totalsHeadings{"Runs", "Wins", "Rate", "Ante", "Best", "Endless"};
 
@@ -112,7 +115,7 @@ void App::findShownReplay() {
 
 void App::openStatistics() {
   const DialogKind from = dialog();
-  const int mode = setupMode, starter = setupStarter;
+  const int mode = setupMode, starter = setupStarter, tier = setupTier;
   openDialog(Statistics);
   statistics.openedFrom = from;
   statistics.page = 0;
@@ -122,15 +125,17 @@ void App::openStatistics() {
   // Back to the set-up with the choices the player had made there.
   setupMode = mode;
   setupStarter = starter;
+  setupTier = tier;
 }
 
 void App::closeStatistics() {
-  const int mode = setupMode, starter = setupStarter;
+  const int mode = setupMode, starter = setupStarter, tier = setupTier;
   const auto back = static_cast<DialogKind>(statistics.openedFrom);
   if (back == RunSetup || back == Menu) {
     openDialog(back);
     setupMode = mode;
     setupStarter = starter;
+    setupTier = tier;
   } else {
     closeDialog();
   }
@@ -156,6 +161,8 @@ void App::drawStatisticsDialog() {
   for (int m = 0; m < modeCount; ++m) drawTotalsRow(ui, modeNames[m], totals.byMode[m], y += totalsRowPitch, false);
   for (int s = 0; s < starterCount; ++s)
     drawTotalsRow(ui, starterNames[s], totals.byStarter[s], y += totalsRowPitch, false);
+  if (totals.byTier[0].runs < totals.all.runs)
+    ui.drawFittedText(tierRatesLine(totals), tierLineBox, smallSize, theme::muted, false);
 
   // Hands played by category.
   ui.drawText("HANDS PLAYED", handsNameX, handsCaptionY, captionSize, theme::gold, true);
@@ -181,7 +188,8 @@ void App::drawStatisticsDialog() {
                 false);
   } else {
     const RunRecord& r = records[static_cast<size_t>(shown)];
-    ui.drawFittedText(std::string(modeNames[r.mode]) + " / " + starterNames[r.starter] + " / Seed " +
+    const std::string tier = r.tier > 0 ? std::string(" / ") + tierNames[clampTier(r.tier)] : std::string();
+    ui.drawFittedText(std::string(modeNames[r.mode]) + " / " + starterNames[r.starter] + tier + " / Seed " +
                           std::to_string(r.seed) + " / " + resultText(r),
                       {listX, chartLineY, listWidth, smallSize + 4}, smallSize, theme::ink, false);
     drawRunChart(ui, chartArea, r.blinds, chartLabelSize);

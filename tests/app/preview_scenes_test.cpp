@@ -26,6 +26,21 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   }
 }
 
+TEST(PreviewScenes, LadderScenes) {
+  // Four Classic tiers won: tier 4 open and chosen, the run set-up open.
+  App ladder(true);
+  preparePreview(ladder, "ladder");
+  EXPECT_EQ(ladder.dialog(), RunSetup);
+  EXPECT_EQ(unlockedTier(ladder.session().history(), Classic), 4);
+  EXPECT_EQ(ladder.setupTier, 4);
+  // The top of the ladder, dealt on the table.
+  App top(true);
+  preparePreview(top, "tier8");
+  EXPECT_EQ(top.dialog(), None);
+  EXPECT_EQ(top.run().tier, maxTier);
+  EXPECT_EQ(top.run().hands, baseHands - 1);
+}
+
 TEST(PreviewScenes, EndScenes) {
   App lost(true);
   preparePreview(lost, "lost");

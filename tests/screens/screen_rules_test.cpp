@@ -527,3 +527,25 @@ TEST(ScreenRules, EndScreenLines) {
   game.runScore = 9876543;
   EXPECT_EQ(endStatistics(game), "Best hand  1,234     Total scored  9,876,543");
 }
+
+// A tiered run names its tier where the run is described, and the set-up
+// explains each tier; the shop's pay line says what No Tips leaves.
+TEST(ScreenRules, LadderTexts) {
+  Game game = freshRun();
+  game.tier = 3;
+  EXPECT_EQ(runLine(game), "Tier 3 / Seed 32491");
+  EXPECT_EQ(endSeedLine(game), "Tier 3  /  Seed 32491  /  1 ante reached");
+  game.mode = EchoTable;
+  game.echoMultiplier = 1.1;
+  EXPECT_EQ(runLine(game), "Tier 3 / Echo target +10%");
+  game.blindReward = 4;
+  game.hands = 2;
+  game.interest = 1;
+  EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $0  +  Interest $1");
+
+  EXPECT_EQ(tierLimitsLine(3), "Tier 3 house limits: No Tips, Tight Row, High Stakes.");
+  EXPECT_EQ(tierRuleText(1), "No Tips: Hands left over pay nothing.");
+  EXPECT_EQ(tierRuleText(8), "Steep Climb: Targets grow 66% an ante, not 55%. On top of the tiers below.");
+  EXPECT_EQ(tierLockedText(RelicDraft, 2), "Win a Relic draft run at tier 1 to open tier 2.");
+  EXPECT_EQ(tierLockedText(Classic, 0), "");
+}

@@ -337,4 +337,32 @@ TEST_F(SessionTest, WonRunIsRecordedAtOnceAndOnlyOnce) {
 }
 
 }  // namespace
+// A tiered run's journal names its tier, so a save rebuilt from it plays
+// under the same house limits, and its history record keeps the tier.
+TEST_F(SessionTest, ATieredRunIsRebuiltAndRecordedAtItsTier) {
+  std::string saved;
+  {
+    auto session = openSession();
+    session->start(plainStart(31337, RelicDraft, Planner, 5));
+    session->act({ActionKind::ToggleAt, 1});
+    session->act({ActionKind::Play});
+    ASSERT_TRUE(session->flush());
+    saved = readAll(folder / "run-v2.save");
+  }
+  ASSERT_NE(saved.find("\nTIER 5\n"), std::string::npos);
+  writeAll(folder / "run-v2.save", "damaged");
+
+  SessionOpening opening;
+  auto session = openSession(&opening);
+  ASSERT_TRUE(opening.runLoaded);
+  EXPECT_EQ(session->run().tier, 5);
+  EXPECT_EQ(saveText(session->run()), saved);
+  playToLoss(*session);
+  ASSERT_TRUE(session->flush());
+  HistoryRead read;
+  ASSERT_EQ(loadHistory(folder / historyFileName, read), FileLoad::Loaded);
+  ASSERT_EQ(read.records.size(), 1u);
+  EXPECT_EQ(read.records[0].tier, 5);
+}
+
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include "tools/sim/player.h"
 #include "tools/sim/replay.h"
 #include "tools/sim/signature.h"
+#include "tools/sim/strong_player.h"
 
 namespace lumora::sim {
 
@@ -28,8 +29,9 @@ void playOne(const BenchConfig& config, int index, BenchResult& result) {
   setup.seed = config.seed + static_cast<uint32_t>(index);
   setup.mode = static_cast<RunMode>(index % modeCount);
   setup.starter = (index / modeCount) % starterCount;
+  setup.tier = config.tier;
   Game game = startRun(setup);
-  const RunOutcome outcome = playRun(game);
+  const RunOutcome outcome = config.strong ? playRunStrong(game) : playRun(game);
   Signature hash;
   hash.add(saveText(game));
 

@@ -19,6 +19,8 @@ struct BenchConfig {
   bool shard = false;  // print the sums a merge of shards needs
   // Threads playing runs; 0 means one per core. Results do not depend on it.
   int jobs = 0;
+  int tier = 0;         // every run plays at this rung of the ladder
+  bool strong = false;  // the stronger player plays instead of the plain one
 };
 
 struct GroupStats {

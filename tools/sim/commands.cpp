@@ -17,6 +17,7 @@
 #include "persistence/run_history.h"
 #include "persistence/run_save.h"
 #include "tools/sim/bench.h"
+#include "tools/sim/ladder.h"
 #include "tools/sim/replay.h"
 #include "tools/sim/script_file.h"
 #include "tools/sim/stats.h"
@@ -26,8 +27,11 @@ namespace lumora::sim {
 namespace {
 
 constexpr const char* usage =
-    "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--log FILE] ACTIONS\n"
-    "       lumora-sim bench [--runs N] [--seed S] [--first-run K] [--jobs J]\n"
+    "usage: lumora-sim replay [--seed S] [--mode M] [--starter T] [--echo-mult X --echo-fav C] [--tier N] [--log "
+    "FILE]\n"
+    "                          ACTIONS\n"
+    "       lumora-sim bench [--runs N] [--seed S] [--first-run K] [--jobs J] [--tier N] [--player P]\n"
+    "       lumora-sim ladder [--runs N] [--jobs J]\n"
     "       lumora-sim load FILE\n"
     "       lumora-sim stats FILE\n"
     "       lumora-sim --help | --version\n";
@@ -38,6 +42,7 @@ constexpr const char* help =
     "  replay ACTIONS  play the action file ACTIONS (\"-\" reads standard input), print the save file;\n"
     "                  a .lumorareplay file names its own seed, mode, starter and Echo set-up\n"
     "  bench           play runs with the built-in player; print rates, results and a signature\n"
+    "  ladder          play the same runs at every tier with both players; print win rates and mean antes\n"
     "  load FILE       print a run save file saved again, or refuse it with exit code 1\n"
     "  stats FILE      print the totals of a run history file, or refuse it with exit code 1\n"
     "  --seed S        replay: the run's seed; bench: the first run's seed (default 32491)\n"
@@ -48,7 +53,10 @@ constexpr const char* help =
     "  --log FILE      replay: write the action, a tab, 1 or 0, a tab and the message, per action\n"
     "  --runs N        bench: number of runs (default 1000)\n"
     "  --first-run K   bench: play runs K .. K + N - 1 of a larger bench, and print its sums for a merge\n"
-    "  --jobs J        bench: threads playing runs (default: one per core); the results do not depend on it\n"
+    "  --jobs J        bench, ladder: threads playing runs (default: one per core); the results do not depend on it\n"
+    "  --tier N        replay, bench: the ladder's tier 0..8 the runs play at (default 0, the house's own rules)\n"
+    "  --player P      bench: plain (default) or strong, the player who discards, picks relics and rerolls\n"
+    "  --runs N        ladder: runs per tier and player (default 480)\n"
     "  --help          print this help and exit\n"
     "  --version       print the version and exit\n"
     "\n"
@@ -193,6 +201,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
       } else if (option == "--echo-fav") {
         if (!parseNumber(value, -1, 9, number)) return badUsage(err, "--echo-fav takes -1..9");
         setup.echoFavored = number;
+      } else if (option == "--tier") {
+        if (!parseNumber(value, 0, maxTier, setup.tier)) return badUsage(err, "--tier takes 0..8");
       } else if (option == "--log") {
         logPath = value;
       } else {
@@ -260,7 +270,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
   const bool replayFile = parsed && looksLikeReplay(text);
   std::optional<Game> opening;
   if (replayFile) {
-    if (setupGiven) return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter or --echo-*");
+    if (setupGiven)
+      return badUsage(err, "a replay file sets its own run: no --seed, --mode, --starter, --echo-* or --tier");
     Replay file;
     const ReplayRead read = parseReplay(text, file);
     parsed = read.fault == ReplayFault::None;
@@ -315,11 +326,35 @@ int benchCommand(const std::vector<std::string>& args, std::ostream& out, std::o
       config.shard = true;
     } else if (option == "--jobs") {
       if (!parseNumber(value, 1, 256, config.jobs)) return badUsage(err, "--jobs takes 1..256");
+    } else if (option == "--tier") {
+      if (!parseNumber(value, 0, maxTier, config.tier)) return badUsage(err, "--tier takes 0..8");
+    } else if (option == "--player") {
+      if (value != "plain" && value != "strong") return badUsage(err, "--player takes plain or strong");
+      config.strong = value == "strong";
     } else {
       return badUsage(err, "unknown option " + quoteInput(option));
     }
   }
   printBench(runBench(config), out);
+  return finishOutput(out, err);
+}
+
+int ladderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  LadderConfig config;
+  Arguments list(args);
+  while (!list.done()) {
+    const std::string option = list.take();
+    if (list.done()) return badUsage(err, quoteInput(option) + " needs a value");
+    const std::string value = list.take();
+    if (option == "--runs") {
+      if (!parseNumber(value, 1, 1000000, config.runs)) return badUsage(err, "--runs takes 1..1000000");
+    } else if (option == "--jobs") {
+      if (!parseNumber(value, 1, 256, config.jobs)) return badUsage(err, "--jobs takes 1..256");
+    } else {
+      return badUsage(err, "unknown option " + quoteInput(option));
+    }
+  }
+  printLadder(runLadder(config), out);
   return finishOutput(out, err);
 }
 
@@ -375,6 +410,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
   }
   if (args[0] == "replay") return replayCommand(args, in, inputFile, out, err);
   if (args[0] == "bench") return benchCommand(args, out, err);
+  if (args[0] == "ladder") return ladderCommand(args, out, err);
   if (args[0] == "load") return loadCommand(args, out, err);
   if (args[0] == "stats") return statsCommand(args, out, err);
   return badUsage(err, "unknown command " + quoteInput(args[0]));

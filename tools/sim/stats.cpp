@@ -38,6 +38,10 @@ void printHistoryTotals(const std::vector<RunRecord>& records, std::ostream& out
   printRow("All runs", totals.all, out);
   for (int m = 0; m < modeCount; ++m) printRow(modeNames[m], totals.byMode[m], out);
   for (int s = 0; s < starterCount; ++s) printRow(starterNames[s], totals.byStarter[s], out);
+  // Tiers only once the ladder has been climbed, so older histories print as before.
+  if (totals.byTier[0].runs < totals.all.runs)
+    for (int t = 0; t < tierCount; ++t)
+      if (totals.byTier[t].runs > 0) printRow(tierNames[t], totals.byTier[t], out);
   out << "\nHands played\n";
   for (int c = 0; c < categoryCount; ++c)
     out << padRight(handNames[c], 17) << padLeft(std::to_string(totals.plays[c]), 8) << '\n';

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <string>
 
+#include "core/run_start.h"
 #include "tools/sim/signature.h"
+#include "tools/sim/strong_player.h"
 
 using namespace lumora::sim;
 
@@ -16,11 +19,15 @@ namespace {
 // Twelve runs: each mode and starter once.
 const BenchConfig recordedBench{12, 20261215};
 
-std::string recordedSignature() {
-  std::ifstream in(LUMORA_SIM_SIGNATURE_FILE);
+std::string firstWordOf(const char* file) {
+  std::ifstream in(file);
   std::string word;
   in >> word;
   return word;
+}
+
+std::string recordedSignature() {
+  return firstWordOf(LUMORA_SIM_SIGNATURE_FILE);
 }
 
 }  // namespace
@@ -64,6 +71,28 @@ TEST(Bench, SignatureMatchesTheRecordedRules) {
          "  build/tools/sim/lumora-sim bench --runs 12 --seed 20261215 | sed -n 's/^signature //p' > "
          "tests/sim/bench-signature.txt\n"
          "and commit the new value together with the rule change, saying why it changed.";
+}
+
+// The strong player's bench pins what the plain one never does: discards,
+// sales, rerolls, moves, sorting and table challenges.
+TEST(Bench, TheStrongPlayersSignatureCoversEveryKindOfAction) {
+  BenchConfig strong = recordedBench;
+  strong.strong = true;
+  EXPECT_EQ(signatureHex(runBench(strong).signature), firstWordOf(LUMORA_SIM_STRONG_SIGNATURE_FILE))
+      << "The rules now play differently for the strong player. If that change is intended, re-record with\n"
+         "  build/tools/sim/lumora-sim bench --runs 12 --seed 20261215 --player strong | sed -n 's/^signature //p' "
+         "> tests/sim/bench-signature-strong.txt";
+
+  std::set<lumora::ActionKind> taken;
+  for (uint32_t i = 0; i < 4; ++i) {
+    lumora::Game game = lumora::startRun(lumora::plainStart(recordedBench.seed + i, lumora::Classic, i % 3));
+    playRunStrong(game, [&](const lumora::Game&, const lumora::Action& a) { taken.insert(a.kind); });
+  }
+  for (lumora::ActionKind kind :
+       {lumora::ActionKind::Toggle, lumora::ActionKind::Play, lumora::ActionKind::Discard, lumora::ActionKind::Clear,
+        lumora::ActionKind::Sort, lumora::ActionKind::Buy, lumora::ActionKind::Sell, lumora::ActionKind::Reroll,
+        lumora::ActionKind::Move, lumora::ActionKind::Next, lumora::ActionKind::Contract, lumora::ActionKind::Story})
+    EXPECT_TRUE(taken.count(kind)) << "action kind " << static_cast<int>(kind) << " never taken";
 }
 
 // Threads and shards only share out the same runs: every count and the

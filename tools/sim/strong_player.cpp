@@ -5,6 +5,7 @@
 #include <array>
 
 #include "core/blinds.h"
+#include "core/contracts.h"
 #include "core/relics.h"
 #include "core/shop.h"
 
@@ -37,9 +38,18 @@ bool select(Game& game, const std::vector<int>& ids, const ActionWatcher& watch,
   return !game.selected.empty();
 }
 
+// At a blind's start: a table challenge it meets now and then, then the hand in
+// suit order, the way a player looks for a flush.
+void openBlind(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
+  if (!check(game, {ActionKind::Contract, PocketHand}).allowed()) return;
+  perform(game, {ActionKind::Contract, PocketHand}, watch, outcome);
+  perform(game, {ActionKind::Sort, 1}, watch, outcome);
+}
+
 // Plays the best hand, unless it cannot reach the target over the hands left
 // and a discard could improve it.
 bool playOrDiscard(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
+  openBlind(game, outcome, watch);
   const std::vector<int> best = bestSelection(game);
   if (best.empty()) return false;
   std::vector<Card> played;

@@ -1,7 +1,10 @@
-// The bench's stronger player: it discards toward better hands when its best
-// hand falls short, buys relics by a simple value, rerolls when rich and puts
-// its multiplying relics last. Still plain rules of thumb, so that the
-// ladder's upper tiers can be checked against a player who tries.
+// The bench's stronger player: it takes a table challenge and sorts by suit at
+// each blind, discards toward better hands when its best hand falls short,
+// buys relics by a simple value (selling a much weaker one), rerolls when rich
+// and puts its multiplying relics last. Still plain rules of thumb, so that
+// the ladder's upper tiers can be checked against a player who tries; and
+// between them it takes every kind of action, so its bench signature covers
+// them all.
 #pragma once
 
 #include "tools/sim/player.h"

@@ -1,4 +1,4 @@
-// The sixteen prepared situations. Each edits the App's run through the
+// The prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
@@ -153,44 +153,70 @@ void prepareStatisticsScene(App& app) {
   app.openStatistics();
 }
 
+// The one table of scenes: --scene, --list-scenes, --help and the capture
+// script all read it.
+void openRunSetup(App& app) {
+  app.openDialog(RunSetup);
+}
+void openRules(App& app) {
+  app.openDialog(HandReference);
+}
+void openContracts(App& app) {
+  app.openDialog(Contract);
+}
+void stageShop(App& app) {
+  app.stage(prepareShopScene);
+}
+void openDeck(App& app) {
+  app.openDialog(Deck);
+}
+void stageLost(App& app) {
+  stageFinishedRun(app, true);
+}
+void stageWon(App& app) {
+  stageFinishedRun(app, false);
+}
+// The screen a second copy shows; the session then saves nothing.
+void showLocked(App& app) {
+  app.lockedOut = true;
+}
+void prepareFourColourScene(App& app) {
+  prepareSelectedScene(app);
+  PlayerSettings fourColour = app.settings;
+  fourColour.fourColourDeck = true;
+  app.changeSettings(fourColour);
+}
+void openSettings(App& app) {
+  app.openDialog(Settings);
+}
+
+constexpr PreviewScene scenes[] = {
+    {"modes", "the run set-up", openRunSetup},
+    {"draft", "a relic draft after the first blind", prepareDraftScene},
+    {"rules", "the hand reference", openRules},
+    {"contracts", "the table challenges", openContracts},
+    {"shop", "the shop of ante 1 with three relics", stageShop},
+    {"deck", "the deck dialog", openDeck},
+    {"lost", "the end screen of a run lost at ante 3", stageLost},
+    {"won", "the end screen of a run won at ante 8", stageWon},
+    {"selected", "five cards selected", prepareSelectedScene},
+    {"selected-four-colour", "the same in the four-colour deck", prepareFourColourScene},
+    {"settings", "the settings dialog", openSettings},
+    {"locked", "what a second copy on the same data folder shows", showLocked},
+    {"replay", "a replay paused halfway, with its controls", prepareReplayScene},
+    {"scoring", "a played hand's count, stopped part way", prepareScoringScene},
+    {"stats", "the Statistics dialog over a made-up history", prepareStatisticsScene},
+};
+
 }  // namespace
 
+std::span<const PreviewScene> previewScenes() {
+  return scenes;
+}
+
 void preparePreview(App& app, const std::string& scene) {
-  if (scene == "modes") {
-    app.openDialog(RunSetup);
-  } else if (scene == "draft") {
-    prepareDraftScene(app);
-  } else if (scene == "rules") {
-    app.openDialog(HandReference);
-  } else if (scene == "contracts") {
-    app.openDialog(Contract);
-  } else if (scene == "shop") {
-    app.stage(prepareShopScene);
-  } else if (scene == "deck") {
-    app.openDialog(Deck);
-  } else if (scene == "lost") {
-    stageFinishedRun(app, true);
-  } else if (scene == "won") {
-    stageFinishedRun(app, false);
-  } else if (scene == "selected") {
-    prepareSelectedScene(app);
-  } else if (scene == "locked") {
-    // The screen a second copy shows; the session then saves nothing.
-    app.lockedOut = true;
-  } else if (scene == "selected-four-colour") {
-    prepareSelectedScene(app);
-    PlayerSettings fourColour = app.settings;
-    fourColour.fourColourDeck = true;
-    app.changeSettings(fourColour);
-  } else if (scene == "settings") {
-    app.openDialog(Settings);
-  } else if (scene == "replay") {
-    prepareReplayScene(app);
-  } else if (scene == "scoring") {
-    prepareScoringScene(app);
-  } else if (scene == "stats") {
-    prepareStatisticsScene(app);
-  }
+  for (const PreviewScene& s : scenes)
+    if (scene == s.name) s.prepare(app);
   app.noteChange();
 }
 

@@ -20,7 +20,7 @@ bool App::watchReplay(const std::filesystem::path& path) {
   Replay replay;
   const ReplayRead read = readReplayFile(path, replay);
   if (read.fault != ReplayFault::None) {
-    const std::string text = replayFaultText(read);
+    const std::string text = replayFaultText(read, path.filename().string());
     showLibraryMessage(text);
     say(text);
     return false;

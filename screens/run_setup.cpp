@@ -22,6 +22,9 @@ namespace lumora {
 
 namespace {
 
+// Why "Use this seed" is disabled while the text is no seed.
+constexpr const char* seedRefusalText = "Numbers go up to 4294967295; a word may have up to 64 letters.";
+
 constexpr Rectangle setupPanel{140, 65, 1000, 675};
 constexpr float titleX = 168, titleY = 88, titleSize = 32;
 constexpr Rectangle closeButton{1080, 86, 36, 34};
@@ -205,6 +208,9 @@ void App::startConfiguredRun() {
 void App::askForSeed() {
   replays.seedEntry.prompt.start(false, "Play a seed", "Use this seed", replays.seedEntry.typed, "");
   replays.seedEntry.prompt.hint = "A number up to 4294967295, or any word a friend shared. Enter confirms.";
+  replays.seedEntry.prompt.refusal = [](const std::string& text) {
+    return seedFromText(text) ? std::string() : std::string(seedRefusalText);
+  };
   promptKeys = TextInput{};
 }
 
@@ -215,14 +221,8 @@ void App::drawSeedPrompt() {
   const PromptOutcome outcome = ui.pathPrompt(entry.prompt, promptKeys);
   promptKeys = TextInput{};
   if (outcome != PromptOutcome::Chosen) return;
-  const std::optional<uint32_t> seed = seedFromText(entry.prompt.text);
-  if (!seed) {
-    // Kept open with the text, so the player can mend it.
-    entry.prompt.open = true;
-    entry.prompt.hint = "Numbers go up to 4294967295; a word may have up to 64 letters.";
-    return;
-  }
-  entry.seed = seed;
+  // The prompt takes only a seed.
+  entry.seed = seedFromText(entry.prompt.text);
   const std::string& text = entry.prompt.text;
   const size_t first = text.find_first_not_of(" \t");
   entry.typed = first == std::string::npos ? text : text.substr(first, text.find_last_not_of(" \t") - first + 1);

@@ -22,6 +22,7 @@ App::App(bool preview) : previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     session_.start(RunStart{});
+    runChosen = true;
     applySettings();
     bannerMessage = run().message;
     return;
@@ -51,6 +52,7 @@ App::App(bool preview) : previewSession(preview) {
   runLoadNotice = opening.runNotice;
   libraryNotice = opening.libraryNotice;
   statistics.notice = opening.historyNotice;
+  runChosen = opening.runLoaded;
   if (!opening.runLoaded) openDialog(RunSetup);
   setupMode = run().mode;
   setupStarter = run().starter;
@@ -154,10 +156,12 @@ void App::quitWithoutSaving() {
   quitRequested = true;
 }
 
-void App::say(std::string text, float seconds) {
+void App::say(std::string text, float seconds, bool refusal) {
+  // The run's sentence last shown stays what it was: the next action's is
+  // news only when it differs from that, not from this notice.
   notice = std::move(text);
   saveFailureInBanner = false;
-  bannerMessage = notice;
+  bannerRefusal = refusal;
   messageTimer = seconds;
   noteChange();
 }
@@ -207,10 +211,17 @@ std::string App::bannerText() const {
 }
 
 void App::showOutcome(bool ok) {
+  // A success with nothing new to say leaves the banner as it is, but a
+  // refusal it has put right goes at once.
+  if (ok && run().message == bannerMessage) {
+    if (bannerRefusal) messageTimer = 0.0f;
+    bannerRefusal = false;
+    return;
+  }
   notice.clear();
-  if (ok && run().message == bannerMessage) return;
   bannerMessage = run().message;
-  messageTimer = 3.0f;
+  bannerRefusal = !ok;
+  messageTimer = bannerSeconds;
 }
 
 namespace {
@@ -298,6 +309,7 @@ void App::showAction(const Action& action, bool ok) {
 
 void App::beginRun(const RunStart& start) {
   session_.start(start);
+  runChosen = true;
   clearTable();
   closeDialog();
   // A new run's opening sentence is news even when it reads as the last one did.

@@ -22,7 +22,7 @@ bool App::watchReplay(const std::filesystem::path& path) {
   if (read.fault != ReplayFault::None) {
     const std::string text = replayFaultText(read, path.filename().string());
     showLibraryMessage(text);
-    say(text);
+    say(text, bannerSeconds, true);
     return false;
   }
   return watchReplay(std::move(replay), path.filename().string());

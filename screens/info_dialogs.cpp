@@ -183,12 +183,15 @@ void App::drawRelicDialog() {
   ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
 
   const Action moveLeft{ActionKind::Move, inspectedRelic, -1};
-  if (ui.button(moveLeftButton, "Move left", theme::line, false, check(run(), moveLeft).allowed())) act(moveLeft);
+  const Verdict left = check(run(), moveLeft);
+  if (ui.button(moveLeftButton, "Move left", theme::line, false, left.allowed(), left.sentence)) act(moveLeft);
   const Action moveRight{ActionKind::Move, inspectedRelic, +1};
-  if (ui.button(moveRightButton, "Move right", theme::line, false, check(run(), moveRight).allowed())) act(moveRight);
+  const Verdict right = check(run(), moveRight);
+  if (ui.button(moveRightButton, "Move right", theme::line, false, right.allowed(), right.sentence)) act(moveRight);
   if (run().phase == Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
-    if (ui.button(sellButton, label, theme::line, false, check(run(), {ActionKind::Sell, inspectedRelic}).allowed())) {
+    const Verdict sell = check(run(), {ActionKind::Sell, inspectedRelic});
+    if (ui.button(sellButton, label, theme::line, false, sell.allowed(), sell.sentence)) {
       act({ActionKind::Sell, inspectedRelic});
       closeDialog();
       return;

@@ -167,19 +167,22 @@ void App::drawRunSetup() {
   }
   ui.drawFittedText(libraryMessage, libraryMessageBox, smallSize, theme::muted, false);
 
-  if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
+  // Without a run to keep, the row starts where "Keep playing" would stand.
+  const float rowShift = runChosen ? 0.0f : keepPlayingButton.x - statisticsButton.x;
+  const auto shifted = [rowShift](Rectangle r) { return Rectangle{r.x + rowShift, r.y, r.width, r.height}; };
+  if (runChosen && ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
     closeDialog();
     return;
   }
-  if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) {
+  if (ui.button(shifted(statisticsButton), "Statistics", theme::line, false, true)) {
     openStatistics();
     return;
   }
   // The day's seed is the day's: a typed one is for the other modes.
-  if (ui.button(playSeedButton, "Play a seed", theme::line, false, setupMode != DailySeed,
+  if (ui.button(shifted(playSeedButton), "Play a seed", theme::line, false, setupMode != DailySeed,
                 "Daily seed runs play the day's seed."))
     askForSeed();
-  if (ui.button(watchFileButton, "Watch a replay", theme::line, false, true)) askForReplayFile(false);
+  if (ui.button(shifted(watchFileButton), "Watch a replay", theme::line, false, true)) askForReplayFile(false);
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
     // The question only where the run in progress would be lost.
     if (replacingRunLosesProgress(run()))

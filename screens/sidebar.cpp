@@ -115,11 +115,13 @@ void App::drawRelicRow() {
       ui.drawRelic(relic, slot);
       const Rectangle left = relicArrowRect(i, -1);
       const Rectangle right = relicArrowRect(i, +1);
-      if (ui.button(left, "<", theme::blue, false, check(run(), {ActionKind::Move, i, -1}).allowed())) {
+      const Verdict moveLeft = check(run(), {ActionKind::Move, i, -1});
+      if (ui.button(left, "<", theme::blue, false, moveLeft.allowed(), moveLeft.sentence)) {
         moveSlot = i;
         moveDirection = -1;
       }
-      if (ui.button(right, ">", theme::blue, false, check(run(), {ActionKind::Move, i, +1}).allowed())) {
+      const Verdict moveRight = check(run(), {ActionKind::Move, i, +1});
+      if (ui.button(right, ">", theme::blue, false, moveRight.allowed(), moveRight.sentence)) {
         moveSlot = i;
         moveDirection = +1;
       }

@@ -54,7 +54,8 @@ class Ui {
   void showTooltip(std::string_view text, Rectangle rect);
   // `label` names the area in this frame's record of controls.
   bool wasClicked(Rectangle rect, bool enabled = true, std::string_view label = {});
-  // A disabled button under the pointer shows `whyDisabled` as its tip.
+  // A disabled button under the pointer shows `whyDisabled` as its tip; a
+  // click on it takes the click and leaves the sentence in `refusedClick`.
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
               std::string_view whyDisabled = {});
   // A button whose symbol the caller draws: `name` is not shown, but it is
@@ -161,6 +162,8 @@ class Ui {
   bool clickTaken = false;
   bool pointerWanted = false;
   std::string tooltip;
+  // Why the disabled button clicked this frame is disabled; empty when none was.
+  std::string refusedClick;
   // The area the tooltip belongs to.
   Rectangle tooltipAnchor{};
 

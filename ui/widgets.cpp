@@ -22,6 +22,7 @@ constexpr size_t askedAreasReserved = 256;
 
 void Ui::beginFrame(bool interactiveFrame) {
   tooltip.clear();
+  refusedClick.clear();
   clickTaken = false;
   pointerWanted = false;
   interactive = interactiveFrame;
@@ -185,7 +186,14 @@ void Ui::drawButtonFace(Rectangle rect, std::string_view label, Color color, boo
 bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled,
                 std::string_view whyDisabled) {
   drawButtonFace(rect, label, color, primary, enabled);
-  if (!enabled && !whyDisabled.empty()) showTooltip(whyDisabled, rect);
+  if (!enabled && !whyDisabled.empty()) {
+    showTooltip(whyDisabled, rect);
+    // A click on it is answered with the tip's sentence, for the banner.
+    if (interactive && clicked && !clickTaken && CheckCollisionPointRec(mouse, rect)) {
+      clickTaken = true;
+      refusedClick.assign(whyDisabled);
+    }
+  }
   const bool taken = takeClick(rect, enabled, label);
   recordControl(rect, label, enabled, taken);
   return taken;

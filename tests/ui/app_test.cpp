@@ -706,3 +706,32 @@ TEST(AppStartup, RunAndLibraryFiles) {
     EXPECT_DOUBLE_EQ(app.run().echoMultiplier, c.echo);
   }
 }
+
+// A notice of the App's own (the missing sound device) is said once: a card
+// toggled after it faded does not bring it, or the sentence before it, back.
+// A refusal goes as soon as a later action succeeds.
+TEST(AppBanner, ANoticeOrARefusalDoesNotOutstayALaterSuccess) {
+  App app(true);
+  app.closeDialog();
+  app.audio.noDevice = true;
+  app.sayIfSoundIsMissing();
+  // Toggled while the notice is up, the notice stays.
+  app.applyKeys(numberKey(2));
+  EXPECT_GT(app.messageTimer, 0.0f);
+  EXPECT_EQ(app.bannerText(), noSoundDeviceText);
+  app.updateAnimations(5.0f);
+  app.updateAnimations(5.0f);
+  ASSERT_EQ(app.messageTimer, 0.0f);
+  app.applyKeys(numberKey(1));
+  EXPECT_EQ(app.messageTimer, 0.0f) << app.bannerText();
+  app.applyKeys(numberKey(1));
+  EXPECT_EQ(app.messageTimer, 0.0f) << app.bannerText();
+
+  // Six cards: the sixth is refused and said; letting one go puts it right.
+  app.act({ActionKind::Clear});
+  for (int n = 1; n <= 6; ++n) app.applyKeys(numberKey(n));
+  EXPECT_EQ(app.bannerText(), "Five cards maximum.");
+  ASSERT_GT(app.messageTimer, 0.0f);
+  app.applyKeys(numberKey(1));
+  EXPECT_EQ(app.messageTimer, 0.0f) << "the refusal outstays the card let go";
+}

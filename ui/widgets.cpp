@@ -116,9 +116,11 @@ void Ui::endClip() {
 }
 
 void Ui::showTooltip(std::string_view text, Rectangle rect) {
-  if (!isHovered(rect) && !focusedOn(rect)) return;
+  const bool hovered = isHovered(rect);
+  if (!hovered && !focusedOn(rect)) return;
   tooltip.assign(text);
   tooltipAnchor = rect;
+  tooltipByFocus = !hovered;
 }
 
 bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
@@ -138,13 +140,13 @@ bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
   return true;
 }
 
-void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick) {
+void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick, bool adjustable) {
   if (startPending_) {
     focusStart_ = static_cast<int>(controls_.size());
     startPending_ = false;
   }
   controls_.push_back({static_cast<uint32_t>(controlLabels_.size()), static_cast<uint32_t>(label.size()), rect,
-                       interactive && enabled, tookClick, !interactive});
+                       interactive && enabled, tookClick, !interactive, adjustable});
   controlLabels_.append(label);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "core/action.h"
 #include "core/blinds.h"
@@ -119,10 +120,24 @@ Color blindColor(int blind) {
   return theme::coral;
 }
 
-const char* sidebarRule(const Game& game) {
-  const int boss = game.boss();
-  if (boss >= 0 && boss < bossCount) return bossRules[static_cast<size_t>(boss)];
-  return "Reach the target before your hands run out.";
+std::string sidebarRule(const Game& game) {
+  const int boss = game.anteBoss();
+  if (boss < 0 || boss >= bossCount) return "Reach the target before your hands run out.";
+  const auto b = static_cast<size_t>(boss);
+  // Before the boss blind, its rule is told ahead, so the player can plan.
+  if (game.boss() < 0) return std::string("Boss ahead: ") + bossNames[b] + ". " + bossRules[b];
+  return bossRules[b];
+}
+
+std::string bossTabLabel(const Game& game) {
+  std::string name = bossNames[static_cast<size_t>(game.anteBoss())];
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return "3  BOSS: " + name;
+}
+
+std::string bossTabTip(const Game& game) {
+  const auto b = static_cast<size_t>(game.anteBoss());
+  return std::string(bossNames[b]) + ", the boss of this ante: " + bossRules[b];
 }
 
 std::string interestText(int cash) {

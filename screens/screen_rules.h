@@ -45,7 +45,12 @@ bool sortButtonLit(const Game& game, bool sortBySuit, bool bySuit);
 
 // Sidebar.
 Color blindColor(int blind);
-const char* sidebarRule(const Game& game);
+// The blind's rule: the boss's own on the boss blind; before it, the boss
+// ahead in this ante and its rule.
+std::string sidebarRule(const Game& game);
+// The boss blind's tab names the ante's boss from the Small Blind on; its tip gives the rule.
+std::string bossTabLabel(const Game& game);
+std::string bossTabTip(const Game& game);
 std::string interestText(int cash);
 enum class ContextSlot { ClubStory, TableChallenge, Line };
 // `shopShown`: the shop is on screen (not yet while the cleared blind stays on the table).

@@ -20,7 +20,7 @@ namespace lumora {
 namespace {
 
 // Blind tabs.
-constexpr std::array<const char*, 3> tabLabels = {"1  SMALL BLIND", "2  BIG BLIND", "3  BOSS BLIND"};
+constexpr std::array<const char*, 2> tabLabels = {"1  SMALL BLIND", "2  BIG BLIND"};
 
 // Score panel.
 constexpr Rectangle panelBox = scorePanelRect;
@@ -58,11 +58,18 @@ bool contains(const std::vector<int>& ids, int id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-void drawBlindTabs(Ui& ui, int currentBlind) {
+void drawBlindTabs(Ui& ui, const Game& game) {
+  const int currentBlind = game.blind;
   for (int i = 0; i < 3; ++i) {
     const Rectangle tab = blindTabRect(i);
     const bool current = i == currentBlind;
-    ui.drawText(tabLabels[static_cast<size_t>(i)], tab.x, tab.y, 16, current ? theme::mint : theme::muted, true);
+    const Color color = current ? theme::mint : theme::muted;
+    if (i == 2) {
+      ui.drawText(bossTabLabel(game), tab.x, tab.y, 16, color, true);
+      ui.showTooltip(bossTabTip(game), tab);
+    } else {
+      ui.drawText(tabLabels[static_cast<size_t>(i)], tab.x, tab.y, 16, color, true);
+    }
     DrawRectangle(static_cast<int>(tab.x), static_cast<int>(blindTabUnderlineY), static_cast<int>(tab.width), 2,
                   current ? theme::mint : Fade(theme::line, 0.7f));
   }
@@ -222,7 +229,7 @@ void App::tableMotion(Motion& motion) const {
 }
 
 void App::drawTable() {
-  drawBlindTabs(ui, run().blind);
+  drawBlindTabs(ui, run());
   drawScorePreview();
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);

@@ -336,8 +336,29 @@ TEST(ScreenRules, SidebarLines) {
   game.echoMultiplier = 1.35;
   EXPECT_EQ(runLine(game), "Echo target +35%");
 
+  // The ante's boss and its rule are told from the Small Blind on.
+  const struct {
+    int ante, blind;
+    const char* rule;
+    const char* tab;
+  } bossCases[] = {
+      {1, 0, "Boss ahead: The Tax. First hand costs $2.", "3  BOSS: THE TAX"},
+      {1, 1, "Boss ahead: The Tax. First hand costs $2.", "3  BOSS: THE TAX"},
+      {1, 2, "First hand costs $2.", "3  BOSS: THE TAX"},
+      {2, 0, "Boss ahead: Velvet Lock. Play exactly five cards.", "3  BOSS: VELVET LOCK"},
+      {5, 1, "Boss ahead: The Needle. Target is 28% higher. +$3 reward.", "3  BOSS: THE NEEDLE"},
+      {6, 2, "First hand costs $2.", "3  BOSS: THE TAX"},
+  };
+  for (const auto& c : bossCases) {
+    game = freshRun();
+    game.ante = c.ante;
+    game.blind = c.blind;
+    EXPECT_EQ(sidebarRule(game), c.rule) << c.ante << "/" << c.blind;
+    EXPECT_EQ(bossTabLabel(game), c.tab) << c.ante << "/" << c.blind;
+    EXPECT_NE(bossTabTip(game).find(bossRules[static_cast<size_t>(game.anteBoss())]), std::string::npos);
+  }
+
   game = freshRun();
-  EXPECT_STREQ(sidebarRule(game), "Reach the target before your hands run out.");
   EXPECT_EQ(contextSlot(game, false), ContextSlot::TableChallenge);
   game.actedThisBlind = true;
   EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);

@@ -189,6 +189,15 @@ void prepareFourColourScene(App& app) {
 void openSettings(App& app) {
   app.openDialog(Settings);
 }
+// Five relics, two of them counting (cash and blinds), and a hand selected:
+// each shows what it adds to that hand.
+void prepareRelicValuesScene(App& app) {
+  app.stage([](Game& game) {
+    game.ownedRelics = {ChromeSmile, StaticJacket, DebtCollector, Compound, FeedbackLoop};
+    game.cash = 14;
+  });
+  prepareSelectedScene(app);
+}
 
 constexpr PreviewScene scenes[] = {
     {"modes", "the run set-up", openRunSetup},
@@ -206,6 +215,7 @@ constexpr PreviewScene scenes[] = {
     {"replay", "a replay paused halfway, with its controls", prepareReplayScene},
     {"scoring", "a played hand's count, stopped part way", prepareScoringScene},
     {"stats", "the Statistics dialog over a made-up history", prepareStatisticsScene},
+    {"relic-values", "five relics showing what each adds to the selected hand", prepareRelicValuesScene},
 };
 
 }  // namespace

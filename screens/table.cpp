@@ -66,7 +66,7 @@ void drawBlindTabs(Ui& ui, const Game& game) {
     const Color color = current ? theme::mint : theme::muted;
     if (i == 2) {
       ui.drawText(bossTabLabel(game), tab.x, tab.y, 16, color, true);
-      ui.showTooltip(bossTabTip(game), tab);
+      if (ui.isHovered(tab)) ui.showTooltip(bossTabTip(game), tab);
     } else {
       ui.drawText(tabLabels[static_cast<size_t>(i)], tab.x, tab.y, 16, color, true);
     }

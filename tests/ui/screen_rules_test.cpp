@@ -353,8 +353,8 @@ TEST(ScreenRules, SidebarLines) {
     game = freshRun();
     game.ante = c.ante;
     game.blind = c.blind;
-    EXPECT_EQ(sidebarRule(game), c.rule) << c.ante << "/" << c.blind;
-    EXPECT_EQ(bossTabLabel(game), c.tab) << c.ante << "/" << c.blind;
+    EXPECT_STREQ(sidebarRule(game), c.rule) << c.ante << "/" << c.blind;
+    EXPECT_STREQ(bossTabLabel(game), c.tab) << c.ante << "/" << c.blind;
     EXPECT_NE(bossTabTip(game).find(bossRules[static_cast<size_t>(game.anteBoss())]), std::string::npos);
   }
 
@@ -547,4 +547,48 @@ TEST(ScreenRules, EndScreenLines) {
   game.bestHand = 1234;
   game.runScore = 9876543;
   EXPECT_EQ(endStatistics(game), "Best hand  1,234     Total scored  9,876,543");
+}
+
+// A relic shows what it adds to the hand selected, or, with none, the count
+// it keeps; its tip says the same in words.
+TEST(ScreenRules, RelicsShowWhatTheyAdd) {
+  Game game = freshRun();
+  game.ownedRelics = {StaticJacket, DebtCollector, Compound, FeedbackLoop};
+  game.cash = 15;
+  game.blindsReached = 4;
+  const Score pair = game.evaluate({Card{5, 0, false, false}, Card{5, 1, false, false}});
+  const Score single = game.evaluate({Card{9, 3, false, false}});
+  const struct {
+    const char* what;
+    const Score* selection;
+    int slot;
+    const char* chips;
+    const char* mult;
+    const char* tipHas;
+  } cases[] = {
+      {"Static Jacket, nothing selected", nullptr, 0, "", "", "Pairs and Two Pairs"},
+      {"Debt Collector keeps a count of the cash", nullptr, 1, "", "+7", "Now +7 mult."},
+      {"Compound, nothing selected", nullptr, 2, "", "", "Current multiplier x1.5."},
+      {"Feedback Loop keeps a count of the blinds", nullptr, 3, "", "+4", "Now +4 mult."},
+      {"Static Jacket on a pair", &pair, 0, "+45", "", "This hand: +45 chips."},
+      {"Static Jacket on a single card", &single, 0, "", "", "Adds nothing to this hand."},
+      {"Debt Collector on the hand", &pair, 1, "", "+7", "This hand: +7 mult."},
+      {"Compound multiplies", &pair, 2, "", "x1.5", "This hand: x1.5 mult."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RelicFigure figure = relicFigure(game, c.slot, c.selection);
+    EXPECT_EQ(figure.chips, c.chips);
+    EXPECT_EQ(figure.mult, c.mult);
+    const std::string tip = relicTip(game, c.slot, c.selection);
+    EXPECT_NE(tip.find(c.tipHas), std::string::npos) << tip;
+    EXPECT_NE(tip.find("Move slots to change scoring order."), std::string::npos) << tip;
+  }
+  // Before The Tax takes its fee, Debt Collector counts $2 less, as scoring does.
+  game.ante = 1;
+  game.blind = 2;
+  game.taxPaid = false;
+  EXPECT_EQ(relicFigure(game, 1, nullptr).mult, "+6");
+  game.taxPaid = true;
+  EXPECT_EQ(relicFigure(game, 1, nullptr).mult, "+7");
 }

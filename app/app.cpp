@@ -268,9 +268,23 @@ bool App::takesAction(ActionKind kind) const {
 bool App::act(const Action& action) {
   // A replay being watched takes no input of the player's.
   if (watching() || !takesAction(action.kind)) return false;
+  const std::array<Card, deckSize> before = run().cards;
   const bool ok = session_.act(action);
+  if (ok) noteUpgradedCards(action, before);
   showAction(action, ok);
   return ok;
+}
+
+void App::noteUpgradedCards(const Action& action, const std::array<Card, deckSize>& before) {
+  // Marked until the shop is left: the next blind deals from the deck anew.
+  if (action.kind == ActionKind::Next) upgradedCards.clear();
+  for (int id = 0; id < deckSize; ++id) {
+    const Card& a = before[static_cast<size_t>(id)];
+    const Card& b = run().cards[static_cast<size_t>(id)];
+    const bool changed = a.rank != b.rank || a.suit != b.suit || a.foil != b.foil || a.wild != b.wild;
+    if (changed && std::find(upgradedCards.begin(), upgradedCards.end(), id) == upgradedCards.end())
+      upgradedCards.push_back(id);
+  }
 }
 
 void App::showAction(const Action& action, bool ok) {
@@ -309,6 +323,7 @@ void App::showAction(const Action& action, bool ok) {
 
 void App::beginRun(const RunStart& start) {
   session_.start(start);
+  upgradedCards.clear();
   runChosen = true;
   clearTable();
   closeDialog();

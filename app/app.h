@@ -284,6 +284,9 @@ class App {
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
   ReplayDesk replays;
+  // The cards an upgrade or a story reward changed in this shop, marked in
+  // the deck dialog until the next blind.
+  std::vector<int> upgradedCards;
   // The Statistics dialog's own choices.
   StatisticsView statistics;
 
@@ -343,6 +346,8 @@ class App {
   void toggleMute();
   void toggleFullscreen();
 
+  // Notes the cards an action changed (`before`: the deck as it was).
+  void noteUpgradedCards(const Action& action, const std::array<Card, deckSize>& before);
   // What an action did, shown: the sound, the table's own state, the banner.
   void showAction(const Action& action, bool ok);
   // Takes the writer's news: a failure to show, or one that cleared.

@@ -14,6 +14,7 @@
 #include "app/app.h"
 #include "core/modes.h"
 #include "core/relics.h"
+#include "core/shop.h"
 
 namespace lumora {
 
@@ -189,6 +190,30 @@ void prepareFourColourScene(App& app) {
 void openSettings(App& app) {
   app.openDialog(Settings);
 }
+// The shop after a Foil Press was bought, its deck dialog open: the three
+// cards it changed marked.
+void prepareUpgradeScene(App& app) {
+  app.stage([](Game& game) {
+    prepareShopScene(game);
+    for (Offer& offer : game.offers)
+      if (offer.kind == DeckUpgrade) offer.value = FoilPress;
+  });
+  for (int m = 0; m < static_cast<int>(app.run().offers.size()); ++m)
+    if (app.run().offers[static_cast<size_t>(m)].kind == DeckUpgrade) app.act({ActionKind::Buy, m});
+  app.openDialog(Deck);
+}
+
+// The first hand card foil, the second suit-wild, the third both: their
+// marks as a player sees them in the hand.
+void prepareMarkedHandScene(App& app) {
+  app.stage([](Game& game) {
+    game.cards[static_cast<size_t>(game.hand[0])].foil = true;
+    game.cards[static_cast<size_t>(game.hand[1])].wild = true;
+    game.cards[static_cast<size_t>(game.hand[2])].foil = true;
+    game.cards[static_cast<size_t>(game.hand[2])].wild = true;
+  });
+}
+
 // Five relics, two of them counting (cash and blinds), and a hand selected:
 // each shows what it adds to that hand.
 void prepareRelicValuesScene(App& app) {
@@ -216,6 +241,8 @@ constexpr PreviewScene scenes[] = {
     {"scoring", "a played hand's count, stopped part way", prepareScoringScene},
     {"stats", "the Statistics dialog over a made-up history", prepareStatisticsScene},
     {"relic-values", "five relics showing what each adds to the selected hand", prepareRelicValuesScene},
+    {"upgrade", "the deck after a Foil Press, the cards it changed marked", prepareUpgradeScene},
+    {"marked-hand", "foil and suit-wild cards in the hand", prepareMarkedHandScene},
 };
 
 }  // namespace

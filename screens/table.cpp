@@ -11,6 +11,7 @@
 #include "raylib.h"
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
+#include "ui/card_marks.h"
 #include "ui/pointer_damage.h"
 #include "ui/rect.h"
 #include "ui/theme.h"
@@ -253,6 +254,9 @@ void App::drawTable() {
     if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
     if (flatCards)
       ui.drawCard(card, rect, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
+    // Foil, wild and forged as badges, as the deck shows them: the card's
+    // own stripes and dots are too fine to read in the hand.
+    drawCardMarks(ui, card, id / 4 + 2, rect);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);

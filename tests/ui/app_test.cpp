@@ -11,7 +11,10 @@
 #include <sstream>
 
 #include "app/key_help.h"
+#include "app/preview_scenes.h"
 #include "core/modes.h"
+#include "core/shop.h"
+#include "core/text.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
 #include "session/save_trouble.h"
@@ -734,4 +737,38 @@ TEST(AppBanner, ANoticeOrARefusalDoesNotOutstayALaterSuccess) {
   ASSERT_GT(app.messageTimer, 0.0f);
   app.applyKeys(numberKey(1));
   EXPECT_EQ(app.messageTimer, 0.0f) << "the refusal outstays the card let go";
+}
+
+// A deck upgrade bought in the shop marks the cards it changed, named in the
+// banner, until the next blind is dealt.
+TEST(AppShop, AnUpgradeMarksTheCardsItChangedForTheRestOfTheShop) {
+  App app(true);
+  app.closeDialog();
+  preparePreview(app, "shop");
+  int upgrade = -1;
+  app.stage([&upgrade](Game& g) {
+    for (size_t m = 0; m < g.offers.size(); ++m)
+      if (g.offers[m].kind == DeckUpgrade) {
+        g.offers[m].value = WildInk;
+        upgrade = static_cast<int>(m);
+      }
+  });
+  ASSERT_GE(upgrade, 0);
+  const auto before = app.run().cards;
+  ASSERT_TRUE(app.act({ActionKind::Buy, upgrade}));
+  std::vector<int> changed;
+  for (int id = 0; id < deckSize; ++id)
+    if (app.run().cards[static_cast<size_t>(id)].wild != before[static_cast<size_t>(id)].wild) changed.push_back(id);
+  ASSERT_EQ(changed.size(), 3u);
+  std::vector<int> marked = app.upgradedCards;
+  std::sort(marked.begin(), marked.end());
+  EXPECT_EQ(marked, changed);
+  for (int id : changed)
+    EXPECT_NE(app.bannerText().find(cardName(app.run().cards[static_cast<size_t>(id)])), std::string::npos)
+        << app.bannerText();
+  // Another purchase keeps them; the next blind clears them.
+  app.act({ActionKind::Reroll});
+  EXPECT_EQ(app.upgradedCards.size(), 3u);
+  ASSERT_TRUE(app.act({ActionKind::Next}));
+  EXPECT_TRUE(app.upgradedCards.empty());
 }

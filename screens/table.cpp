@@ -38,7 +38,7 @@ constexpr float captionY = 438;
 constexpr float flashCentreX = 1080, flashBottomY = 450, flashRise = 35;
 constexpr Rectangle detailsButton = scoreDetailsRect;
 constexpr float suitMarksX = 727, suitMarksPitch = 30, suitMarksY = 409;
-constexpr float modeLineY = 520;
+constexpr float modeLineY = tableModeLineY;
 constexpr float footerLineY = 471, footerTextY = 480;
 
 // Hand.

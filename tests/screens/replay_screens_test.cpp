@@ -345,3 +345,45 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   click(*app, "Start this run");
   EXPECT_NE(app->run().seed, 1234u) << "a seed typed and left behind is not used";
 }
+
+// The replay's controls cover none of the end screen's buttons, and their
+// position bar gives each of 500 actions a canvas unit of its own.
+TEST_F(ReplayScreens, TheControlsLeaveTheEndScreenClearAndPickOneActionIn500) {
+  // A run played to its loss, five cards a hand, the shop left at once.
+  Replay replay;
+  Game game = startRun(replay.start);
+  auto take = [&](const Action& action) {
+    apply(game, action);
+    replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
+  };
+  while (game.phase != Lost && replay.actions.size() < 2000) {
+    if (game.phase == Shop) {
+      take({ActionKind::Next});
+      continue;
+    }
+    for (int position = 1; position <= 5; ++position) take({ActionKind::ToggleAt, position});
+    take({ActionKind::Play});
+  }
+  ASSERT_EQ(game.phase, Lost);
+  ASSERT_TRUE(app->watchReplay(std::move(replay), "lost"));
+  app->seekReplay(app->replays.watch.replay.actions.size());
+  ASSERT_EQ(app->run().phase, Lost);
+  runFrame(*app, {-10, -10}, false);
+
+  std::vector<Rectangle> ends, controls;
+  for (int i = 0; i < app->ui.drawnControlCount(); ++i) {
+    const Ui::DrawnControl c = app->ui.drawnControl(i);
+    (c.live ? controls : ends).push_back(c.rect);
+  }
+  ASSERT_TRUE(controlNamed(*app, "New run"));
+  // Above the end screen altogether: a won run's buttons stand lower still.
+  for (const Rectangle& end : {shownControl(*app, "New run"), shownControl(*app, "Same seed again")})
+    for (const Rectangle& control : controls) {
+      EXPECT_FALSE(CheckCollisionRecs(end, control));
+      EXPECT_LT(control.y + control.height, shownControl(*app, "New run").y - 200);
+    }
+
+  float widest = 0;
+  for (const Rectangle& control : controls) widest = std::max(widest, control.width);
+  EXPECT_GE(widest, 500.0f) << "the position bar";
+}

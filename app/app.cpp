@@ -24,6 +24,7 @@ App::App(bool preview) : previewSession(preview) {
   // A preview session plays a fixed deal and never touches the disk.
   if (previewSession) {
     session_.start(RunStart{});
+    runChosen = true;
     applySettings();
     bannerMessage = run().message;
     return;
@@ -65,6 +66,7 @@ App::App(bool preview) : previewSession(preview) {
   runLoadNotice = opening.runNotice;
   libraryNotice = opening.libraryNotice;
   statistics.notice = opening.historyNotice;
+  runChosen = opening.runLoaded;
   if (!opening.runLoaded) openDialog(RunSetup);
   setupMode = run().mode;
   setupStarter = run().starter;
@@ -170,10 +172,12 @@ void App::quitWithoutSaving() {
   quitRequested = true;
 }
 
-void App::say(std::string text, float seconds) {
+void App::say(std::string text, float seconds, bool refusal) {
+  // The run's sentence last shown stays what it was: the next action's is
+  // news only when it differs from that, not from this notice.
   notice = std::move(text);
   saveFailureInBanner = false;
-  bannerMessage = notice;
+  bannerRefusal = refusal;
   messageTimer = seconds;
   noteChange();
 }
@@ -223,10 +227,17 @@ std::string App::bannerText() const {
 }
 
 void App::showOutcome(bool ok) {
+  // A success with nothing new to say leaves the banner as it is, but a
+  // refusal it has put right goes at once.
+  if (ok && run().message == bannerMessage) {
+    if (bannerRefusal) messageTimer = 0.0f;
+    bannerRefusal = false;
+    return;
+  }
   notice.clear();
-  if (ok && run().message == bannerMessage) return;
   bannerMessage = run().message;
-  messageTimer = 3.0f;
+  bannerRefusal = !ok;
+  messageTimer = bannerSeconds;
 }
 
 namespace {
@@ -273,9 +284,23 @@ bool App::takesAction(ActionKind kind) const {
 bool App::act(const Action& action) {
   // A replay being watched takes no input of the player's.
   if (watching() || !takesAction(action.kind)) return false;
+  const std::array<Card, deckSize> before = run().cards;
   const bool ok = session_.act(action);
+  if (ok) noteUpgradedCards(action, before);
   showAction(action, ok);
   return ok;
+}
+
+void App::noteUpgradedCards(const Action& action, const std::array<Card, deckSize>& before) {
+  // Marked until the shop is left: the next blind deals from the deck anew.
+  if (action.kind == ActionKind::Next) upgradedCards.clear();
+  for (int id = 0; id < deckSize; ++id) {
+    const Card& a = before[static_cast<size_t>(id)];
+    const Card& b = run().cards[static_cast<size_t>(id)];
+    const bool changed = a.rank != b.rank || a.suit != b.suit || a.foil != b.foil || a.wild != b.wild;
+    if (changed && std::find(upgradedCards.begin(), upgradedCards.end(), id) == upgradedCards.end())
+      upgradedCards.push_back(id);
+  }
 }
 
 void App::showAction(const Action& action, bool ok) {
@@ -314,6 +339,8 @@ void App::showAction(const Action& action, bool ok) {
 
 void App::beginRun(const RunStart& start) {
   session_.start(start);
+  upgradedCards.clear();
+  runChosen = true;
   clearTable();
   closeDialog();
   // A new run's opening sentence is news even when it reads as the last one did.

@@ -278,6 +278,9 @@ class App {
   bool lockedOut = false;
   // No data folder could be found: the session plays without saving.
   bool withoutDataFolder = false;
+  // The run on the table is one the player kept (loaded from the save) or
+  // started; before that, on a first launch, there is nothing to keep playing.
+  bool runChosen = false;
   DialogState dialogState;
   // The pad, read each frame, and which device the player used last.
   InputDevices devices;
@@ -300,6 +303,9 @@ class App {
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
   ReplayDesk replays;
+  // The cards an upgrade or a story reward changed in this shop, marked in
+  // the deck dialog until the next blind.
+  std::vector<int> upgradedCards;
   // The Statistics dialog's own choices.
   StatisticsView statistics;
 
@@ -365,6 +371,8 @@ class App {
   void toggleMute();
   void toggleFullscreen();
 
+  // Notes the cards an action changed (`before`: the deck as it was).
+  void noteUpgradedCards(const Action& action, const std::array<Card, deckSize>& before);
   // What an action did, shown: the sound, the table's own state, the banner.
   void showAction(const Action& action, bool ok);
   // Takes the writer's news: a failure to show, or one that cleared.
@@ -377,13 +385,16 @@ class App {
   void endShow();
   void advanceShow(float dt);
   void drawStatusBanner();
+  // A click on a disabled button says why in the banner, as a refusal does.
+  void answerRefusedClick();
   // Restarts the banner for an action's outcome: a refusal always says why;
   // a success only when it left a sentence other than the one last shown,
   // so a card toggled or the hand sorted does not bring an old one back.
   void showOutcome(bool ok);
   // Puts a sentence of the App's own in the banner (a replay that cannot be
-  // played, a missing sound device), until the next action's outcome.
-  void say(std::string text, float seconds = bannerSeconds);
+  // played, a missing sound device), until the next action's outcome. A
+  // `refusal` goes with the next action that succeeds.
+  void say(std::string text, float seconds = bannerSeconds, bool refusal = false);
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
 
@@ -402,8 +413,10 @@ class App {
   bool sortBySuit = false;
   // The banner's sentence of the App's own, when it has one.
   std::string notice;
-  // The sentence the banner last started with (or the run's own at start-up).
+  // The run's sentence the banner last started with (or the run's own at start-up).
   std::string bannerMessage;
+  // The banner says why something was refused.
+  bool bannerRefusal = false;
   // The writer's rounds already looked at, and whether the banner shows a failure.
   uint64_t writeRoundsSeen = 0;
   bool saveFailureInBanner = false;

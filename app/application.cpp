@@ -34,8 +34,10 @@ void setWindowIcon() {
 int runApplication(int argc, char** argv) {
   // Options, window and icon.
   const LaunchOptions options = parseLaunchOptions(argc, argv);
-  if (options.showHelp || options.showVersion) {
-    const std::string text = options.showHelp ? launchHelpText() : launchVersionText();
+  if (options.showHelp || options.showVersion || options.listScenes) {
+    const std::string text = options.showHelp     ? launchHelpText()
+                             : options.listScenes ? sceneListText()
+                                                  : launchVersionText();
     std::fwrite(text.data(), 1, text.size(), stdout);
     return 0;
   }

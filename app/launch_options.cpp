@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/preview_scenes.h"
 #include "core/version.h"
 #include "persistence/settings.h"
 
@@ -37,6 +38,8 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
       options.showHelp = true;
     } else if (std::strcmp(arg, "--version") == 0) {
       options.showVersion = true;
+    } else if (std::strcmp(arg, "--list-scenes") == 0) {
+      options.listScenes = true;
     }
   }
   options.flatTable = flatTableForced();
@@ -48,6 +51,34 @@ bool flatTableForced() {
   return value != nullptr && value[0] != '\0';
 }
 
+namespace {
+
+// Help lines stay within a terminal's usual width.
+constexpr size_t helpLineWidth = 92;
+constexpr const char* helpIndent = "                  ";
+
+// "modes, draft, ... or stats", broken into indented lines.
+std::string sceneNamesText() {
+  const auto scenes = previewScenes();
+  std::string text = "  --scene NAME    start on";
+  size_t lineStart = 0;
+  for (size_t i = 0; i < scenes.size(); ++i) {
+    std::string word = scenes[i].name;
+    if (i + 1 < scenes.size()) word += i + 2 == scenes.size() ? " or" : ",";
+    if (text.size() - lineStart + 1 + word.size() > helpLineWidth) {
+      text += "\n";
+      lineStart = text.size();
+      text += helpIndent;
+      text += word;
+    } else {
+      text += " " + word;
+    }
+  }
+  return text + "\n";
+}
+
+}  // namespace
+
 std::string launchHelpText() {
   return "usage: lumora-poker [OPTION]...\n"
          "A single-player poker-hand card game. Other arguments are ignored.\n"
@@ -55,12 +86,18 @@ std::string launchHelpText() {
          "  --test-session  play a seeded run that is neither loaded nor saved\n"
          "  --smoke-test    click through the screens in a hidden window; exit 2 or 3 on a failure\n"
          "  --keys          with --smoke-test: go through them by focus keys alone, without the mouse\n"
-         "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n"
-         "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won, selected,\n"
-         "                  selected-four-colour, settings, locked, replay, ladder or tier8\n"
+         "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n" +
+         sceneNamesText() +
+         "  --list-scenes   print every scene's name and what it shows, one a line, and exit\n"
          "  --small         open a 960 x 600 window instead of 1280 x 800\n"
          "  --help          print this help and exit\n"
          "  --version       print the version and exit\n";
+}
+
+std::string sceneListText() {
+  std::string text;
+  for (const PreviewScene& scene : previewScenes()) text += std::string(scene.name) + "\t" + scene.shows + "\n";
+  return text;
 }
 
 std::string launchVersionText() {

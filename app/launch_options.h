@@ -22,6 +22,8 @@ struct LaunchOptions {
   // --help and --version print their text and end before any window opens.
   bool showHelp = false;
   bool showVersion = false;
+  // --list-scenes prints the preview scenes and ends the same way.
+  bool listScenes = false;
 
   bool hiddenWindow() const { return smokeTest || !capturePath.empty(); }
 };
@@ -36,6 +38,8 @@ bool flatTableForced();
 // What --help and --version print, each ending in a line break.
 std::string launchHelpText();
 std::string launchVersionText();
+// Each preview scene on a line: its name, a tab, what it shows.
+std::string sceneListText();
 
 inline constexpr float maxFrameTime = 0.05f;
 

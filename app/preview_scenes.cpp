@@ -1,6 +1,6 @@
-// The seventeen prepared situations. Each edits the App's run through the
+// The prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
-// dialog as any control would; only "draft" starts a run, "locked" shows the
+// dialog as any control would; only "draft" and "tier8" start runs, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
 // "stats" fills the Statistics dialog from a made-up history, "ladder" opens
@@ -15,6 +15,7 @@
 #include "app/app.h"
 #include "core/modes.h"
 #include "core/relics.h"
+#include "core/shop.h"
 
 namespace lumora {
 
@@ -174,58 +175,126 @@ void prepareLadderScene(App& app) {
   app.setupTier = 4;
 }
 
+// The one table of scenes: --scene, --list-scenes, --help and the capture
+// script all read it.
+void openRunSetup(App& app) {
+  app.openDialog(RunSetup);
+}
+void openRules(App& app) {
+  app.openDialog(HandReference);
+}
+void openContracts(App& app) {
+  app.openDialog(Contract);
+}
+void stageShop(App& app) {
+  app.stage(prepareShopScene);
+}
+void openDeck(App& app) {
+  app.openDialog(Deck);
+}
+void stageLost(App& app) {
+  stageFinishedRun(app, true);
+}
+void stageWon(App& app) {
+  stageFinishedRun(app, false);
+}
+// The screen a second copy shows; the session then saves nothing.
+void showLocked(App& app) {
+  app.lockedOut = true;
+}
+void prepareFourColourScene(App& app) {
+  prepareSelectedScene(app);
+  PlayerSettings fourColour = app.settings;
+  fourColour.fourColourDeck = true;
+  app.changeSettings(fourColour);
+}
+void openSettings(App& app) {
+  app.openDialog(Settings);
+}
+// The shop after a Foil Press was bought, its deck dialog open: the three
+// cards it changed marked.
+void prepareUpgradeScene(App& app) {
+  app.stage([](Game& game) {
+    prepareShopScene(game);
+    for (Offer& offer : game.offers)
+      if (offer.kind == DeckUpgrade) offer.value = FoilPress;
+  });
+  for (int m = 0; m < static_cast<int>(app.run().offers.size()); ++m)
+    if (app.run().offers[static_cast<size_t>(m)].kind == DeckUpgrade) app.act({ActionKind::Buy, m});
+  app.openDialog(Deck);
+}
+
+// The first hand card foil, the second suit-wild, the third both: their
+// marks as a player sees them in the hand.
+void prepareMarkedHandScene(App& app) {
+  app.stage([](Game& game) {
+    game.cards[static_cast<size_t>(game.hand[0])].foil = true;
+    game.cards[static_cast<size_t>(game.hand[1])].wild = true;
+    game.cards[static_cast<size_t>(game.hand[2])].foil = true;
+    game.cards[static_cast<size_t>(game.hand[2])].wild = true;
+  });
+}
+
+// Five relics, two of them counting (cash and blinds), and a hand selected:
+// each shows what it adds to that hand.
+void prepareRelicValuesScene(App& app) {
+  app.stage([](Game& game) {
+    game.ownedRelics = {ChromeSmile, StaticJacket, DebtCollector, Compound, FeedbackLoop};
+    game.cash = 14;
+  });
+  prepareSelectedScene(app);
+}
+
+// The guide's first note over the fresh table.
+void prepareGuideScene(App& app) {
+  PlayerSettings guided = app.settings;
+  guided.guideOn = true;
+  guided.guideSeen = 0;
+  app.changeSettings(guided);
+  app.settleGuide();
+}
+void openHowToPlay(App& app) {
+  app.openDialog(HandReference);
+  app.dialogState.helpPage = 1;
+}
+void startTierEightRun(App& app) {
+  app.beginRun(plainStart(previewSeed, Classic, Balanced, maxTier));
+}
+
+constexpr PreviewScene scenes[] = {
+    {"modes", "the run set-up", openRunSetup},
+    {"draft", "a relic draft after the first blind", prepareDraftScene},
+    {"rules", "the hand reference", openRules},
+    {"contracts", "the table challenges", openContracts},
+    {"shop", "the shop of ante 1 with three relics", stageShop},
+    {"deck", "the deck dialog", openDeck},
+    {"lost", "the end screen of a run lost at ante 3", stageLost},
+    {"won", "the end screen of a run won at ante 8", stageWon},
+    {"selected", "five cards selected", prepareSelectedScene},
+    {"selected-four-colour", "the same in the four-colour deck", prepareFourColourScene},
+    {"settings", "the settings dialog", openSettings},
+    {"locked", "what a second copy on the same data folder shows", showLocked},
+    {"replay", "a replay paused halfway, with its controls", prepareReplayScene},
+    {"scoring", "a played hand's count, stopped part way", prepareScoringScene},
+    {"stats", "the Statistics dialog over a made-up history", prepareStatisticsScene},
+    {"relic-values", "five relics showing what each adds to the selected hand", prepareRelicValuesScene},
+    {"upgrade", "the deck after a Foil Press, the cards it changed marked", prepareUpgradeScene},
+    {"marked-hand", "foil and suit-wild cards in the hand", prepareMarkedHandScene},
+    {"guide", "the first-run guide's first note over the table", prepareGuideScene},
+    {"how-to-play", "the help's How to play page", openHowToPlay},
+    {"ladder", "the run set-up with tiers 0 to 4 open, tier 4 chosen", prepareLadderScene},
+    {"tier8", "a tier-8 table: four relic slots, three hands", startTierEightRun},
+};
+
 }  // namespace
 
+std::span<const PreviewScene> previewScenes() {
+  return scenes;
+}
+
 void preparePreview(App& app, const std::string& scene) {
-  if (scene == "modes") {
-    app.openDialog(RunSetup);
-  } else if (scene == "draft") {
-    prepareDraftScene(app);
-  } else if (scene == "rules") {
-    app.openDialog(HandReference);
-  } else if (scene == "contracts") {
-    app.openDialog(Contract);
-  } else if (scene == "shop") {
-    app.stage(prepareShopScene);
-  } else if (scene == "deck") {
-    app.openDialog(Deck);
-  } else if (scene == "lost") {
-    stageFinishedRun(app, true);
-  } else if (scene == "won") {
-    stageFinishedRun(app, false);
-  } else if (scene == "selected") {
-    prepareSelectedScene(app);
-  } else if (scene == "locked") {
-    // The screen a second copy shows; the session then saves nothing.
-    app.lockedOut = true;
-  } else if (scene == "selected-four-colour") {
-    prepareSelectedScene(app);
-    PlayerSettings fourColour = app.settings;
-    fourColour.fourColourDeck = true;
-    app.changeSettings(fourColour);
-  } else if (scene == "settings") {
-    app.openDialog(Settings);
-  } else if (scene == "replay") {
-    prepareReplayScene(app);
-  } else if (scene == "scoring") {
-    prepareScoringScene(app);
-  } else if (scene == "stats") {
-    prepareStatisticsScene(app);
-  } else if (scene == "guide") {
-    // The guide's first note over the fresh table.
-    PlayerSettings guided = app.settings;
-    guided.guideOn = true;
-    guided.guideSeen = 0;
-    app.changeSettings(guided);
-    app.settleGuide();
-  } else if (scene == "how-to-play") {
-    app.openDialog(HandReference);
-    app.dialogState.helpPage = 1;
-  } else if (scene == "ladder") {
-    prepareLadderScene(app);
-  } else if (scene == "tier8") {
-    app.beginRun(plainStart(previewSeed, Classic, Balanced, maxTier));
-  }
+  for (const PreviewScene& s : scenes)
+    if (scene == s.name) s.prepare(app);
   app.noteChange();
 }
 

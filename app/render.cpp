@@ -49,7 +49,16 @@ void App::render() {
     drawDialogs();
   }
   drawReplayControls();
+  // The banner answers a click on a disabled control, over a dialog too.
+  if (messageTimer > 0.0f && dialog() != None && bannerRefusal) drawStatusBanner();
   ui.finishFrame();
+  answerRefusedClick();
+}
+
+void App::answerRefusedClick() {
+  if (ui.refusedClick.empty()) return;
+  audio.play(Audio::Denied);
+  say(ui.refusedClick, bannerSeconds, true);
 }
 
 void App::drawParticles() {

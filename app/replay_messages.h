@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-// The sentence for a replay that failed to read (fault not None).
-std::string replayFaultText(const ReplayRead& read);
+// The sentence for a replay that failed to read (fault not None), naming
+// the file by `fileName` and saying why.
+std::string replayFaultText(const ReplayRead& read, const std::string& fileName);
 
 }  // namespace lumora

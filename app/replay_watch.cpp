@@ -20,9 +20,9 @@ bool App::watchReplay(const std::filesystem::path& path) {
   Replay replay;
   const ReplayRead read = readReplayFile(path, replay);
   if (read.fault != ReplayFault::None) {
-    const std::string text = replayFaultText(read);
+    const std::string text = replayFaultText(read, path.filename().string());
     showLibraryMessage(text);
-    say(text);
+    say(text, bannerSeconds, true);
     return false;
   }
   return watchReplay(std::move(replay), path.filename().string());

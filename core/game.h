@@ -44,7 +44,9 @@ class Game {
   int64_t target() const;
   // The boss of the current blind, or -1 before the third blind of an ante.
   // Inline: scoring asks for it on every hand it scores.
-  int boss() const { return blind == 2 ? (ante - 1) % bossCount : -1; }
+  int boss() const { return blind == 2 ? anteBoss() : -1; }
+  // The boss waiting at the end of this ante, known from its first blind on.
+  int anteBoss() const { return (ante - 1) % bossCount; }
   std::string blindName() const;
   bool play();
   bool next();

@@ -105,7 +105,7 @@ int64_t Game::target() const {
 }
 
 std::string Game::blindName() const {
-  if (blind == 2) return bossNames[(ante - 1) % bossCount];
+  if (blind == 2) return bossNames[static_cast<size_t>(anteBoss())];
   return plainBlindNames[std::clamp(blind, 0, 1)];
 }
 

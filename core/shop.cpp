@@ -9,6 +9,7 @@
 #include "core/game.h"
 #include "core/hands.h"
 #include "core/relics.h"
+#include "core/text.h"
 
 namespace lumora {
 
@@ -64,17 +65,32 @@ std::vector<int> upgradeableCards(const std::array<Card, deckSize>& cards, DeckU
   return ids;
 }
 
-int upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng, DeckUpgradeKind upgrade, int count) {
+std::vector<int> upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng, DeckUpgradeKind upgrade, int count) {
   std::vector<int> ids = upgradeableCards(cards, upgrade);
   shuffleIds(rng, ids);
-  const int changed = std::min(count, static_cast<int>(ids.size()));
-  for (int i = 0; i < changed; ++i) {
-    Card& card = cards[ids[i]];
+  ids.resize(static_cast<size_t>(std::min(count, static_cast<int>(ids.size()))));
+  for (int id : ids) {
+    Card& card = cards[id];
     if (upgrade == FoilPress) card.foil = true;
     if (upgrade == WildInk) card.wild = true;
     if (upgrade == RankForge) card.rank += 1;
   }
-  return changed;
+  return ids;
+}
+
+std::string upgradedCardsText(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade,
+                              const std::vector<int>& ids) {
+  std::vector<std::string> names;
+  for (int id : ids) names.push_back(cardName(cards[static_cast<size_t>(id)]));
+  const bool one = ids.size() == 1;
+  switch (upgrade) {
+    case FoilPress:
+      return listText(names) + (one ? " is foil now." : " are foil now.");
+    case WildInk:
+      return listText(names) + (one ? " is suit-wild now." : " are suit-wild now.");
+    default:
+      return listText(names) + (one ? " is a rank higher now." : " are a rank higher now.");
+  }
 }
 
 int relicSaleValue(int price) {
@@ -144,8 +160,7 @@ bool Game::buy(int index) {
       (offer.value == ExtraHandOffer ? extraHands : extraDiscards) += 1;
       break;
     case DeckUpgrade:
-      upgradeRandomCards(cards, rng, upgrade, upgradedCardsPerPurchase);
-      message = "Three deck cards upgraded permanently.";
+      message = upgradedCardsText(cards, upgrade, upgradeRandomCards(cards, rng, upgrade, upgradedCardsPerPurchase));
       break;
   }
   return true;

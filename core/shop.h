@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/card.h"
@@ -50,7 +51,11 @@ std::vector<int> upgradeableCards(const std::array<Card, deckSize>& cards, DeckU
 
 // Shuffles the upgradeable cards with the run's generator and upgrades the
 // first `count` of them (fewer when fewer qualify). Returns how many changed.
-int upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng, DeckUpgradeKind upgrade, int count);
+std::vector<int> upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng, DeckUpgradeKind upgrade, int count);
+// What became of the cards `ids` (already upgraded): "9 of hearts and K of
+// spades are foil now."
+std::string upgradedCardsText(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade,
+                              const std::vector<int>& ids);
 
 // What selling a relic of this catalogue price pays back.
 int relicSaleValue(int price);

@@ -39,6 +39,7 @@ bool Game::chooseClubStory(int reply) {
   storyChoices[ante - 1] = reply + 1;
 
   // The reward, or money when it cannot be given in kind.
+  std::string changed;
   switch (answer.kind) {
     case Cash:
       addCash(*this, answer.amount);
@@ -53,14 +54,20 @@ bool Game::chooseClubStory(int reply) {
         addCash(*this, maxedDiscardCash);
       break;
     case FoilCards:
-    case WildCards:
-      if (upgradeRandomCards(cards, rng, answer.kind == FoilCards ? FoilPress : WildInk, answer.amount) == 0)
+    case WildCards: {
+      const DeckUpgradeKind upgrade = answer.kind == FoilCards ? FoilPress : WildInk;
+      const std::vector<int> ids = upgradeRandomCards(cards, rng, upgrade, answer.amount);
+      if (ids.empty())
         addCash(*this, noCardCash);
+      else
+        changed = upgradedCardsText(cards, upgrade, ids);
       break;
+    }
   }
 
-  // The speaker acknowledges the reply.
+  // The speaker acknowledges the reply, and names the cards it changed.
   message = std::string(chapter.character) + " will remember that choice.";
+  if (!changed.empty()) message += " " + changed;
   return true;
 }
 

@@ -28,6 +28,22 @@ std::string rankName(int rank) {
   return std::to_string(rank);
 }
 
+std::string cardName(const Card& card) {
+  static constexpr const char* suits[] = {"clubs", "diamonds", "hearts", "spades"};
+  static constexpr const char* faces[] = {"jack", "queen", "king", "ace"};
+  const std::string rank = card.rank >= 11 && card.rank <= 14 ? faces[card.rank - 11] : rankName(card.rank);
+  return rank + " of " + suits[card.suit & 3];
+}
+
+std::string listText(const std::vector<std::string>& items) {
+  std::string text;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) text += i + 1 == items.size() ? " and " : ", ";
+    text += items[i];
+  }
+  return text;
+}
+
 std::string multiplierText(double x) {
   // Scoring formats several multipliers per hand, every frame of the preview, so
   // whole numbers skip the decimal conversion; to_chars rounds the rest from the

@@ -342,7 +342,11 @@ ReplayRead readReplayFile(const std::filesystem::path& file, Replay& replay) {
   const ReadFault read = readSmallFileOrSayWhy(file, maxReplayFileBytes, text);
   if (read == ReadFault::TooLarge)
     return fault(ReplayFault::TooLarge, 0, "larger than " + std::to_string(maxReplayFileBytes) + " bytes");
-  if (read != ReadFault::None) return fault(ReplayFault::Unreadable, 0, "cannot be read");
+  if (read != ReadFault::None) {
+    ReplayRead unreadable = fault(ReplayFault::Unreadable, 0, "cannot be read");
+    unreadable.cause = read;
+    return unreadable;
+  }
   return parseReplay(text, replay);
 }
 

@@ -18,6 +18,7 @@
 #include "core/run_start.h"
 #include "persistence/action_script.h"
 #include "persistence/run_history.h"
+#include "platform/files.h"
 
 namespace lumora {
 
@@ -89,6 +90,8 @@ struct ReplayRead {
   std::string error;  // "line N: ..." for the runner's messages
   // The fault is only that the text ends inside the checkpoint block at `line`.
   bool endsInBlock = false;
+  // Why an unreadable file could not be read.
+  ReadFault cause = ReadFault::None;
 };
 
 // Whether the text starts as a replay file does (the magic word).

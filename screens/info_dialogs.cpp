@@ -16,6 +16,7 @@
 #include "screens/dialog_layout.h"
 #include "ui/cached_picture.h"
 #include "ui/card_marks.h"
+#include "ui/rect.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -30,6 +31,8 @@ constexpr Rectangle deckCloseButton{1084, 95, 59, 36};
 constexpr float deckGridX = 136, deckColumnPitch = 77, deckGridY = 160, deckRowPitch = 135;
 constexpr float deckCardWidth = 64, deckCardHeight = 97;
 constexpr float deckLabelDrop = 104, deckLabelSize = 10;
+// A gold frame round a card changed in this shop.
+constexpr float upgradedFrameGap = 3, upgradedFrameRoundness = 0.1f;
 // What the grid covers, shadows and labels included; it lies on the panel's
 // opaque fill, so it can be pasted from a picture.
 constexpr Rectangle deckGridArea{128, 152, 1004, 536};
@@ -80,15 +83,36 @@ Rectangle deckCardRect(int id) {
                    deckGridY + deckRowPitch * static_cast<float>(row), deckCardWidth, deckCardHeight};
 }
 
-enum class DeckPlace : char { InHand = 'h', InDeck = 'd', Used = 'u' };
+enum class DeckPlace : char { InHand = 'h', InDeck = 'd', Used = 'u', Upgraded = 'n' };
 
-DeckPlace deckPlace(const Game& game, int id) {
+// In the shop every card waits in the deck for the next blind (the blind
+// just cleared is over), and the ones changed in this shop say so.
+DeckPlace deckPlace(const Game& game, const std::vector<int>& upgraded, int id) {
+  if (game.phase == Shop) return contains(upgraded, id) ? DeckPlace::Upgraded : DeckPlace::InDeck;
   if (contains(game.hand, id)) return DeckPlace::InHand;
   return contains(game.drawPile, id) ? DeckPlace::InDeck : DeckPlace::Used;
 }
 
+const char* deckPlaceLabel(DeckPlace place) {
+  switch (place) {
+    case DeckPlace::InHand:
+      return "IN HAND";
+    case DeckPlace::Used:
+      return "USED";
+    case DeckPlace::Upgraded:
+      return "UPGRADED";
+    default:
+      return "IN DECK";
+  }
+}
+
+Color deckPlaceColor(DeckPlace place) {
+  if (place == DeckPlace::InHand) return theme::mint;
+  return place == DeckPlace::Upgraded ? theme::gold : theme::muted;
+}
+
 // Everything the grid shows: each card's face and where it is, in the card look.
-std::string deckGridKey(const Game& game, const CardLook& look) {
+std::string deckGridKey(const Game& game, const std::vector<int>& upgraded, const CardLook& look) {
   std::string key(1, static_cast<char>('0' + cardLookBits(look)));
   key.reserve(deckSize * 5 + 1);
   for (int id = 0; id < deckSize; ++id) {
@@ -97,22 +121,21 @@ std::string deckGridKey(const Game& game, const CardLook& look) {
     key += static_cast<char>('0' + card.suit);
     key += card.foil ? 'f' : '-';
     key += card.wild ? 'w' : '-';
-    key += static_cast<char>(deckPlace(game, id));
+    key += static_cast<char>(deckPlace(game, upgraded, id));
   }
   return key;
 }
 
-void drawDeckGrid(Ui& ui, const Game& game) {
+void drawDeckGrid(Ui& ui, const Game& game, const std::vector<int>& upgraded) {
   for (int id = 0; id < deckSize; ++id) {
     const Rectangle rect = deckCardRect(id);
-    const DeckPlace place = deckPlace(game, id);
+    const DeckPlace place = deckPlace(game, upgraded, id);
+    if (place == DeckPlace::Upgraded)
+      ui.drawBox(grownRect(rect, upgradedFrameGap), Color{0, 0, 0, 0}, theme::gold, upgradedFrameRoundness);
     ui.drawCard(game.cards[id], rect, false, place == DeckPlace::Used, false);
     drawCardMarks(ui, game.cards[id], startingRank(id), rect);
-    ui.drawCenteredText(place == DeckPlace::InHand   ? "IN HAND"
-                        : place == DeckPlace::InDeck ? "IN DECK"
-                                                     : "USED",
-                        rect.x + deckCardWidth / 2, rect.y + deckLabelDrop, deckLabelSize,
-                        place == DeckPlace::InHand ? theme::mint : theme::muted, true);
+    ui.drawCenteredText(deckPlaceLabel(place), rect.x + deckCardWidth / 2, rect.y + deckLabelDrop, deckLabelSize,
+                        deckPlaceColor(place), true);
   }
 }
 
@@ -120,8 +143,8 @@ void drawDeckGrid(Ui& ui, const Game& game) {
 
 void App::prepareDeckGrid() {
   if (dialog() != Deck) return;
-  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), ui.cardLook),
-                 [this] { drawDeckGrid(ui, run()); });
+  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), upgradedCards, ui.cardLook),
+                 [this] { drawDeckGrid(ui, run(), upgradedCards); });
 }
 
 void App::drawDeckDialog() {
@@ -135,7 +158,8 @@ void App::drawDeckDialog() {
 
   // 52 cards drawn from shapes cost more than the rest of the frame: pasted
   // from their picture while the deck stands still.
-  if (!pastePicture(ui.deckGridPicture, deckGridKey(run(), ui.cardLook))) drawDeckGrid(ui, run());
+  if (!pastePicture(ui.deckGridPicture, deckGridKey(run(), upgradedCards, ui.cardLook)))
+    drawDeckGrid(ui, run(), upgradedCards);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = run().cards[id];
     std::string tip = card.foil ? foilText() : "Standard";
@@ -198,12 +222,15 @@ void App::drawRelicDialog() {
   ui.drawWrappedText(info.description, relicTextBox, relicTextSize, theme::muted);
 
   const Action moveLeft{ActionKind::Move, inspectedRelic, -1};
-  if (ui.button(moveLeftButton, "Move left", theme::line, false, check(run(), moveLeft).allowed())) act(moveLeft);
+  const Verdict left = check(run(), moveLeft);
+  if (ui.button(moveLeftButton, "Move left", theme::line, false, left.allowed(), left.sentence)) act(moveLeft);
   const Action moveRight{ActionKind::Move, inspectedRelic, +1};
-  if (ui.button(moveRightButton, "Move right", theme::line, false, check(run(), moveRight).allowed())) act(moveRight);
+  const Verdict right = check(run(), moveRight);
+  if (ui.button(moveRightButton, "Move right", theme::line, false, right.allowed(), right.sentence)) act(moveRight);
   if (run().phase == Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
-    if (ui.button(sellButton, label, theme::line, false, check(run(), {ActionKind::Sell, inspectedRelic}).allowed())) {
+    const Verdict sell = check(run(), {ActionKind::Sell, inspectedRelic});
+    if (ui.button(sellButton, label, theme::line, false, sell.allowed(), sell.sentence)) {
       act({ActionKind::Sell, inspectedRelic});
       closeDialog();
       return;

@@ -27,11 +27,16 @@ inline constexpr float shopTitleSize = 32.0f;
 inline constexpr Rectangle scorePanelRect{516.0f, 308.0f, 696.0f, 153.0f};
 inline constexpr Rectangle scoreDetailsRect{1166.0f, 341.0f, 36.0f, 32.0f};
 
-// The miniature last played cards under the score panel: 36 x 52 at a 44 pitch, centred on x 772.
+// The miniature last played cards under the score panel: 30 x 44 at a 38 pitch, centred on x 772.
 inline Rectangle lastPlayedCardRect(int count, int index) {
-  const float left = handCentreX - (44.0f * static_cast<float>(count) - 8.0f) / 2.0f;
-  return Rectangle{left + 44.0f * static_cast<float>(index), 466.0f, 36.0f, 52.0f};
+  const float left = handCentreX - (38.0f * static_cast<float>(count) - 8.0f) / 2.0f;
+  return Rectangle{left + 38.0f * static_cast<float>(index), 466.0f, 30.0f, 44.0f};
 }
+
+// The mode's line under the score panel (the Echo's studied hand, the
+// Performer's rhythm): below the last hand's cards and their shadows.
+inline constexpr float tableModeLineY = 520.0f;
+inline constexpr float cardShadowDrop = 7.0f;
 
 // The relic row: five slots 177 x 114 at a 193 pitch from x 292.
 inline constexpr int relicSlotCount = 5;

@@ -33,6 +33,35 @@ constexpr Color clearedBar = theme::mint;
 constexpr Color missedBar = theme::coral;
 constexpr Color targetMark = theme::gold;
 constexpr Color gridLine{82, 101, 124, 110};
+// The legend's row above the plot: a swatch and its word, for each mark.
+constexpr float legendGap = 4, legendItemGap = 14, legendSwatchGap = 5;
+
+// What the bars and the marks stand for, right-aligned along the top of
+// `area`; the height it takes.
+float drawLegend(Ui& ui, Rectangle area, float size) {
+  struct Item {
+    const char* text;
+    Color color;
+    bool line;
+  };
+  static constexpr Item items[] = {
+      {"Blind score", clearedBar, false}, {"Short of target", missedBar, false}, {"Target", targetMark, true}};
+  const float swatch = size * 0.7f;
+  float width = 0;
+  for (const Item& item : items) width += swatch + legendSwatchGap + ui.measureText(item.text, size) + legendItemGap;
+  float x = area.x + area.width - (width - legendItemGap);
+  for (const Item& item : items) {
+    const float midY = area.y + size / 2;
+    if (item.line)
+      DrawRectangleRec({x, midY - targetMarkThickness / 2, swatch, targetMarkThickness}, item.color);
+    else
+      DrawRectangleRec({x, midY - swatch / 2, swatch, swatch}, item.color);
+    x += swatch + legendSwatchGap;
+    ui.drawText(item.text, x, area.y, size, theme::muted, false);
+    x += ui.measureText(item.text, size) + legendItemGap;
+  }
+  return size + legendGap;
+}
 
 }  // namespace
 
@@ -98,6 +127,9 @@ void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds,
     return;
   }
   const ChartScale scale = chartScale(blinds);
+  const float legendHeight = drawLegend(ui, area, labelSize);
+  area.y += legendHeight;
+  area.height -= legendHeight;
   // Room on the left for the widest label, and below for the ante numbers.
   float labelWidth = 0;
   for (const ChartTick& t : scale.ticks) labelWidth = std::max(labelWidth, ui.measureText(t.label, labelSize));

@@ -40,8 +40,9 @@ ChartScale chartScale(const std::vector<BlindScore>& blinds);
 // "950", "9,500", "15.5K", "2M", "1.2B": short enough for an axis.
 std::string compactNumber(double value);
 
-// Bars, target marks, axis labels and ante numbers inside `area`; with no
-// blinds, `emptyText` in their place.
+// A legend (bars are the blind's score, the line its target), then the bars,
+// target marks, axis labels and ante numbers inside `area`; with no blinds,
+// `emptyText` in their place.
 void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize,
                   const char* emptyText = "No blinds to show.");
 

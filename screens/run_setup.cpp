@@ -22,6 +22,9 @@ namespace lumora {
 
 namespace {
 
+// Why "Use this seed" is disabled while the text is no seed.
+constexpr const char* seedRefusalText = "Numbers go up to 4294967295; a word may have up to 64 letters.";
+
 constexpr Rectangle setupPanel{140, 65, 1000, 675};
 constexpr float titleX = 168, titleY = 88, titleSize = 32;
 constexpr Rectangle closeButton{1080, 86, 36, 34};
@@ -188,19 +191,22 @@ void App::drawRunSetup() {
   }
   ui.drawFittedText(libraryMessage, libraryMessageBox, smallSize, theme::muted, false);
 
-  if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
+  // Without a run to keep, the row starts where "Keep playing" would stand.
+  const float rowShift = runChosen ? 0.0f : keepPlayingButton.x - statisticsButton.x;
+  const auto shifted = [rowShift](Rectangle r) { return Rectangle{r.x + rowShift, r.y, r.width, r.height}; };
+  if (runChosen && ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) {
     closeDialog();
     return;
   }
-  if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) {
+  if (ui.button(shifted(statisticsButton), "Statistics", theme::line, false, true)) {
     openStatistics();
     return;
   }
   // The day's seed is the day's: a typed one is for the other modes.
-  if (ui.button(playSeedButton, "Play a seed", theme::line, false, setupMode != DailySeed,
+  if (ui.button(shifted(playSeedButton), "Play a seed", theme::line, false, setupMode != DailySeed,
                 "Daily seed runs play the day's seed."))
     askForSeed();
-  if (ui.button(watchFileButton, "Watch a replay", theme::line, false, true)) askForReplayFile(false);
+  if (ui.button(shifted(watchFileButton), "Watch a replay", theme::line, false, true)) askForReplayFile(false);
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
     // The question only where the run in progress would be lost.
     if (replacingRunLosesProgress(run()))
@@ -230,6 +236,9 @@ void App::startConfiguredRun() {
 void App::askForSeed() {
   replays.seedEntry.prompt.start(false, "Play a seed", "Use this seed", replays.seedEntry.typed, "");
   replays.seedEntry.prompt.hint = "A number up to 4294967295, or any word a friend shared. Enter confirms.";
+  replays.seedEntry.prompt.refusal = [](const std::string& text) {
+    return seedFromText(text) ? std::string() : std::string(seedRefusalText);
+  };
   promptKeys = TextInput{};
 }
 
@@ -240,14 +249,8 @@ void App::drawSeedPrompt() {
   const PromptOutcome outcome = ui.pathPrompt(entry.prompt, promptKeys);
   promptKeys = TextInput{};
   if (outcome != PromptOutcome::Chosen) return;
-  const std::optional<uint32_t> seed = seedFromText(entry.prompt.text);
-  if (!seed) {
-    // Kept open with the text, so the player can mend it.
-    entry.prompt.open = true;
-    entry.prompt.hint = "Numbers go up to 4294967295; a word may have up to 64 letters.";
-    return;
-  }
-  entry.seed = seed;
+  // The prompt takes only a seed.
+  entry.seed = seedFromText(entry.prompt.text);
   const std::string& text = entry.prompt.text;
   const size_t first = text.find_first_not_of(" \t");
   entry.typed = first == std::string::npos ? text : text.substr(first, text.find_last_not_of(" \t") - first + 1);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <optional>
 
 #include "core/action.h"
 #include "core/blinds.h"
 #include "core/hand_order.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/relic_values.h"
+#include "core/relics.h"
 #include "core/shop.h"
 #include "core/story.h"
 #include "core/text.h"
@@ -115,10 +119,95 @@ Color blindColor(int blind) {
   return theme::coral;
 }
 
+namespace {
+
+// Built once: the sidebar and the tabs ask for these every frame.
+const std::array<std::string, bossCount>& bossAheadLines() {
+  static const std::array<std::string, bossCount> lines = [] {
+    std::array<std::string, bossCount> made;
+    for (size_t b = 0; b < made.size(); ++b) made[b] = std::string("Boss ahead: ") + bossNames[b] + ". " + bossRules[b];
+    return made;
+  }();
+  return lines;
+}
+
+const std::array<std::string, bossCount>& bossTabLabels() {
+  static const std::array<std::string, bossCount> labels = [] {
+    std::array<std::string, bossCount> made;
+    for (size_t b = 0; b < made.size(); ++b) {
+      std::string name = bossNames[b];
+      for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      made[b] = "3  BOSS: " + name;
+    }
+    return made;
+  }();
+  return labels;
+}
+
+}  // namespace
+
 const char* sidebarRule(const Game& game) {
-  const int boss = game.boss();
-  if (boss >= 0 && boss < bossCount) return bossRules[static_cast<size_t>(boss)];
-  return "Reach the target before your hands run out.";
+  const int boss = game.anteBoss();
+  if (boss < 0 || boss >= bossCount) return "Reach the target before your hands run out.";
+  const auto b = static_cast<size_t>(boss);
+  // Before the boss blind, its rule is told ahead, so the player can plan.
+  if (game.boss() < 0) return bossAheadLines()[b].c_str();
+  return bossRules[b];
+}
+
+const char* bossTabLabel(const Game& game) {
+  return bossTabLabels()[static_cast<size_t>(game.anteBoss())].c_str();
+}
+
+std::string bossTabTip(const Game& game) {
+  const auto b = static_cast<size_t>(game.anteBoss());
+  return std::string(bossNames[b]) + ", the boss of this ante: " + bossRules[b];
+}
+
+namespace {
+
+// What the relic in `slot` did to the selected hand; nothing when it did not
+// act. Read from the score's own steps: the row asks every frame.
+std::optional<ScoreStep> relicStep(const Score& selection, int slot) {
+  for (int i = 0; i < selection.stepCount && i < Score::maxSteps; ++i) {
+    const ScoreStep& step = selection.steps[static_cast<size_t>(i)];
+    if (step.kind == ScoreStep::RelicActed && step.slot == slot) return step;
+  }
+  return std::nullopt;
+}
+
+std::string multStep(const ScoreStep& step) {
+  if (step.factor != 1.0) return "x" + multiplierText(step.factor);
+  const double added = step.multAfter - step.multBefore;
+  return added > 0 ? "+" + multiplierText(added) : std::string();
+}
+
+}  // namespace
+
+RelicFigure relicFigure(const Game& game, int slot, const Score* selection) {
+  if (slot < 0 || slot >= static_cast<int>(game.ownedRelics.size())) return {};
+  if (selection != nullptr) {
+    const std::optional<ScoreStep> step = relicStep(*selection, slot);
+    if (!step) return {};
+    return {step->chips > 0 ? "+" + number(step->chips) : std::string(), multStep(*step)};
+  }
+  const int running = relicRunningMult(game, game.ownedRelics[static_cast<size_t>(slot)]);
+  return {{}, running >= 0 ? "+" + number(running) : std::string()};
+}
+
+std::string relicTip(const Game& game, int slot, const Score* selection) {
+  if (slot < 0 || slot >= static_cast<int>(game.ownedRelics.size())) return {};
+  const int relic = game.ownedRelics[static_cast<size_t>(slot)];
+  std::string tip = relics[static_cast<size_t>(relic)].description;
+  if (const int running = relicRunningMult(game, relic); running >= 0) tip += " Now +" + number(running) + " mult.";
+  if (selection != nullptr) {
+    const std::optional<ScoreStep> step = relicStep(*selection, slot);
+    std::string adds;
+    if (step && step->chips > 0) adds = "+" + number(step->chips) + " chips";
+    if (step && !multStep(*step).empty()) adds += (adds.empty() ? "" : ", ") + multStep(*step) + " mult";
+    tip += adds.empty() ? " Adds nothing to this hand." : " This hand: " + adds + ".";
+  }
+  return tip + " Move slots to change scoring order.";
 }
 
 std::string tierLimitsLine(int tier) {

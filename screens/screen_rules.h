@@ -55,7 +55,12 @@ std::string tierRatesLine(const HistoryTotals& totals);
 
 // Sidebar.
 Color blindColor(int blind);
+// The blind's rule: the boss's own on the boss blind; before it, the boss
+// ahead in this ante and its rule.
 const char* sidebarRule(const Game& game);
+// The boss blind's tab names the ante's boss from the Small Blind on; its tip gives the rule.
+const char* bossTabLabel(const Game& game);
+std::string bossTabTip(const Game& game);
 std::string interestText(int cash);
 enum class ContextSlot { ClubStory, TableChallenge, Line };
 // `shopShown`: the shop is on screen (not yet while the cleared blind stays on the table).
@@ -63,6 +68,17 @@ ContextSlot contextSlot(const Game& game, bool shopShown);
 std::string clubButtonLabel(const Game& game);
 ColoredLine contextLine(const Game& game);
 std::string runLine(const Game& game);
+
+// Relic row: what the relic in `slot` is worth, on its card and in its tip.
+// `selection` is the preview of the selected hand, or null with none
+// selected. On the card: what it adds to that hand, else the count it keeps
+// (Debt Collector, Feedback Loop); each line empty when there is none.
+struct RelicFigure {
+  std::string chips;  // "+45"
+  std::string mult;   // "+6", "x1.5"
+};
+RelicFigure relicFigure(const Game& game, int slot, const Score* selection);
+std::string relicTip(const Game& game, int slot, const Score* selection);
 
 // Shop.
 std::string earningsLine(const Game& game);

@@ -32,8 +32,11 @@ constexpr float volumeFigureRight = leftX + columnWidth;
 // Pace: three choices across the column, a line on what they change below.
 constexpr float paceChoiceHeight = 40;
 constexpr float paceNoteDrop = 52;
-// Display: a line under the 3D switch.
-constexpr float displayNoteDrop = 42;
+// Display: a line on the window's size under the fullscreen switch, which
+// pushes the 3D switch down by this much, and a line under the 3D switch.
+constexpr float displayNoteDrop = 38, windowNoteRoom = 22;
+// Sound: a line under the switch when there is no device.
+constexpr float soundNoteDrop = 42;
 // Cards: four samples under the two switches, in the chosen look.
 constexpr float sampleWidth = 46, sampleHeight = 69, samplePitch = 58, sampleDrop = 124;
 // What happens to the settings, and the way out.
@@ -94,7 +97,12 @@ void App::drawSettingsDialog() {
     changeSettings(changed);
     audio.play(Audio::Select);
   }
-  if (switchRow("Sound  (M)", leftX, rowY(firstGroupY, 1), !settings.muted)) toggleMute();
+  // No device: nothing can be heard, so the switch is off and says so.
+  const float soundY = rowY(firstGroupY, 1);
+  if (switchRow("Sound  (M)", leftX, soundY, !settings.muted && !audio.noDevice, !audio.noDevice)) toggleMute();
+  if (audio.noDevice)
+    ui.drawText("No sound device found. Playing without sound.", leftX, soundY + soundNoteDrop, noteSize, theme::coral,
+                false);
 
   // Pace.
   caption("PACE OF SCORING", leftX, secondGroupY);
@@ -126,24 +134,30 @@ void App::drawSettingsDialog() {
 
   // Display. The 3D switch is off while the scene cannot be drawn here.
   caption("DISPLAY", rightX, firstGroupY);
-  if (switchRow("Fullscreen  (F11)", rightX, rowY(firstGroupY, 0), settings.fullscreen)) toggleFullscreen();
+  const float fullscreenY = rowY(firstGroupY, 0);
+  if (switchRow("Fullscreen  (F11)", rightX, fullscreenY, settings.fullscreen)) toggleFullscreen();
+  ui.drawText("The window keeps its size for next time.", rightX, fullscreenY + displayNoteDrop, noteSize, theme::muted,
+              false);
   // Forced flat for the session (LUMORA_FLAT_TABLE), or the scene failed to load.
   const bool sceneFailed = ui.flatTable || (ui.scene3D != nullptr && !ui.flatTableChosen && !ui.hasScene3D());
-  if (switchRow("3D table", rightX, rowY(firstGroupY, 1), !settings.flatTable && !sceneFailed, !sceneFailed)) {
+  const float tableY = rowY(firstGroupY, 1) + windowNoteRoom;
+  if (switchRow("3D table", rightX, tableY, !settings.flatTable && !sceneFailed, !sceneFailed)) {
     changed.flatTable = !changed.flatTable;
     changeSettings(changed);
   }
-  ui.drawText(
-      sceneFailed ? "3D cannot be drawn here, so the table is flat." : "The window keeps its size for next time.",
-      rightX, rowY(firstGroupY, 1) + displayNoteDrop, noteSize, theme::muted, false);
+  if (sceneFailed)
+    ui.drawText("3D cannot be drawn here, so the table is flat.", rightX, tableY + displayNoteDrop, noteSize,
+                theme::muted, false);
 
   // Motion.
-  caption("MOTION", rightX, secondGroupY);
-  if (switchRow("Reduced motion", rightX, rowY(secondGroupY, 0), settings.reducedMotion)) {
+  // Below the display group's two notes.
+  const float motionGroupY = secondGroupY + windowNoteRoom;
+  caption("MOTION", rightX, motionGroupY);
+  if (switchRow("Reduced motion", rightX, rowY(motionGroupY, 0), settings.reducedMotion)) {
     changed.reducedMotion = !changed.reducedMotion;
     changeSettings(changed);
   }
-  ui.drawText("No confetti, no tilting cards; cards move at once.", rightX, rowY(secondGroupY, 1) + labelDrop, noteSize,
+  ui.drawText("No confetti, no tilting cards; cards move at once.", rightX, rowY(motionGroupY, 1) + labelDrop, noteSize,
               theme::muted, false);
 
   // What becomes of the settings.

@@ -23,6 +23,11 @@ constexpr Vector2 constellationCaption{718, 344};
 constexpr Vector2 workshopCaption{718, 481};
 constexpr Color panelFill = theme::panel;
 constexpr float roundness = 0.08f;
+// The extra hand or discard: a chip, the name, and what it does under it.
+constexpr Vector2 extraChipCentre{744, 672};
+constexpr float extraChipRadius = 15;
+constexpr float extraNameX = 770, extraNameY = 651;
+constexpr Rectangle extraTextBox{770, 672, 318, 20};
 constexpr Rectangle rerollButton{292, 721, 212, 51};
 constexpr Rectangle draftButton{524, 721, 230, 51};
 constexpr Rectangle nextBlindButton{982, 721, 270, 51};
@@ -72,9 +77,15 @@ void drawDeckUpgradeOffer(Ui& ui, const Game& game, const Offer& offer, Rectangl
 
 void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
   ui.drawBox(panel, panelFill, Fade(theme::gold, 0.4f), roundness);
-  ui.drawText(game.offerName(offer), 736, 660, 18, theme::ink, true);
-  const Rectangle tipArea{718, 648, 350, 48};
-  if (ui.isHovered(tipArea)) ui.showTooltip(game.offerDescription(offer), tipArea);
+  // A chip in the colour the sidebar counts hands or discards in.
+  const bool hand = offer.value == ExtraHandOffer;
+  ui.drawChip(extraChipCentre, extraChipRadius,
+              offer.sold ? theme::muted
+              : hand     ? theme::blue
+                         : theme::coral,
+              hand ? 3 : 1);
+  ui.drawText(game.offerName(offer), extraNameX, extraNameY, 18, theme::ink, true);
+  ui.drawFittedText(game.offerDescription(offer), extraTextBox, 15, theme::muted, false);
 }
 
 }  // namespace

@@ -37,6 +37,9 @@ constexpr Vector2 relicHeading{292, 92};
 constexpr Vector2 relicCountPosition{1209, 92};
 constexpr Color emptySlotFill = theme::night;
 constexpr Vector2 relicHelp{292, 240};
+// A relic's figure (what it adds to the selected hand, or the count it
+// keeps) right of its emblem: chips over mult.
+constexpr float relicFigureInset = 10, relicFigureSize = 18, relicChipsDrop = 42, relicMultDrop = 61;
 
 constexpr const char* blindKinds[] = {"OPENING BLIND", "SECOND BLIND", "BOSS BLIND"};
 
@@ -108,6 +111,11 @@ void App::drawRelicRow() {
   ui.drawText(std::to_string(owned) + " / " + std::to_string(open), relicCountPosition.x, relicCountPosition.y, 16,
               theme::muted, true);
 
+  // What each relic adds to the hand selected, or the count it keeps.
+  const bool selecting = run().phase == Playing && !run().selected.empty();
+  const Score selectionScore = selecting ? run().preview() : Score{};
+  const Score* selection = selecting ? &selectionScore : nullptr;
+
   int moveSlot = -1;
   int moveDirection = 0;
   for (int i = 0; i < relicSlotCount; ++i) {
@@ -115,23 +123,30 @@ void App::drawRelicRow() {
     if (i < owned) {
       const int relic = run().ownedRelics[static_cast<size_t>(i)];
       ui.drawRelic(relic, slot);
+      const RelicFigure figure = relicFigure(run(), i, selection);
+      const float figureRight = slot.x + slot.width - relicFigureInset;
+      if (!figure.chips.empty())
+        ui.drawText(figure.chips, figureRight - ui.measureText(figure.chips, relicFigureSize, true),
+                    slot.y + relicChipsDrop, relicFigureSize, theme::blue, true);
+      if (!figure.mult.empty())
+        ui.drawText(figure.mult, figureRight - ui.measureText(figure.mult, relicFigureSize, true),
+                    slot.y + relicMultDrop, relicFigureSize, theme::coral, true);
       const Rectangle left = relicArrowRect(i, -1);
       const Rectangle right = relicArrowRect(i, +1);
-      if (ui.button(left, "<", theme::blue, false, check(run(), {ActionKind::Move, i, -1}).allowed())) {
+      const Verdict moveLeft = check(run(), {ActionKind::Move, i, -1});
+      if (ui.button(left, "<", theme::blue, false, moveLeft.allowed(), moveLeft.sentence)) {
         moveSlot = i;
         moveDirection = -1;
       }
-      if (ui.button(right, ">", theme::blue, false, check(run(), {ActionKind::Move, i, +1}).allowed())) {
+      const Verdict moveRight = check(run(), {ActionKind::Move, i, +1});
+      if (ui.button(right, ">", theme::blue, false, moveRight.allowed(), moveRight.sentence)) {
         moveSlot = i;
         moveDirection = +1;
       }
       // The arrows are the slot's controls, enabled or not: a click on one
       // never falls through to open the relic.
       const bool onArrow = CheckCollisionPointRec(ui.mouse, left) || CheckCollisionPointRec(ui.mouse, right);
-      if (ui.isHovered(slot) || ui.focusedOn(slot))
-        ui.showTooltip(
-            std::string(relics[static_cast<size_t>(relic)].description) + " / Move slots to change scoring order.",
-            slot);
+      if (ui.isHovered(slot) || ui.focusedOn(slot)) ui.showTooltip(relicTip(run(), i, selection), slot);
       if (!onArrow && ui.wasClicked(slot, true, relics[static_cast<size_t>(relic)].name)) {
         inspectRelic(i);
       }

@@ -11,6 +11,7 @@
 #include "raylib.h"
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
+#include "ui/card_marks.h"
 #include "ui/pointer_damage.h"
 #include "ui/rect.h"
 #include "ui/theme.h"
@@ -20,7 +21,7 @@ namespace lumora {
 namespace {
 
 // Blind tabs.
-constexpr std::array<const char*, 3> tabLabels = {"1  SMALL BLIND", "2  BIG BLIND", "3  BOSS BLIND"};
+constexpr std::array<const char*, 2> tabLabels = {"1  SMALL BLIND", "2  BIG BLIND"};
 
 // Score panel.
 constexpr Rectangle panelBox = scorePanelRect;
@@ -37,7 +38,7 @@ constexpr float captionY = 438;
 constexpr float flashCentreX = 1080, flashBottomY = 450, flashRise = 35;
 constexpr Rectangle detailsButton = scoreDetailsRect;
 constexpr float suitMarksX = 727, suitMarksPitch = 30, suitMarksY = 409;
-constexpr float modeLineY = 520;
+constexpr float modeLineY = tableModeLineY;
 constexpr float footerLineY = 471, footerTextY = 480;
 
 // Hand.
@@ -58,11 +59,18 @@ bool contains(const std::vector<int>& ids, int id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-void drawBlindTabs(Ui& ui, int currentBlind) {
+void drawBlindTabs(Ui& ui, const Game& game) {
+  const int currentBlind = game.blind;
   for (int i = 0; i < 3; ++i) {
     const Rectangle tab = blindTabRect(i);
     const bool current = i == currentBlind;
-    ui.drawText(tabLabels[static_cast<size_t>(i)], tab.x, tab.y, 16, current ? theme::mint : theme::muted, true);
+    const Color color = current ? theme::mint : theme::muted;
+    if (i == 2) {
+      ui.drawText(bossTabLabel(game), tab.x, tab.y, 16, color, true);
+      if (ui.isHovered(tab)) ui.showTooltip(bossTabTip(game), tab);
+    } else {
+      ui.drawText(tabLabels[static_cast<size_t>(i)], tab.x, tab.y, 16, color, true);
+    }
     DrawRectangle(static_cast<int>(tab.x), static_cast<int>(blindTabUnderlineY), static_cast<int>(tab.width), 2,
                   current ? theme::mint : Fade(theme::line, 0.7f));
   }
@@ -222,7 +230,7 @@ void App::tableMotion(Motion& motion) const {
 }
 
 void App::drawTable() {
-  drawBlindTabs(ui, run().blind);
+  drawBlindTabs(ui, run());
   drawScorePreview();
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
@@ -246,6 +254,9 @@ void App::drawTable() {
     if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
     if (flatCards)
       ui.drawCard(card, rect, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
+    // Foil, wild and forged as badges, as the deck shows them: the card's
+    // own stripes and dots are too fine to read in the hand.
+    drawCardMarks(ui, card, id / 4 + 2, rect);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);

@@ -106,6 +106,7 @@ capture() {
     return 1
   fi
 }
+mapfile -t preview_scenes < <(preview_scene_names "$game")
 for size in large small; do
   mkdir -p "$build/scenes/$size"
   for scene in "${preview_scenes[@]}"; do in_parallel capture "$size" "$scene"; done

@@ -3,8 +3,10 @@
 # The self-check's steps, all of which must pass.
 selfcheck_steps=47
 
-# The preview scenes, as --scene names them.
-preview_scenes=(modes draft rules contracts shop deck lost won selected selected-four-colour settings locked replay scoring stats guide how-to-play ladder tier8)
+# preview_scene_names GAME: the scene names the game's own table gives, one a line.
+preview_scene_names() {
+  "$1" --list-scenes | cut -f1
+}
 
 # png_size FILE: width and height from the PNG header (IHDR at bytes 16..23, big-endian).
 png_size() {

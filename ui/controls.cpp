@@ -3,6 +3,7 @@
 // only the pointer fields the frame loop sets, never the devices.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "ui/look.h"
 #include "ui/theme.h"
@@ -46,17 +47,29 @@ int Ui::choice(Rectangle rect, std::span<const char* const> labels, int current)
 Ui::SliderMove Ui::slider(Rectangle track, float value, bool& held) {
   const Rectangle grip{track.x - sliderKnobRadius, track.y - sliderGrip, track.width + 2 * sliderKnobRadius,
                        track.height + 2 * sliderGrip};
-  // Pressed by keys or pad it has no pointer to follow: each press steps it
-  // up a tenth, past the top back to nothing, and lets go at once.
-  const bool pressedByFocus = focus.activating && isFocused(grip, {});
+  // By keys or pad it has no pointer to follow: Left and Right step it a
+  // tenth either way and Space a tenth up, never past either end, and each
+  // lets go at once.
+  const bool focused = isFocused(grip, {});
+  const bool pressedByFocus = focus.activating && focused;
+  const int nudge = focused ? std::exchange(focus.nudge, 0) : 0;
   SliderMove move{value, false};
-  if (wasClicked(grip, true)) {
-    if (pressedByFocus) {
-      const float stepped = (std::floor(value * 10.0f + 0.001f) + 1.0f) / 10.0f;
-      move = {stepped > 1.0f + 0.001f ? 0.0f : std::min(stepped, 1.0f), true};
-    } else {
+  // To the next whole tenth that way: 75% steps to 80% or 70%.
+  const auto stepped = [value](int direction) {
+    constexpr float slack = 0.001f;
+    const float tenths =
+        direction > 0 ? std::floor(value * 10.0f + slack) + 1.0f : std::ceil(value * 10.0f - slack) - 1.0f;
+    return std::clamp(tenths / 10.0f, 0.0f, 1.0f);
+  };
+  const bool taken = takeClick(grip, true, {});
+  recordControl(grip, {}, true, taken, true);
+  if (taken) {
+    if (pressedByFocus)
+      move = {stepped(+1), true};
+    else
       held = true;
-    }
+  } else if (nudge != 0) {
+    move = {stepped(nudge), true};
   }
   if (held) pointerWanted = true;
   if (held) {

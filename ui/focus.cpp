@@ -103,8 +103,16 @@ void Ui::moveFocus(FocusMove move) {
   const int here = focusedControl();
   const bool wasShown = focus.shown;
   focus.shown = true;
-  if (!wasShown && here >= 0 && controls_[static_cast<size_t>(here)].live) return;
-  focusOn(lumora::moveFocus(focusSpots_, here >= 0 && controls_[static_cast<size_t>(here)].live ? here : -1, move));
+  // A slider with the ring takes Left and Right for its own.
+  const bool sideways = move == FocusMove::Left || move == FocusMove::Right;
+  if (wasShown && sideways && here >= 0 && controls_[static_cast<size_t>(here)].adjustable) {
+    focus.nudge = move == FocusMove::Left ? -1 : +1;
+    return;
+  }
+  // A control resting disabled where focus stayed is a place to move from.
+  const bool usable = here >= 0 && !controls_[static_cast<size_t>(here)].covered;
+  if (!wasShown && usable) return;
+  focusOn(lumora::moveFocus(focusSpots_, usable ? here : -1, move));
 }
 
 bool Ui::activateFocus() {
@@ -117,11 +125,27 @@ bool Ui::activateFocus() {
 
 void Ui::settleFocus() {
   focus.activating = false;
+  focus.nudge = 0;
   fillFocusSpots();
   // A click with the mouse takes focus along.
   if (const auto clicked = clickedControl()) {
     for (int i = 0; i < drawnControlCount(); ++i)
       if (controls_[static_cast<size_t>(i)].tookClick) focusOn(i);
+  }
+  // The control gave way to another in its very place (an offer bought
+  // shows "Sold"): focus stays on that place, live or not, rather than
+  // landing on a neighbour that spends money.
+  if (focus.current.set && startScreen_ == focus.startScreen) {
+    const int sameLabel = findFocused(focus.current, false);
+    const bool stillHere =
+        sameLabel >= 0 && isFocused(controls_[static_cast<size_t>(sameLabel)].rect, focus.current.label);
+    for (int i = 0; i < drawnControlCount() && !stillHere; ++i) {
+      const ControlRecord& c = controls_[static_cast<size_t>(i)];
+      if (c.covered || distance(centreOf(c.rect), centreOf(focus.current.rect)) > sameControlReach(focus.current.rect))
+        continue;
+      focusOn(i);
+      break;
+    }
   }
   int found = findFocused(focus.current, true);
   if (found >= 0 && !isFocused(controls_[static_cast<size_t>(found)].rect, focus.current.label)) {
@@ -137,9 +161,14 @@ void Ui::settleFocus() {
   if (found < 0 && focus.current.set) {
     const int still = findFocused(focus.current, false);
     const bool coveredNow = still >= 0 && controls_[static_cast<size_t>(still)].covered;
+    // Disabled where it stands (the offer just bought): it keeps focus.
+    const bool restingHere =
+        still >= 0 && !coveredNow && isFocused(controls_[static_cast<size_t>(still)].rect, focus.current.label);
     bool dialogUp = false;
     for (const ControlRecord& c : controls_) dialogUp = dialogUp || c.covered;
-    if (coveredNow) {
+    if (restingHere) {
+      found = still;
+    } else if (coveredNow) {
       focus.covered = focus.current;
       found = focusStartIndex();
     } else if (dialogUp || startScreen_ != focus.startScreen) {
@@ -155,7 +184,7 @@ void Ui::settleFocus() {
 
 void Ui::drawFocusRing() const {
   const int here = focusedControl();
-  if (here < 0 || !controls_[static_cast<size_t>(here)].live) return;
+  if (here < 0 || controls_[static_cast<size_t>(here)].covered) return;
   const Rectangle r = controls_[static_cast<size_t>(here)].rect;
   const Rectangle ring{r.x - ringGap, r.y - ringGap, r.width + 2 * ringGap, r.height + 2 * ringGap};
   const Rectangle halo{ring.x - haloThickness, ring.y - haloThickness, ring.width + 2 * haloThickness,

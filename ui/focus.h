@@ -25,6 +25,9 @@ struct FocusState {
   FocusedControl covered;
   // The focused control takes the next frame's click as it is drawn.
   bool activating = false;
+  // Left or Right (-1, +1) for a focused control that takes them itself (a
+  // slider), handed to it as the next frame draws it.
+  int nudge = 0;
   // The screen whose start control was marked last frame, so that a new
   // screen starts focus afresh rather than near a control that vanished.
   std::string startScreen;

@@ -128,6 +128,11 @@ void PathPrompt::start(bool forSaving, std::string promptTitle, std::string labe
   chosen.clear();
   hint.clear();
   extension.clear();
+  refusal = nullptr;
+}
+
+std::string PathPrompt::whyNotReady() const {
+  return refusal ? refusal(text) : std::string();
 }
 
 void PathPrompt::reset() {
@@ -151,6 +156,11 @@ PromptOutcome applyPromptInput(PathPrompt& prompt, const TextInput& input, bool 
   edit(prompt, input);
   if (input.escape || cancelClicked) return close(prompt, PromptOutcome::Cancelled);
   if (!(input.enter || confirmClicked) || prompt.text.empty()) return PromptOutcome::Open;
+  // Enter on a text that will not do says why where the hint was.
+  if (std::string refused = prompt.whyNotReady(); !refused.empty()) {
+    prompt.hint = std::move(refused);
+    return PromptOutcome::Open;
+  }
 
   fs::path path = expandHomePrefix(prompt.text, prompt.home.empty() ? nullptr : prompt.home.c_str());
   if (prompt.saving) path = prompt.extension.empty() ? withBuildExtension(path) : withExtension(path, prompt.extension);
@@ -203,8 +213,10 @@ PromptOutcome Ui::pathPrompt(PathPrompt& prompt, const TextInput& input) {
   }
 
   const bool cancel = button(cancelRect, prompt.askingReplace ? "Back" : "Cancel", theme::line, false, true);
-  const bool confirm = button(confirmRect, prompt.askingReplace ? "Replace" : prompt.confirmLabel,
-                              prompt.askingReplace ? theme::coral : theme::mint, true, !prompt.text.empty());
+  const std::string refused = prompt.askingReplace ? std::string() : prompt.whyNotReady();
+  const bool confirm =
+      button(confirmRect, prompt.askingReplace ? "Replace" : prompt.confirmLabel,
+             prompt.askingReplace ? theme::coral : theme::mint, true, !prompt.text.empty() && refused.empty(), refused);
   return applyPromptInput(prompt, TextInput{}, confirm, cancel);
 }
 

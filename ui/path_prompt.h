@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace lumora {
@@ -47,6 +48,13 @@ struct PathPrompt {
   std::filesystem::path chosen;  // set when the prompt reports Chosen
   // The folder of the path chosen last in this session; empty before any.
   std::filesystem::path lastFolder;
+  // Why the text cannot be used as it stands (empty: it can). While it says
+  // something, the confirm button is disabled with that as its tip and
+  // Enter does nothing. None: any text but an empty one will do.
+  std::function<std::string(const std::string&)> refusal;
+
+  // The refusal's sentence for the text as it stands.
+  std::string whyNotReady() const;
 
   // Opens the prompt with `initial` filled in and the caret at its end. Once
   // a path has been chosen, `initial`'s file name starts in that path's folder.

@@ -241,6 +241,14 @@ void Scene3D::renderTable(const Game& game, bool shopFelt) {
   drawModel(feltSide, place({0, 0.48f, 0}), {12, 41, 42, 255});
   drawModel(feltFace, place({0, 0.48f, 0}), shopFelt ? Color{124, 127, 187, 255} : WHITE);
 
+  // In the shop the offers stand on the felt: neither the bank nor the pile
+  // may show through the gaps between their panels.
+  if (shopFelt) {
+    EndMode3D();
+    EndTextureMode();
+    return;
+  }
+
   // The bank as chip stacks, and the dealer's marker.
   const ChipCounts chips = chipCountsFor(game.cash);
   chipStack({-6.6f, 0, 1}, chips.teal, {45, 133, 152, 255});

@@ -129,7 +129,11 @@ void Ui::drawWrappedText(std::string_view text, Rectangle rect, float size, Colo
 void Ui::drawTooltip() {
   const TextMeasure measure{measureWithFont, &bodyFont};
   const TooltipText text = layoutTooltipText(measure, tooltip, wrapBuffer_);
-  const Rectangle panel = tooltipPanel(mouse, tooltipAnchor, text.size);
+  // A tip shown for the ring sits by its control, wherever the pointer rests.
+  const Vector2 point =
+      tooltipByFocus ? Vector2{tooltipAnchor.x + tooltipAnchor.width / 2, tooltipAnchor.y + tooltipAnchor.height / 2}
+                     : mouse;
+  const Rectangle panel = tooltipPanel(point, tooltipAnchor, text.size);
   tipDrawn_ = panel;
   drawBox(panel, tooltipFill, theme::line, 0.08f);
   for (int i = 0; i < text.wrapped.lineCount; ++i) {

@@ -18,7 +18,7 @@ bool fitsAcross(float x, float w) {
 }
 
 bool fitsDown(float y, float h) {
-  return y >= tooltipMargin && y + h <= canvasHeight - tooltipMargin;
+  return y >= tooltipTopClear && y + h <= canvasHeight - tooltipMargin;
 }
 
 }  // namespace
@@ -35,20 +35,21 @@ TooltipText layoutTooltipText(const TextMeasure& measure, std::string_view text,
   return result;
 }
 
-Rectangle tooltipPanel(Vector2 mouse, Rectangle anchor, Vector2 textSize) {
+Rectangle tooltipPanel(Vector2 point, Rectangle anchor, Vector2 textSize) {
   const float w = std::min(textSize.x + 2.0f * tooltipPadX, tooltipMaxWidth);
   const float h = textSize.y + 2.0f * tooltipPadY;
   const auto clampX = [&](float x) { return std::clamp(x, tooltipMargin, canvasWidth - tooltipMargin - w); };
-  const auto clampY = [&](float y) { return std::clamp(y, tooltipMargin, canvasHeight - tooltipMargin - h); };
+  const auto clampY = [&](float y) { return std::clamp(y, tooltipTopClear, canvasHeight - tooltipMargin - h); };
 
-  const float x = clampX(mouse.x - w / 2.0f);
+  const float x = clampX(point.x - w / 2.0f);
   const float above = anchor.y - tooltipGap - h;
   if (fitsDown(above, h)) return {x, above, w, h};
-  const float below = anchor.y + anchor.height + tooltipGap;
+  // Below it; under the banner for a control in the top bar.
+  const float below = std::max(anchor.y + anchor.height + tooltipGap, tooltipTopClear);
   if (fitsDown(below, h)) return {x, below, w, h};
 
   // A tall area: beside it, level with the pointer.
-  const float y = clampY(mouse.y - h / 2.0f);
+  const float y = clampY(point.y - h / 2.0f);
   const float right = anchor.x + anchor.width + tooltipGap;
   if (fitsAcross(right, w)) return {right, y, w, h};
   const float left = anchor.x - tooltipGap - w;

@@ -19,6 +19,8 @@ inline constexpr int tooltipMaxLines = 4;
 // Space kept between the panel and the area it explains, and to the canvas edges.
 inline constexpr float tooltipGap = 8.0f;
 inline constexpr float tooltipMargin = 8.0f;
+// No tip reaches above this: the top bar and the banner under it stay clear.
+inline constexpr float tooltipTopClear = 112.0f;
 
 struct TooltipText {
   Vector2 size;  // the block of lines, at the drawn size
@@ -30,8 +32,9 @@ struct TooltipText {
 TooltipText layoutTooltipText(const TextMeasure& measure, std::string_view text, std::vector<std::string>& lines);
 
 // The panel for a text block of `textSize` belonging to `anchor`: across,
-// centred on the pointer; above the anchor when it fits, else below it, else
-// beside it; always inside the canvas.
-Rectangle tooltipPanel(Vector2 mouse, Rectangle anchor, Vector2 textSize);
+// centred on `point` (the pointer, or the focused control's centre); above
+// the anchor when it fits, else below it, else beside it; always inside the
+// canvas and below the top bar and the banner.
+Rectangle tooltipPanel(Vector2 point, Rectangle anchor, Vector2 textSize);
 
 }  // namespace lumora

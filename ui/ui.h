@@ -54,7 +54,8 @@ class Ui {
   void showTooltip(std::string_view text, Rectangle rect);
   // `label` names the area in this frame's record of controls.
   bool wasClicked(Rectangle rect, bool enabled = true, std::string_view label = {});
-  // A disabled button under the pointer shows `whyDisabled` as its tip.
+  // A disabled button under the pointer shows `whyDisabled` as its tip; a
+  // click on it takes the click and leaves the sentence in `refusedClick`.
   bool button(Rectangle rect, std::string_view label, Color color, bool primary = true, bool enabled = true,
               std::string_view whyDisabled = {});
   // A button whose symbol the caller draws: `name` is not shown, but it is
@@ -114,7 +115,9 @@ class Ui {
   int choice(Rectangle rect, std::span<const char* const> labels, int current);
   // A horizontal slider over `track`, value 0..1. Pressed on the track it
   // follows the pointer while the button is held (`held` remembers that
-  // between frames); `released` reports the frame the button came up.
+  // between frames); `released` reports the frame the button came up. With
+  // the ring on it, Left and Right step it a tenth and Space steps it up,
+  // never past either end.
   struct SliderMove {
     float value;
     bool released;
@@ -164,8 +167,12 @@ class Ui {
   bool clickTaken = false;
   bool pointerWanted = false;
   std::string tooltip;
-  // The area the tooltip belongs to.
+  // Why the disabled button clicked this frame is disabled; empty when none was.
+  std::string refusedClick;
+  // The area the tooltip belongs to, and whether the ring rather than the
+  // pointer asked for it.
   Rectangle tooltipAnchor{};
+  bool tooltipByFocus = false;
 
   // What the player chose: how cards are drawn, whether things move, and
   // the flat table in place of the 3D scene.
@@ -193,7 +200,8 @@ class Ui {
   void scissor(std::optional<Rectangle> area) const;
   // Click rule shared by wasClicked and button.
   bool takeClick(Rectangle rect, bool enabled, std::string_view label);
-  void recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick);
+  // `adjustable`: it takes Left and Right itself while focused (a slider).
+  void recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick, bool adjustable = false);
   // Whether the control drawn at `rect` with `label` is the focused one.
   bool isFocused(Rectangle rect, std::string_view label) const;
   // After drawing: finds the focused control again in this frame's record,
@@ -223,6 +231,7 @@ class Ui {
     bool live;
     bool tookClick;
     bool covered;  // drawn while widgets did not react: under a dialog
+    bool adjustable;
   };
   std::vector<ControlRecord> controls_;
   std::vector<FocusSpot> focusSpots_;

@@ -22,6 +22,7 @@ constexpr size_t askedAreasReserved = 256;
 
 void Ui::beginFrame(bool interactiveFrame) {
   tooltip.clear();
+  refusedClick.clear();
   clickTaken = false;
   pointerWanted = false;
   interactive = interactiveFrame;
@@ -119,9 +120,11 @@ void Ui::endClip() {
 }
 
 void Ui::showTooltip(std::string_view text, Rectangle rect) {
-  if (!isHovered(rect) && !focusedOn(rect)) return;
+  const bool hovered = isHovered(rect);
+  if (!hovered && !focusedOn(rect)) return;
   tooltip.assign(text);
   tooltipAnchor = rect;
+  tooltipByFocus = !hovered;
 }
 
 bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
@@ -141,13 +144,13 @@ bool Ui::takeClick(Rectangle rect, bool enabled, std::string_view label) {
   return true;
 }
 
-void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick) {
+void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, bool tookClick, bool adjustable) {
   if (startPending_) {
     focusStart_ = static_cast<int>(controls_.size());
     startPending_ = false;
   }
   controls_.push_back({static_cast<uint32_t>(controlLabels_.size()), static_cast<uint32_t>(label.size()), rect,
-                       interactive && enabled, tookClick, !interactive});
+                       interactive && enabled, tookClick, !interactive, adjustable});
   controlLabels_.append(label);
 }
 
@@ -189,7 +192,14 @@ void Ui::drawButtonFace(Rectangle rect, std::string_view label, Color color, boo
 bool Ui::button(Rectangle rect, std::string_view label, Color color, bool primary, bool enabled,
                 std::string_view whyDisabled) {
   drawButtonFace(rect, label, color, primary, enabled);
-  if (!enabled && !whyDisabled.empty()) showTooltip(whyDisabled, rect);
+  if (!enabled && !whyDisabled.empty()) {
+    showTooltip(whyDisabled, rect);
+    // A click on it is answered with the tip's sentence, for the banner.
+    if (interactive && clicked && !clickTaken && CheckCollisionPointRec(mouse, rect)) {
+      clickTaken = true;
+      refusedClick.assign(whyDisabled);
+    }
+  }
   const bool taken = takeClick(rect, enabled, label);
   recordControl(rect, label, enabled, taken);
   return taken;

@@ -11,7 +11,10 @@
 #include <sstream>
 
 #include "app/key_help.h"
+#include "app/preview_scenes.h"
 #include "core/modes.h"
+#include "core/shop.h"
+#include "core/text.h"
 #include "persistence/run_keeper.h"
 #include "persistence/run_save.h"
 #include "session/save_trouble.h"
@@ -716,4 +719,67 @@ TEST(AppStartup, RunAndLibraryFiles) {
     app.startConfiguredRun();
     EXPECT_DOUBLE_EQ(app.run().echoMultiplier, c.echo);
   }
+}
+
+// A notice of the App's own (the missing sound device) is said once: a card
+// toggled after it faded does not bring it, or the sentence before it, back.
+// A refusal goes as soon as a later action succeeds.
+TEST(AppBanner, ANoticeOrARefusalDoesNotOutstayALaterSuccess) {
+  App app(true);
+  app.closeDialog();
+  app.audio.noDevice = true;
+  app.sayIfSoundIsMissing();
+  // Toggled while the notice is up, the notice stays.
+  app.applyKeys(numberKey(2));
+  EXPECT_GT(app.messageTimer, 0.0f);
+  EXPECT_EQ(app.bannerText(), noSoundDeviceText);
+  app.updateAnimations(5.0f);
+  app.updateAnimations(5.0f);
+  ASSERT_EQ(app.messageTimer, 0.0f);
+  app.applyKeys(numberKey(1));
+  EXPECT_EQ(app.messageTimer, 0.0f) << app.bannerText();
+  app.applyKeys(numberKey(1));
+  EXPECT_EQ(app.messageTimer, 0.0f) << app.bannerText();
+
+  // Six cards: the sixth is refused and said; letting one go puts it right.
+  app.act({ActionKind::Clear});
+  for (int n = 1; n <= 6; ++n) app.applyKeys(numberKey(n));
+  EXPECT_EQ(app.bannerText(), "Five cards maximum.");
+  ASSERT_GT(app.messageTimer, 0.0f);
+  app.applyKeys(numberKey(1));
+  EXPECT_EQ(app.messageTimer, 0.0f) << "the refusal outstays the card let go";
+}
+
+// A deck upgrade bought in the shop marks the cards it changed, named in the
+// banner, until the next blind is dealt.
+TEST(AppShop, AnUpgradeMarksTheCardsItChangedForTheRestOfTheShop) {
+  App app(true);
+  app.closeDialog();
+  preparePreview(app, "shop");
+  int upgrade = -1;
+  app.stage([&upgrade](Game& g) {
+    for (size_t m = 0; m < g.offers.size(); ++m)
+      if (g.offers[m].kind == DeckUpgrade) {
+        g.offers[m].value = WildInk;
+        upgrade = static_cast<int>(m);
+      }
+  });
+  ASSERT_GE(upgrade, 0);
+  const auto before = app.run().cards;
+  ASSERT_TRUE(app.act({ActionKind::Buy, upgrade}));
+  std::vector<int> changed;
+  for (int id = 0; id < deckSize; ++id)
+    if (app.run().cards[static_cast<size_t>(id)].wild != before[static_cast<size_t>(id)].wild) changed.push_back(id);
+  ASSERT_EQ(changed.size(), 3u);
+  std::vector<int> marked = app.upgradedCards;
+  std::sort(marked.begin(), marked.end());
+  EXPECT_EQ(marked, changed);
+  for (int id : changed)
+    EXPECT_NE(app.bannerText().find(cardName(app.run().cards[static_cast<size_t>(id)])), std::string::npos)
+        << app.bannerText();
+  // Another purchase keeps them; the next blind clears them.
+  app.act({ActionKind::Reroll});
+  EXPECT_EQ(app.upgradedCards.size(), 3u);
+  ASSERT_TRUE(app.act({ActionKind::Next}));
+  EXPECT_TRUE(app.upgradedCards.empty());
 }

@@ -10,6 +10,7 @@
 #include "core/relics.h"
 #include "core/shop.h"
 #include "core/story.h"
+#include "core/text.h"
 
 using namespace lumora;
 
@@ -195,8 +196,11 @@ TEST(Story, OneReplyPerChapterWhileInItsAnte) {
   EXPECT_FALSE(g.chooseClubStory(-1));
   ASSERT_TRUE(g.chooseClubStory(1));
   EXPECT_EQ(g.storyChoices[2], 2);
-  EXPECT_EQ(g.message, "Rook will remember that choice.");
   EXPECT_EQ(count(g, &Card::wild), 1);
+  // The reply's reward names the card it changed.
+  const auto wild = std::find_if(g.cards.begin(), g.cards.end(), [](const Card& c) { return c.wild; });
+  ASSERT_NE(wild, g.cards.end());
+  EXPECT_EQ(g.message, "Rook will remember that choice. " + cardName(*wild) + " is suit-wild now.");
   EXPECT_FALSE(g.clubStoryPending());
   g.message = "";
   EXPECT_FALSE(g.chooseClubStory(0));

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "core/hands.h"
 #include "core/relics.h"
+#include "core/text.h"
 #include "hand_notation.h"
 
 using namespace lumora;
@@ -189,7 +190,12 @@ TEST(Buy, FoilPressUpgradesThreeCards) {
   stock(g, {DeckUpgrade, FoilPress, 4, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(std::count_if(g.cards.begin(), g.cards.end(), [](const Card& c) { return c.foil; }), 3);
-  EXPECT_EQ(g.message, "Three deck cards upgraded permanently.");
+  // The message names the cards that changed.
+  std::vector<int> foil;
+  for (int id = 0; id < 52; ++id)
+    if (g.cards[id].foil) foil.push_back(id);
+  for (int id : foil) EXPECT_NE(g.message.find(cardName(g.cards[id])), std::string::npos) << g.message;
+  EXPECT_TRUE(g.message.ends_with(" are foil now.")) << g.message;
   EXPECT_EQ(g.cash, 6);
 }
 
@@ -247,7 +253,13 @@ TEST(Buy, DeckUpgradesWithFewOrNoEligibleCards) {
     stock(g, {DeckUpgrade, c.upgrade, 4, false});
     ASSERT_TRUE(g.buy(0));
     EXPECT_EQ(g.cash, 6);
-    EXPECT_EQ(g.message, "Three deck cards upgraded permanently.");
+    // Only two could take it: the message names those two, not three.
+    const char* ending = c.upgrade == FoilPress ? " are foil now."
+                         : c.upgrade == WildInk ? " are suit-wild now."
+                                                : " are a rank higher now.";
+    const std::string seven = cardName(g.cards[7]), thirty = cardName(g.cards[30]);
+    EXPECT_TRUE(g.message == listText({seven, thirty}) + ending || g.message == listText({thirty, seven}) + ending)
+        << g.message;
     for (int id = 0; id < 52; ++id) {
       const bool changed = g.cards[id].rank != before[id].rank || g.cards[id].wild != before[id].wild ||
                            g.cards[id].foil != before[id].foil;

@@ -202,3 +202,29 @@ TEST_F(FolderScreens, TheMenuNeverTrapsThePlayer) {
   start(true);
   fs::remove_all(root);
 }
+
+// "Keep playing" on the set-up is offered only for a run the player kept or
+// started: not on a first launch, where the run behind it was only dealt.
+TEST_F(FolderScreens, KeepPlayingOnlyForARunThePlayerChose) {
+  const fs::path root = fs::temp_directory_path() / ("lumora-keep-playing-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  ScopedEnv env("LOCALAPPDATA", root.string());
+  start(false);
+  ASSERT_EQ(app->dialog(), RunSetup);
+  runFrame(*app, {-10, -10}, false);
+  EXPECT_FALSE(controlNamed(*app, "Keep playing")) << "a first launch";
+  EXPECT_TRUE(live(*app, "Statistics"));
+  click(*app, "Start this run");
+  ASSERT_EQ(app->dialog(), None);
+  app->openDialog(RunSetup);
+  EXPECT_TRUE(live(*app, "Keep playing")) << "the run just started";
+  ASSERT_TRUE(app->flushWrites());
+
+  start(false);
+  app->openDialog(RunSetup);
+  EXPECT_TRUE(live(*app, "Keep playing")) << "the run kept from last time";
+  app->ui.unloadFonts();
+  app.reset();
+  fs::remove_all(root);
+  start(true);
+}

@@ -118,6 +118,17 @@ TEST(Focus, TheFocusedControlShowsItsTip) {
   ASSERT_EQ(focused(*app), "Card 1");
   runFrame(*app, restingPointer, false);
   EXPECT_EQ(app->ui.tooltip, cardTooltip(app->run().cards[static_cast<size_t>(app->run().hand[0])]));
+  // The tip sits over the ringed card, wherever the pointer rests.
+  for (int i = 0; i < 4; ++i) press(*app, right);
+  ASSERT_EQ(focused(*app), "Card 5");
+  runFrame(*app, restingPointer, false);
+  const Rectangle card = app->ui.focus.current.rect;
+  ASSERT_TRUE(app->ui.tipDrawn().has_value());
+  const Rectangle tip = *app->ui.tipDrawn();
+  EXPECT_LE(tip.y + tip.height, card.y) << "not above the card";
+  EXPECT_LT(tip.x, card.x + card.width / 2);
+  EXPECT_GT(tip.x + tip.width, card.x + card.width / 2) << "not over the card";
+  for (int i = 0; i < 4; ++i) press(*app, [](KeyPresses& k) { k.left = true; });
   for (int i = 0; i < 3 && focused(*app) != "Chrome Smile"; ++i) press(*app, [](KeyPresses& k) { k.up = true; });
   ASSERT_EQ(focused(*app), "Chrome Smile");
   runFrame(*app, restingPointer, false);
@@ -171,24 +182,31 @@ TEST(Focus, ADialogTakesFocusAndGivesItBackWhenClosed) {
 }
 
 TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
-  // Buying the focused offer sells it out: focus moves to a live neighbour
-  // rather than vanishing or jumping to the far side of the screen.
+  // Buying the focused offer sells it out: focus stays on its place, so a
+  // second press spends nothing, even where another offer has the same price.
   auto app = tableApp();
   app->stage(clearBlind);
   app->skipShow();
   app->holdTable(0.0f);
+  app->stage([](Game& g) {
+    g.cash = 40;
+    for (Offer& offer : g.offers) offer.price = 5;
+  });
   runFrame(*app, restingPointer, false);
   press(*app, right);
-  const std::string first = focused(*app);
   const Rectangle before = app->ui.focus.current.rect;
   press(*app, space);
-  EXPECT_TRUE(app->run().offers[0].sold);
+  ASSERT_TRUE(app->run().offers[0].sold);
+  const int cash = app->run().cash;
   runFrame(*app, restingPointer, false);
-  const int now = app->ui.focusedControl();
-  ASSERT_GE(now, 0);
-  EXPECT_TRUE(app->ui.drawnControl(now).live);
-  EXPECT_NE(focused(*app), "Sold");
-  EXPECT_LT(std::abs(app->ui.focus.current.rect.y - before.y), 200.0f) << first << " -> " << focused(*app);
+  EXPECT_EQ(focused(*app), "Sold");
+  EXPECT_EQ(app->ui.focus.current.rect.x, before.x);
+  press(*app, space);
+  runFrame(*app, restingPointer, false);
+  EXPECT_EQ(app->run().cash, cash) << "a second press bought the next offer";
+  press(*app, right);
+  EXPECT_TRUE(labelMatches(focused(*app), "Buy*")) << focused(*app);
+  EXPECT_GT(app->ui.focus.current.rect.x, before.x);
 
   // Discarding the focused card deals a new one into its place: focus stays there.
   auto table = tableApp();
@@ -201,9 +219,10 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
   EXPECT_EQ(focused(*table), "Card 2");
 }
 
-// A slider has no pointer to follow when pressed by keys: each press steps
-// the volume up a tenth and keeps it, and past the top it starts again at 0.
-TEST(Focus, APressedSliderStepsTheVolume) {
+// A slider has no pointer to follow by keys: with the ring on it Left and
+// Right step the volume a tenth and keep it, Space steps it up, and neither
+// goes past an end (Space once wrapped 100% round to 0%). Focus stays on it.
+TEST(Focus, TheRingedSliderTakesTheArrowsAndStopsAtItsEnds) {
   auto app = tableApp();
   app->openDialog(Settings);
   runFrame(*app, restingPointer, false);
@@ -213,15 +232,26 @@ TEST(Focus, APressedSliderStepsTheVolume) {
     if (c.live && c.label.empty() && (slider < 0 || c.rect.width > app->ui.drawnControl(slider).rect.width)) slider = i;
   }
   ASSERT_GE(slider, 0);
-  app->ui.focus.current = {true, "", app->ui.drawnControl(slider).rect};
+  const Rectangle track = app->ui.drawnControl(slider).rect;
+  app->ui.focus.current = {true, "", track};
   app->ui.focus.shown = true;
   app->settings.volume = 75;
   runFrame(*app, restingPointer, false);
-  const int expected[] = {80, 90, 100, 0, 10};
-  for (int volume : expected) {
-    press(*app, space);
-    EXPECT_EQ(app->settings.volume, volume);
+  const auto left = [](KeyPresses& k) { k.left = true; };
+  const struct {
+    const char* key;
+    std::function<void(KeyPresses&)> press;
+    int volume;
+  } steps[] = {{"Space", space, 80},  {"Right", right, 90}, {"Space", space, 100}, {"Space", space, 100},
+               {"Right", right, 100}, {"Left", left, 90},   {"Left", left, 80}};
+  for (const auto& step : steps) {
+    press(*app, step.press);
+    EXPECT_EQ(app->settings.volume, step.volume) << step.key;
+    EXPECT_EQ(app->ui.focus.current.rect.x, track.x) << step.key << " moved the ring off the slider";
   }
+  app->settings.volume = 10;
+  for (int n = 0; n < 3; ++n) press(*app, left);
+  EXPECT_EQ(app->settings.volume, 0);
 }
 
 // Pictures of the ring, kept in the build folder for a person to look at:

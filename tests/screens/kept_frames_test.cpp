@@ -211,7 +211,7 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
 
     frames.step = "leaving the set-up";
     frames.frame(*app, away, false);
-    frames.frame(*app, centreOf(shownControl(*app, "Keep playing")), true);
+    frames.frame(*app, centreOf(shownControl(*app, "Start this run")), true);
     frames.hold(*app, away, 4);
     ASSERT_EQ(app->dialog(), None);
 

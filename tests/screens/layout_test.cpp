@@ -66,9 +66,16 @@ TEST(Layout, ScoreDetailsButtonLiesInsideThePanel) {
 }
 
 TEST(Layout, MiniatureCardsAreCentredUnderThePanel) {
-  expectRect(lastPlayedCardRect(5, 0), {666, 466, 36, 52});
-  expectRect(lastPlayedCardRect(5, 4), {842, 466, 36, 52});
-  expectRect(lastPlayedCardRect(1, 0), {754, 466, 36, 52});
+  expectRect(lastPlayedCardRect(5, 0), {681, 466, 30, 44});
+  expectRect(lastPlayedCardRect(5, 4), {833, 466, 30, 44});
+  expectRect(lastPlayedCardRect(1, 0), {757, 466, 30, 44});
+  // Between the panel and the mode line (the Echo's studied hand), shadows included.
+  for (int count = 1; count <= 5; ++count) {
+    const Rectangle first = lastPlayedCardRect(count, 0), last = lastPlayedCardRect(count, count - 1);
+    EXPECT_GT(first.y, scorePanelRect.y + scorePanelRect.height);
+    EXPECT_LE(first.y + first.height + cardShadowDrop, tableModeLineY) << count << " cards";
+    EXPECT_NEAR((first.x + last.x + last.width) / 2, handCentreX, 0.5f) << count << " cards";
+  }
 }
 
 TEST(Layout, RelicSlotsAndTheirArrows) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -220,14 +221,15 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   };
   const std::string header = "LUMORA_REPLAY 1\nseed 3\nmode 0\nstarter 0\n";
   const Case cases[] = {
-      {"LUMORA_BUILD 1\n", "That file is not a Lumora replay."},
-      {"", "That file is not a Lumora replay."},
-      {"LUMORA_REPLAY 3\nseed 3\n", "That replay comes from a newer version of the game."},
-      {header + "play\nshuffle\n", "That replay has an action the game refuses at line 6."},
-      {header + "toggle 1 2\n", "That replay has an action the game refuses at line 5."},
-      {"LUMORA_REPLAY 1\nseed 3\nmode 9\nstarter 0\n", "That replay's opening lines are damaged at line 3."},
-      {header + std::string(500, 'x') + "\n", "That replay has a line too long at line 5."},
-      {header + std::string(maxReplayFileBytes, '#'), "That file is too large to be a Lumora replay."},
+      {"LUMORA_BUILD 1\n", "bad.lumorareplay is not a Lumora replay."},
+      {"", "bad.lumorareplay is not a Lumora replay."},
+      {"LUMORA_REPLAY 3\nseed 3\n", "bad.lumorareplay comes from a newer version of the game."},
+      {header + "play\nshuffle\n", "Line 6 of bad.lumorareplay is not an action the game can play."},
+      {header + "toggle 1 2\n", "Line 5 of bad.lumorareplay is not an action the game can play."},
+      {"LUMORA_REPLAY 1\nseed 3\nmode 9\nstarter 0\n",
+       "Line 3 of bad.lumorareplay is damaged: the replay cannot start."},
+      {header + std::string(500, 'x') + "\n", "Line 5 of bad.lumorareplay is too long to be an action."},
+      {header + std::string(maxReplayFileBytes, '#'), "bad.lumorareplay is too large to be a Lumora replay."},
   };
   const std::string run = saveText(app->run());
   const fs::path bad = root / "bad.lumorareplay";
@@ -239,7 +241,12 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
     EXPECT_EQ(app->libraryMessage, c.says);
   }
   EXPECT_FALSE(app->watchReplay(root / "missing.lumorareplay"));
-  EXPECT_EQ(app->libraryMessage, "That replay could not be read.");
+  EXPECT_EQ(app->libraryMessage, "There is no replay called missing.lumorareplay there any more.");
+  EXPECT_EQ(app->bannerText(), app->libraryMessage);
+  const fs::path folder = root / "folder.lumorareplay";
+  fs::create_directories(folder);
+  EXPECT_FALSE(app->watchReplay(folder));
+  EXPECT_EQ(app->libraryMessage, "folder.lumorareplay is a folder, not a replay.");
 
   // What is exported reads back as the replay watched.
   std::ofstream(bad, std::ios::binary | std::ios::trunc) << header << "toggle 1\nplay\n";
@@ -248,6 +255,46 @@ TEST_F(ReplayScreens, AReplayThatCannotBePlayedSaysWhy) {
   app->exportReplayTo(copy);
   EXPECT_EQ(fileText(copy), "LUMORA_REPLAY 2\nseed 3\nmode 0\nstarter 0\necho none\ntoggle 1\nplay\n");
   EXPECT_EQ(app->bannerText(), "Replay exported. Share the file yourself.");
+}
+
+// The seed prompt's "Use this seed" is live only while the text is a seed,
+// with the reason as its tip; Ctrl+A selects the text, so typing replaces it.
+TEST_F(ReplayScreens, TheSeedPromptTakesOnlyASeed) {
+  auto keysIn = [&](const std::function<void(TextInput&)>& set) {
+    KeyPresses keys;
+    set(keys.text);
+    app->applyKeys(keys);
+    runFrame(*app, {-10, -10}, false);
+  };
+  app->openDialog(RunSetup);
+  app->setupMode = Classic;
+  runFrame(*app, {-10, -10}, false);
+  click(*app, "Play a seed");
+  ASSERT_TRUE(app->replays.seedEntry.prompt.open);
+  const struct {
+    const char* text;
+    bool usable;
+  } cases[] = {{"4294967295", true},
+               {"4294967296", false},
+               {"friday-night", true},
+               {"   ", false},
+               {"a very long phrase that goes on and on well past what anyone would say aloud", false}};
+  for (const auto& c : cases) {
+    keysIn([](TextInput& t) { t.clear = true; });
+    keysIn([&](TextInput& t) { t.typed = c.text; });
+    EXPECT_EQ(live(*app, "Use this seed"), c.usable) << c.text;
+    runFrame(*app, centreOf(shownControl(*app, "Use this seed")), false);
+    EXPECT_EQ(app->ui.tooltip.empty(), c.usable) << c.text;
+  }
+  // Enter on a text that is no seed keeps the prompt and says why.
+  keysIn([](TextInput& t) { t.enter = true; });
+  EXPECT_TRUE(app->replays.seedEntry.prompt.open);
+  EXPECT_NE(app->replays.seedEntry.prompt.hint.find("64 letters"), std::string::npos);
+
+  keysIn([](TextInput& t) { t.selectAll = true; });
+  keysIn([](TextInput& t) { t.typed = "77"; });
+  EXPECT_EQ(app->replays.seedEntry.prompt.text, "77");
+  EXPECT_TRUE(live(*app, "Use this seed"));
 }
 
 // "Play a seed": the typed seed starts the run, a word by the fixed rule;
@@ -297,4 +344,46 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   runFrame(*app, {-10, -10}, false);
   click(*app, "Start this run");
   EXPECT_NE(app->run().seed, 1234u) << "a seed typed and left behind is not used";
+}
+
+// The replay's controls cover none of the end screen's buttons, and their
+// position bar gives each of 500 actions a canvas unit of its own.
+TEST_F(ReplayScreens, TheControlsLeaveTheEndScreenClearAndPickOneActionIn500) {
+  // A run played to its loss, five cards a hand, the shop left at once.
+  Replay replay;
+  Game game = startRun(replay.start);
+  auto take = [&](const Action& action) {
+    apply(game, action);
+    replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
+  };
+  while (game.phase != Lost && replay.actions.size() < 2000) {
+    if (game.phase == Shop) {
+      take({ActionKind::Next});
+      continue;
+    }
+    for (int position = 1; position <= 5; ++position) take({ActionKind::ToggleAt, position});
+    take({ActionKind::Play});
+  }
+  ASSERT_EQ(game.phase, Lost);
+  ASSERT_TRUE(app->watchReplay(std::move(replay), "lost"));
+  app->seekReplay(app->replays.watch.replay.actions.size());
+  ASSERT_EQ(app->run().phase, Lost);
+  runFrame(*app, {-10, -10}, false);
+
+  std::vector<Rectangle> ends, controls;
+  for (int i = 0; i < app->ui.drawnControlCount(); ++i) {
+    const Ui::DrawnControl c = app->ui.drawnControl(i);
+    (c.live ? controls : ends).push_back(c.rect);
+  }
+  ASSERT_TRUE(controlNamed(*app, "New run"));
+  // Above the end screen altogether: a won run's buttons stand lower still.
+  for (const Rectangle& end : {shownControl(*app, "New run"), shownControl(*app, "Same seed again")})
+    for (const Rectangle& control : controls) {
+      EXPECT_FALSE(CheckCollisionRecs(end, control));
+      EXPECT_LT(control.y + control.height, shownControl(*app, "New run").y - 200);
+    }
+
+  float widest = 0;
+  for (const Rectangle& control : controls) widest = std::max(widest, control.width);
+  EXPECT_GE(widest, 500.0f) << "the position bar";
 }

@@ -336,8 +336,29 @@ TEST(ScreenRules, SidebarLines) {
   game.echoMultiplier = 1.35;
   EXPECT_EQ(runLine(game), "Echo target +35%");
 
+  // The ante's boss and its rule are told from the Small Blind on.
+  const struct {
+    int ante, blind;
+    const char* rule;
+    const char* tab;
+  } bossCases[] = {
+      {1, 0, "Boss ahead: The Tax. First hand costs $2.", "3  BOSS: THE TAX"},
+      {1, 1, "Boss ahead: The Tax. First hand costs $2.", "3  BOSS: THE TAX"},
+      {1, 2, "First hand costs $2.", "3  BOSS: THE TAX"},
+      {2, 0, "Boss ahead: Velvet Lock. Play exactly five cards.", "3  BOSS: VELVET LOCK"},
+      {5, 1, "Boss ahead: The Needle. Target is 28% higher. +$3 reward.", "3  BOSS: THE NEEDLE"},
+      {6, 2, "First hand costs $2.", "3  BOSS: THE TAX"},
+  };
+  for (const auto& c : bossCases) {
+    game = freshRun();
+    game.ante = c.ante;
+    game.blind = c.blind;
+    EXPECT_STREQ(sidebarRule(game), c.rule) << c.ante << "/" << c.blind;
+    EXPECT_STREQ(bossTabLabel(game), c.tab) << c.ante << "/" << c.blind;
+    EXPECT_NE(bossTabTip(game).find(bossRules[static_cast<size_t>(game.anteBoss())]), std::string::npos);
+  }
+
   game = freshRun();
-  EXPECT_STREQ(sidebarRule(game), "Reach the target before your hands run out.");
   EXPECT_EQ(contextSlot(game, false), ContextSlot::TableChallenge);
   game.actedThisBlind = true;
   EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
@@ -548,4 +569,48 @@ TEST(ScreenRules, LadderTexts) {
   EXPECT_EQ(tierRuleText(8), "Steep Climb: Targets grow 66% an ante, not 55%. On top of the tiers below.");
   EXPECT_EQ(tierLockedText(RelicDraft, 2), "Win a Relic draft run at tier 1 to open tier 2.");
   EXPECT_EQ(tierLockedText(Classic, 0), "");
+}
+
+// A relic shows what it adds to the hand selected, or, with none, the count
+// it keeps; its tip says the same in words.
+TEST(ScreenRules, RelicsShowWhatTheyAdd) {
+  Game game = freshRun();
+  game.ownedRelics = {StaticJacket, DebtCollector, Compound, FeedbackLoop};
+  game.cash = 15;
+  game.blindsReached = 4;
+  const Score pair = game.evaluate({Card{5, 0, false, false}, Card{5, 1, false, false}});
+  const Score single = game.evaluate({Card{9, 3, false, false}});
+  const struct {
+    const char* what;
+    const Score* selection;
+    int slot;
+    const char* chips;
+    const char* mult;
+    const char* tipHas;
+  } cases[] = {
+      {"Static Jacket, nothing selected", nullptr, 0, "", "", "Pairs and Two Pairs"},
+      {"Debt Collector keeps a count of the cash", nullptr, 1, "", "+7", "Now +7 mult."},
+      {"Compound, nothing selected", nullptr, 2, "", "", "Current multiplier x1.5."},
+      {"Feedback Loop keeps a count of the blinds", nullptr, 3, "", "+4", "Now +4 mult."},
+      {"Static Jacket on a pair", &pair, 0, "+45", "", "This hand: +45 chips."},
+      {"Static Jacket on a single card", &single, 0, "", "", "Adds nothing to this hand."},
+      {"Debt Collector on the hand", &pair, 1, "", "+7", "This hand: +7 mult."},
+      {"Compound multiplies", &pair, 2, "", "x1.5", "This hand: x1.5 mult."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const RelicFigure figure = relicFigure(game, c.slot, c.selection);
+    EXPECT_EQ(figure.chips, c.chips);
+    EXPECT_EQ(figure.mult, c.mult);
+    const std::string tip = relicTip(game, c.slot, c.selection);
+    EXPECT_NE(tip.find(c.tipHas), std::string::npos) << tip;
+    EXPECT_NE(tip.find("Move slots to change scoring order."), std::string::npos) << tip;
+  }
+  // Before The Tax takes its fee, Debt Collector counts $2 less, as scoring does.
+  game.ante = 1;
+  game.blind = 2;
+  game.taxPaid = false;
+  EXPECT_EQ(relicFigure(game, 1, nullptr).mult, "+6");
+  game.taxPaid = true;
+  EXPECT_EQ(relicFigure(game, 1, nullptr).mult, "+7");
 }

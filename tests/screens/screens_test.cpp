@@ -20,6 +20,7 @@
 #include "core/relics.h"
 #include "core/shop.h"
 #include "core/story.h"
+#include "persistence/replay_file.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/allocation_counter.h"
@@ -363,6 +364,53 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   EXPECT_EQ(app->run().phase, Shop);
   click(*app, "Free relic draft");
   EXPECT_EQ(app->dialog(), Draft);
+}
+
+// A click on a disabled button says in the banner what its tip says, and
+// changes nothing of the run.
+TEST_F(Screens, AClickOnADisabledButtonSaysWhy) {
+  struct Case {
+    const char* what;
+    std::function<void(App&)> setUp;
+    const char* label;
+  };
+  const Case cases[] = {
+      {"play with nothing selected", [](App&) {}, "Play hand"},
+      {"discard with nothing selected", [](App&) {}, "Discard"},
+      {"an offer beyond the bank",
+       [](App& a) {
+         shop(a);
+         a.stage([](Game& g) { g.cash = 0; });
+       },
+       "Buy*"},
+      {"the next blind before the draft",
+       [](App& a) {
+         shop(a);
+         a.stage([](Game& g) {
+           g.mode = RelicDraft;
+           g.draftResolved = false;
+         });
+       },
+       "Next blind"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    app = std::make_unique<App>(true);
+    app->ui.loadFonts();
+    app->closeDialog();
+    c.setUp(*app);
+    waitFrames(*app, 5.0f);
+    ASSERT_FALSE(live(*app, c.label));
+    const std::string before = saveText(app->run());
+    runFrame(*app, centreOf(shownControl(*app, c.label)), false);
+    const std::string tip = app->ui.tooltip;
+    ASSERT_FALSE(tip.empty());
+    clickAt(*app, shownControl(*app, c.label));
+    EXPECT_GT(app->messageTimer, 0.0f);
+    EXPECT_EQ(app->bannerText(), tip);
+    EXPECT_EQ(saveText(app->run()), before);
+    app->ui.unloadFonts();
+  }
 }
 
 // A relic's arrows are live while the rules would move it: not past either

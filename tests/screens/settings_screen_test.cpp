@@ -35,8 +35,8 @@ constexpr Rectangle paceFast{333, 358, 137, 40};
 constexpr Rectangle paceInstant{479, 358, 137, 40};
 constexpr Rectangle fourColourSwitch{552, 502, 64, 30};
 constexpr Rectangle highContrastSwitch{552, 550, 64, 30};
-constexpr Rectangle tableSwitch{1028, 256, 64, 30};
-constexpr Rectangle reducedMotionSwitch{1028, 362, 64, 30};
+constexpr Rectangle tableSwitch{1028, 278, 64, 30};
+constexpr Rectangle reducedMotionSwitch{1028, 384, 64, 30};
 constexpr Rectangle doneButton{946, 630, 150, 44};
 constexpr Rectangle closeButton{1060, 116, 36, 34};
 
@@ -103,6 +103,18 @@ TEST_F(SettingsScreen, EachControlChangesItsSetting) {
     EXPECT_EQ(differences(a.settings, before), c.target.x == doneButton.x || c.target.x == closeButton.x ? 0 : 1);
     a.ui.unloadFonts();
   }
+}
+
+// Without a sound device the sound switch is off, takes no click and says why.
+TEST_F(SettingsScreen, NoSoundDeviceShowsAsUnavailable) {
+  app->audio.noDevice = true;
+  app->openDialog(Settings);
+  runFrame(*app, {-10, -10}, false);
+  EXPECT_FALSE(enabledAt(*app, soundSwitch));
+  clickAt(*app, soundSwitch);
+  EXPECT_FALSE(app->settings.muted);
+  app->audio.noDevice = false;
+  EXPECT_TRUE(enabledAt(*app, soundSwitch));
 }
 
 TEST_F(SettingsScreen, TheCardLookFollowsOnEveryPictureOfCards) {

@@ -31,6 +31,20 @@ const std::vector<FocusSpot> dialogOverTable = {
     {{540, 250, 200, 44}, true},  {{540, 310, 200, 44}, true},  {{540, 370, 200, 44}, true},
 };
 
+// The relic row as it is drawn: two relic cards, each with its move arrows
+// in its top corners, and an offer's button far below.
+const std::vector<FocusSpot> relicRow = {
+    {{292, 118, 177, 114}, true}, {{298, 124, 25, 23}, true}, {{438, 124, 25, 23}, true},  {{485, 118, 177, 114}, true},
+    {{491, 124, 25, 23}, true},   {{631, 124, 25, 23}, true}, {{306, 624, 166, 36}, true},
+};
+
+// The shop's bottom row (Reroll, Next blind), an offer's button above and
+// left of Next blind, the extra offer's above it, and the top bar's Menu.
+const std::vector<FocusSpot> shopBottom = {
+    {{292, 721, 212, 51}, true}, {{982, 721, 270, 51}, true},  {{516, 624, 166, 36}, true},
+    {{1132, 19, 120, 37}, true}, {{1100, 655, 136, 33}, true},
+};
+
 struct MoveCase {
   const char* what;
   const std::vector<FocusSpot>* layout;
@@ -57,6 +71,15 @@ const MoveCase moveCases[] = {
     {"down within the dialog", &dialogOverTable, 3, Down, 4},
     {"left from the dialog never reaches the table", &dialogOverTable, 4, Left, 4},
     {"down at the dialog's last button stays", &dialogOverTable, 5, Down, 5},
+    {"down from a relic's arrow to that relic's card", &relicRow, 2, Down, 0},
+    {"left from a relic's < to the relic before it", &relicRow, 4, Left, 0},
+    {"right from a relic to the next relic, not its own arrow", &relicRow, 0, Right, 3},
+    {"up from a relic to its corner arrow", &relicRow, 3, Up, 4},
+    {"right from an arrow to its card's other arrow", &relicRow, 4, Right, 5},
+    {"down from a relic card to what lies below", &relicRow, 0, Down, 6},
+    {"right along the bottom row, not up to a nearer offer", &shopBottom, 0, Right, 1},
+    {"right from the row's last button stays, not up to the top bar", &shopBottom, 1, Right, 1},
+    {"up from Next blind to the offer over it", &shopBottom, 1, Up, 4},
     {"tab to the next in the row", &handRow, 1, Next, 2},
     {"tab from the row's end to the next row", &handRow, 4, Next, 5},
     {"tab wraps to the first", &handRow, 6, Next, 0},

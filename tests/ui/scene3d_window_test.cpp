@@ -153,7 +153,7 @@ TEST_F(Scene3DWindow, CopiedTablePictureLeavesTheCanvasAsBlendingIt) {
     game.drawPile = emptyPile ? std::vector<int>{} : fullPile;
     frame();
     ASSERT_TRUE(ui.hasScene3D());
-    if (!emptyPile) {
+    if (!emptyPile && !shop) {
       EXPECT_GT(ui.scene3D->seeThrough.width, 0.0f) << "the card back's corners show the ground";
     }
 
@@ -199,4 +199,26 @@ TEST_F(Scene3DWindow, SceneThatFailsToLoadLeavesTheSessionFlat) {
   EXPECT_EQ(frame(), none);
   EXPECT_FALSE(ui.hasScene3D());
   ui.unloadScene3D();
+}
+
+// In the shop neither the bank's chips nor the draw pile are drawn, so none
+// shows through the gaps between the offers' panels; on the table both are.
+TEST_F(Scene3DWindow, TheShopFeltShowsNeitherTheBankNorThePile) {
+  const auto picture = [this](int cash, bool pile) {
+    game.cash = cash;
+    game.drawPile = pile ? std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12} : std::vector<int>{};
+    frame();
+    Image image = LoadImageFromTexture(ui.scene3D->tableTarget.texture);
+    ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
+    const auto* data = static_cast<const unsigned char*>(image.data);
+    std::vector<unsigned char> bytes(data, data + 4 * image.width * image.height);
+    UnloadImage(image);
+    return bytes;
+  };
+  frame();
+  ASSERT_TRUE(ui.hasScene3D());
+  shopFelt = true;
+  EXPECT_TRUE(picture(0, false) == picture(200, true)) << "the shop shows the bank or the pile";
+  shopFelt = false;
+  EXPECT_FALSE(picture(0, false) == picture(200, true));
 }

@@ -205,8 +205,10 @@ TEST(Tooltip, PanelSitsBesideItsAreaOnTheCanvas) {
   const Case cases[] = {
       // The score panel's "i": above it, centred on the pointer.
       {"small control", {1184, 357}, {1166, 341, 36, 32}, {117, 18}, {1113.5f, 295, 141, 38}},
-      // A header button has no room above: below it.
-      {"header button", {1094, 37}, {1066, 19, 56, 37}, {160, 18}, {1002, 64, 184, 38}},
+      // A header button has no room above: below it, under the banner.
+      {"header button", {1094, 37}, {1066, 19, 56, 37}, {160, 18}, {1002, 112, 184, 38}},
+      // A relic in the row under the top bar: below it, not over the banner.
+      {"relic slot", {380, 175}, {292, 118, 177, 114}, {366, 41}, {185, 240, 390, 61}},
       // A hovered card: above the card, not over its corner.
       {"hand card", {330, 600}, {310.5f, 549, 104, 145}, {366, 41}, {135, 480, 390, 61}},
       // Near the right edge: pulled in, still above.
@@ -226,7 +228,7 @@ TEST(Tooltip, PanelSitsBesideItsAreaOnTheCanvas) {
     EXPECT_FLOAT_EQ(p.height, c.panel.height);
     EXPECT_FALSE(CheckCollisionRecs(p, c.anchor));
     EXPECT_GE(p.x, tooltipMargin);
-    EXPECT_GE(p.y, tooltipMargin);
+    EXPECT_GE(p.y, tooltipTopClear) << "over the top bar or the banner";
     EXPECT_LE(p.x + p.width, 1280 - tooltipMargin);
     EXPECT_LE(p.y + p.height, 800 - tooltipMargin);
   }

@@ -22,9 +22,21 @@ code=$?
 out=$(headless --small --help unknown)
 code=$?
 [ "$code" -eq 0 ] || fail "--help exit $code"
-for option in --test-session --smoke-test --keys --capture --scene --small --help --version; do
+for option in --test-session --smoke-test --keys --capture --scene --list-scenes --small --help --version; do
   grep -q "^  $option " <<<"$out" || fail "--help does not list $option"
 done
+
+# One table of preview scenes: --help names each scene --list-scenes prints,
+# and the README's table lists the same scenes with the same words.
+scenes=$(headless --list-scenes)
+[ "$(wc -l <<<"$scenes")" -ge 15 ] || fail "--list-scenes printed only: $scenes"
+help_text=$(headless --help)
+while IFS=$'\t' read -r name shows; do
+  grep -Eq "[ ,]$name(,| or|$)" <<<"$help_text" || fail "--help does not name the scene $name"
+  grep -Fxq "| \`$name\` | $shows |" "$(dirname "$0")/../../README.md" || fail "the README does not list the scene $name ($shows)"
+done <<<"$scenes"
+readme_rows=$(grep -c '^| `[a-z-]*` | ' "$(dirname "$0")/../../README.md")
+[ "$readme_rows" -eq "$(wc -l <<<"$scenes")" ] || fail "the README lists $readme_rows scenes, the game $(wc -l <<<"$scenes")"
 
 [ -z "$(ls -A "$home")" ] || fail "--help or --version created files: $(find "$home")"
 

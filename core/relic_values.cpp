@@ -1,0 +1,23 @@
+// The running worth of the counting relics, from the run alone.
+#include "core/relic_values.h"
+
+#include "core/blinds.h"
+#include "core/game.h"
+#include "core/relic_effects.h"
+
+namespace lumora {
+
+int debtCash(const Game& game) {
+  const int debt = game.boss() == TheTax && !game.taxPaid ? game.cash - 2 : game.cash;
+  return debt < 0 ? 0 : debt;
+}
+
+int relicRunningMult(const Game& game, int relic) {
+  if (relic != DebtCollector && relic != FeedbackLoop) return -1;
+  HandFacts facts;
+  facts.debtCash = debtCash(game);
+  facts.blindsReached = game.blindsReached;
+  return relicEffect(relic, facts).mult;
+}
+
+}  // namespace lumora

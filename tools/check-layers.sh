@@ -73,7 +73,9 @@ done < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.h' |
 rule_number='"[^"]*([$][0-9]|[+][0-9]|[0-9]%|x[0-9][.][0-9])[^"]*"'
 while IFS= read -r match; do
   code=${match#*:*:}
+  code=${code%%[[:space:]]//*}  # a comment after the code says what it likes
   [[ $code =~ ^[[:space:]]*// ]] && continue
+  [[ $code =~ $rule_number ]] || continue
   echo "check-layers: ${match%%:*}:$(cut -d: -f2 <<<"$match") spells a rule's number; ask core for it" >&2
   failed=1
 done < <(git ls-files -z --cached --others --exclude-standard -- 'screens/*.cpp' 'screens/*.h' |

@@ -35,7 +35,7 @@ while IFS=$'\t' read -r name shows; do
   grep -Eq "[ ,]$name(,| or|$)" <<<"$help_text" || fail "--help does not name the scene $name"
   grep -Fxq "| \`$name\` | $shows |" "$(dirname "$0")/../../README.md" || fail "the README does not list the scene $name ($shows)"
 done <<<"$scenes"
-readme_rows=$(grep -c '^| `[a-z-]*` | ' "$(dirname "$0")/../../README.md")
+readme_rows=$(grep -c '^| `[a-z0-9-]*` | ' "$(dirname "$0")/../../README.md")
 [ "$readme_rows" -eq "$(wc -l <<<"$scenes")" ] || fail "the README lists $readme_rows scenes, the game $(wc -l <<<"$scenes")"
 
 [ -z "$(ls -A "$home")" ] || fail "--help or --version created files: $(find "$home")"

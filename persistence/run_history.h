@@ -14,6 +14,7 @@
 
 #include "core/game.h"
 #include "core/modes.h"
+#include "core/shop.h"
 #include "persistence/run_keeper.h"
 
 namespace lumora {
@@ -52,6 +53,12 @@ struct RunLog {
   int bestCategory = -1;
   int64_t moneyEarned = 0;
   int64_t actions = 0;
+  // What the collection and the achievements ask of a run. Discards are -1
+  // (not known) for a log read from a journal written before they were
+  // noted, or begun in the middle of a run.
+  int64_t discards = 0;
+  std::array<int, relicCount> relicsBought{};
+  std::array<int, upgradeKindCount> upgradesBought{};
 
   bool operator==(const RunLog&) const = default;
 };
@@ -64,6 +71,8 @@ struct RunPoint {
   int64_t target = 0;
   int cash = 0;
   int64_t bestHand = 0;
+  int discardsUsed = 0;
+  uint32_t soldOffers = 0;  // one bit per shop slot, to tell what an action bought
 };
 
 struct RunRecord {
@@ -85,6 +94,12 @@ struct RunRecord {
   std::array<int, categoryCount> categoryPlays{};
   int64_t moneyEarned = 0;
   int64_t actions = 0;
+  // Noted since runs kept them; an older record has discards -1 (not known),
+  // no purchases and no replies. A run whose log began mid-run has -1 too.
+  int64_t discards = -1;
+  std::array<int, relicCount> relicsBought{};
+  std::array<int, upgradeKindCount> upgradesBought{};
+  std::array<int, chapterCount> storyChoices{};
 
   bool operator==(const RunRecord&) const = default;
 };

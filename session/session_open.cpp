@@ -214,6 +214,8 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     }
   } else {
     runId_ = damagedId.empty() ? sources_.newId() : damagedId;
+    // The run's earlier discards went with its journal.
+    log_.discards = -1;
     journalFromHere();
   }
   if (!unreadableRun.empty()) writer_->hand(Commit{{}, saveText(game_), {}});

@@ -112,7 +112,8 @@ bool readRecord(std::string_view line, RunRecord& r) {
     if (!readToken(in, r.runId) || !isRunId(r.runId)) return false;
     if (!readToken(in, word)) return false;
   }
-  if (word == "more") {
+  r.noted = word == "more";
+  if (r.noted) {
     if (!readMore(in, r.discards, r.relicsBought, r.upgradesBought) || !readCounts(in, r.storyChoices, 2)) return false;
     if (!readToken(in, word)) return false;
   }
@@ -239,10 +240,12 @@ std::string recordLine(const RunRecord& r) {
   for (int id : r.relics) s << ' ' << id;
   for (int plays : r.categoryPlays) s << ' ' << plays;
   if (!r.runId.empty()) s << " id " << r.runId;
-  s << " more " << r.discards;
-  writeCounts(s, r.relicsBought);
-  writeCounts(s, r.upgradesBought);
-  writeCounts(s, r.storyChoices);
+  if (r.noted) {
+    s << " more " << r.discards;
+    writeCounts(s, r.relicsBought);
+    writeCounts(s, r.upgradesBought);
+    writeCounts(s, r.storyChoices);
+  }
   s << " end";
   return s.str();
 }
@@ -365,6 +368,10 @@ std::string resultText(const RunRecord& r) {
       return "Lost at ante " + std::to_string(r.ante) + ", " + names[std::clamp(r.blind, 0, 2)];
     }
   }
+}
+
+bool isDateStamp(const std::string& stamp) {
+  return validStamp(stamp);
 }
 
 std::string recordDateText(const std::string& s) {

@@ -94,8 +94,9 @@ struct RunRecord {
   std::array<int, categoryCount> categoryPlays{};
   int64_t moneyEarned = 0;
   int64_t actions = 0;
-  // Noted since runs kept them; an older record has discards -1 (not known),
-  // no purchases and no replies. A run whose log began mid-run has -1 too.
+  // Noted since runs kept them (`noted`); an older record has none of them.
+  // A run whose log began mid-run has discards -1 (not known).
+  bool noted = true;
   int64_t discards = -1;
   std::array<int, relicCount> relicsBought{};
   std::array<int, upgradeKindCount> upgradesBought{};
@@ -182,6 +183,8 @@ HistoryTotals totalsOf(const std::vector<RunRecord>& records);
 
 // "Lost at ante 3, Big Blind", "Won", "Endless, reached ante 11".
 std::string resultText(const RunRecord& record);
+// A UTC stamp as records keep it, "20261215T114500Z".
+bool isDateStamp(const std::string& stamp);
 // "2026-12-15 11:45" from the record's stamp.
 std::string recordDateText(const std::string& stamp);
 

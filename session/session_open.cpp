@@ -46,9 +46,18 @@ SessionOpening RunSession::open(const fs::path& folder) {
   // 2. The records, then the run and its journals.
   loadLibraryFrom(opening);
   loadHistoryFrom(opening);
+  loadAchievementsFrom(opening);
   fs::path unreadableRun;
   const FileLoad run = loadSavedRun(game_, folder, unreadableRun);
   settleJournals(opening, run == FileLoad::Loaded, run == FileLoad::Unreadable ? unreadableRun : fs::path());
+  // What the history earned (rebuilt, or runs recorded just now) reaches the disk.
+  if (writer_) {
+    Commit commit;
+    handAchievements(commit);
+    if (!commit.records.empty()) writer_->hand(std::move(commit));
+  }
+  // Earned before this session: nothing to announce.
+  freshAchievements_.clear();
   checkValid();
   return opening;
 }

@@ -51,6 +51,7 @@ App::App(bool preview) : previewSession(preview) {
   runLoadNotice = opening.runNotice;
   libraryNotice = opening.libraryNotice;
   statistics.notice = opening.historyNotice;
+  collection.notice = opening.achievementsNotice;
   if (!opening.runLoaded) openDialog(RunSetup);
   setupMode = run().mode;
   setupStarter = run().starter;
@@ -58,6 +59,7 @@ App::App(bool preview) : previewSession(preview) {
   // What became of a damaged save or journal of the run in play is told once, over the table.
   std::string told = opening.runLoaded ? opening.runNotice : std::string();
   if (!opening.journalNotice.empty()) told += (told.empty() ? "" : " ") + opening.journalNotice;
+  if (!opening.achievementsNotice.empty()) told += (told.empty() ? "" : " ") + opening.achievementsNotice;
   if (!told.empty()) say(told, startNoticeSeconds);
 }
 
@@ -117,6 +119,7 @@ void App::update(float dt) {
     noteChange();
   }
   updateAnimations(dt);
+  updateToasts(dt);
   updateReplay(dt);
   handleKeyboard();
   findShownReplay();
@@ -365,7 +368,7 @@ void App::collectMotion(Motion& motion) const {
   motion = Motion{};
   // Each bit is a timer whose picture changes only as it starts or ends.
   const bool timers[] = {resultDelay > 0.0f, quitHold > 0.0f, messageTimer > 0.0f, playFlash > 0.0f,
-                         show.running,       show.held,       !particles.empty()};
+                         show.running,       show.held,       !particles.empty(),  toastShowing()};
   for (size_t i = 0; i < std::size(timers); ++i) motion.stills |= static_cast<uint32_t>(timers[i]) << i;
   // The build library's flash fades over the set-up dialog, which no area bounds.
   motion.unbounded = libraryMessageFlash > 0.0f;
@@ -398,7 +401,7 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty())
+      !particles.empty() || toastShowing())
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/collection_view.h"
 #include "app/dialog_state.h"
 #include "app/pad_input.h"
 #include "app/replay_desk.h"
@@ -44,6 +45,8 @@ enum DialogKind : int {
   ClubStory = 10,
   Settings = 11,
   Statistics = 12,
+  CollectionDialog = 13,
+  AchievementsDialog = 14,
   DialogCount
 };
 
@@ -229,6 +232,12 @@ class App {
 
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
+  // The Collection and Achievements dialogs (CollectionDialog or
+  // AchievementsDialog) do the same; moving between the two keeps where they return to.
+  void openCollection(DialogKind kind);
+  // An achievement's toast is up: it waits through the count and the
+  // result delay, then shows for toastSeconds (achievement_toasts.cpp).
+  bool toastShowing() const;
 
   // The player's settings: each change is applied at once and kept in the
   // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
@@ -283,6 +292,8 @@ class App {
   ReplayDesk replays;
   // The Statistics dialog's own choices.
   StatisticsView statistics;
+  // The Collection and Achievements dialogs' own choices, and the toasts.
+  CollectionView collection;
 
  private:
   // The screens and dialogs (one file each) and their handlers, called from
@@ -337,6 +348,13 @@ class App {
   // The replay of the run the Statistics dialog charts, found when the choice changes.
   void findShownReplay();
   void drawSettingsDialog();
+  void drawCollectionDialog();
+  void drawAchievementsDialog();
+  // The tabs between the two and the close button they share.
+  bool drawCollectionTabs(DialogKind shown);
+  void closeCollection();
+  void updateToasts(float dt);
+  void drawAchievementToast();
   void toggleMute();
   void toggleFullscreen();
 

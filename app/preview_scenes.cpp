@@ -3,7 +3,9 @@
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
-// and "stats" fills the Statistics dialog from a made-up history.
+// "stats" fills the Statistics dialog from a made-up history, and
+// "collection", "collection-story" and "achievements" show the same
+// history's collection and achievements.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -153,6 +155,25 @@ void prepareStatisticsScene(App& app) {
   app.openStatistics();
 }
 
+// The statistics' dozen runs, with purchases, replies and a clean win
+// noted, so every part of the collection and some achievements fill.
+void prepareCollectionScene(App& app, DialogKind kind, int part) {
+  prepareStatisticsScene(app);
+  app.stageRecords([](RunLog&, std::vector<RunRecord>& history) {
+    for (size_t i = 0; i < history.size(); ++i) {
+      RunRecord& r = history[i];
+      r.relics = {static_cast<int>(i % relicCount), static_cast<int>((i * 5 + 3) % relicCount)};
+      r.relicsBought[i % relicCount] = 1 + static_cast<int>(i % 3);
+      r.upgradesBought[i % 2] = 1;
+      r.discards = i == 4 ? 0 : static_cast<int64_t>(i + 2);
+      for (int c = 0; c < std::min(r.ante, chapterCount); ++c) r.storyChoices[c] = 1 + (c + static_cast<int>(i)) % 2;
+    }
+  });
+  app.openDialog(Menu);
+  app.openCollection(kind);
+  app.collection.part = part;
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -190,6 +211,12 @@ void preparePreview(App& app, const std::string& scene) {
     prepareScoringScene(app);
   } else if (scene == "stats") {
     prepareStatisticsScene(app);
+  } else if (scene == "collection") {
+    prepareCollectionScene(app, CollectionDialog, 0);
+  } else if (scene == "collection-story") {
+    prepareCollectionScene(app, CollectionDialog, static_cast<int>(CollectionPart::Chapters));
+  } else if (scene == "achievements") {
+    prepareCollectionScene(app, AchievementsDialog, 0);
   }
   app.noteChange();
 }

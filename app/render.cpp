@@ -38,6 +38,7 @@ void App::render() {
     ui.clearTooltip();
     drawDialogs();
   }
+  drawAchievementToast();
   drawReplayControls();
   ui.finishFrame();
 }
@@ -96,6 +97,12 @@ void App::drawDialogs() {
       break;
     case Statistics:
       drawStatisticsDialog();
+      break;
+    case CollectionDialog:
+      drawCollectionDialog();
+      break;
+    case AchievementsDialog:
+      drawAchievementsDialog();
       break;
     default:
       drawMenuDialog();

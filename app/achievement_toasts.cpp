@@ -6,7 +6,8 @@
 namespace lumora {
 
 bool App::toastShowing() const {
-  return !collection.toasts.empty() && !show.running && resultDelay <= 0.0f;
+  // The result delay covers the count as well.
+  return !collection.toasts.empty() && resultDelay <= 0.0f;
 }
 
 void App::updateToasts(float dt) {

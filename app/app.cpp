@@ -119,7 +119,6 @@ void App::update(float dt) {
     noteChange();
   }
   updateAnimations(dt);
-  updateToasts(dt);
   updateReplay(dt);
   handleKeyboard();
   findShownReplay();
@@ -344,6 +343,8 @@ void App::updateAnimations(float dt) {
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
   // After the timers: a count ending now starts the flash and the banner at full.
   if (!show.held) advanceShow(dt);
+  // After the count: a toast waits for its end.
+  updateToasts(dt);
 
   // Confetti falls and fades.
   for (Particle& p : particles) {

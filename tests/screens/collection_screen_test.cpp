@@ -1,0 +1,79 @@
+// The Collection and Achievements dialogs clicked through the real
+// App::render: opened from the menu and the run set-up, the tabs between
+// them and back, a part of the collection chosen; and the toast of an
+// achievement earned, held back through the count.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/app.h"
+#include "app/preview_scenes.h"
+#include "core/modes.h"
+#include "persistence/achievements.h"
+#include "persistence/collection.h"
+#include "screen_driver.h"
+
+using namespace lumora;
+using namespace lumora::testing;
+
+namespace {
+
+const auto* const collectionWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
+
+using CollectionScreen = PreviewAppTest;
+
+}  // namespace
+
+TEST_F(CollectionScreen, OpensFromTheMenuAndTheSetUpAndTheTabsKeepTheWayBack) {
+  app->openDialog(Menu);
+  click(*app, "Collection");
+  EXPECT_EQ(app->dialog(), CollectionDialog);
+  click(*app, "Achievements");
+  EXPECT_EQ(app->dialog(), AchievementsDialog);
+  click(*app, "Collection");
+  EXPECT_EQ(app->dialog(), CollectionDialog);
+  click(*app, "X");
+  EXPECT_EQ(app->dialog(), Menu);
+
+  app->openDialog(RunSetup);
+  app->setupMode = RelicDraft;
+  app->setupStarter = Planner;
+  click(*app, "Collection");
+  click(*app, "Achievements");
+  click(*app, "X");
+  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->setupMode, RelicDraft);
+  EXPECT_EQ(app->setupStarter, Planner);
+}
+
+TEST_F(CollectionScreen, APartIsChosenByItsButton) {
+  preparePreview(*app, "collection");
+  ASSERT_EQ(app->dialog(), CollectionDialog);
+  drawStaged(*app);
+  click(*app, "Story chapters*");
+  EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Chapters));
+  click(*app, "Bosses*");
+  EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Bosses));
+}
+
+// Earned in the middle of a hand's count, the toast waits for the count and
+// the result delay to end, then stays up for its time.
+TEST_F(CollectionScreen, TheToastWaitsForTheCount) {
+  app->stage([](Game& g) { g.bestHand = 20'000; });
+  app->act({ActionKind::ToggleAt, 1});
+  ASSERT_TRUE(app->act({ActionKind::Play}));
+  runFrame(*app, {0, 0}, false);
+  ASSERT_TRUE(app->show.running);
+  ASSERT_FALSE(app->collection.toasts.empty());
+  EXPECT_EQ(app->collection.toasts.front(), achievementIndex("hand-10k"));
+  EXPECT_FALSE(app->toastShowing()) << "never during the count";
+  while (app->show.running || app->resultDelayLeft() > 0.0f) runFrame(*app, {0, 0}, false, 0.05f);
+  EXPECT_TRUE(app->toastShowing());
+  // Past the banner's time the toast alone keeps the frames coming.
+  waitFrames(*app, bannerSeconds + 0.1f);
+  ASSERT_EQ(app->messageTimer, 0.0f);
+  EXPECT_TRUE(app->toastShowing());
+  EXPECT_TRUE(app->animating()) << "the frame loop keeps time for the toast";
+  waitFrames(*app, toastSeconds - bannerSeconds);
+  EXPECT_FALSE(app->toastShowing());
+}

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 
 #include "app/app.h"
 #include "app/preview_scenes.h"
@@ -54,6 +56,43 @@ TEST_F(CollectionScreen, APartIsChosenByItsButton) {
   EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Chapters));
   click(*app, "Bosses*");
   EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Bosses));
+}
+
+// Without a mouse: Tab steps through every control of both dialogs, Space
+// presses the one the ring is on.
+TEST_F(CollectionScreen, KeysReachEveryControl) {
+  const auto press = [&](void (*set)(KeyPresses&)) {
+    KeyPresses keys;
+    set(keys);
+    app->applyKeys(keys);
+    runFrame(*app, {-100, -100}, false);
+  };
+  const auto tab = [](KeyPresses& k) { k.next = true; };
+  const auto space = [](KeyPresses& k) { k.activate = true; };
+  for (const char* scene : {"collection", "achievements"}) {
+    SCOPED_TRACE(scene);
+    preparePreview(*app, scene);
+    runFrame(*app, {-100, -100}, false);
+    std::set<std::string> reached;
+    for (int i = 0; i < 2 * app->ui.drawnControlCount(); ++i) {
+      press(tab);
+      const int focused = app->ui.focusedControl();
+      if (focused >= 0) reached.insert(std::string(app->ui.drawnControl(focused).label));
+    }
+    std::set<std::string> live;
+    for (int i = 0; i < app->ui.drawnControlCount(); ++i)
+      if (app->ui.drawnControl(i).live) live.insert(std::string(app->ui.drawnControl(i).label));
+    EXPECT_EQ(reached, live);
+    EXPECT_GE(live.size(), 3u);
+  }
+  preparePreview(*app, "collection");
+  runFrame(*app, {-100, -100}, false);
+  for (int i = 0; i < 2 * app->ui.drawnControlCount(); ++i) {
+    press(tab);
+    if (app->ui.drawnControl(app->ui.focusedControl()).label.starts_with("Club endings")) break;
+  }
+  press(space);
+  EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Endings));
 }
 
 // Earned in the middle of a hand's count, the toast waits for the count and

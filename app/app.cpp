@@ -59,7 +59,8 @@ App::App(bool preview) : previewSession(preview) {
   // What became of a damaged save or journal of the run in play is told once, over the table.
   std::string told = opening.runLoaded ? opening.runNotice : std::string();
   if (!opening.journalNotice.empty()) told += (told.empty() ? "" : " ") + opening.journalNotice;
-  if (!opening.achievementsNotice.empty()) told += (told.empty() ? "" : " ") + opening.achievementsNotice;
+  // The banner has room for the gist; the Achievements dialog says where the file went.
+  if (!opening.achievementsNotice.empty()) told += (told.empty() ? "" : " ") + std::string(achievementsRebuiltText);
   if (!told.empty()) say(told, startNoticeSeconds);
 }
 

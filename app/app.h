@@ -65,6 +65,8 @@ inline constexpr const char* noSoundDeviceText = "No sound device found. Playing
 // Said on the run set-up screen when no data folder could be found at all.
 inline constexpr const char* noDataFolderText =
     "No home folder was found for this account, so this session will not be saved.";
+// Said once over the table when the achievements file was damaged.
+inline constexpr const char* achievementsRebuiltText = "The achievements could not be read. They were rebuilt.";
 // How long the set-up screen's library line flashes after an export or import.
 inline constexpr float libraryMessageFlashSeconds = 0.6f;
 // How long a quit held for a failed save ignores further close requests.

@@ -18,13 +18,13 @@ constexpr Rectangle achievementsPanel{140, 65, 1000, 675};
 constexpr float titleX = 168, titleY = 88, titleSize = 32;
 constexpr float earnedLineY = 132, earnedLineSize = 16;
 // What start-up found wrong with the file, under the tabs.
-constexpr Rectangle noticeBox{650, 126, 466, 38};
-constexpr float noticeSize = 14;
+constexpr Rectangle noticeBox{650, 126, 466, 46};
+constexpr float noticeSize = 13;
 
 // Two columns of rows; the first column takes the first half of the table.
 constexpr int rowsPerColumn = (achievementCount + 1) / 2;
 constexpr float columnX[2] = {168, 648};
-constexpr float columnWidth = 464, rowsFirstY = 166, rowHeight = 38, rowPitch = 42;
+constexpr float columnWidth = 464, rowsFirstY = 174, rowHeight = 37, rowPitch = 41;
 constexpr float badgeOffsetX = 20, badgeSize = 10, textOffsetX = 40;
 constexpr float nameSize = 16, conditionSize = 13, rightSize = 14, rightPadding = 12;
 constexpr float barWidth = 70, barHeight = 5;

@@ -24,9 +24,11 @@ void RunSession::loadAchievementsFrom(SessionOpening& opening) {
       opening.achievementsNotice =
           "The achievements could not be read or moved aside. They are rebuilt from your runs but not saved.";
     } else {
+      // The name alone: the file sits beside the history, in the data folder.
       opening.achievementsNotice =
-          "The achievements could not be read. They were rebuilt from your runs, and the file kept as " +
-          kept.string() + ".";
+          "The achievements could not be read and were rebuilt from your runs. The file was "
+          "kept as " +
+          kept.filename().string() + ".";
     }
   }
   // The history earns what the file lacks: all of it when the file was lost.

@@ -234,6 +234,9 @@ class App {
 
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
+  // "Play this seed" of a recorded run: the run set-up, set to its mode,
+  // starter and seed; its end screen then compares the two.
+  void playSeedAgain(const RunRecord& record);
   // The Collection and Achievements dialogs (CollectionDialog or
   // AchievementsDialog) do the same; moving between the two keeps where they return to.
   void openCollection(DialogKind kind);

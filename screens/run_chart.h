@@ -41,8 +41,13 @@ ChartScale chartScale(const std::vector<BlindScore>& blinds);
 std::string compactNumber(double value);
 
 // Bars, target marks, axis labels and ante numbers inside `area`; with no
-// blinds, `emptyText` in their place.
+// blinds, `emptyText` in their place. With `earlier`, an earlier run of the
+// same seed, each blind both played also shows the earlier score as a mark.
 void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize,
-                  const char* emptyText = "No blinds to show.");
+                  const char* emptyText = "No blinds to show.", const std::vector<BlindScore>* earlier = nullptr);
+
+// The earlier run's score at each of `blinds`, matched by ante and blind;
+// -1 where the earlier run did not play it.
+std::vector<int64_t> earlierScores(const std::vector<BlindScore>& blinds, const std::vector<BlindScore>& earlier);
 
 }  // namespace lumora

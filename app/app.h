@@ -47,6 +47,7 @@ enum DialogKind : int {
   Statistics = 12,
   CollectionDialog = 13,
   AchievementsDialog = 14,
+  DailyDialog = 15,
   DialogCount
 };
 
@@ -237,8 +238,9 @@ class App {
   // "Play this seed" of a recorded run: the run set-up, set to its mode,
   // starter and seed; its end screen then compares the two.
   void playSeedAgain(const RunRecord& record);
-  // The Collection and Achievements dialogs (CollectionDialog or
-  // AchievementsDialog) do the same; moving between the two keeps where they return to.
+  // The Collection, Achievements and Daily dialogs (CollectionDialog,
+  // AchievementsDialog, DailyDialog) do the same; moving between them keeps
+  // where they return to.
   void openCollection(DialogKind kind);
   // An achievement's toast is up: it waits through the count and the
   // result delay, then shows for toastSeconds (achievement_toasts.cpp).
@@ -355,7 +357,8 @@ class App {
   void drawSettingsDialog();
   void drawCollectionDialog();
   void drawAchievementsDialog();
-  // The tabs between the two and the close button they share.
+  void drawDailyDialog();
+  // The tabs between the three and the close button they share.
   bool drawCollectionTabs(DialogKind shown);
   void closeCollection();
   void updateToasts(float dt);

@@ -1,11 +1,12 @@
-// The sixteen prepared situations. Each edits the App's run through the
+// The twenty prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
-// dialog as any control would; only "draft" starts a run, "locked" shows the
-// screen of a second copy instead of any run, "replay" watches a replay
-// made up here, paused halfway, "scoring" stops a hand's count part way,
-// "stats" fills the Statistics dialog from a made-up history, and
-// "collection", "collection-story" and "achievements" show the same
-// history's collection and achievements.
+// dialog as any control would; only "draft" and "daily" start a run,
+// "locked" shows the screen of a second copy instead of any run, "replay"
+// watches a replay made up here, paused halfway, "scoring" stops a hand's
+// count part way, "stats" fills the Statistics dialog from a made-up
+// history, "collection", "collection-story" and "achievements" show that
+// history's collection and achievements, and "daily" today's daily seed
+// played twice before the run in play.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 #include "app/app.h"
 #include "core/modes.h"
 #include "core/relics.h"
+#include "persistence/daily_seed.h"
+#include "persistence/run_keeper.h"
+#include "platform/clock.h"
 
 namespace lumora {
 
@@ -174,6 +178,41 @@ void prepareCollectionScene(App& app, DialogKind kind, int part) {
   app.collection.part = part;
 }
 
+// Today's daily seed played twice before, and the run in play on it three
+// antes in; the statistics' dozen runs give the days before.
+void prepareDailyScene(App& app) {
+  prepareStatisticsScene(app);
+  const uint32_t seed = dailySeedFor(utcDay());
+  app.beginRun(plainStart(seed, DailySeed, Planner));
+  app.stageRecords([seed](RunLog& log, std::vector<RunRecord>& history) {
+    const std::string stamp = keptFileStamp(secondsSinceEpoch());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      RunRecord r;
+      r.date = stamp.substr(0, 9) + (attempt == 0 ? "080000Z" : "093000Z");
+      r.seed = seed;
+      r.mode = DailySeed;
+      r.starter = attempt == 0 ? Balanced : Planner;
+      r.ante = 2 + attempt * 2;
+      r.blind = 2;
+      for (int ante = 1; ante <= r.ante; ++ante)
+        for (int blind = 0; blind < 3; ++blind) {
+          const auto target = static_cast<int64_t>(300 * std::pow(1.55, ante - 1) * (1 + 0.5 * blind));
+          const bool last = ante == r.ante && blind == 2;
+          r.blinds.push_back({ante, blind, last ? target / 2 : target + target * (ante + attempt) / 7, target});
+        }
+      r.runScore = 4000 + 9000 * attempt;
+      addRecord(history, r);
+    }
+    for (int ante = 1; ante <= 3; ++ante)
+      for (int blind = 0; blind < 3; ++blind) {
+        const auto target = static_cast<int64_t>(300 * std::pow(1.55, ante - 1) * (1 + 0.5 * blind));
+        log.blinds.push_back({ante, blind, target + target * (ante + blind) / 5, target});
+      }
+  });
+  app.openDialog(Menu);
+  app.openCollection(DailyDialog);
+}
+
 }  // namespace
 
 void preparePreview(App& app, const std::string& scene) {
@@ -217,6 +256,8 @@ void preparePreview(App& app, const std::string& scene) {
     prepareCollectionScene(app, CollectionDialog, static_cast<int>(CollectionPart::Chapters));
   } else if (scene == "achievements") {
     prepareCollectionScene(app, AchievementsDialog, 0);
+  } else if (scene == "daily") {
+    prepareDailyScene(app);
   }
   app.noteChange();
 }

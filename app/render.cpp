@@ -104,6 +104,9 @@ void App::drawDialogs() {
     case AchievementsDialog:
       drawAchievementsDialog();
       break;
+    case DailyDialog:
+      drawDailyDialog();
+      break;
     default:
       drawMenuDialog();
       break;

@@ -1,7 +1,9 @@
 // The Collection dialog: the parts of the collection down the left, each
 // with how much of it was seen; the chosen part's items on the right, what
 // the history knows of each seen one, and for the rest a silhouette and
-// where they are found. The tabs beside the title lead to the achievements.
+// where they are found. The tabs beside the title lead to the achievements
+// and the daily seed's challenges.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -23,9 +25,10 @@ namespace {
 constexpr Rectangle collectionPanel{140, 65, 1000, 675};
 constexpr float titleX = 168, titleY = 88, titleSize = 32;
 constexpr float seenLineY = 132, seenLineSize = 16;
-constexpr Rectangle tabsBox{650, 86, 416, 34};
+constexpr Rectangle tabsBox{560, 86, 506, 34};
 constexpr Rectangle closeButton{1080, 86, 36, 34};
-constexpr std::array<const char*, 2> tabLabels = {"Collection", "Achievements"};
+constexpr std::array<const char*, 3> tabLabels = {"Collection", "Achievements", "Daily"};
+constexpr std::array<DialogKind, 3> tabDialogs = {CollectionDialog, AchievementsDialog, DailyDialog};
 
 // The parts, a button each.
 constexpr float partX = 168, partFirstY = 170, partPitch = 52, partWidth = 220, partHeight = 42;
@@ -131,7 +134,7 @@ void drawItemRow(Ui& ui, const ItemLine& item, bool seen, float y) {
 
 void App::openCollection(DialogKind kind) {
   const DialogKind from = dialog();
-  const bool switching = from == CollectionDialog || from == AchievementsDialog;
+  const bool switching = from == CollectionDialog || from == AchievementsDialog || from == DailyDialog;
   const int mode = setupMode, starter = setupStarter;
   openDialog(kind);
   if (!switching) {
@@ -156,13 +159,10 @@ void App::closeCollection() {
 }
 
 bool App::drawCollectionTabs(DialogKind shown) {
-  const int chosen = ui.choice(tabsBox, tabLabels, shown == CollectionDialog ? 0 : 1);
-  if (chosen == 0 && shown != CollectionDialog) {
-    openCollection(CollectionDialog);
-    return true;
-  }
-  if (chosen == 1 && shown != AchievementsDialog) {
-    openCollection(AchievementsDialog);
+  const auto at = std::find(tabDialogs.begin(), tabDialogs.end(), shown);
+  const int chosen = ui.choice(tabsBox, tabLabels, static_cast<int>(at - tabDialogs.begin()));
+  if (chosen >= 0 && tabDialogs[static_cast<size_t>(chosen)] != shown) {
+    openCollection(tabDialogs[static_cast<size_t>(chosen)]);
     return true;
   }
   if (ui.button(closeButton, "X", theme::line, false, true)) {

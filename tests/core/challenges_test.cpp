@@ -60,3 +60,39 @@ TEST(Challenges, LastTimeSaysHowFarAndHowMuch) {
   r.ante = 11;
   EXPECT_EQ(lastTimeText(r), "Last time: won, endless to ante 11, 2,000,000 scored.");
 }
+
+// A day's best daily run is its furthest: a win over any loss, then the
+// further ante, then the higher score; days come newest first.
+TEST(Challenges, DailyBestsByDay) {
+  const auto daily = [](const char* date, RunResult result, int ante, int64_t scored) {
+    RunRecord r = plainRecord(date);
+    r.mode = DailySeed;
+    r.result = result;
+    r.ante = ante;
+    r.runScore = scored;
+    return r;
+  };
+  RunRecord classic = plainRecord("20261216T100000Z");
+  classic.ante = 12;
+  const std::vector<RunRecord> history = {
+      daily("20261215T080000Z", RunResult::Lost, 6, 900),  daily("20261215T090000Z", RunResult::Won, 8, 500),
+      daily("20261215T100000Z", RunResult::Lost, 7, 9000), daily("20261216T080000Z", RunResult::Lost, 3, 100),
+      daily("20261216T090000Z", RunResult::Lost, 3, 250),  classic,
+      daily("20261217T230000Z", RunResult::Endless, 9, 1)};
+  const std::vector<DailyDay> days = dailyBests(history);
+  ASSERT_EQ(days.size(), 3u);
+  struct Want {
+    const char* day;
+    const RunRecord* best;
+    int attempts;
+  };
+  const Want wants[] = {{"2026-12-17", &history[6], 1}, {"2026-12-16", &history[4], 2}, {"2026-12-15", &history[1], 3}};
+  for (size_t i = 0; i < days.size(); ++i) {
+    EXPECT_EQ(days[i].day, wants[i].day);
+    EXPECT_EQ(days[i].best, wants[i].best) << wants[i].day;
+    EXPECT_EQ(days[i].attempts, wants[i].attempts) << wants[i].day;
+  }
+  const std::vector<const RunRecord*> attempts = attemptsAt(history, 7, DailySeed, "");
+  ASSERT_EQ(attempts.size(), 6u);
+  EXPECT_EQ(attempts.front(), &history[6]) << "newest first";
+}

@@ -1,4 +1,4 @@
-// The Collection and Achievements dialogs clicked through the real
+// The Collection, Achievements and Daily dialogs clicked through the real
 // App::render: opened from the menu and the run set-up, the tabs between
 // them and back, a part of the collection chosen; and the toast of an
 // achievement earned, held back through the count.
@@ -32,6 +32,8 @@ TEST_F(CollectionScreen, OpensFromTheMenuAndTheSetUpAndTheTabsKeepTheWayBack) {
   EXPECT_EQ(app->dialog(), CollectionDialog);
   click(*app, "Achievements");
   EXPECT_EQ(app->dialog(), AchievementsDialog);
+  click(*app, "Daily");
+  EXPECT_EQ(app->dialog(), DailyDialog);
   click(*app, "Collection");
   EXPECT_EQ(app->dialog(), CollectionDialog);
   click(*app, "X");
@@ -58,7 +60,7 @@ TEST_F(CollectionScreen, APartIsChosenByItsButton) {
   EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Bosses));
 }
 
-// Without a mouse: Tab steps through every control of both dialogs, Space
+// Without a mouse: Tab steps through every control of the three, Space
 // presses the one the ring is on.
 TEST_F(CollectionScreen, KeysReachEveryControl) {
   const auto press = [&](void (*set)(KeyPresses&)) {
@@ -69,7 +71,7 @@ TEST_F(CollectionScreen, KeysReachEveryControl) {
   };
   const auto tab = [](KeyPresses& k) { k.next = true; };
   const auto space = [](KeyPresses& k) { k.activate = true; };
-  for (const char* scene : {"collection", "achievements"}) {
+  for (const char* scene : {"collection", "achievements", "daily"}) {
     SCOPED_TRACE(scene);
     preparePreview(*app, scene);
     runFrame(*app, {-100, -100}, false);

@@ -96,11 +96,12 @@ void RunSession::putInHistory(const Game& run, const RunLog& log, RunResult resu
   const size_t before = history_.size();
   // A record added at the end is added to the text; one put in place of its
   // earlier self (or dropping the oldest) writes the text anew.
-  if (putRecord(history_, std::move(record)) && history_.size() > before)
+  const bool appended = putRecord(history_, std::move(record)) && history_.size() > before;
+  if (appended)
     addRecordToText(historyText_, history_.back(), 0);
   else
     historyText_ = lumora::historyText(history_);
-  earnFromHistory();
+  earnFromHistory(appended);
 }
 
 bool RunSession::takeBuild(const Game& run) {

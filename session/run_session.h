@@ -161,8 +161,9 @@ class RunSession {
   void settleJournals(SessionOpening& opening, bool runLoaded, const std::filesystem::path& unreadableRun);
   void indexReplays();
   void loadAchievementsFrom(SessionOpening& opening);
-  // Folds the history anew and earns what it meets now.
-  void earnFromHistory();
+  // Folds in the record just appended, or the whole history anew when one
+  // was replaced or dropped, and earns what it meets now.
+  void earnFromHistory(bool appended);
   // Earns what the run in play has shown so far (a big hand, an endless ante).
   void earnFromRunInPlay();
   void earn(const std::vector<int>& rules);

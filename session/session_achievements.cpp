@@ -36,9 +36,13 @@ void RunSession::loadAchievementsFrom(SessionOpening& opening) {
   achievementsChanged_ = added > 0 || load == FileLoad::Unreadable;
 }
 
-void RunSession::earnFromHistory() {
-  historyFacts_ = HistoryFacts{};
-  for (const RunRecord& r : history_) addToFacts(historyFacts_, r);
+void RunSession::earnFromHistory(bool appended) {
+  if (appended) {
+    addToFacts(historyFacts_, history_.back());
+  } else {
+    historyFacts_ = HistoryFacts{};
+    for (const RunRecord& r : history_) addToFacts(historyFacts_, r);
+  }
   earn(newlyMet(historyFacts_, achievements_));
 }
 

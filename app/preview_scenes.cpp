@@ -1,4 +1,4 @@
-// The twenty prepared situations. Each edits the App's run through the
+// The nineteen prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
 // dialog as any control would; only "draft" and "daily" start a run,
 // "locked" shows the screen of a second copy instead of any run, "replay"

@@ -67,6 +67,7 @@ App::App(bool preview) : previewSession(preview) {
   libraryNotice = opening.libraryNotice;
   statistics.notice = opening.historyNotice;
   runChosen = opening.runLoaded;
+  collection.notice = opening.achievementsNotice;
   if (!opening.runLoaded) openDialog(RunSetup);
   setupMode = run().mode;
   setupStarter = run().starter;
@@ -75,6 +76,8 @@ App::App(bool preview) : previewSession(preview) {
   // What became of a damaged save or journal of the run in play is told once, over the table.
   std::string told = opening.runLoaded ? opening.runNotice : std::string();
   if (!opening.journalNotice.empty()) told += (told.empty() ? "" : " ") + opening.journalNotice;
+  // The banner has room for the gist; the Achievements dialog says where the file went.
+  if (!opening.achievementsNotice.empty()) told += (told.empty() ? "" : " ") + std::string(achievementsRebuiltText);
   if (!told.empty()) say(told, startNoticeSeconds);
 }
 
@@ -384,6 +387,8 @@ void App::updateAnimations(float dt) {
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
   // After the timers: a count ending now starts the flash and the banner at full.
   if (!show.held) advanceShow(dt);
+  // After the count: a toast waits for its end.
+  updateToasts(dt);
 
   // Confetti falls and fades.
   for (Particle& p : particles) {
@@ -409,7 +414,7 @@ void App::collectMotion(Motion& motion) const {
   motion = Motion{};
   // Each bit is a timer whose picture changes only as it starts or ends.
   const bool timers[] = {resultDelay > 0.0f, quitHold > 0.0f, messageTimer > 0.0f, playFlash > 0.0f,
-                         show.running,       show.held,       !particles.empty()};
+                         show.running,       show.held,       !particles.empty(),  toastShowing()};
   for (size_t i = 0; i < std::size(timers); ++i) motion.stills |= static_cast<uint32_t>(timers[i]) << i;
   // The build library's flash fades over the set-up dialog, which no area
   // bounds; so does a guide note rising into place.
@@ -443,7 +448,7 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty() || noteRise_ > 0.0f)
+      !particles.empty() || noteRise_ > 0.0f || toastShowing())
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

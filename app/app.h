@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/collection_view.h"
 #include "app/dialog_state.h"
 #include "app/guide.h"
 #include "app/pad_input.h"
@@ -46,6 +47,9 @@ enum DialogKind : int {
   ClubStory = 10,
   Settings = 11,
   Statistics = 12,
+  CollectionDialog = 13,
+  AchievementsDialog = 14,
+  DailyDialog = 15,
   DialogCount
 };
 
@@ -64,6 +68,8 @@ inline constexpr const char* noSoundDeviceText = "No sound device found. Playing
 // Said on the run set-up screen when no data folder could be found at all.
 inline constexpr const char* noDataFolderText =
     "No home folder was found for this account, so this session will not be saved.";
+// Said once over the table when the achievements file was damaged.
+inline constexpr const char* achievementsRebuiltText = "The achievements could not be read. They were rebuilt.";
 // How long the set-up screen's library line flashes after an export or import.
 inline constexpr float libraryMessageFlashSeconds = 0.6f;
 // How long a quit held for a failed save ignores further close requests.
@@ -247,6 +253,16 @@ class App {
 
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
+  // "Play this seed" of a recorded run: the run set-up, set to its mode,
+  // starter and seed; its end screen then compares the two.
+  void playSeedAgain(const RunRecord& record);
+  // The Collection, Achievements and Daily dialogs (CollectionDialog,
+  // AchievementsDialog, DailyDialog) do the same; moving between them keeps
+  // where they return to.
+  void openCollection(DialogKind kind);
+  // An achievement's toast is up: it waits through the count and the
+  // result delay, then shows for toastSeconds (achievement_toasts.cpp).
+  bool toastShowing() const;
 
   // The player's settings: each change is applied at once and kept in the
   // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
@@ -308,6 +324,8 @@ class App {
   std::vector<int> upgradedCards;
   // The Statistics dialog's own choices.
   StatisticsView statistics;
+  // The Collection and Achievements dialogs' own choices, and the toasts.
+  CollectionView collection;
 
  private:
   // The screens and dialogs (one file each) and their handlers, called from
@@ -368,6 +386,14 @@ class App {
   void updateGuide(float dt);
   // Space or Enter with no control ringed, while a note shows: the note's.
   bool noteTakesKeys(const KeyPresses& keys) const;
+  void drawCollectionDialog();
+  void drawAchievementsDialog();
+  void drawDailyDialog();
+  // The tabs between the three and the close button they share.
+  bool drawCollectionTabs(DialogKind shown);
+  void closeCollection();
+  void updateToasts(float dt);
+  void drawAchievementToast();
   void toggleMute();
   void toggleFullscreen();
 

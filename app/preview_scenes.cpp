@@ -1,10 +1,14 @@
-// The prepared situations. Each edits the App's run through the
-// session's scene builder (no messages, sounds or saves) and opens its
-// dialog as any control would; only "draft" and "tier8" start runs, "locked" shows the
-// screen of a second copy instead of any run, "replay" watches a replay
-// made up here, paused halfway, "scoring" stops a hand's count part way,
-// "stats" fills the Statistics dialog from a made-up history, "ladder" opens
-// the run set-up with four Classic tiers won and "tier8" deals a tier 8 run.
+// The prepared situations. Each edits the App's run through the session's
+// scene builder (no messages, sounds or saves) and opens its dialog as any
+// control would; only "draft", "tier8" and "daily" start runs, "locked"
+// shows the screen of a second copy instead of any run, "replay" watches a
+// replay made up here, paused halfway, "scoring" stops a hand's count part
+// way, "stats" fills the Statistics dialog from a made-up history,
+// "collection", "collection-story" and "achievements" show that history's
+// collection and achievements, "daily" today's daily seed played twice
+// before the run in play (its picture changes with the date), "ladder"
+// opens the run set-up with four Classic tiers won and "tier8" deals a tier
+// 8 run.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -16,6 +20,9 @@
 #include "core/modes.h"
 #include "core/relics.h"
 #include "core/shop.h"
+#include "persistence/daily_seed.h"
+#include "persistence/run_keeper.h"
+#include "platform/clock.h"
 
 namespace lumora {
 
@@ -175,6 +182,70 @@ void prepareLadderScene(App& app) {
   app.setupTier = 4;
 }
 
+// The statistics' dozen runs, with purchases, replies and a clean win
+// noted, so every part of the collection and some achievements fill.
+void prepareCollectionScene(App& app, DialogKind kind, int part) {
+  prepareStatisticsScene(app);
+  app.stageRecords([](RunLog&, std::vector<RunRecord>& history) {
+    for (size_t i = 0; i < history.size(); ++i) {
+      RunRecord& r = history[i];
+      r.relics = {static_cast<int>(i % relicCount), static_cast<int>((i * 5 + 3) % relicCount)};
+      r.relicsBought[i % relicCount] = 1 + static_cast<int>(i % 3);
+      r.upgradesBought[i % 2] = 1;
+      r.discards = i == 4 ? 0 : static_cast<int64_t>(i + 2);
+      for (int c = 0; c < std::min(r.ante, chapterCount); ++c) r.storyChoices[c] = 1 + (c + static_cast<int>(i)) % 2;
+    }
+  });
+  app.openDialog(Menu);
+  app.openCollection(kind);
+  app.collection.part = part;
+}
+
+// Today's daily seed played twice before, and the run in play on it three
+// antes in; the statistics' dozen runs give the days before.
+void prepareDailyScene(App& app) {
+  prepareStatisticsScene(app);
+  const uint32_t seed = dailySeedFor(utcDay());
+  app.beginRun(plainStart(seed, DailySeed, Planner));
+  app.stageRecords([seed](RunLog& log, std::vector<RunRecord>& history) {
+    const std::string stamp = keptFileStamp(secondsSinceEpoch());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      RunRecord r;
+      r.date = stamp.substr(0, 9) + (attempt == 0 ? "080000Z" : "093000Z");
+      r.seed = seed;
+      r.mode = DailySeed;
+      r.starter = attempt == 0 ? Balanced : Planner;
+      r.ante = 2 + attempt * 2;
+      r.blind = 2;
+      for (int ante = 1; ante <= r.ante; ++ante)
+        for (int blind = 0; blind < 3; ++blind) {
+          const auto target = static_cast<int64_t>(300 * std::pow(1.55, ante - 1) * (1 + 0.5 * blind));
+          const bool last = ante == r.ante && blind == 2;
+          r.blinds.push_back({ante, blind, last ? target / 2 : target + target * (ante + attempt) / 7, target});
+        }
+      r.runScore = 4000 + 9000 * attempt;
+      addRecord(history, r);
+    }
+    for (int ante = 1; ante <= 3; ++ante)
+      for (int blind = 0; blind < 3; ++blind) {
+        const auto target = static_cast<int64_t>(300 * std::pow(1.55, ante - 1) * (1 + 0.5 * blind));
+        log.blinds.push_back({ante, blind, target + target * (ante + blind) / 5, target});
+      }
+  });
+  app.openDialog(Menu);
+  app.openCollection(DailyDialog);
+}
+
+void openCollectionScene(App& app) {
+  prepareCollectionScene(app, CollectionDialog, 0);
+}
+void openCollectionStoryScene(App& app) {
+  prepareCollectionScene(app, CollectionDialog, static_cast<int>(CollectionPart::Chapters));
+}
+void openAchievementsScene(App& app) {
+  prepareCollectionScene(app, AchievementsDialog, 0);
+}
+
 // The one table of scenes: --scene, --list-scenes, --help and the capture
 // script all read it.
 void openRunSetup(App& app) {
@@ -284,6 +355,10 @@ constexpr PreviewScene scenes[] = {
     {"how-to-play", "the help's How to play page", openHowToPlay},
     {"ladder", "the run set-up with tiers 0 to 4 open, tier 4 chosen", prepareLadderScene},
     {"tier8", "a tier-8 table: four relic slots, three hands", startTierEightRun},
+    {"collection", "the collection of a made-up history", openCollectionScene},
+    {"collection-story", "the collection's story chapters and endings", openCollectionStoryScene},
+    {"achievements", "the achievements of a made-up history", openAchievementsScene},
+    {"daily", "today's daily seed played twice before the run in play", prepareDailyScene},
 };
 
 }  // namespace

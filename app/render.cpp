@@ -48,6 +48,7 @@ void App::render() {
     ui.clearTooltip();
     drawDialogs();
   }
+  drawAchievementToast();
   drawReplayControls();
   // The banner answers a click on a disabled control, over a dialog too.
   if (messageTimer > 0.0f && dialog() != None && bannerRefusal) drawStatusBanner();
@@ -115,6 +116,15 @@ void App::drawDialogs() {
       break;
     case Statistics:
       drawStatisticsDialog();
+      break;
+    case CollectionDialog:
+      drawCollectionDialog();
+      break;
+    case AchievementsDialog:
+      drawAchievementsDialog();
+      break;
+    case DailyDialog:
+      drawDailyDialog();
       break;
     default:
       drawMenuDialog();

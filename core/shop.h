@@ -13,6 +13,7 @@
 namespace lumora {
 
 enum DeckUpgradeKind { FoilPress = 0, WildInk = 1, RankForge = 2 };
+inline constexpr int upgradeKindCount = 3;
 enum ExtraKind { ExtraHandOffer = 0, ExtraDiscardOffer = 1 };
 
 inline constexpr int handLevelPrice = 3;

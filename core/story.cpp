@@ -71,12 +71,16 @@ bool Game::chooseClubStory(int reply) {
   return true;
 }
 
-std::string Game::clubEnding() const {
+ClubEndingId clubEndingOf(const std::array<int, chapterCount>& storyChoices) {
   const auto answered = std::count_if(storyChoices.begin(), storyChoices.end(), [](int c) { return c != 0; });
   const auto firsts = std::count(storyChoices.begin(), storyChoices.end(), 1);
-  if (answered == 0) return waitingEnding;
-  if (2 * firsts < answered) return newPageEnding;
-  return openDoorEnding;
+  if (answered == 0) return WaitingEnding;
+  if (2 * firsts < answered) return NewPageEnding;
+  return OpenDoorEnding;
+}
+
+std::string Game::clubEnding() const {
+  return clubEndings[clubEndingOf(storyChoices)];
 }
 
 }  // namespace lumora

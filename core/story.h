@@ -96,4 +96,14 @@ inline constexpr const char* newPageEnding =
 inline constexpr const char* waitingEnding =
     "Beyond the last blind, the regulars are still waiting for their stories to be heard.";
 
+// The endings by number, as `clubEndingOf` chooses them.
+enum ClubEndingId { OpenDoorEnding = 0, NewPageEnding = 1, WaitingEnding = 2 };
+inline constexpr int endingCount = 3;
+inline constexpr std::array<const char*, endingCount> clubEndings = {openDoorEnding, newPageEnding, waitingEnding};
+inline constexpr std::array<const char*, endingCount> clubEndingNames = {"The open door", "The new page",
+                                                                         "Still waiting"};
+
+// The ending that a run's replies (0 unanswered, else 1 + the reply) add up to.
+ClubEndingId clubEndingOf(const std::array<int, chapterCount>& storyChoices);
+
 }  // namespace lumora

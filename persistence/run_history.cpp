@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::array<const char*, 3> resultWords{"lost", "won", "endless"};
 constexpr int64_t actionCap = 1'000'000'000'000LL;
+constexpr int purchaseCap = 1'000'000;
 
 // "20261215T114500Z": the stamp of keptFileStamp, digits where digits belong.
 bool validStamp(const std::string& s) {
@@ -62,6 +63,26 @@ bool readRelics(std::istream& in, std::vector<int>& owned) {
   return true;
 }
 
+template <size_t N>
+bool readCounts(std::istream& in, std::array<int, N>& counts, int high) {
+  for (int& c : counts)
+    if (!readNumber(in, c) || !within(c, 0, high)) return false;
+  return true;
+}
+
+template <size_t N>
+void writeCounts(std::ostream& out, const std::array<int, N>& counts) {
+  for (int c : counts) out << ' ' << c;
+}
+
+// "more DISCARDS BOUGHT... UPGRADES... REPLIES...": what records and logs
+// keep for the collection, after the word that `more` was read as.
+bool readMore(std::istream& in, int64_t& discards, std::array<int, relicCount>& bought,
+              std::array<int, upgradeKindCount>& upgrades) {
+  return readNumber(in, discards) && within(discards, -1, actionCap) && readCounts(in, bought, purchaseCap) &&
+         readCounts(in, upgrades, purchaseCap);
+}
+
 bool readRecord(std::string_view line, RunRecord& r) {
   std::istringstream in{std::string(line)};
   int mode = 0;
@@ -96,19 +117,38 @@ bool readRecord(std::string_view line, RunRecord& r) {
     if (!readNumber(in, r.tier) || !within(r.tier, 1, maxTier)) return false;
     if (!readToken(in, word)) return false;
   }
+  r.noted = word == "more";
+  if (r.noted) {
+    if (!readMore(in, r.discards, r.relicsBought, r.upgradesBought) || !readCounts(in, r.storyChoices, 2)) return false;
+    if (!readToken(in, word)) return false;
+  }
   return word == "end" && onlyWhitespaceLeft(in);
 }
 
 }  // namespace
 
 RunPoint runPoint(const Game& game) {
-  return RunPoint{game.phase, game.ante, game.blind, game.target(), game.cash, game.bestHand};
+  uint32_t sold = 0;
+  for (size_t i = 0; i < game.offers.size() && i < 32; ++i)
+    if (game.offers[i].sold) sold |= 1u << i;
+  return RunPoint{game.phase, game.ante, game.blind, game.target(), game.cash, game.bestHand, game.discardsUsed, sold};
 }
 
 void noteAction(RunLog& log, const RunPoint& before, const Game& after) {
   log.actions = std::min(log.actions + 1, actionCap);
   if (after.cash > before.cash) log.moneyEarned = std::min(log.moneyEarned + (after.cash - before.cash), actionCap);
   if (after.bestHand > before.bestHand) log.bestCategory = after.lastScore.category;
+  if (log.discards >= 0 && after.discardsUsed == before.discardsUsed + 1)
+    log.discards = std::min(log.discards + 1, actionCap);
+  // A purchase leaves its slot sold; a reroll or a new shop brings unsold ones.
+  for (size_t i = 0; i < after.offers.size() && i < 32; ++i) {
+    const Offer& offer = after.offers[i];
+    if (!offer.sold || (before.soldOffers & (1u << i)) != 0) continue;
+    if (offer.kind == Relic && offer.value >= 0 && offer.value < relicCount)
+      log.relicsBought[offer.value] = std::min(log.relicsBought[offer.value] + 1, purchaseCap);
+    if (offer.kind == DeckUpgrade && offer.value >= 0 && offer.value < upgradeKindCount)
+      log.upgradesBought[offer.value] = std::min(log.upgradesBought[offer.value] + 1, purchaseCap);
+  }
   // The hand that ends a blind, cleared or lost, leaves the table with its score.
   if (before.phase == Playing && after.phase != Playing) {
     log.blinds.push_back({before.ante, before.blind, after.roundScore, before.target});
@@ -147,6 +187,10 @@ RunRecord makeRecord(const Game& game, const RunLog& log, RunResult result, std:
   r.moneyEarned = log.moneyEarned;
   r.actions = log.actions;
   r.tier = game.tier;
+  r.discards = log.discards;
+  r.relicsBought = log.relicsBought;
+  r.upgradesBought = log.upgradesBought;
+  r.storyChoices = game.storyChoices;
   return r;
 }
 
@@ -204,6 +248,12 @@ std::string recordLine(const RunRecord& r) {
   if (!r.runId.empty()) s << " id " << r.runId;
   // Tier 0 writes nothing, so its lines stay as they were before the ladder.
   if (r.tier > 0) s << " tier " << r.tier;
+  if (r.noted) {
+    s << " more " << r.discards;
+    writeCounts(s, r.relicsBought);
+    writeCounts(s, r.upgradesBought);
+    writeCounts(s, r.storyChoices);
+  }
   s << " end";
   return s.str();
 }
@@ -214,6 +264,9 @@ std::string logLine(const RunLog& log) {
   for (const BlindScore& b : log.blinds)
     line += ' ' + std::to_string(b.ante) + ' ' + std::to_string(b.blind) + ' ' + std::to_string(b.score) + ' ' +
             std::to_string(b.target);
+  line += " more " + std::to_string(log.discards);
+  for (int c : log.relicsBought) line += ' ' + std::to_string(c);
+  for (int c : log.upgradesBought) line += ' ' + std::to_string(c);
   return line;
 }
 
@@ -227,7 +280,13 @@ bool readLogLine(std::string_view line, RunLog& log) {
   if (!within(read.bestCategory, -1, categoryCount - 1) || !within(read.moneyEarned, 0, actionCap) ||
       !within(read.actions, 0, actionCap))
     return false;
-  if (!readBlinds(in, read.blinds) || !onlyWhitespaceLeft(in)) return false;
+  if (!readBlinds(in, read.blinds)) return false;
+  // A journal written before the collection's figures were noted ends here.
+  std::string word;
+  read.discards = -1;
+  if (readToken(in, word) && (word != "more" || !readMore(in, read.discards, read.relicsBought, read.upgradesBought) ||
+                              !onlyWhitespaceLeft(in)))
+    return false;
   log = std::move(read);
   return true;
 }
@@ -325,6 +384,10 @@ std::string resultText(const RunRecord& r) {
       return "Lost at ante " + std::to_string(r.ante) + ", " + names[std::clamp(r.blind, 0, 2)];
     }
   }
+}
+
+bool isDateStamp(const std::string& stamp) {
+  return validStamp(stamp);
 }
 
 std::string recordDateText(const std::string& s) {

@@ -14,6 +14,7 @@
 
 #include "core/game.h"
 #include "core/modes.h"
+#include "core/shop.h"
 #include "persistence/run_keeper.h"
 
 namespace lumora {
@@ -52,6 +53,12 @@ struct RunLog {
   int bestCategory = -1;
   int64_t moneyEarned = 0;
   int64_t actions = 0;
+  // What the collection and the achievements ask of a run. Discards are -1
+  // (not known) for a log read from a journal written before they were
+  // noted, or begun in the middle of a run.
+  int64_t discards = 0;
+  std::array<int, relicCount> relicsBought{};
+  std::array<int, upgradeKindCount> upgradesBought{};
 
   bool operator==(const RunLog&) const = default;
 };
@@ -64,6 +71,8 @@ struct RunPoint {
   int64_t target = 0;
   int cash = 0;
   int64_t bestHand = 0;
+  int discardsUsed = 0;
+  uint32_t soldOffers = 0;  // one bit per shop slot, to tell what an action bought
 };
 
 struct RunRecord {
@@ -86,6 +95,13 @@ struct RunRecord {
   int64_t moneyEarned = 0;
   int64_t actions = 0;
   int tier = 0;  // the ladder's rung; lines from before the ladder have none
+  // Noted since runs kept them (`noted`); an older record has none of them.
+  // A run whose log began mid-run has discards -1 (not known).
+  bool noted = true;
+  int64_t discards = -1;
+  std::array<int, relicCount> relicsBought{};
+  std::array<int, upgradeKindCount> upgradesBought{};
+  std::array<int, chapterCount> storyChoices{};
 
   bool operator==(const RunRecord&) const = default;
 };
@@ -173,6 +189,8 @@ int unlockedTier(const std::vector<RunRecord>& records, RunMode mode);
 
 // "Lost at ante 3, Big Blind", "Won", "Endless, reached ante 11".
 std::string resultText(const RunRecord& record);
+// A UTC stamp as records keep it, "20261215T114500Z".
+bool isDateStamp(const std::string& stamp);
 // "2026-12-15 11:45" from the record's stamp.
 std::string recordDateText(const std::string& stamp);
 

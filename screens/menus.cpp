@@ -16,10 +16,12 @@ constexpr float menuSubtitleY = 210, menuSubtitleSize = 16;
 constexpr float menuButtonX = 468, menuButtonWidth = 344;
 constexpr Rectangle resumeButton{menuButtonX, 259, menuButtonWidth, 48};
 constexpr Rectangle newRunButton{menuButtonX, 324, menuButtonWidth, 45};
-constexpr Rectangle soundButton{menuButtonX, 385, menuButtonWidth, 45};
 constexpr Rectangle handReferenceButton{menuButtonX, 446, menuButtonWidth, 45};
-// Settings and Statistics share a row, so the buttons around them keep their places.
+// Settings and Statistics share a row, so the buttons around them keep their
+// places; the sound switch and the Collection share another.
 constexpr float halfButtonWidth = (menuButtonWidth - 10) / 2;
+constexpr Rectangle soundButton{menuButtonX, 385, halfButtonWidth, 45};
+constexpr Rectangle collectionButton{menuButtonX + menuButtonWidth - halfButtonWidth, 385, halfButtonWidth, 45};
 constexpr Rectangle settingsButton{menuButtonX, 507, halfButtonWidth, 45};
 constexpr Rectangle statisticsButton{menuButtonX + menuButtonWidth - halfButtonWidth, 507, halfButtonWidth, 45};
 constexpr Rectangle saveQuitButton{menuButtonX, 568, menuButtonWidth, 45};
@@ -55,6 +57,7 @@ void App::drawMenuDialog() {
   }
   const char* soundLabel = audio.noDevice ? "No sound device" : audio.muted ? "Sound off" : "Sound on";
   if (ui.button(soundButton, soundLabel, theme::line, false, !audio.noDevice)) toggleMute();
+  if (ui.button(collectionButton, "Collection", theme::line, false, true)) openCollection(CollectionDialog);
   if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
   if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);
   if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) openStatistics();

@@ -62,6 +62,9 @@ float drawLegend(Ui& ui, Rectangle area, float size) {
   }
   return size + legendGap;
 }
+// The earlier run's score: a bright bar across its slot.
+constexpr float earlierMarkThickness = 2;
+constexpr Color earlierMark = theme::ink;
 
 }  // namespace
 
@@ -119,14 +122,27 @@ ChartScale chartScale(const std::vector<BlindScore>& blinds) {
   return scale;
 }
 
-void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize,
-                  const char* emptyText) {
+std::vector<int64_t> earlierScores(const std::vector<BlindScore>& blinds, const std::vector<BlindScore>& earlier) {
+  std::vector<int64_t> scores(blinds.size(), -1);
+  for (size_t i = 0; i < blinds.size(); ++i)
+    for (const BlindScore& e : earlier)
+      if (e.ante == blinds[i].ante && e.blind == blinds[i].blind) scores[i] = e.score;
+  return scores;
+}
+
+void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize, const char* emptyText,
+                  const std::vector<BlindScore>* earlier) {
   if (blinds.empty()) {
     ui.drawCenteredText(emptyText, area.x + area.width / 2, area.y + area.height / 2 - labelSize / 2, labelSize,
                         theme::muted, false);
     return;
   }
-  const ChartScale scale = chartScale(blinds);
+  // The earlier marks share the scale, so a higher one stands above the bar.
+  const std::vector<int64_t> before = earlier ? earlierScores(blinds, *earlier) : std::vector<int64_t>();
+  std::vector<BlindScore> scaled = blinds;
+  for (size_t i = 0; i < before.size(); ++i)
+    if (before[i] >= 0) scaled.push_back({blinds[i].ante, blinds[i].blind, before[i], blinds[i].target});
+  const ChartScale scale = chartScale(scaled);
   const float legendHeight = drawLegend(ui, area, labelSize);
   area.y += legendHeight;
   area.height -= legendHeight;
@@ -157,6 +173,11 @@ void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds,
     DrawRectangleRec({x, base - height, barWidth, height}, b.score >= b.target ? clearedBar : missedBar);
     const float targetY = base - scale.position(b.target) * plot.height;
     DrawRectangleRec({x - 2, targetY - targetMarkThickness / 2, barWidth + 4, targetMarkThickness}, targetMark);
+    if (i < before.size() && before[i] >= 0) {
+      const float earlierY = base - scale.position(before[i]) * plot.height;
+      DrawRectangleRec({x + barWidth / 4, earlierY - earlierMarkThickness / 2, barWidth / 2, earlierMarkThickness},
+                       earlierMark);
+    }
     const bool firstOfAnte = i == 0 || blinds[i - 1].ante != b.ante;
     if (firstOfAnte && x >= lastLabelRight) {
       const std::string ante = std::to_string(b.ante);

@@ -42,8 +42,13 @@ std::string compactNumber(double value);
 
 // A legend (bars are the blind's score, the line its target), then the bars,
 // target marks, axis labels and ante numbers inside `area`; with no blinds,
-// `emptyText` in their place.
+// `emptyText` in their place. With `earlier`, an earlier run of the same
+// seed, each blind both played also shows the earlier score as a mark.
 void drawRunChart(Ui& ui, Rectangle area, const std::vector<BlindScore>& blinds, float labelSize,
-                  const char* emptyText = "No blinds to show.");
+                  const char* emptyText = "No blinds to show.", const std::vector<BlindScore>* earlier = nullptr);
+
+// The earlier run's score at each of `blinds`, matched by ante and blind;
+// -1 where the earlier run did not play it.
+std::vector<int64_t> earlierScores(const std::vector<BlindScore>& blinds, const std::vector<BlindScore>& earlier);
 
 }  // namespace lumora

@@ -58,11 +58,12 @@ constexpr Rectangle libraryMessageBox{580, 601, 530, 38};
 // The plate that lights up behind a fresh library line and fades.
 constexpr Rectangle libraryFlashPlate{572, 594, 546, 32};
 constexpr float libraryFlashAlpha = 0.35f;
-constexpr Rectangle keepPlayingButton{168, 652, 150, 43};
-constexpr Rectangle statisticsButton{330, 652, 150, 43};
-constexpr Rectangle playSeedButton{492, 652, 160, 43};
-constexpr Rectangle watchFileButton{664, 652, 160, 43};
-constexpr Rectangle startRunButton{838, 652, 276, 47};
+constexpr Rectangle keepPlayingButton{168, 652, 132, 43};
+constexpr Rectangle statisticsButton{312, 652, 118, 43};
+constexpr Rectangle collectionButton{442, 652, 118, 43};
+constexpr Rectangle playSeedButton{572, 652, 124, 43};
+constexpr Rectangle watchFileButton{708, 652, 140, 43};
+constexpr Rectangle startRunButton{860, 652, 254, 47};
 
 constexpr float smallSize = 16;
 constexpr Color cardFill = theme::night;
@@ -200,6 +201,10 @@ void App::drawRunSetup() {
   }
   if (ui.button(shifted(statisticsButton), "Statistics", theme::line, false, true)) {
     openStatistics();
+    return;
+  }
+  if (ui.button(shifted(collectionButton), "Collection", theme::line, false, true)) {
+    openCollection(CollectionDialog);
     return;
   }
   // The day's seed is the day's: a typed one is for the other modes.

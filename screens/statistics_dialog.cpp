@@ -9,6 +9,7 @@
 #include "core/hands.h"
 #include "core/modes.h"
 #include "core/text.h"
+#include "persistence/daily_seed.h"
 #include "persistence/replay_journal.h"
 #include "persistence/run_history.h"
 #include "screens/dialog_frame.h"
@@ -48,6 +49,8 @@ constexpr Rectangle watchButton{972, 131, 140, 28};
 constexpr Rectangle keepButton{822, 131, 140, 28};
 // Said under the chart once the replay is kept.
 constexpr float keptLineY = 393, keptLineSize = 14;
+// Under the chart, on the right: the set-up for another go at the run's seed.
+constexpr Rectangle playSeedButton{982, 389, 130, 26};
 
 // Recent runs, newest first, a page at a time.
 constexpr float listCaptionY = 418, listHeadY = 442, listFirstRowY = 464, listRowPitch = 28, listRowHeight = 26;
@@ -111,6 +114,13 @@ void App::findShownReplay() {
   statistics.shownReplay = replayOfRecord(shown);
   statistics.keptLine.clear();
   noteChange();
+}
+
+void App::playSeedAgain(const RunRecord& record) {
+  openDialog(RunSetup);
+  setupMode = record.mode;
+  setupStarter = record.starter;
+  if (record.mode != DailySeed) replays.seedEntry.seed = record.seed;
 }
 
 void App::openStatistics() {
@@ -193,6 +203,13 @@ void App::drawStatisticsDialog() {
                           std::to_string(r.seed) + " / " + resultText(r),
                       {listX, chartLineY, listWidth, smallSize + 4}, smallSize, theme::ink, false);
     drawRunChart(ui, chartArea, r.blinds, chartLabelSize);
+    // Another day's daily seed is that day's alone.
+    const bool playable = r.mode != DailySeed || r.seed == dailySeedFor(utcDay());
+    if (ui.button(playSeedButton, "Play this seed", theme::line, false, playable,
+                  "Only today's daily seed can be played again as a daily.")) {
+      playSeedAgain(r);
+      return;
+    }
     // Looked up by update, once per choice: drawing reads no folder.
     if (statistics.shownReplayOf == shown && !statistics.shownReplay.empty() && !watching()) {
       const bool kept =

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "core/story.h"
+#include "persistence/challenges.h"
 #include "raylib.h"
 #include "screens/dialog_frame.h"
 #include "screens/run_chart.h"
@@ -136,9 +137,15 @@ void App::drawEndScreen() {
                       true);
   ui.drawCenteredText(endSubtitle(run()), endCentreX, endSubtitleY, 20, theme::muted, false);
   ui.drawCenteredText(endStatistics(run()), endCentreX, endStatisticsY, 20, accentColor, true);
-  ui.drawCenteredText(endSeedLine(run()), endCentreX, endSeedY, 17, theme::muted, false);
+  // The last attempt at this seed, mode and starter, side by side: its words
+  // on the seed line, its scores as marks in the chart.
+  const RunRecord* earlier =
+      watching() ? nullptr
+                 : earlierAttempt(session_.history(), run().seed, run().mode, run().starter, session_.runId());
+  const std::string seedLine = earlier ? endSeedLine(run()) + "  /  " + lastTimeText(*earlier) : endSeedLine(run());
+  ui.drawCenteredText(seedLine, endCentreX, endSeedY, 17, theme::muted, false);
   drawRunChart(ui, won ? wonChart : lostChart, session_.log().blinds, endChartLabelSize,
-               "This run's blinds were played in an earlier session.");
+               "This run's blinds were played in an earlier session.", earlier ? &earlier->blinds : nullptr);
   if (won) {
     drawCentredParagraph(ui, run().clubEnding(), endCentreX, endingTop);
     if (ui.button(endlessButton, "Play endless", theme::mint, true, check(run(), {ActionKind::Next}).allowed()))

@@ -57,6 +57,7 @@ bool RunSession::act(const Action& action) {
     // library once, which the save remembers.
     ended = (game_.phase == Lost && before.phase != Lost) || (game_.phase == Won && before.phase != Won);
     if (ended) noteRunRecorded(game_);
+    earnFromRunInPlay();
   }
   ++actions_;
   commitAction(ok, ended, action);
@@ -80,6 +81,7 @@ void RunSession::commitAction(bool ranAhead, bool ended, const Action& action) {
   }
   if (ranAhead) commit.save = saveText(game_);
   handRecords(commit, ended, libraryChanged);
+  handAchievements(commit);
   writer_->hand(std::move(commit));
 }
 
@@ -94,10 +96,12 @@ void RunSession::putInHistory(const Game& run, const RunLog& log, RunResult resu
   const size_t before = history_.size();
   // A record added at the end is added to the text; one put in place of its
   // earlier self (or dropping the oldest) writes the text anew.
-  if (putRecord(history_, std::move(record)) && history_.size() > before)
+  const bool appended = putRecord(history_, std::move(record)) && history_.size() > before;
+  if (appended)
     addRecordToText(historyText_, history_.back(), 0);
   else
     historyText_ = lumora::historyText(history_);
+  earnFromHistory(appended);
 }
 
 bool RunSession::takeBuild(const Game& run) {
@@ -143,6 +147,7 @@ void RunSession::start(RunStart start) {
   commit.journal.push_back({journalPath(), true, replayText(journalOpening(game_, runId_, log_, false))});
   commit.save = saveText(game_);
   handRecords(commit, recorded, false);
+  handAchievements(commit);
   if (!leftJournal.empty() && leftJournal != journalPath()) {
     if (leftActions)
       commit.records.push_back(
@@ -172,6 +177,9 @@ void RunSession::stage(const std::function<void(Game&)>& edit) {
 void RunSession::stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&)>& edit) {
   edit(log_, history_);
   historyText_ = lumora::historyText(history_);
+  historyFacts_ = HistoryFacts{};
+  for (const RunRecord& r : history_) addToFacts(historyFacts_, r);
+  achievements_ = earnedFrom(history_);
 }
 
 void RunSession::journalFromHere() {

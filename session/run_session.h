@@ -30,6 +30,7 @@
 #include "core/action.h"
 #include "core/game.h"
 #include "core/run_start.h"
+#include "persistence/achievements.h"
 #include "persistence/build_library.h"
 #include "persistence/replay_file.h"
 #include "persistence/run_history.h"
@@ -52,6 +53,7 @@ struct SessionOpening {
   std::string libraryNotice;
   std::string historyNotice;
   std::string journalNotice;
+  std::string achievementsNotice;
   bool folderFailed = false;  // the folder could not be made: nothing will be saved
 };
 
@@ -120,6 +122,13 @@ class RunSession {
   // The run in play's journal, for the end screen; empty when it has no action.
   std::filesystem::path replayOfThisRun() const;
 
+  // Achievements: those earned, in the order earned; the history's figures
+  // they are earned from; and those earned since the last call, for the
+  // player to be told of (session_achievements.cpp).
+  const std::vector<EarnedAchievement>& achievements() const { return achievements_; }
+  const HistoryFacts& historyFacts() const { return historyFacts_; }
+  std::vector<int> takeFreshAchievements();
+
   // The disk. `trouble` is why the latest writes are still waiting (None
   // once they are all on the disk); `flush` waits for them, trying once more.
   SaveTrouble trouble() const;
@@ -151,6 +160,15 @@ class RunSession {
   void loadHistoryFrom(SessionOpening& opening);
   void settleJournals(SessionOpening& opening, bool runLoaded, const std::filesystem::path& unreadableRun);
   void indexReplays();
+  void loadAchievementsFrom(SessionOpening& opening);
+  // Folds in the record just appended, or the whole history anew when one
+  // was replaced or dropped, and earns what it meets now.
+  void earnFromHistory(bool appended);
+  // Earns what the run in play has shown so far (a big hand, an endless ante).
+  void earnFromRunInPlay();
+  void earn(const std::vector<int>& rules);
+  // Adds the achievements file's newest text to the commit when it changed.
+  void handAchievements(Commit& commit);
 
   SessionSources sources_;
   Game game_;
@@ -166,6 +184,11 @@ class RunSession {
   std::filesystem::path folder_;
   std::filesystem::path historyPath_;
   std::filesystem::path libraryPath_;
+  std::filesystem::path achievementsPath_;
+  std::vector<EarnedAchievement> achievements_;
+  HistoryFacts historyFacts_;
+  std::vector<int> freshAchievements_;
+  bool achievementsChanged_ = false;
   // Filed replays by the first digits of their run's id.
   std::map<std::string, std::filesystem::path> filed_;
   FolderLock lock_;

@@ -46,9 +46,18 @@ SessionOpening RunSession::open(const fs::path& folder) {
   // 2. The records, then the run and its journals.
   loadLibraryFrom(opening);
   loadHistoryFrom(opening);
+  loadAchievementsFrom(opening);
   fs::path unreadableRun;
   const FileLoad run = loadSavedRun(game_, folder, unreadableRun);
   settleJournals(opening, run == FileLoad::Loaded, run == FileLoad::Unreadable ? unreadableRun : fs::path());
+  // What the history earned (rebuilt, or runs recorded just now) reaches the disk.
+  if (writer_) {
+    Commit commit;
+    handAchievements(commit);
+    if (!commit.records.empty()) writer_->hand(std::move(commit));
+  }
+  // Earned before this session: nothing to announce.
+  freshAchievements_.clear();
   checkValid();
   return opening;
 }
@@ -212,6 +221,8 @@ void RunSession::settleJournals(SessionOpening& opening, bool runLoaded, const f
     }
   } else {
     runId_ = damagedId.empty() ? sources_.newId() : damagedId;
+    // The run's earlier discards went with its journal.
+    log_.discards = -1;
     journalFromHere();
   }
   if (!unreadableRun.empty()) writer_->hand(Commit{{}, saveText(game_), {}});

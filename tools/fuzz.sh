@@ -13,7 +13,7 @@ parallel="${LUMORA_FUZZ_PARALLEL:-$(nproc)}"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMORA_FUZZ=ON -DLUMORA_GAME=OFF -DLUMORA_TESTS=OFF -DLUMORA_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target run_save_fuzz library_fuzz share_fuzz journal_fuzz history_fuzz settings_fuzz
+cmake --build build-fuzz -j "$jobs" --target run_save_fuzz library_fuzz share_fuzz journal_fuzz history_fuzz settings_fuzz achievements_fuzz
 
 mkdir -p build-fuzz/artifacts
 # fuzz FUZZER SEEDS MAX_LEN: one bounded run on its own corpus.
@@ -46,6 +46,7 @@ run share_fuzz share 9000
 run journal_fuzz journal 24000
 run history_fuzz history 20000
 run settings_fuzz settings 4096
+run achievements_fuzz achievements 4096
 
 # Rounds of `parallel` fuzzers, each one's output shown once its round is done.
 failed=0

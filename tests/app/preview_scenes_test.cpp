@@ -14,8 +14,15 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
     int dialog;
-  } cases[] = {{"modes", RunSetup}, {"rules", HandReference}, {"contracts", Contract},
-               {"deck", Deck},      {"settings", Settings},   {"stats", Statistics}};
+  } cases[] = {{"modes", RunSetup},
+               {"rules", HandReference},
+               {"contracts", Contract},
+               {"deck", Deck},
+               {"settings", Settings},
+               {"stats", Statistics},
+               {"collection", CollectionDialog},
+               {"collection-story", CollectionDialog},
+               {"achievements", AchievementsDialog}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.run().hand;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -306,4 +307,59 @@ TEST(RunHistory, TotalsOfAHandMadeHistory) {
   EXPECT_EQ(t.byStarter[1].winPercent(), 67);
   EXPECT_EQ(t.plays[5], 20);
   EXPECT_EQ(resultText(records[0]), "Lost at ante 3, Big Blind");
+}
+
+// What the collection asks of a run: its discards and what it bought, noted
+// action by action, kept through the log's line and the record's.
+TEST(RunHistory, LogNotesDiscardsAndPurchasesAndKeepsThem) {
+  Game g(1);
+  g.newRun(2024, Classic, Balanced);
+  RunLog log;
+  const auto act = [&](const Action& a) {
+    const RunPoint before = runPoint(g);
+    ASSERT_TRUE(apply(g, a));
+    noteAction(log, before, g);
+  };
+  act({ActionKind::ToggleAt, 1});
+  act({ActionKind::Discard});
+  g.roundScore = g.target();
+  act({ActionKind::ToggleAt, 1});
+  act({ActionKind::Play});
+  ASSERT_EQ(g.phase, Shop);
+  g.cash = 100;
+  int relic = -1, upgrade = -1;
+  for (int i = 0; i < static_cast<int>(g.offers.size()); ++i) {
+    const Offer offer = g.offers[i];
+    if ((offer.kind != Relic || relic >= 0) && (offer.kind != DeckUpgrade || upgrade >= 0)) continue;
+    act({ActionKind::Buy, i});
+    (offer.kind == Relic ? relic : upgrade) = offer.value;
+  }
+  ASSERT_GE(relic, 0);
+  ASSERT_GE(upgrade, 0);
+  if (check(g, {ActionKind::Reroll}).allowed()) act({ActionKind::Reroll});
+  EXPECT_EQ(log.discards, 1);
+  EXPECT_EQ(log.relicsBought[relic], 1) << "a reroll after a purchase buys nothing";
+  EXPECT_EQ(std::accumulate(log.relicsBought.begin(), log.relicsBought.end(), 0), 1);
+  EXPECT_EQ(log.upgradesBought[upgrade], 1);
+
+  RunLog read;
+  ASSERT_TRUE(readLogLine(logLine(log), read));
+  EXPECT_EQ(read, log);
+  // A journal from before these were noted: its discards are not known.
+  ASSERT_TRUE(readLogLine("log 1 5 9 0", read));
+  EXPECT_EQ(read.discards, -1);
+
+  g.storyChoices[0] = 2;
+  const RunRecord record = makeRecord(g, log, RunResult::Lost, "20270101T000000Z");
+  HistoryRead history;
+  ASSERT_TRUE(readHistory(historyText({record}), history));
+  ASSERT_EQ(history.records.size(), 1u);
+  EXPECT_EQ(history.records[0], record);
+  EXPECT_EQ(history.records[0].storyChoices[0], 2);
+  RunRecord older = record;
+  older.noted = false;
+  const std::string line = recordLine(older);
+  EXPECT_EQ(line.find(" more "), std::string::npos) << line;
+  ASSERT_TRUE(readHistory(historyText({older}), history));
+  EXPECT_FALSE(history.records[0].noted);
 }

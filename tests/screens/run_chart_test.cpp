@@ -61,3 +61,12 @@ TEST(RunChart, CompactNumbers) {
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(compactNumber(value), text) << value;
 }
+
+// An earlier run of the seed is matched blind by blind; where it never got to,
+// or played past, nothing is marked.
+TEST(RunChart, EarlierScoresMatchByAnteAndBlind) {
+  const std::vector<BlindScore> now = {{1, 0, 400, 300}, {1, 1, 500, 475}, {1, 2, 100, 720}};
+  const std::vector<BlindScore> earlier = {{1, 1, 650, 475}, {1, 0, 200, 300}, {2, 0, 900, 465}};
+  EXPECT_EQ(earlierScores(now, earlier), (std::vector<int64_t>{200, 650, -1}));
+  EXPECT_EQ(earlierScores(now, {}), (std::vector<int64_t>{-1, -1, -1}));
+}

@@ -1,5 +1,6 @@
 // The Statistics dialog clicked through the real App::render: opened from the
-// menu and the run set-up and back, a run of the list charted, the pages.
+// menu and the run set-up and back, a run of the list charted, the pages, and
+// another go at a run's seed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -69,4 +70,30 @@ TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
   EXPECT_FALSE(live(*app, "Older"));
   EXPECT_FALSE(live(*app, "Newer"));
   EXPECT_EQ(app->statistics.chosen, -1);
+}
+
+// "Play this seed" of a recorded run opens the set-up on its mode, starter
+// and seed; another day's daily seed cannot be played as a daily.
+TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
+  preparePreview(*app, "stats");
+  ASSERT_EQ(app->dialog(), Statistics);
+  drawStaged(*app);
+  const RunRecord newest = app->session().history().back();
+  ASSERT_NE(newest.mode, DailySeed);
+  click(*app, "Play this seed");
+  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->setupMode, newest.mode);
+  EXPECT_EQ(app->setupStarter, newest.starter);
+  EXPECT_EQ(app->replays.seedEntry.seed, newest.seed);
+
+  preparePreview(*app, "stats");
+  drawStaged(*app);
+  const std::vector<RunRecord>& history = app->session().history();
+  for (int i = static_cast<int>(history.size()) - 1; i >= 0; --i)
+    if (history[static_cast<size_t>(i)].mode == DailySeed) {
+      app->statistics.chosen = i;
+      break;
+    }
+  drawStaged(*app);
+  EXPECT_FALSE(live(*app, "Play this seed")) << "the made-up history's dailies are of other days";
 }

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/blinds.h"
+#include "persistence/achievement_file.h"
 #include "persistence/replay_journal.h"
 #include "persistence/run_save.h"
 #include "tests/support/temp_folder.h"
@@ -334,6 +335,57 @@ TEST_F(SessionTest, WonRunIsRecordedAtOnceAndOnlyOnce) {
   ASSERT_TRUE(session->flush());
   EXPECT_EQ(recordsOf(id), 1u);
   EXPECT_EQ(session->history().size(), 1u);
+}
+
+// Achievements are earned as runs are recorded and told once; the file is
+// written after the history it comes from, and a damaged or lost file is
+// rebuilt from that history, the damaged one kept aside and the player told.
+TEST_F(SessionTest, AchievementsAreEarnedOnceAndRebuiltFromTheHistory) {
+  const fs::path file = folder / achievementsFileName;
+  const auto earnedInFile = [&] {
+    std::vector<EarnedAchievement> earned;
+    EXPECT_EQ(loadAchievements(file, earned), FileLoad::Loaded);
+    return earned;
+  };
+  const int firstRun = achievementIndex("first-run");
+  {
+    auto session = openSession();
+    session->start(plainStart(4242, Classic, Balanced));
+    playToLoss(*session);
+    const std::vector<int> fresh = session->takeFreshAchievements();
+    EXPECT_NE(std::find(fresh.begin(), fresh.end(), firstRun), fresh.end());
+    EXPECT_TRUE(session->takeFreshAchievements().empty()) << "each is told once";
+    ASSERT_TRUE(session->flush());
+  }
+  const std::vector<EarnedAchievement> earned = earnedInFile();
+  ASSERT_TRUE(isEarned(earned, firstRun));
+  EXPECT_EQ(earned.front().date, keptFileStamp(1798675200)) << "dated by the session's clock";
+
+  // Damaged: kept aside, rebuilt, and said.
+  writeAll(file, "LUMORA_ACHIEVEMENTS 1\nearned first-run yesterday\n");
+  {
+    SessionOpening opening;
+    auto session = openSession(&opening);
+    EXPECT_NE(opening.achievementsNotice.find("kept as"), std::string::npos) << opening.achievementsNotice;
+    EXPECT_TRUE(isEarned(session->achievements(), firstRun));
+    EXPECT_TRUE(session->takeFreshAchievements().empty()) << "nothing new to tell at start-up";
+    ASSERT_TRUE(session->flush());
+  }
+  bool keptAside = false;
+  for (const auto& entry : fs::directory_iterator(folder))
+    keptAside = keptAside || entry.path().filename().string().starts_with("achievements.txt.unreadable-");
+  EXPECT_TRUE(keptAside);
+  EXPECT_EQ(earnedInFile(), earned);
+
+  // Lost: rebuilt quietly.
+  fs::remove(file);
+  {
+    SessionOpening opening;
+    auto session = openSession(&opening);
+    EXPECT_TRUE(opening.achievementsNotice.empty());
+    ASSERT_TRUE(session->flush());
+  }
+  EXPECT_EQ(earnedInFile(), earned);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// lumora-sim stats: the totals of a hand-made history, and what it refuses.
+// lumora-sim stats: the totals, collection and achievements of a hand-made
+// history, and what it refuses.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,7 +53,7 @@ RunRecord record(RunMode mode, int starter, RunResult result, int ante, int64_t 
 
 }  // namespace
 
-TEST(StatsCommand, PrintsTheTotalsOfAHistory) {
+TEST(StatsCommand, PrintsTheTotalsCollectionAndAchievementsOfAHistory) {
   const auto file = statsDir() / "run-history.txt";
   std::ofstream(file, std::ios::binary) << historyText({record(Classic, 0, RunResult::Lost, 3, 900, 1),
                                                         record(Classic, 1, RunResult::Won, 8, 48000, 5),
@@ -82,7 +83,45 @@ TEST(StatsCommand, PrintsTheTotalsOfAHistory) {
             "Full House              0\n"
             "Four of a Kind          0\n"
             "Straight Flush          0\n"
-            "Five of a Kind          0\n");
+            "Five of a Kind          0\n"
+            "\n"
+            "Collection: 16 of 45 seen\n"
+            "Relics             0 of 16\n"
+            "Bosses             5 of 5\n"
+            "Hands              2 of 10\n"
+            "Deck upgrades      0 of 3\n"
+            "Story chapters     8 of 8\n"
+            "Club endings       1 of 3\n"
+            "\n"
+            "Achievements: 11 of 26 earned\n"
+            "2026-12-01 08:00  First hand dealt          Finish a run.\n"
+            "2026-12-01 08:00  The house is yours        Win a run.\n"
+            "2026-12-01 08:00  Everything to plan        Win with the Planner starter.\n"
+            "2026-12-01 08:00  Old circuit               Win a Classic run.\n"
+            "2026-12-01 08:00  Warm lights               Score a hand over 10,000.\n"
+            "2026-12-01 08:00  Nobody left to fear       Beat every boss.\n"
+            "2026-12-01 08:00  Louder than the echo      Win an Echo table run.\n"
+            "2026-12-01 08:00  Bright lights             Score a hand over 100,000.\n"
+            "2026-12-01 08:00  A million lamps           Score a hand over 1,000,000.\n"
+            "2026-12-01 08:00  After hours               Reach ante 9 in endless play.\n"
+            "2026-12-01 08:00  Until the sun comes up    Reach ante 12 in endless play.\n"
+            "\n"
+            "Still to earn\n"
+            "Steady hands                     Win with the Balanced starter.\n"
+            "Encore                           Win with the Performer starter.\n"
+            "Today's table                    Win a Daily seed run.\n"
+            "First pick                       Win a Relic draft run.\n"
+            "A full row                       End a run holding five relics.\n"
+            "All one colour            0/4    End a run holding four relics of one colour.\n"
+            "Every regular heard              Answer all eight chapters of the story in one run.\n"
+            "The door stays open              Win and reach the open-door ending.\n"
+            "A page for someone new           Win and reach the new-page ending.\n"
+            "Clean hands                      Win a run without a single discard.\n"
+            "The whole book            2/10   Play every kind of hand.\n"
+            "Collector                 0/16   Hold every relic at least once.\n"
+            "Workshop regular          0/3    Buy every deck upgrade.\n"
+            "A regular                 3/10   Finish ten runs.\n"
+            "House favourite           2/10   Win ten runs.\n");
 }
 
 TEST(StatsCommand, RefusesWhatIsNoHistoryAndBadArguments) {

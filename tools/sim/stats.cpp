@@ -7,6 +7,8 @@
 #include "core/hands.h"
 #include "core/modes.h"
 #include "core/text.h"
+#include "persistence/achievements.h"
+#include "persistence/collection.h"
 
 namespace lumora::sim {
 
@@ -45,6 +47,38 @@ void printHistoryTotals(const std::vector<RunRecord>& records, std::ostream& out
   out << "\nHands played\n";
   for (int c = 0; c < categoryCount; ++c)
     out << padRight(handNames[c], 17) << padLeft(std::to_string(totals.plays[c]), 8) << '\n';
+  printCollection(records, out);
+  printAchievements(records, out);
+}
+
+void printCollection(const std::vector<RunRecord>& records, std::ostream& out) {
+  const Collection collection = collectionOf(records);
+  const SeenCount all = seenInAll(collection);
+  out << "\nCollection: " << all.seen << " of " << all.of << " seen\n";
+  for (int p = 0; p < collectionPartCount; ++p) {
+    const SeenCount part = seenIn(collection, static_cast<CollectionPart>(p));
+    out << padRight(collectionPartNames[p], 17) << padLeft(std::to_string(part.seen), 3) << " of " << part.of << '\n';
+  }
+}
+
+void printAchievements(const std::vector<RunRecord>& records, std::ostream& out) {
+  const std::vector<EarnedAchievement> earned = earnedFrom(records);
+  out << "\nAchievements: " << earned.size() << " of " << achievementCount << " earned\n";
+  for (const EarnedAchievement& e : earned) {
+    const AchievementRule& rule = achievementRules[e.rule];
+    out << recordDateText(e.date) << "  " << padRight(rule.name, 26) << rule.condition << '\n';
+  }
+  if (earned.size() == achievementCount) return;
+  HistoryFacts facts;
+  for (const RunRecord& r : records) addToFacts(facts, r);
+  out << "\nStill to earn\n";
+  for (int i = 0; i < achievementCount; ++i) {
+    if (isEarned(earned, i)) continue;
+    const AchievementRule& rule = achievementRules[i];
+    const std::string progress =
+        rule.goal > 1 ? std::to_string(progressOf(i, facts)) + "/" + std::to_string(rule.goal) : "";
+    out << padRight(rule.name, 26) << padRight(progress, 7) << rule.condition << '\n';
+  }
 }
 
 }  // namespace lumora::sim

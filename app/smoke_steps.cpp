@@ -43,6 +43,11 @@ constexpr Vector2 storyReturnToMarket{980, 670};
 constexpr Vector2 menuResume{640, 280};
 constexpr Vector2 menuNewRun{640, 346};
 constexpr Vector2 menuHandReference{640, 466};
+// The menu's Collection, the tabs between it, the achievements and the daily, and their X.
+constexpr Vector2 menuCollection{728, 407};
+constexpr Vector2 achievementsTab{813, 103};
+constexpr Vector2 dailyTab{985, 103};
+constexpr Vector2 collectionClose{1098, 103};
 constexpr Vector2 handReferenceClose{949, 118};
 constexpr Vector2 deckDialogClose{1116, 112};
 constexpr Vector2 newRunStart{640, 425};
@@ -101,6 +106,10 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
       {"open deck", deckButton, "Deck  43 / 52", dialogIs(Deck)},
       {"close deck", deckDialogClose, "X", dialogIs(None)},
       {"reopen menu", menuButton, "Menu", dialogIs(Menu)},
+      {"open collection", menuCollection, "Collection", dialogIs(CollectionDialog)},
+      {"achievements tab", achievementsTab, "Achievements", dialogIs(AchievementsDialog)},
+      {"daily tab", dailyTab, "Daily", dialogIs(DailyDialog)},
+      {"back to the menu from the daily", collectionClose, "X", dialogIs(Menu)},
       {"new run confirmation", menuNewRun, "New run", dialogIs(NewRun)},
       {"cancel new run", newRunKeepPlaying, "Keep playing", [a] { return a->dialog() == Menu && a->run().blind == 1; }},
       {"resume", menuResume, "Resume", dialogIs(None)},

@@ -1,4 +1,4 @@
-// The self-check's script: 47 clicks through the screens of the preview
+// The self-check's script: 51 clicks through the screens of the preview
 // session's run (seed 32491, Classic, Balanced), each with the control it
 // must hit and the state it must reach. The points are canvas units on the screens' fixed layout; the hand's
 // cards are found through the same geometry the table draws them with.

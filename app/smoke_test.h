@@ -69,7 +69,7 @@ class UiSmokeTest {
   std::ofstream report;
 };
 
-// The 47 steps through the screens of the preview session's seeded run.
+// The 51 steps through the screens of the preview session's seeded run.
 std::vector<UiSmokeTest::Step> smokeTestSteps(App& app);
 
 }  // namespace lumora

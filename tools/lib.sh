@@ -1,7 +1,7 @@
 # Sourced by the scripts that check the programs: what they share.
 
 # The self-check's steps, all of which must pass.
-selfcheck_steps=47
+selfcheck_steps=51
 
 # preview_scene_names GAME: the scene names the game's own table gives, one a line.
 preview_scene_names() {

@@ -80,13 +80,8 @@ int runApplication(int argc, char** argv) {
 
     // Map the pointer into canvas units.
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-    const Vector2 pointer = GetMousePosition();
-    app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
-    takeLatchedInput();
-    app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
-    app->ui.mouseHeld = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+    const bool mouseEvent = readFrameInput(*app, box);
     if (IsWindowResized()) app->noteWindowSize(GetScreenWidth(), GetScreenHeight());
-    const bool mouseEvent = mouseEventThisFrame();
 
     // Advance, with stalls clamped; the self-check may replace the pointer.
     app->update(std::min(GetFrameTime(), maxFrameTime));

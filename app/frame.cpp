@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/app.h"
+#include "app/input_latch.h"
 #include "persistence/daily_seed.h"
 #include "platform/clock.h"
 #include "ui/pointer_damage.h"
@@ -40,6 +41,15 @@ namespace {
 constexpr float passCostArea = 50000.0f;
 
 }  // namespace
+
+bool readFrameInput(App& app, const Letterbox& box) {
+  const Vector2 pointer = GetMousePosition();
+  app.ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
+  takeLatchedInput();
+  app.ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
+  app.ui.mouseHeld = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+  return mouseEventThisFrame();
+}
 
 FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today, const Motion& now,
                       std::vector<Rectangle>& parts) {

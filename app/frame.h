@@ -52,6 +52,12 @@ void unloadKeptCanvas(KeptCanvas& canvas);
 // Drops the picture, so the next frame draws afresh (another App, say).
 void forgetPicture(KeptCanvas& canvas);
 
+// Reads the devices into the App for this frame, before its update: the
+// pointer mapped into canvas units, the left button's press (latched ones
+// too) and hold. Returns whether a mouse button went down or up, or the
+// wheel turned.
+bool readFrameInput(App& app, const Letterbox& box);
+
 // This frame's facts about `app` against the kept picture. `mouseEvent`: a
 // button went down or up, or the wheel turned; `today`: the UTC day now;
 // `now`: the App's motion this frame. `parts` receives where a part pass

@@ -64,7 +64,7 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent,
   facts.stillsChanged = now.stills != canvas.motion.stills;
   facts.motionUnbounded = now.unbounded;
   facts.dayChanged = canvas.day != today;
-  facts.previousHadReason = canvas.previousHadReason;
+  facts.keptUnbounded = canvas.holdsPicture && canvas.motion.unbounded;
 
   parts.clear();
   if (facts.pointerMoved) {
@@ -95,25 +95,34 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
   Motion now;
   app.collectMotion(now);
   const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today, now, canvas.parts);
-  canvas.previousHadReason = frameHasReason(facts);
   CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
   // Parts that all lie off the canvas change nothing on it.
   if (pass == CanvasPass::Part && canvas.parts.empty()) pass = CanvasPass::Keep;
   if (pass == CanvasPass::Part && !canvas.partsAllowed) pass = CanvasPass::Whole;
   if (pass != CanvasPass::Keep) {
-    // What the picture is drawn from, taken before the pass: a click acts
-    // while the screens draw, and that change must show in the next frame.
+    // 1. Input acts while the screens run (a click, a focused control's
+    //    activation, a held slider, typed text): let it act first, so the
+    //    one pass that draws shows what it did.
+    if (pass == CanvasPass::Whole && inputActsInPass(facts)) {
+      actOnInput(app, canvas.target);
+      now = Motion{};
+      app.collectMotion(now);
+    }
+    // 2. What the picture is drawn from, taken before the pass: whatever
+    //    the pass itself changes shows in the next frame.
     canvas.pointer = app.ui.mouse;
     canvas.appChanges = app.changeCount;
     canvas.day = today;
     canvas.motion = now;
+    // 3. The pass, whole or in parts.
     if (pass == CanvasPass::Part) {
       drawCanvas(app, canvas.target, canvas.parts);
       ++canvas.partPasses;
     } else {
       drawCanvas(app, canvas.target);
     }
-    // A part pass runs every screen's code too, so its record is whole.
+    // 4. What a move of the pointer can change in it. A part pass runs every
+    //    screen's code too, so its record is whole.
     const std::span<const Rectangle> asked = app.ui.askedAreas();
     canvas.askedAreas.assign(asked.begin(), asked.end());
     canvas.tip = app.ui.tipDrawn();
@@ -123,6 +132,22 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
   }
   presentCanvas(canvas.target, box);
   return pass;
+}
+
+void actOnInput(App& app, const RenderTexture2D& canvas) {
+  BeginTextureMode(canvas);
+  // A clip that holds nothing: every widget still asks about the pointer and
+  // takes its click, and nothing is drawn.
+  app.ui.clipFrame(Rectangle{-1.0f, -1.0f, 0.0f, 0.0f});
+  app.ui.drawsTip = false;
+  app.render();
+  app.ui.drawsTip = true;
+  app.ui.clipFrame(std::nullopt);
+  EndTextureMode();
+  // The click was taken: the pass that draws must not take it again, but
+  // its record tells which control took it.
+  app.ui.carryClickIntoNextPass();
+  app.ui.clicked = false;
 }
 
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts) {

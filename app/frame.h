@@ -30,7 +30,6 @@ struct KeptCanvas {
   uint64_t appChanges = 0;
   // The UTC day (utcDayNumber) the picture was drawn on.
   int64_t day = 0;
-  bool previousHadReason = false;
   // What a move of the pointer can change in the picture: the areas its pass
   // asked about, the tip it drew, and whether it showed the focus ring.
   std::vector<Rectangle> askedAreas;
@@ -74,6 +73,11 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
 // into the canvas: whole, or once inside each of `parts` (the tip, drawn
 // last, whole).
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts = {});
+
+// Runs the App's screens once without drawing, so the input that acts while
+// they run (clicks, a focused control's activation, a held slider, typed
+// text) has acted before the pass that draws. Takes the frame's click.
+void actOnInput(App& app, const RenderTexture2D& canvas);
 
 // Clears the window and draws the canvas into it, scaled and centred.
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box);

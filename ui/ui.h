@@ -93,6 +93,11 @@ class Ui {
   DrawnControl drawnControl(int index) const;
   std::optional<DrawnControl> clickedControl() const;
 
+  // The frame loop runs the screens once without drawing, for input to act,
+  // before the pass that draws: this carries the control that took the click
+  // into that next pass's record, so it reads as the frame's click there.
+  void carryClickIntoNextPass();
+
   // Focus by keys or pad, over the controls recorded last frame (ui/focus.cpp).
   // The next control drawn is where focus starts on `screen` (the first card
   // of the hand, the first offer); elsewhere, a dialog's first control.
@@ -231,6 +236,10 @@ class Ui {
   bool startPending_ = false;
   std::string startScreen_;
   std::string controlLabels_;
+  // The click carried into the next pass (carryClickIntoNextPass), while armed.
+  std::optional<Rectangle> carriedClickRect_;
+  std::string carriedClickLabel_;
+  bool carryArmed_ = false;
 };
 
 }  // namespace lumora

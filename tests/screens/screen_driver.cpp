@@ -92,6 +92,12 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   return pass == CanvasPass::Part;
 }
 
+bool KeptFrames::showsAppNow(App& app) {
+  app.ui.clicked = false;
+  drawCanvas(app, fresh);
+  return samePixels(canvas.target, fresh);
+}
+
 void KeptFrames::hold(App& app, Vector2 pointer, int count, float dt) {
   for (int i = 0; i < count; ++i) frame(app, pointer, false, dt);
 }

@@ -106,6 +106,9 @@ class KeptFrames {
              const std::optional<KeyPresses>& keys = std::nullopt);
   // `count` frames with the pointer held still and no click.
   void hold(App& app, Vector2 pointer, int count, float dt = 1.0f / 60.0f);
+  // Whether the canvas as the last frame left it is what a fresh pass of
+  // the App as it stands now draws.
+  bool showsAppNow(App& app);
   // As if the kept picture had been drawn the UTC day before.
   void keptSinceYesterday() { --canvas.day; }
 

@@ -1,9 +1,14 @@
 #include "app/frame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/app.h"
 #include "app/input_latch.h"
 #include "persistence/daily_seed.h"
 #include "platform/clock.h"
+#include "rlgl.h"
+#include "ui/pixel_scale.h"
 #include "ui/pointer_damage.h"
 #include "ui/theme.h"
 
@@ -24,6 +29,36 @@ KeptCanvas loadKeptCanvas() {
   return canvas;
 }
 
+float canvasScaleFor(const Letterbox& box) {
+  if (!(box.scale > 1.0f)) return 1.0f;
+  return std::min(box.scale, largestCanvasScale);
+}
+
+bool fitCanvas(KeptCanvas& canvas, float scale) {
+  if (scale == canvas.scale && canvas.target.id != 0) return false;
+  if (canvas.refusedScale > 0.0f && scale >= canvas.refusedScale) scale = 1.0f;
+  if (scale == canvas.scale && canvas.target.id != 0) return false;
+  RenderTexture2D made{};
+  if (scale != 1.0f) {
+    made = LoadRenderTexture(static_cast<int>(std::lround(canvasWidth * scale)),
+                             static_cast<int>(std::lround(canvasHeight * scale)));
+    // A texture larger than the driver allows may still come with an id.
+    if (!IsRenderTextureValid(made) || !rlFramebufferComplete(made.id)) {
+      if (made.id != 0) UnloadRenderTexture(made);
+      made = RenderTexture2D{};
+      canvas.refusedScale = scale;
+      scale = 1.0f;
+    }
+  }
+  if (scale == 1.0f) made = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  SetTextureFilter(made.texture, TEXTURE_FILTER_BILINEAR);
+  if (canvas.target.id != 0) UnloadRenderTexture(canvas.target);
+  canvas.target = made;
+  canvas.scale = scale;
+  forgetPicture(canvas);
+  return true;
+}
+
 void unloadKeptCanvas(KeptCanvas& canvas) {
   if (canvas.target.id != 0) UnloadRenderTexture(canvas.target);
   canvas = KeptCanvas{};
@@ -39,6 +74,11 @@ namespace {
 // drawing (software GL, measured with the frame bench): two parts closer than
 // that are drawn as one.
 constexpr float passCostArea = 50000.0f;
+
+// The canvas's pixels per unit, as its texture was made.
+float scaleOf(const RenderTexture2D& canvas) {
+  return static_cast<float>(canvas.texture.width) / canvasWidth;
+}
 
 }  // namespace
 
@@ -135,7 +175,9 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
 }
 
 void actOnInput(App& app, const RenderTexture2D& canvas) {
-  BeginTextureMode(canvas);
+  const float scale = scaleOf(canvas);
+  app.ui.setPixelScale(scale);
+  beginCanvasUnits(canvas, scale);
   // A clip that holds nothing: every widget still asks about the pointer and
   // takes its click, and nothing is drawn.
   app.ui.clipFrame(Rectangle{-1.0f, -1.0f, 0.0f, 0.0f});
@@ -143,7 +185,7 @@ void actOnInput(App& app, const RenderTexture2D& canvas) {
   app.render();
   app.ui.drawsTip = true;
   app.ui.clipFrame(std::nullopt);
-  EndTextureMode();
+  endCanvasUnits(scale);
   // The click was taken: the pass that draws must not take it again, but
   // its record tells which control took it.
   app.ui.carryClickIntoNextPass();
@@ -151,10 +193,12 @@ void actOnInput(App& app, const RenderTexture2D& canvas) {
 }
 
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts) {
+  const float scale = scaleOf(canvas);
+  app.ui.setPixelScale(scale);
   app.ui.prepareScene3D(app.run(), app.cardLifts(), app.shopShown(), app.tableTakesInput());
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
-  BeginTextureMode(canvas);
+  beginCanvasUnits(canvas, scale);
   if (parts.empty()) {
     app.render();
   } else {
@@ -168,16 +212,24 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
     app.ui.drawsTip = true;
     app.ui.clipFrame(std::nullopt);
   }
-  EndTextureMode();
+  endCanvasUnits(scale);
 }
 
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box) {
   BeginDrawing();
   ClearBackground(theme::night);
   // The render texture is stored upside down: the negative height flips it.
-  DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
-                 Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale}, Vector2{0, 0},
-                 0.0f, WHITE);
+  const float width = static_cast<float>(canvas.texture.width), height = static_cast<float>(canvas.texture.height);
+  if (width == canvasWidth) {
+    DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
+                   Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale},
+                   Vector2{0, 0}, 0.0f, WHITE);
+  } else {
+    // Drawn at the window's pixels: copied pixel for pixel, on whole pixels.
+    DrawTexturePro(canvas.texture, Rectangle{0, 0, width, -height},
+                   Rectangle{std::round(box.offsetX), std::round(box.offsetY), width, height}, Vector2{0, 0}, 0.0f,
+                   WHITE);
+  }
   EndDrawing();
 }
 

@@ -25,6 +25,10 @@ unsigned int windowConfigFlags(bool hidden);
 // The canvas, kept between frames, and what its picture was drawn from.
 struct KeptCanvas {
   RenderTexture2D target{};
+  // Pixels per canvas unit: the window's own, at least 1.
+  float scale = 1.0f;
+  // A scale the driver refused a texture for: none as large is asked again.
+  float refusedScale = 0.0f;
   bool holdsPicture = false;
   Vector2 pointer{0, 0};
   uint64_t appChanges = 0;
@@ -47,6 +51,17 @@ struct KeptCanvas {
 };
 
 KeptCanvas loadKeptCanvas();
+
+// The canvas is drawn at the window's own pixels: this many per canvas unit
+// for a window letterboxed as `box`, never fewer than one (a smaller window
+// shows the 1280 x 800 canvas scaled down) nor more than the largest.
+inline constexpr float largestCanvasScale = 4.0f;
+float canvasScaleFor(const Letterbox& box);
+
+// Re-makes the canvas at `scale` when it is at another one, and drops its
+// picture. A driver that refuses the larger texture leaves the canvas at
+// 1280 x 800. Returns whether the canvas was re-made.
+bool fitCanvas(KeptCanvas& canvas, float scale);
 void unloadKeptCanvas(KeptCanvas& canvas);
 // Drops the picture, so the next frame draws afresh (another App, say).
 void forgetPicture(KeptCanvas& canvas);

@@ -115,8 +115,9 @@ void drawDeckGrid(Ui& ui, const Game& game) {
 
 void App::prepareDeckGrid() {
   if (dialog() != Deck) return;
-  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), ui.cardLook),
-                 [this] { drawDeckGrid(ui, run()); });
+  refreshPicture(
+      ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), ui.cardLook),
+      [this] { drawDeckGrid(ui, run()); }, ui.pixelScale());
 }
 
 void App::drawDeckDialog() {

@@ -67,6 +67,13 @@ class Ui {
   std::span<const Rectangle> askedAreas() const { return askedAreas_; }
   std::optional<Rectangle> tipDrawn() const { return tipDrawn_; }
 
+  // Pixels per canvas unit of the canvas being drawn (1 at 1280 x 800): the
+  // clips are cut and the pictures the screens paste are made at it. A
+  // change drops the pictures made at the old one. Call outside any texture
+  // mode, before the canvas pass.
+  void setPixelScale(float scale);
+  float pixelScale() const { return pixelScale_; }
+
   // Clipping. A frame drawn over a kept picture is clipped to what changed;
   // clips asked inside it never reach past that, and the tip, drawn last, is
   // never clipped. Call inside the canvas's texture mode.
@@ -236,6 +243,7 @@ class Ui {
   bool startPending_ = false;
   std::string startScreen_;
   std::string controlLabels_;
+  float pixelScale_ = 1.0f;
   // The click carried into the next pass (carryClickIntoNextPass), while armed.
   std::optional<Rectangle> carriedClickRect_;
   std::string carriedClickLabel_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/button_look.h"
+#include "ui/pixel_scale.h"
 #include "ui/rect.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -86,8 +87,16 @@ void Ui::scissor(std::optional<Rectangle> area) const {
     EndScissorMode();
     return;
   }
-  BeginScissorMode(static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(area->width),
-                   static_cast<int>(area->height));
+  const PixelRect pixels = pixelsCovering(*area, pixelScale_);
+  BeginScissorMode(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+void Ui::setPixelScale(float scale) {
+  if (scale == pixelScale_) return;
+  pixelScale_ = scale;
+  unloadPicture(deckGridPicture);
+  unloadTableSurface();
+  unloadScene3D();
 }
 
 void Ui::clipFrame(std::optional<Rectangle> area) {

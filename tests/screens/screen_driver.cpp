@@ -63,9 +63,10 @@ bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
   return same;
 }
 
-KeptFrames::KeptFrames()
-    : canvas(loadKeptCanvas()),
-      fresh(LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight))) {}
+KeptFrames::KeptFrames(float scale) : canvas(loadKeptCanvas()) {
+  fitCanvas(canvas, scale);
+  fresh = LoadRenderTexture(canvas.target.texture.width, canvas.target.texture.height);
+}
 
 KeptFrames::~KeptFrames() {
   UnloadRenderTexture(fresh);

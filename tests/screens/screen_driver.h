@@ -94,7 +94,8 @@ bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);
 // canvas is drawn beside it and the pixels are compared.
 class KeptFrames {
  public:
-  KeptFrames();
+  // `scale`: the canvas's pixels per unit, as a larger window draws it.
+  explicit KeptFrames(float scale = 1.0f);
   ~KeptFrames();
   KeptFrames(const KeptFrames&) = delete;
   KeptFrames& operator=(const KeptFrames&) = delete;

@@ -86,10 +86,28 @@ TEST(LaunchOptions, HelpAndVersionLeaveTheOtherOptionsAsTheyAre) {
   EXPECT_EQ(near.capturePath, "--help");
 }
 
+// --size takes a window's pixels, within the smallest window and a sane
+// largest one; anything else leaves the size as it was.
+TEST(LaunchOptions, SizeTakesWidthByHeight) {
+  const struct {
+    const char* value;
+    int width, height;
+  } cases[] = {{"2560x1600", 2560, 1600}, {"1920x1200", 1920, 1200}, {"800x500", 800, 500},
+               {"799x500", 1280, 800},    {"2560", 1280, 800},       {"2560x1600x2", 1280, 800},
+               {"x1600", 1280, 800},      {"20000x1600", 1280, 800}, {"-2560x1600", 1280, 800}};
+  for (const auto& c : cases) {
+    const LaunchOptions options = parse({"--size", c.value});
+    EXPECT_EQ(options.windowWidth, c.width) << c.value;
+    EXPECT_EQ(options.windowHeight, c.height) << c.value;
+  }
+  EXPECT_EQ(parse({"--size"}).windowWidth, 1280);
+  EXPECT_EQ(parse({"--small", "--size", "1920x1200"}).windowWidth, 1920);
+}
+
 TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
   const std::string help = launchHelpText();
   for (const char* option : {"--test-session", "--smoke-test", "--keys", "--capture FILE", "--scene NAME", "--small",
-                             "--help", "--version"}) {
+                             "--size WxH", "--help", "--version"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(help.back(), '\n');

@@ -205,6 +205,7 @@ int main(int argc, char** argv) {
   KeptCanvas canvas = loadKeptCanvas();
   canvas.partsAllowed = !whole;
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
+  fitCanvas(canvas, canvasScaleFor(box));
   if (latency) {
     const int code = runLatency(canvas, box, std::max(3, frames / 30));
     unloadKeptCanvas(canvas);

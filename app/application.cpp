@@ -57,22 +57,23 @@ int runApplication(int argc, char** argv) {
     somethingShown = true;
   }
 
-  // Controller, fonts, canvas, sounds, preview scene, self-check.
+  // Controller, fonts, canvas, preview scene, self-check; the sounds after
+  // the first table picture.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
   app->ui.flatTable = options.flatTable;
   app->ui.loadFonts();
   KeptCanvas canvas = loadKeptCanvas();
-  app->audio.init();
+  canvas.sceneAfterFirstPicture = !options.hiddenWindow();
   // Captures and the self-check are silent; the size asked for on the
   // command line, or a hidden window's, wins over the one kept.
   if (options.hiddenWindow()) app->settings.muted = true;
   app->applyStartSettings(options.hiddenWindow() || options.windowWidth != LaunchOptions{}.windowWidth);
-  if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
   preparePreview(*app, options.sceneName);
   auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest, options.smokeByKeys);
 
   int exitCode = 0;
   int frame = 0;
+  bool soundOpened = false;
   while (true) {
     // A quit with the run unsaved is held once so the banner can say so. A
     // quit signal stays set, so it is asked again until the App lets go.
@@ -98,6 +99,13 @@ int runApplication(int argc, char** argv) {
     if (reportStart && drewCanvas) {
       reportStartMark("full-table");
       break;
+    }
+    // The sounds are made and the device opened once the table shows: the
+    // player sees it sooner, and hears nothing before it anyway.
+    if (!soundOpened) {
+      app->audio.init();
+      if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
+      soundOpened = true;
     }
 
     // Count, check, capture.

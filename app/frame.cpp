@@ -135,7 +135,7 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
   Motion now;
   app.collectMotion(now);
   const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today, now, canvas.parts);
-  CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
+  CanvasPass pass = redraw || canvas.sceneHeld ? CanvasPass::Whole : canvasPass(facts);
   // Parts that all lie off the canvas change nothing on it.
   if (pass == CanvasPass::Part && canvas.parts.empty()) pass = CanvasPass::Keep;
   if (pass == CanvasPass::Part && !canvas.partsAllowed) pass = CanvasPass::Whole;
@@ -154,13 +154,17 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
     canvas.appChanges = app.changeCount;
     canvas.day = today;
     canvas.motion = now;
-    // 3. The pass, whole or in parts.
+    // 3. The pass, whole or in parts; the first without the 3D scene, when
+    //    asked, and the one after it with the scene made.
+    app.ui.holdScene3D = canvas.sceneAfterFirstPicture && canvas.passes == 0;
+    canvas.sceneHeld = app.ui.holdScene3D && !app.ui.hasScene3D();
     if (pass == CanvasPass::Part) {
       drawCanvas(app, canvas.target, canvas.parts);
       ++canvas.partPasses;
     } else {
       drawCanvas(app, canvas.target);
     }
+    app.ui.holdScene3D = false;
     // 4. What a move of the pointer can change in it. A part pass runs every
     //    screen's code too, so its record is whole.
     const std::span<const Rectangle> asked = app.ui.askedAreas();

@@ -48,6 +48,10 @@ struct KeptCanvas {
   std::vector<Rectangle> parts;
   // Off, a frame that would draw parts draws the whole canvas (to compare).
   bool partsAllowed = true;
+  // The first picture is drawn without the 3D scene, which the next frame
+  // makes and draws: a window someone looks at shows its table sooner.
+  bool sceneAfterFirstPicture = false;
+  bool sceneHeld = false;
 };
 
 KeptCanvas loadKeptCanvas();

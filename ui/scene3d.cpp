@@ -358,6 +358,7 @@ void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift,
                         bool handFollowsPointer) {
   // The flat table forced or chosen: nothing of the scene is made or kept up to date.
   if (flatTable || flatTableChosen) return;
+  if (!scene3D && holdScene3D) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);

@@ -181,6 +181,10 @@ class Ui {
   CardLook cardLook;
   bool reducedMotion = false;
   bool flatTableChosen = false;
+  // While set, prepareScene3D makes no scene that is not made yet: the
+  // frame loop's first picture comes without it, as making it takes longer
+  // than the rest of the start together.
+  bool holdScene3D = false;
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.

@@ -161,6 +161,26 @@ TEST(KeptFrames, InputShowsInTheFrameThatReadsIt) {
   app->ui.unloadFonts();
 }
 
+// A window someone looks at shows its first table without the 3D scene,
+// whose making takes longer than the rest of the start; the next frame makes
+// it and draws the table whole, and then the picture is kept.
+TEST(KeptFrames, TheFirstPictureComesWithoutTheSceneAndTheNextWithIt) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  KeptCanvas canvas = loadKeptCanvas();
+  canvas.sceneAfterFirstPicture = true;
+  const Letterbox box = letterboxFor(canvasWidth, canvasHeight);
+  const CanvasPass expected[] = {CanvasPass::Whole, CanvasPass::Whole, CanvasPass::Keep};
+  const bool sceneMade[] = {false, true, true};
+  for (int i = 0; i < 3; ++i) {
+    app->update(1.0f / 60.0f);
+    EXPECT_EQ(drawFrame(*app, canvas, box, false), expected[i]) << "frame " << i;
+    EXPECT_EQ(app->ui.hasScene3D(), sceneMade[i]) << "frame " << i;
+  }
+  unloadKeptCanvas(canvas);
+  app->ui.unloadFonts();
+}
+
 // The build library's flash fades over the whole set-up screen, bounded by
 // no area: the frame after it ends must still draw where it came to rest.
 TEST(KeptFrames, TheLibraryFlashFadesOutToARightPicture) {

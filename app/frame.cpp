@@ -30,7 +30,7 @@ KeptCanvas loadKeptCanvas() {
 }
 
 float canvasScaleFor(const Letterbox& box) {
-  if (!(box.scale > 1.0f)) return 1.0f;
+  if (!(box.scale > smallestCanvasScale)) return smallestCanvasScale;
   return std::min(box.scale, largestCanvasScale);
 }
 

@@ -60,6 +60,7 @@ KeptCanvas loadKeptCanvas();
 // for a window letterboxed as `box`, never fewer than one (a smaller window
 // shows the 1280 x 800 canvas scaled down) nor more than the largest.
 inline constexpr float largestCanvasScale = 4.0f;
+inline constexpr float smallestCanvasScale = 0.5f;
 float canvasScaleFor(const Letterbox& box);
 
 // Re-makes the canvas at `scale` when it is at another one, and drops its

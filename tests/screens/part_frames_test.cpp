@@ -40,7 +40,7 @@ class PartFrames : public ::testing::TestWithParam<Sweep> {};
 
 std::string sweepName(const ::testing::TestParamInfo<Sweep>& info) {
   std::string name = std::string(info.param.scene) + (info.param.flat ? "Flat" : "ThreeD");
-  if (info.param.scale != 1.0f) name += "Scaled" + std::to_string(static_cast<int>(info.param.scale * 10));
+  if (info.param.scale != 1.0f) name += "Scaled" + std::to_string(static_cast<int>(info.param.scale * 100));
   std::erase(name, '-');
   return name;
 }
@@ -83,5 +83,6 @@ INSTANTIATE_TEST_SUITE_P(Screens, PartFrames,
                                            Sweep{"shop", false}, Sweep{"shop", true}, Sweep{"deck", true},
                                            Sweep{"settings", true}, Sweep{"stats", true}, Sweep{"won", false},
                                            Sweep{"replay", true}, Sweep{"draft", true}, Sweep{"table", false, 2.0f},
-                                           Sweep{"shop", true, 1.5f}, Sweep{"deck", true, 2.0f}),
+                                           Sweep{"shop", true, 1.5f}, Sweep{"deck", true, 2.0f},
+                                           Sweep{"table", false, 0.75f}, Sweep{"settings", true, 0.75f}),
                          sweepName);

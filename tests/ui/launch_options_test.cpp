@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
 #include "tests/support/scoped_env.h"
 
 using namespace lumora;
@@ -113,6 +114,17 @@ TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
   EXPECT_EQ(help.back(), '\n');
   EXPECT_EQ(launchVersionText().rfind("lumora-poker ", 0), 0u);
   EXPECT_EQ(launchVersionText().back(), '\n');
+}
+
+// The canvas is drawn at the window's pixels per unit, within the smallest
+// and the largest scale; a window of no size at all still gets a canvas.
+TEST(Letterbox, TheCanvasIsDrawnAtTheWindowsPixels) {
+  const struct {
+    float width, height, scale;
+  } cases[] = {{1280, 800, 1.0f}, {960, 600, 0.75f}, {2560, 1600, 2.0f}, {1920, 1080, 1.35f}, {1920, 1200, 1.5f},
+               {1600, 800, 1.0f}, {400, 250, 0.5f},  {1, 1, 0.5f},       {0, 0, 0.5f},        {20000, 12000, 4.0f}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(canvasScaleFor(letterboxFor(c.width, c.height)), c.scale) << c.width << " x " << c.height;
 }
 
 TEST(Letterbox, ScalesAndMapsPointer) {

@@ -61,22 +61,23 @@ int runApplication(int argc, char** argv) {
     somethingShown = true;
   }
 
-  // Controller, fonts, canvas, sounds, preview scene, self-check.
+  // Controller, fonts, canvas, preview scene, self-check; the sounds after
+  // the first table picture.
   auto app = std::make_unique<App>(options.previewSession || options.smokeTest);
   app->ui.flatTable = options.flatTable;
   app->ui.loadFonts();
   KeptCanvas canvas = loadKeptCanvas();
-  app->audio.init();
+  canvas.sceneAfterFirstPicture = !options.hiddenWindow();
   // Captures and the self-check are silent; the size asked for on the
   // command line, or a hidden window's, wins over the one kept.
   if (options.hiddenWindow()) app->settings.muted = true;
   app->applyStartSettings(options.hiddenWindow() || options.windowWidth != LaunchOptions{}.windowWidth);
-  if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
   preparePreview(*app, options.sceneName);
   auto smoke = std::make_unique<UiSmokeTest>(*app, options.smokeTest, options.smokeByKeys);
 
   int exitCode = 0;
   int frame = 0;
+  bool soundOpened = false;
   while (true) {
     // A quit with the run unsaved is held once so the banner can say so. A
     // quit signal stays set, so it is asked again until the App lets go.
@@ -84,13 +85,10 @@ int runApplication(int argc, char** argv) {
 
     // Map the pointer into canvas units.
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-    const Vector2 pointer = GetMousePosition();
-    app->ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
-    takeLatchedInput();
-    app->ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
-    app->ui.mouseHeld = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+    // The canvas at the window's pixels, re-made only when they change.
+    fitCanvas(canvas, canvasScaleFor(box));
+    const bool mouseEvent = readFrameInput(*app, box);
     if (IsWindowResized()) app->noteWindowSize(GetScreenWidth(), GetScreenHeight());
-    const bool mouseEvent = mouseEventThisFrame();
 
     // Advance, with stalls clamped; the self-check may replace the pointer.
     app->update(std::min(GetFrameTime(), maxFrameTime));
@@ -105,6 +103,13 @@ int runApplication(int argc, char** argv) {
     if (reportStart && drewCanvas) {
       reportStartMark("full-table");
       break;
+    }
+    // The sounds are made and the device opened once the table shows: the
+    // player sees it sooner, and hears nothing before it anyway.
+    if (!soundOpened) {
+      app->audio.init();
+      if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
+      soundOpened = true;
     }
 
     // Count, check, capture.

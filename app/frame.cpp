@@ -2,9 +2,15 @@
 // canvas drawn whole or in parts, and presenting it letterboxed.
 #include "app/frame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/app.h"
+#include "app/input_latch.h"
 #include "persistence/daily_seed.h"
 #include "platform/clock.h"
+#include "rlgl.h"
+#include "ui/pixel_scale.h"
 #include "ui/pointer_damage.h"
 #include "ui/theme.h"
 
@@ -25,6 +31,36 @@ KeptCanvas loadKeptCanvas() {
   return canvas;
 }
 
+float canvasScaleFor(const Letterbox& box) {
+  if (!(box.scale > smallestCanvasScale)) return smallestCanvasScale;
+  return std::min(box.scale, largestCanvasScale);
+}
+
+bool fitCanvas(KeptCanvas& canvas, float scale) {
+  if (scale == canvas.scale && canvas.target.id != 0) return false;
+  if (canvas.refusedScale > 0.0f && scale >= canvas.refusedScale) scale = 1.0f;
+  if (scale == canvas.scale && canvas.target.id != 0) return false;
+  RenderTexture2D made{};
+  if (scale != 1.0f) {
+    made = LoadRenderTexture(static_cast<int>(std::lround(canvasWidth * scale)),
+                             static_cast<int>(std::lround(canvasHeight * scale)));
+    // A texture larger than the driver allows may still come with an id.
+    if (!IsRenderTextureValid(made) || !rlFramebufferComplete(made.id)) {
+      if (made.id != 0) UnloadRenderTexture(made);
+      made = RenderTexture2D{};
+      canvas.refusedScale = scale;
+      scale = 1.0f;
+    }
+  }
+  if (scale == 1.0f) made = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+  SetTextureFilter(made.texture, TEXTURE_FILTER_BILINEAR);
+  if (canvas.target.id != 0) UnloadRenderTexture(canvas.target);
+  canvas.target = made;
+  canvas.scale = scale;
+  forgetPicture(canvas);
+  return true;
+}
+
 void unloadKeptCanvas(KeptCanvas& canvas) {
   if (canvas.target.id != 0) UnloadRenderTexture(canvas.target);
   canvas = KeptCanvas{};
@@ -41,7 +77,21 @@ namespace {
 // that are drawn as one.
 constexpr float passCostArea = 50000.0f;
 
+// The canvas's pixels per unit, as its texture was made.
+float scaleOf(const RenderTexture2D& canvas) {
+  return static_cast<float>(canvas.texture.width) / canvasWidth;
+}
+
 }  // namespace
+
+bool readFrameInput(App& app, const Letterbox& box) {
+  const Vector2 pointer = GetMousePosition();
+  app.ui.mouse = Vector2{box.toCanvasX(pointer.x), box.toCanvasY(pointer.y)};
+  takeLatchedInput();
+  app.ui.clicked = mousePressedThisFrame(MOUSE_BUTTON_LEFT);
+  app.ui.mouseHeld = IsMouseButtonDown(MOUSE_BUTTON_LEFT);
+  return mouseEventThisFrame();
+}
 
 FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent, int64_t today, const Motion& now,
                       std::vector<Rectangle>& parts) {
@@ -56,7 +106,7 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent,
   facts.stillsChanged = now.stills != canvas.motion.stills;
   facts.motionUnbounded = now.unbounded;
   facts.dayChanged = canvas.day != today;
-  facts.previousHadReason = canvas.previousHadReason;
+  facts.keptUnbounded = canvas.holdsPicture && canvas.motion.unbounded;
 
   parts.clear();
   if (facts.pointerMoved) {
@@ -87,25 +137,38 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
   Motion now;
   app.collectMotion(now);
   const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today, now, canvas.parts);
-  canvas.previousHadReason = frameHasReason(facts);
-  CanvasPass pass = redraw ? CanvasPass::Whole : canvasPass(facts);
+  CanvasPass pass = redraw || canvas.sceneHeld ? CanvasPass::Whole : canvasPass(facts);
   // Parts that all lie off the canvas change nothing on it.
   if (pass == CanvasPass::Part && canvas.parts.empty()) pass = CanvasPass::Keep;
   if (pass == CanvasPass::Part && !canvas.partsAllowed) pass = CanvasPass::Whole;
   if (pass != CanvasPass::Keep) {
-    // What the picture is drawn from, taken before the pass: a click acts
-    // while the screens draw, and that change must show in the next frame.
+    // 1. Input acts while the screens run (a click, a focused control's
+    //    activation, a held slider, typed text): let it act first, so the
+    //    one pass that draws shows what it did.
+    if (pass == CanvasPass::Whole && inputActsInPass(facts)) {
+      actOnInput(app, canvas.target);
+      now = Motion{};
+      app.collectMotion(now);
+    }
+    // 2. What the picture is drawn from, taken before the pass: whatever
+    //    the pass itself changes shows in the next frame.
     canvas.pointer = app.ui.mouse;
     canvas.appChanges = app.changeCount;
     canvas.day = today;
     canvas.motion = now;
+    // 3. The pass, whole or in parts; the first without the 3D scene, when
+    //    asked, and the one after it with the scene made.
+    app.ui.holdScene3D = canvas.sceneAfterFirstPicture && canvas.passes == 0;
+    canvas.sceneHeld = app.ui.holdScene3D && !app.ui.hasScene3D();
     if (pass == CanvasPass::Part) {
       drawCanvas(app, canvas.target, canvas.parts);
       ++canvas.partPasses;
     } else {
       drawCanvas(app, canvas.target);
     }
-    // A part pass runs every screen's code too, so its record is whole.
+    app.ui.holdScene3D = false;
+    // 4. What a move of the pointer can change in it. A part pass runs every
+    //    screen's code too, so its record is whole.
     const std::span<const Rectangle> asked = app.ui.askedAreas();
     canvas.askedAreas.assign(asked.begin(), asked.end());
     canvas.tip = app.ui.tipDrawn();
@@ -117,11 +180,31 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
   return pass;
 }
 
+void actOnInput(App& app, const RenderTexture2D& canvas) {
+  const float scale = scaleOf(canvas);
+  app.ui.setPixelScale(scale);
+  beginCanvasUnits(canvas, scale);
+  // A clip that holds nothing: every widget still asks about the pointer and
+  // takes its click, and nothing is drawn.
+  app.ui.clipFrame(Rectangle{-1.0f, -1.0f, 0.0f, 0.0f});
+  app.ui.drawsTip = false;
+  app.render();
+  app.ui.drawsTip = true;
+  app.ui.clipFrame(std::nullopt);
+  endCanvasUnits(scale);
+  // The click was taken: the pass that draws must not take it again, but
+  // its record tells which control took it.
+  app.ui.carryClickIntoNextPass();
+  app.ui.clicked = false;
+}
+
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts) {
+  const float scale = scaleOf(canvas);
+  app.ui.setPixelScale(scale);
   app.ui.prepareScene3D(app.run(), app.cardLifts(), app.shopShown(), app.tableTakesInput());
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
-  BeginTextureMode(canvas);
+  beginCanvasUnits(canvas, scale);
   if (parts.empty()) {
     app.render();
   } else {
@@ -135,16 +218,24 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
     app.ui.drawsTip = true;
     app.ui.clipFrame(std::nullopt);
   }
-  EndTextureMode();
+  endCanvasUnits(scale);
 }
 
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box) {
   BeginDrawing();
   ClearBackground(theme::night);
   // The render texture is stored upside down: the negative height flips it.
-  DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
-                 Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale}, Vector2{0, 0},
-                 0.0f, WHITE);
+  const float width = static_cast<float>(canvas.texture.width), height = static_cast<float>(canvas.texture.height);
+  if (width == canvasWidth) {
+    DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
+                   Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale},
+                   Vector2{0, 0}, 0.0f, WHITE);
+  } else {
+    // Drawn at the window's pixels: copied pixel for pixel, on whole pixels.
+    DrawTexturePro(canvas.texture, Rectangle{0, 0, width, -height},
+                   Rectangle{std::round(box.offsetX), std::round(box.offsetY), width, height}, Vector2{0, 0}, 0.0f,
+                   WHITE);
+  }
   EndDrawing();
 }
 

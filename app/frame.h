@@ -25,12 +25,15 @@ unsigned int windowConfigFlags(bool hidden);
 // The canvas, kept between frames, and what its picture was drawn from.
 struct KeptCanvas {
   RenderTexture2D target{};
+  // Pixels per canvas unit: the window's own, at least 1.
+  float scale = 1.0f;
+  // A scale the driver refused a texture for: none as large is asked again.
+  float refusedScale = 0.0f;
   bool holdsPicture = false;
   Vector2 pointer{0, 0};
   uint64_t appChanges = 0;
   // The UTC day (utcDayNumber) the picture was drawn on.
   int64_t day = 0;
-  bool previousHadReason = false;
   // What a move of the pointer can change in the picture: the areas its pass
   // asked about, the tip it drew, and whether it showed the focus ring.
   std::vector<Rectangle> askedAreas;
@@ -45,12 +48,34 @@ struct KeptCanvas {
   std::vector<Rectangle> parts;
   // Off, a frame that would draw parts draws the whole canvas (to compare).
   bool partsAllowed = true;
+  // The first picture is drawn without the 3D scene, which the next frame
+  // makes and draws: a window someone looks at shows its table sooner.
+  bool sceneAfterFirstPicture = false;
+  bool sceneHeld = false;
 };
 
 KeptCanvas loadKeptCanvas();
+
+// The canvas is drawn at the window's own pixels: this many per canvas unit
+// for a window letterboxed as `box`, never fewer than one (a smaller window
+// shows the 1280 x 800 canvas scaled down) nor more than the largest.
+inline constexpr float largestCanvasScale = 4.0f;
+inline constexpr float smallestCanvasScale = 0.5f;
+float canvasScaleFor(const Letterbox& box);
+
+// Re-makes the canvas at `scale` when it is at another one, and drops its
+// picture. A driver that refuses the larger texture leaves the canvas at
+// 1280 x 800. Returns whether the canvas was re-made.
+bool fitCanvas(KeptCanvas& canvas, float scale);
 void unloadKeptCanvas(KeptCanvas& canvas);
 // Drops the picture, so the next frame draws afresh (another App, say).
 void forgetPicture(KeptCanvas& canvas);
+
+// Reads the devices into the App for this frame, before its update: the
+// pointer mapped into canvas units, the left button's press (latched ones
+// too) and hold. Returns whether a mouse button went down or up, or the
+// wheel turned.
+bool readFrameInput(App& app, const Letterbox& box);
 
 // This frame's facts about `app` against the kept picture. `mouseEvent`: a
 // button went down or up, or the wheel turned; `today`: the UTC day now;
@@ -68,6 +93,11 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
 // into the canvas: whole, or once inside each of `parts` (the tip, drawn
 // last, whole).
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts = {});
+
+// Runs the App's screens once without drawing, so the input that acts while
+// they run (clicks, a focused control's activation, a held slider, typed
+// text) has acted before the pass that draws. Takes the frame's click.
+void actOnInput(App& app, const RenderTexture2D& canvas);
 
 // Clears the window and draws the canvas into it, scaled and centred.
 void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box);

@@ -3,14 +3,15 @@
 
 namespace lumora {
 
-bool frameHasReason(const FrameFacts& facts) {
-  const bool pointerMovesEverything = facts.pointerMoved && (facts.buttonHeld || facts.ringShown);
-  return facts.nothingKept || facts.clicked || facts.mouseEvent || facts.appChanged || facts.stillsChanged ||
-         facts.motionUnbounded || facts.dayChanged || pointerMovesEverything;
+bool inputActsInPass(const FrameFacts& facts) {
+  return facts.clicked || facts.mouseEvent || facts.appChanged || (facts.pointerMoved && facts.buttonHeld);
 }
 
 CanvasPass canvasPass(const FrameFacts& facts) {
-  if (frameHasReason(facts) || facts.previousHadReason) return CanvasPass::Whole;
+  const bool pointerMovesEverything = facts.pointerMoved && (facts.buttonHeld || facts.ringShown);
+  if (facts.nothingKept || facts.clicked || facts.mouseEvent || facts.appChanged || facts.stillsChanged ||
+      facts.motionUnbounded || facts.keptUnbounded || facts.dayChanged || pointerMovesEverything)
+    return CanvasPass::Whole;
   if ((facts.pointerMoved && facts.pointerChangesPicture) || facts.motionChangesPicture) return CanvasPass::Part;
   return CanvasPass::Keep;
 }

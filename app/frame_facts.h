@@ -36,20 +36,19 @@ struct FrameFacts {
   // The UTC date is not the one of the kept picture: the daily seed line
   // names it, and an idle screen may stand past midnight.
   bool dayChanged = false;
-  // The frame before had a reason of its own to draw the whole canvas. Its
-  // pass may have changed what is shown (clicks act while the screens draw),
-  // and a timer that ran out in this frame's update leaves nothing moving:
-  // one more pass shows where things came to rest.
-  bool previousHadReason = false;
+  // The kept picture was drawn while something moved that no area bounds:
+  // once it stops, one more pass shows where it came to rest.
+  bool keptUnbounded = false;
 };
 
 // What the frame draws: nothing (the kept canvas is presented as it is), the
 // part a move of the pointer changed, or the whole canvas.
 enum class CanvasPass { Keep, Part, Whole };
 
-// Whether the frame has a reason of its own to draw the whole canvas,
-// leaving aside the one settling pass after a frame that had one.
-bool frameHasReason(const FrameFacts& facts);
+// Whether input acts while the screens run this frame (a click, a button or
+// the wheel, a held button dragging, keys): the screens then run once
+// without drawing before the pass that draws, so the picture shows it.
+bool inputActsInPass(const FrameFacts& facts);
 
 // How much of the canvas must be drawn afresh; what is not drawn is exact.
 CanvasPass canvasPass(const FrameFacts& facts);

@@ -63,6 +63,31 @@ void waitForInput(double seconds) {
   if (seconds > 0.0) glfwWaitEventsTimeout(seconds);
 }
 
+void feedKey(int key, bool down) {
+  GLFWwindow* window = glfwGetCurrentContext();
+  if (window == nullptr) return;
+  // GLFW hands out a callback only as it replaces it: put it straight back.
+  const GLFWkeyfun callback = glfwSetKeyCallback(window, nullptr);
+  glfwSetKeyCallback(window, callback);
+  if (callback != nullptr) callback(window, key, glfwGetKeyScancode(key), down ? GLFW_PRESS : GLFW_RELEASE, 0);
+}
+
+void feedPointer(double x, double y) {
+  GLFWwindow* window = glfwGetCurrentContext();
+  if (window == nullptr) return;
+  const GLFWcursorposfun callback = glfwSetCursorPosCallback(window, nullptr);
+  glfwSetCursorPosCallback(window, callback);
+  if (callback != nullptr) callback(window, x, y);
+}
+
+void feedMouseButton(int button, bool down) {
+  GLFWwindow* window = glfwGetCurrentContext();
+  if (window == nullptr) return;
+  const GLFWmousebuttonfun callback = glfwSetMouseButtonCallback(window, nullptr);
+  glfwSetMouseButtonCallback(window, callback);
+  if (callback != nullptr) callback(window, button, down ? GLFW_PRESS : GLFW_RELEASE, 0);
+}
+
 bool mousePressedThisFrame(int button) {
   const bool latched = button >= 0 && button < buttonCount && thisFrame.buttons[static_cast<size_t>(button)];
   return latched || IsMouseButtonPressed(button);

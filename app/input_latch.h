@@ -26,4 +26,11 @@ void waitForInput(double seconds);
 // included), or the wheel turned.
 bool mouseEventThisFrame();
 
+// Feeds an event to the window as the window system would deliver it: to
+// the callbacks installed on it (the latch's, then raylib's), so a bench can
+// time the path a player's keys and clicks take. `x`, `y` in window pixels.
+void feedKey(int key, bool down);
+void feedPointer(double x, double y);
+void feedMouseButton(int button, bool down);
+
 }  // namespace lumora

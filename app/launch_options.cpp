@@ -3,6 +3,7 @@
 #include "app/launch_options.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,6 +35,16 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
     } else if (std::strcmp(arg, "--small") == 0) {
       options.windowWidth = 960;
       options.windowHeight = 600;
+    } else if (std::strcmp(arg, "--size") == 0) {
+      if (i + 1 >= argc) continue;
+      // A window of that many pixels: a capture of a large window's picture.
+      int width = 0, height = 0;
+      char rest = 0;
+      if (std::sscanf(argv[++i], "%dx%d%c", &width, &height, &rest) == 2 && width >= minWindowWidth &&
+          height >= minWindowHeight && width <= maxWindowSide && height <= maxWindowSide) {
+        options.windowWidth = width;
+        options.windowHeight = height;
+      }
     } else if (std::strcmp(arg, "--help") == 0) {
       options.showHelp = true;
     } else if (std::strcmp(arg, "--version") == 0) {
@@ -90,6 +101,7 @@ std::string launchHelpText() {
          sceneNamesText() +
          "  --list-scenes   print every scene's name and what it shows, one a line, and exit\n"
          "  --small         open a 960 x 600 window instead of 1280 x 800\n"
+         "  --size WxH      open a window of W x H pixels, such as 2560x1600\n"
          "  --help          print this help and exit\n"
          "  --version       print the version and exit\n";
 }

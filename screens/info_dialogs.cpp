@@ -143,8 +143,9 @@ void drawDeckGrid(Ui& ui, const Game& game, const std::vector<int>& upgraded) {
 
 void App::prepareDeckGrid() {
   if (dialog() != Deck) return;
-  refreshPicture(ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), upgradedCards, ui.cardLook),
-                 [this] { drawDeckGrid(ui, run(), upgradedCards); });
+  refreshPicture(
+      ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), upgradedCards, ui.cardLook),
+      [this] { drawDeckGrid(ui, run(), upgradedCards); }, ui.pixelScale());
 }
 
 void App::drawDeckDialog() {

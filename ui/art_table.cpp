@@ -1,10 +1,13 @@
 // The canvas background: the felt table with its rail, stitching, oval,
 // deck, dealer chip and chips, or the plainer shop surface. Nothing of it
 // moves, so it is drawn once into a picture and pasted every frame.
+#include <cmath>
+
 #include "raylib.h"
 #include "rlgl.h"
 #include "ui/art_primitives.h"
 #include "ui/felt_grain.h"
+#include "ui/pixel_scale.h"
 #include "ui/table_frame.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -52,8 +55,9 @@ void Ui::drawTableSurface(bool shop) {
     // so the negative height flips it.
     rlSetBlendFactorsSeparate(RL_ONE, RL_ZERO, RL_ONE, RL_ZERO, RL_FUNC_ADD, RL_FUNC_ADD);
     BeginBlendMode(BLEND_CUSTOM_SEPARATE);
-    DrawTextureRec(surfacePicture.texture, {0, 0, surfaceArea.width, -surfaceArea.height},
-                   {surfaceArea.x, surfaceArea.y}, WHITE);
+    const Rectangle whole{0, 0, surfaceArea.width, surfaceArea.height};
+    DrawTexturePro(surfacePicture.texture, flippedSource(surfacePicture.texture, whole, pixelScale_), surfaceArea,
+                   {0, 0}, 0.0f, WHITE);
     EndBlendMode();
     return;
   }
@@ -63,18 +67,19 @@ void Ui::drawTableSurface(bool shop) {
 void Ui::prepareTableSurface(bool shop) {
   if (hasScene3D() || surfacePictureShows == static_cast<int>(shop)) return;
   if (surfacePicture.id == 0) {
-    surfacePicture = LoadRenderTexture(static_cast<int>(surfaceArea.width), static_cast<int>(surfaceArea.height));
+    surfacePicture = LoadRenderTexture(static_cast<int>(std::lround(surfaceArea.width * pixelScale_)),
+                                       static_cast<int>(std::lround(surfaceArea.height * pixelScale_)));
     if (surfacePicture.id == 0) return;  // without it the layers are drawn every frame
   }
   // Drawn with the canvas's own blending over the same opaque start, so the
   // picture's pixels are the ones the layers would leave on the canvas.
-  BeginTextureMode(surfacePicture);
+  beginCanvasUnits(surfacePicture, pixelScale_);
   ClearBackground(theme::night);
   rlPushMatrix();
   rlTranslatef(-surfaceArea.x, -surfaceArea.y, 0);
   drawFlatSurface(shop);
   rlPopMatrix();
-  EndTextureMode();
+  endCanvasUnits(pixelScale_);
   surfacePictureShows = static_cast<int>(shop);
 }
 

@@ -1,22 +1,28 @@
 #include "ui/cached_picture.h"
 
+#include <cmath>
+
 #include "rlgl.h"
 #include "ui/canvas.h"
+#include "ui/pixel_scale.h"
 #include "ui/rect.h"
 
 namespace lumora {
 
 void refreshPicture(CachedPicture& picture, Rectangle area, Color background, const std::string& key,
-                    const std::function<void()>& draw) {
+                    const std::function<void()>& draw, float scale) {
+  if (picture.scale != scale) unloadPicture(picture);
   if (picture.key == key && sameRect(picture.area, area)) return;
   if (picture.texture.id == 0) {
-    picture.texture = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
+    picture.texture = LoadRenderTexture(static_cast<int>(std::lround(canvasWidth * scale)),
+                                        static_cast<int>(std::lround(canvasHeight * scale)));
     if (picture.texture.id == 0) return;  // without it the part is drawn every frame
+    picture.scale = scale;
   }
-  BeginTextureMode(picture.texture);
+  beginCanvasUnits(picture.texture, scale);
   ClearBackground(background);
   draw();
-  EndTextureMode();
+  endCanvasUnits(scale);
   picture.area = area;
   picture.key = key;
 }
@@ -29,8 +35,8 @@ bool pastePicture(const CachedPicture& picture, const std::string& key) {
   // from the bottom and the negative height flips it.
   rlSetBlendFactorsSeparate(RL_ONE, RL_ZERO, RL_ONE, RL_ZERO, RL_FUNC_ADD, RL_FUNC_ADD);
   BeginBlendMode(BLEND_CUSTOM_SEPARATE);
-  DrawTextureRec(picture.texture.texture, {area.x, canvasHeight - area.y - area.height, area.width, -area.height},
-                 {area.x, area.y}, WHITE);
+  DrawTexturePro(picture.texture.texture, flippedSource(picture.texture.texture, area, picture.scale), area, {0, 0},
+                 0.0f, WHITE);
   EndBlendMode();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "ui/scene3d.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <tuple>
 
@@ -16,6 +17,7 @@
 #include "raymath.h"
 #pragma GCC diagnostic pop
 #include "rlgl.h"
+#include "ui/pixel_scale.h"
 #include "ui/scene3d_shader.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -72,7 +74,7 @@ void unloadModel(Model& model) {
 
 // The bounding box of the picture's pixels with alpha below 255, in canvas
 // units. Read back once per table render, which is rare.
-Rectangle seeThroughArea(const RenderTexture2D& target) {
+Rectangle seeThroughArea(const RenderTexture2D& target, float scale) {
   Image image = LoadImageFromTexture(target.texture);
   if (image.data == nullptr) return {tablePictureOrigin.x, tablePictureOrigin.y, tablePictureWidth, tablePictureHeight};
   ImageFormat(&image, PIXELFORMAT_UNCOMPRESSED_R8G8B8A8);
@@ -91,8 +93,14 @@ Rectangle seeThroughArea(const RenderTexture2D& target) {
   }
   UnloadImage(image);
   if (right < 0) return {};
-  return {tablePictureOrigin.x + static_cast<float>(left), tablePictureOrigin.y + static_cast<float>(top),
-          static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+  if (scale == 1.0f) {
+    return {tablePictureOrigin.x + static_cast<float>(left), tablePictureOrigin.y + static_cast<float>(top),
+            static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1)};
+  }
+  // Pixels of a larger picture: the whole units that hold them.
+  const float x = std::floor(static_cast<float>(left) / scale), y = std::floor(static_cast<float>(top) / scale);
+  return {tablePictureOrigin.x + x, tablePictureOrigin.y + y, std::ceil(static_cast<float>(right + 1) / scale) - x,
+          std::ceil(static_cast<float>(bottom + 1) / scale) - y};
 }
 
 bool isSelected(const Game& game, int id) {
@@ -116,16 +124,18 @@ void Scene3D::initialize(Ui& ui) {
   initialize(ui, sceneFragmentShader);
 }
 
-void Scene3D::initialize(Ui& /*ui*/, const char* fragmentShader) {
+void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   // 1. The shader, its locations and the render textures: without any of
   //    them the scene cannot be drawn and the session stays flat.
   shader = LoadShaderFromMemory(sceneVertexShader, fragmentShader);
   atlasRectLoc = GetShaderLocation(shader, "atlasRect");
   paperLightLoc = GetShaderLocation(shader, "paperLight");
-  tableTarget = LoadRenderTexture(tablePictureWidth, tablePictureHeight);
-  handTarget = LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight));
-  atlasTarget = LoadRenderTexture(static_cast<int>(atlasWidth), static_cast<int>(atlasHeight));
-  backTarget = LoadRenderTexture(static_cast<int>(atlasCellWidth), static_cast<int>(atlasCellHeight));
+  scale = ui.pixelScale();
+  const auto scaled = [this](float units) { return static_cast<int>(std::lround(units * scale)); };
+  tableTarget = LoadRenderTexture(scaled(tablePictureWidth), scaled(tablePictureHeight));
+  handTarget = LoadRenderTexture(scaled(canvasWidth), scaled(canvasHeight));
+  atlasTarget = LoadRenderTexture(scaled(atlasWidth), scaled(atlasHeight));
+  backTarget = LoadRenderTexture(scaled(atlasCellWidth), scaled(atlasCellHeight));
   ready = IsShaderValid(shader) && atlasRectLoc >= 0 && IsRenderTextureValid(tableTarget) &&
           IsRenderTextureValid(handTarget) && IsRenderTextureValid(atlasTarget) && IsRenderTextureValid(backTarget);
   if (!ready) return;
@@ -178,7 +188,7 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
   const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), shopFelt ? Shop : Playing};
   if (tableNeedsRender(tableDrawn, cached, now)) {
     renderTable(game, shopFelt);
-    seeThrough = seeThroughArea(tableTarget);
+    seeThrough = seeThroughArea(tableTarget, scale);
     cached = now;
     tableDrawn = true;
   }
@@ -192,13 +202,13 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
 
 void Scene3D::renderAtlas(Ui& ui, const Game& game) {
   ++atlasRenders;
-  BeginTextureMode(backTarget);
+  beginCanvasUnits(backTarget, scale);
   ClearBackground(BLANK);
   ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
-  EndTextureMode();
+  endCanvasUnits(scale);
 
   const int boss = game.boss();
-  BeginTextureMode(atlasTarget);
+  beginCanvasUnits(atlasTarget, scale);
   ClearBackground(BLANK);
   for (int id = 0; id < deckSize; ++id) {
     const Card& card = game.cards[id];
@@ -206,7 +216,7 @@ void Scene3D::renderAtlas(Ui& ui, const Game& game) {
     ui.drawCard(card, {origin.x, origin.y, atlasCellWidth, atlasCellHeight}, false, !scoresUnderBoss(boss, card.suit),
                 false);
   }
-  EndTextureMode();
+  endCanvasUnits(scale);
 }
 
 void Scene3D::chipStack(Vector3 position, int count, Color color) {
@@ -356,6 +366,7 @@ void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift,
                         bool handFollowsPointer) {
   // The flat table forced or chosen: nothing of the scene is made or kept up to date.
   if (flatTable || flatTableChosen) return;
+  if (!scene3D && holdScene3D) return;
   if (!scene3D) {
     scene3D = std::make_unique<Scene3D>();
     scene3D->initialize(*this);
@@ -373,8 +384,10 @@ void Ui::drawScene3D() {
   if (!hasScene3D()) return;
   const Texture2D& picture = scene3D->tableTarget.texture;
   const float w = static_cast<float>(tablePictureWidth), h = static_cast<float>(tablePictureHeight);
+  const float pixelsW = static_cast<float>(picture.width), pixelsH = static_cast<float>(picture.height);
   const auto paste = [&] {
-    DrawTexturePro(picture, {0, 0, w, -h}, {tablePictureOrigin.x, tablePictureOrigin.y, w, h}, {0, 0}, 0.0f, WHITE);
+    DrawTexturePro(picture, {0, 0, pixelsW, -pixelsH}, {tablePictureOrigin.x, tablePictureOrigin.y, w, h}, {0, 0}, 0.0f,
+                   WHITE);
   };
   const auto ground = [] {
     DrawRectangleGradientV(static_cast<int>(tablePictureOrigin.x), static_cast<int>(tablePictureOrigin.y),
@@ -401,8 +414,9 @@ void Ui::drawHand3D() {
   // Render textures are stored bottom row first, so the band at the canvas
   // bottom starts at the texture's row 0.
   const float band = canvasHeight - handPictureTop;
-  DrawTexturePro(scene3D->handTarget.texture, {0, 0, canvasWidth, -band}, {0, handPictureTop, canvasWidth, band},
-                 {0, 0}, 0.0f, WHITE);
+  const float s = scene3D->scale;
+  DrawTexturePro(scene3D->handTarget.texture, {0, 0, canvasWidth * s, -band * s},
+                 {0, handPictureTop, canvasWidth, band}, {0, 0}, 0.0f, WHITE);
 }
 
 void Ui::unloadScene3D() {

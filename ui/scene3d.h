@@ -48,6 +48,8 @@ class Scene3D {
   RenderTexture2D handTarget{};
   RenderTexture2D atlasTarget{};
   RenderTexture2D backTarget{};
+  // Pixels per canvas unit the pictures are made at: the canvas's own.
+  float scale = 1.0f;
   Model cardFace{}, cardSide{};
   Model tableFace{}, tableSide{};
   Model feltFace{}, feltSide{};

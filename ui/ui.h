@@ -68,6 +68,13 @@ class Ui {
   std::span<const Rectangle> askedAreas() const { return askedAreas_; }
   std::optional<Rectangle> tipDrawn() const { return tipDrawn_; }
 
+  // Pixels per canvas unit of the canvas being drawn (1 at 1280 x 800): the
+  // clips are cut and the pictures the screens paste are made at it. A
+  // change drops the pictures made at the old one. Call outside any texture
+  // mode, before the canvas pass.
+  void setPixelScale(float scale);
+  float pixelScale() const { return pixelScale_; }
+
   // Clipping. A frame drawn over a kept picture is clipped to what changed;
   // clips asked inside it never reach past that, and the tip, drawn last, is
   // never clipped. Call inside the canvas's texture mode.
@@ -93,6 +100,11 @@ class Ui {
   int drawnControlCount() const { return static_cast<int>(controls_.size()); }
   DrawnControl drawnControl(int index) const;
   std::optional<DrawnControl> clickedControl() const;
+
+  // The frame loop runs the screens once without drawing, for input to act,
+  // before the pass that draws: this carries the control that took the click
+  // into that next pass's record, so it reads as the frame's click there.
+  void carryClickIntoNextPass();
 
   // Focus by keys or pad, over the controls recorded last frame (ui/focus.cpp).
   // The next control drawn is where focus starts on `screen` (the first card
@@ -179,6 +191,10 @@ class Ui {
   CardLook cardLook;
   bool reducedMotion = false;
   bool flatTableChosen = false;
+  // While set, prepareScene3D makes no scene that is not made yet: the
+  // frame loop's first picture comes without it, as making it takes longer
+  // than the rest of the start together.
+  bool holdScene3D = false;
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.
@@ -244,6 +260,11 @@ class Ui {
   bool startPending_ = false;
   std::string startScreen_;
   std::string controlLabels_;
+  float pixelScale_ = 1.0f;
+  // The click carried into the next pass (carryClickIntoNextPass), while armed.
+  std::optional<Rectangle> carriedClickRect_;
+  std::string carriedClickLabel_;
+  bool carryArmed_ = false;
 };
 
 }  // namespace lumora

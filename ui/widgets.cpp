@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ui/button_look.h"
+#include "ui/pixel_scale.h"
 #include "ui/rect.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
@@ -31,6 +32,11 @@ void Ui::beginFrame(bool interactiveFrame) {
     controlLabels_.reserve(controlLabelsReserved);
     askedAreas_.reserve(askedAreasReserved);
   }
+  // A carried click lasts for the one pass after it was carried.
+  if (carryArmed_)
+    carryArmed_ = false;
+  else
+    carriedClickRect_.reset();
   controls_.clear();
   controlLabels_.clear();
   askedAreas_.clear();
@@ -86,8 +92,16 @@ void Ui::scissor(std::optional<Rectangle> area) const {
     EndScissorMode();
     return;
   }
-  BeginScissorMode(static_cast<int>(area->x), static_cast<int>(area->y), static_cast<int>(area->width),
-                   static_cast<int>(area->height));
+  const PixelRect pixels = pixelsCovering(*area, pixelScale_);
+  BeginScissorMode(pixels.x, pixels.y, pixels.width, pixels.height);
+}
+
+void Ui::setPixelScale(float scale) {
+  if (scale == pixelScale_) return;
+  pixelScale_ = scale;
+  unloadPicture(deckGridPicture);
+  unloadTableSurface();
+  unloadScene3D();
 }
 
 void Ui::clipFrame(std::optional<Rectangle> area) {
@@ -149,9 +163,25 @@ void Ui::recordControl(Rectangle rect, std::string_view label, bool enabled, boo
     focusStart_ = static_cast<int>(controls_.size());
     startPending_ = false;
   }
+  if (carriedClickRect_ && carriedClickLabel_ == label && carriedClickRect_->x == rect.x &&
+      carriedClickRect_->y == rect.y && carriedClickRect_->width == rect.width &&
+      carriedClickRect_->height == rect.height) {
+    tookClick = true;
+    carriedClickRect_.reset();
+  }
   controls_.push_back({static_cast<uint32_t>(controlLabels_.size()), static_cast<uint32_t>(label.size()), rect,
                        interactive && enabled, tookClick, !interactive, adjustable});
   controlLabels_.append(label);
+}
+
+void Ui::carryClickIntoNextPass() {
+  carriedClickRect_.reset();
+  carryArmed_ = false;
+  if (const std::optional<DrawnControl> taken = clickedControl()) {
+    carriedClickLabel_.assign(taken->label);
+    carriedClickRect_ = taken->rect;
+    carryArmed_ = true;
+  }
 }
 
 Ui::DrawnControl Ui::drawnControl(int index) const {
@@ -162,6 +192,8 @@ Ui::DrawnControl Ui::drawnControl(int index) const {
 std::optional<Ui::DrawnControl> Ui::clickedControl() const {
   for (int i = 0; i < drawnControlCount(); ++i)
     if (controls_[static_cast<size_t>(i)].tookClick) return drawnControl(i);
+  // Carried from the pass before and not drawn again (a dialog's "Close").
+  if (carriedClickRect_ && !carryArmed_) return DrawnControl{carriedClickLabel_, *carriedClickRect_, true, true};
   return std::nullopt;
 }
 

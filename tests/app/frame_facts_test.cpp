@@ -44,7 +44,7 @@ TEST(FrameFacts, AQuietFrameKeepsItsCanvasAndAMovingPointerDrawsOnlyWhatItChange
       {"something moves that no area bounds", with({&F::motionUnbounded}), CanvasPass::Whole},
       {"something moved within its areas", with({&F::motionChangesPicture}), CanvasPass::Part},
       {"the UTC date changed", with({&F::dayChanged}), CanvasPass::Whole},
-      {"settling after a frame with a reason", with({&F::previousHadReason}), CanvasPass::Whole},
+      {"what moved unbounded came to rest", with({&F::keptUnbounded}), CanvasPass::Whole},
       {"pointer moved within what it points at", with({&F::pointerMoved}), CanvasPass::Keep},
       {"pointer moved onto or off an area", with({&F::pointerMoved, &F::pointerChangesPicture}), CanvasPass::Part},
       {"pointer moved with a button held", with({&F::pointerMoved, &F::buttonHeld}), CanvasPass::Whole},
@@ -53,13 +53,29 @@ TEST(FrameFacts, AQuietFrameKeepsItsCanvasAndAMovingPointerDrawsOnlyWhatItChange
       {"pointer moved while the App changed", with({&F::pointerMoved, &F::pointerChangesPicture, &F::appChanged}),
        CanvasPass::Whole},
   };
-  for (const FactsCase& c : cases) {
-    EXPECT_EQ(canvasPass(c.facts), c.pass) << c.what;
-    // The settling pass and a part pass are no reason of their own for a
-    // whole one: one settling frame, then quiet.
-    const bool ownReason = c.pass == CanvasPass::Whole && !c.facts.previousHadReason;
-    EXPECT_EQ(frameHasReason(c.facts), ownReason) << c.what;
-  }
+  for (const FactsCase& c : cases) EXPECT_EQ(canvasPass(c.facts), c.pass) << c.what;
+}
+
+// Input that acts while the screens run gets a pass of its own that draws
+// nothing, so the one that draws shows it; what moves by itself does not.
+TEST(FrameFacts, OnlyInputThatActsWhileTheScreensRunGetsAPassBeforeTheDrawing) {
+  using F = FrameFacts;
+  const struct {
+    const char* what;
+    FrameFacts facts;
+    bool acts;
+  } cases[] = {
+      {"clicked", with({&F::clicked}), true},
+      {"button or wheel", with({&F::mouseEvent}), true},
+      {"keys (the App changed)", with({&F::appChanged}), true},
+      {"dragging with a button held", with({&F::pointerMoved, &F::buttonHeld}), true},
+      {"a held button, the pointer still", with({&F::buttonHeld}), false},
+      {"the pointer moved", with({&F::pointerMoved, &F::pointerChangesPicture}), false},
+      {"a timer ran out", with({&F::stillsChanged}), false},
+      {"confetti", with({&F::motionUnbounded}), false},
+      {"the UTC date changed", with({&F::dayChanged}), false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(inputActsInPass(c.facts), c.acts) << c.what;
 }
 
 TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
 #include "tests/support/scoped_env.h"
 
 using namespace lumora;
@@ -86,15 +87,44 @@ TEST(LaunchOptions, HelpAndVersionLeaveTheOtherOptionsAsTheyAre) {
   EXPECT_EQ(near.capturePath, "--help");
 }
 
+// --size takes a window's pixels, within the smallest window and a sane
+// largest one; anything else leaves the size as it was.
+TEST(LaunchOptions, SizeTakesWidthByHeight) {
+  const struct {
+    const char* value;
+    int width, height;
+  } cases[] = {{"2560x1600", 2560, 1600}, {"1920x1200", 1920, 1200}, {"800x500", 800, 500},
+               {"799x500", 1280, 800},    {"2560", 1280, 800},       {"2560x1600x2", 1280, 800},
+               {"x1600", 1280, 800},      {"20000x1600", 1280, 800}, {"-2560x1600", 1280, 800}};
+  for (const auto& c : cases) {
+    const LaunchOptions options = parse({"--size", c.value});
+    EXPECT_EQ(options.windowWidth, c.width) << c.value;
+    EXPECT_EQ(options.windowHeight, c.height) << c.value;
+  }
+  EXPECT_EQ(parse({"--size"}).windowWidth, 1280);
+  EXPECT_EQ(parse({"--small", "--size", "1920x1200"}).windowWidth, 1920);
+}
+
 TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
   const std::string help = launchHelpText();
   for (const char* option : {"--test-session", "--smoke-test", "--keys", "--capture FILE", "--scene NAME", "--small",
-                             "--help", "--version"}) {
+                             "--size WxH", "--help", "--version"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(help.back(), '\n');
   EXPECT_EQ(launchVersionText().rfind("lumora-poker ", 0), 0u);
   EXPECT_EQ(launchVersionText().back(), '\n');
+}
+
+// The canvas is drawn at the window's pixels per unit, within the smallest
+// and the largest scale; a window of no size at all still gets a canvas.
+TEST(Letterbox, TheCanvasIsDrawnAtTheWindowsPixels) {
+  const struct {
+    float width, height, scale;
+  } cases[] = {{1280, 800, 1.0f}, {960, 600, 0.75f}, {2560, 1600, 2.0f}, {1920, 1080, 1.35f}, {1920, 1200, 1.5f},
+               {1600, 800, 1.0f}, {400, 250, 0.5f},  {1, 1, 0.5f},       {0, 0, 0.5f},        {20000, 12000, 4.0f}};
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(canvasScaleFor(letterboxFor(c.width, c.height)), c.scale) << c.width << " x " << c.height;
 }
 
 TEST(Letterbox, ScalesAndMapsPointer) {

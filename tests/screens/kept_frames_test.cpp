@@ -122,6 +122,83 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   app->ui.unloadFonts();
 }
 
+// A click, a focused control's Enter and a number key each show in the
+// frame that reads them, whole: a click acts while the screens run, so they
+// run once for it before the pass that draws.
+TEST(KeptFrames, InputShowsInTheFrameThatReadsIt) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  KeptFrames frames;
+  const Rectangle second = handCardRect(static_cast<int>(app->run().hand.size()), 1, 0.0f);
+  KeyPresses right;
+  right.right = true;
+  KeyPresses enter;
+  enter.enter = true;
+  KeyPresses numberKey;
+  numberKey.number[0] = true;
+  const struct {
+    const char* what;
+    Vector2 pointer;
+    bool click;
+    std::optional<KeyPresses> before;  // a frame ahead, to show the ring
+    KeyPresses keys;
+  } inputs[] = {
+      {"a click on a card", centreOf(second), true, std::nullopt, {}},
+      {"Enter on the focused card", away, false, right, enter},
+      {"a number key", away, false, std::nullopt, numberKey},
+  };
+  for (const auto& input : inputs) {
+    frames.hold(*app, input.pointer, settleFrames);
+    if (input.before) {
+      frames.frame(*app, input.pointer, false, 1.0f / 60.0f, input.before);
+      frames.hold(*app, input.pointer, settleFrames);
+    }
+    const std::vector<int> selected = app->run().selected;
+    frames.frame(*app, input.pointer, input.click, 1.0f / 60.0f, input.keys);
+    EXPECT_NE(app->run().selected, selected) << input.what << " changed nothing";
+    EXPECT_TRUE(frames.showsAppNow(*app)) << input.what << " shows a frame late";
+  }
+  app->ui.unloadFonts();
+}
+
+// A window someone looks at shows its first table without the 3D scene,
+// whose making takes longer than the rest of the start; the next frame makes
+// it and draws the table whole, and then the picture is kept.
+TEST(KeptFrames, TheFirstPictureComesWithoutTheSceneAndTheNextWithIt) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  KeptCanvas canvas = loadKeptCanvas();
+  canvas.sceneAfterFirstPicture = true;
+  const Letterbox box = letterboxFor(canvasWidth, canvasHeight);
+  const CanvasPass expected[] = {CanvasPass::Whole, CanvasPass::Whole, CanvasPass::Keep};
+  const bool sceneMade[] = {false, true, true};
+  for (int i = 0; i < 3; ++i) {
+    app->update(1.0f / 60.0f);
+    EXPECT_EQ(drawFrame(*app, canvas, box, false), expected[i]) << "frame " << i;
+    EXPECT_EQ(app->ui.hasScene3D(), sceneMade[i]) << "frame " << i;
+  }
+  unloadKeptCanvas(canvas);
+  app->ui.unloadFonts();
+}
+
+// The build library's flash fades over the whole set-up screen, bounded by
+// no area: the frame after it ends must still draw where it came to rest.
+TEST(KeptFrames, TheLibraryFlashFadesOutToARightPicture) {
+  auto app = std::make_unique<App>(true);
+  app->ui.loadFonts();
+  app->openDialog(RunSetup);
+  KeptFrames frames;
+  frames.hold(*app, away, 3);
+  frames.step = "the flash fading";
+  app->libraryMessageFlash = libraryMessageFlashSeconds;
+  app->noteChange();
+  // Steps that leave a faint flash in the last frame that draws it.
+  for (int i = 0; i < 40 && app->libraryMessageFlash > 0.0f; ++i) frames.frame(*app, away, false, 0.11f);
+  frames.hold(*app, away, 3);
+  EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+  app->ui.unloadFonts();
+}
+
 // A hand counted with relics, frame by frame: cards lifting, chips and mult
 // rolling, relics pulsing, the total flying; each part drawn must match.
 TEST(KeptFrames, TheCountOfAHandWithRelicsDrawsOnlyWhatMoves) {

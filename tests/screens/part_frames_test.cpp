@@ -28,16 +28,19 @@ constexpr size_t sweptAreas = 60;
 struct Sweep {
   const char* scene;
   bool flat;
+  // The canvas's pixels per unit: a larger window's, clipped in pixels.
+  float scale = 1.0f;
 };
 
 void PrintTo(const Sweep& sweep, std::ostream* os) {
-  *os << sweep.scene << (sweep.flat ? ", flat" : ", 3D");
+  *os << sweep.scene << (sweep.flat ? ", flat" : ", 3D") << ", x" << sweep.scale;
 }
 
 class PartFrames : public ::testing::TestWithParam<Sweep> {};
 
 std::string sweepName(const ::testing::TestParamInfo<Sweep>& info) {
   std::string name = std::string(info.param.scene) + (info.param.flat ? "Flat" : "ThreeD");
+  if (info.param.scale != 1.0f) name += "Scaled" + std::to_string(static_cast<int>(info.param.scale * 100));
   std::erase(name, '-');
   return name;
 }
@@ -50,7 +53,7 @@ TEST_P(PartFrames, PointerSweepsMatchAFreshDrawing) {
   app->audio.muted = true;
   app->ui.loadFonts();
   preparePreview(*app, GetParam().scene);
-  KeptFrames frames;
+  KeptFrames frames(GetParam().scale);
   frames.step = "settling";
   frames.hold(*app, away, 40);
 
@@ -79,5 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, PartFrames,
                          ::testing::Values(Sweep{"table", false}, Sweep{"table", true}, Sweep{"selected", false},
                                            Sweep{"shop", false}, Sweep{"shop", true}, Sweep{"deck", true},
                                            Sweep{"settings", true}, Sweep{"stats", true}, Sweep{"won", false},
-                                           Sweep{"replay", true}, Sweep{"draft", true}),
+                                           Sweep{"replay", true}, Sweep{"draft", true}, Sweep{"table", false, 2.0f},
+                                           Sweep{"shop", true, 1.5f}, Sweep{"deck", true, 2.0f},
+                                           Sweep{"table", false, 0.75f}, Sweep{"settings", true, 0.75f}),
                          sweepName);

@@ -63,9 +63,10 @@ bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
   return same;
 }
 
-KeptFrames::KeptFrames()
-    : canvas(loadKeptCanvas()),
-      fresh(LoadRenderTexture(static_cast<int>(canvasWidth), static_cast<int>(canvasHeight))) {}
+KeptFrames::KeptFrames(float scale) : canvas(loadKeptCanvas()) {
+  fitCanvas(canvas, scale);
+  fresh = LoadRenderTexture(canvas.target.texture.width, canvas.target.texture.height);
+}
 
 KeptFrames::~KeptFrames() {
   UnloadRenderTexture(fresh);
@@ -90,6 +91,12 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   drawCanvas(app, fresh);
   if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
   return pass == CanvasPass::Part;
+}
+
+bool KeptFrames::showsAppNow(App& app) {
+  app.ui.clicked = false;
+  drawCanvas(app, fresh);
+  return samePixels(canvas.target, fresh);
 }
 
 void KeptFrames::hold(App& app, Vector2 pointer, int count, float dt) {

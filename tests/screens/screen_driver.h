@@ -94,7 +94,8 @@ bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b);
 // canvas is drawn beside it and the pixels are compared.
 class KeptFrames {
  public:
-  KeptFrames();
+  // `scale`: the canvas's pixels per unit, as a larger window draws it.
+  explicit KeptFrames(float scale = 1.0f);
   ~KeptFrames();
   KeptFrames(const KeptFrames&) = delete;
   KeptFrames& operator=(const KeptFrames&) = delete;
@@ -106,6 +107,9 @@ class KeptFrames {
              const std::optional<KeyPresses>& keys = std::nullopt);
   // `count` frames with the pointer held still and no click.
   void hold(App& app, Vector2 pointer, int count, float dt = 1.0f / 60.0f);
+  // Whether the canvas as the last frame left it is what a fresh pass of
+  // the App as it stands now draws.
+  bool showsAppNow(App& app);
   // As if the kept picture had been drawn the UTC day before.
   void keptSinceYesterday() { --canvas.day; }
 

@@ -117,6 +117,32 @@ TEST(ControlRecord, EachControlOfTheFrameByLabel) {
   EXPECT_FALSE(ui.clickedControl().has_value());
 }
 
+// The frame loop lets a click act in a pass that draws nothing, then draws:
+// the drawn pass's record names the control that took it, drawn there again
+// or gone with what it closed, and the pass after that names nothing.
+TEST(ControlRecord, AClickCarriedIntoTheNextPassIsThatPassesClick) {
+  for (const bool drawnAgain : {true, false}) {
+    SCOPED_TRACE(drawnAgain ? "drawn again" : "gone");
+    Ui ui;
+    startFrame(ui, overBoth, true);
+    ui.wasClicked(front, true, "Close");
+    ui.carryClickIntoNextPass();
+    startFrame(ui, overBoth, false);
+    ui.wasClicked(behind, true, "Close");  // same label, elsewhere: not it
+    if (drawnAgain) ui.wasClicked(front, true, "Close");
+    ASSERT_TRUE(ui.clickedControl().has_value());
+    EXPECT_EQ(ui.clickedControl()->label, "Close");
+    EXPECT_EQ(ui.clickedControl()->rect.x, front.x);
+    EXPECT_FALSE(ui.drawnControl(0).tookClick);
+    if (drawnAgain) {
+      EXPECT_TRUE(ui.drawnControl(1).tookClick);
+    }
+    startFrame(ui, overBoth, false);
+    ui.wasClicked(front, true, "Close");
+    EXPECT_FALSE(ui.clickedControl().has_value());
+  }
+}
+
 // Recording is on in every frame of the game: the first frame reserves room
 // once, and no frame allocates for its controls after that.
 TEST(ControlRecord, AllocatesNothingAfterTheFirstBeginFrame) {

@@ -1,5 +1,6 @@
-// lumora-frame-bench [--frames N] [--small] [--msaa] [--uncached] [--redraw]
-//                    [--hover] [--system-heap] [--whole] [SCENE...]:
+// lumora-frame-bench [--frames N] [--small] [--size WxH] [--msaa] [--uncached]
+//                    [--redraw] [--hover] [--system-heap] [--whole]
+//                    [--latency] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
 // table, selected, scoring, shop, deck, won), runs N frames of it uncapped
@@ -25,7 +26,9 @@
 // with the static table layers drawn instead of pasted from their picture;
 // --system-heap leaves the C library's memory thresholds as they come
 // (platform/heap.h); --whole draws the whole canvas where the game would draw
-// only the parts that moved.
+// only the parts that moved. --size opens a window of that many pixels in
+// place of 1280 x 800 (or --small's 960 x 600). --latency measures instead
+// how many frames a key or a click takes to show (latency.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -45,6 +48,7 @@
 #include "app/preview_scenes.h"
 #include "platform/heap.h"
 #include "raylib.h"
+#include "tools/frame-bench/latency.h"
 #include "ui/hand_row.h"
 
 using namespace lumora;
@@ -155,6 +159,8 @@ int main(int argc, char** argv) {
   bool uncached = false;
   bool redraw = false;
   bool hover = false;
+  bool latency = false;
+  int sizeWidth = 0, sizeHeight = 0;
   std::vector<std::string> scenes;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0 && i + 1 < argc) {
@@ -173,6 +179,13 @@ int main(int argc, char** argv) {
       systemHeap = true;
     } else if (std::strcmp(argv[i], "--whole") == 0) {
       whole = true;
+    } else if (std::strcmp(argv[i], "--latency") == 0) {
+      latency = true;
+    } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
+      if (std::sscanf(argv[++i], "%dx%d", &sizeWidth, &sizeHeight) != 2 || sizeWidth < 1 || sizeHeight < 1) {
+        std::fprintf(stderr, "frame bench: --size wants WIDTHxHEIGHT, such as 1920x1200\n");
+        return 2;
+      }
     } else {
       scenes.emplace_back(argv[i]);
     }
@@ -180,8 +193,8 @@ int main(int argc, char** argv) {
   if (scenes.empty()) scenes = {"table", "selected", "scoring", "shop", "deck", "won"};
   if (!systemHeap) keepFreedMemoryForReuse();
 
-  const int width = small ? 960 : 1280;
-  const int height = small ? 600 : 800;
+  const int width = sizeWidth > 0 ? sizeWidth : small ? 960 : 1280;
+  const int height = sizeHeight > 0 ? sizeHeight : small ? 600 : 800;
   SetTraceLogLevel(LOG_WARNING);
   SetConfigFlags(windowConfigFlags(true) | (msaa ? static_cast<unsigned int>(FLAG_MSAA_4X_HINT) : 0u));
   InitWindow(width, height, "Lumora Poker - frame bench");
@@ -192,6 +205,13 @@ int main(int argc, char** argv) {
   KeptCanvas canvas = loadKeptCanvas();
   canvas.partsAllowed = !whole;
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
+  fitCanvas(canvas, canvasScaleFor(box));
+  if (latency) {
+    const int code = runLatency(canvas, box, std::max(3, frames / 30));
+    unloadKeptCanvas(canvas);
+    CloseWindow();
+    return code;
+  }
 
   Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas.target, box); });
 

@@ -92,6 +92,9 @@ void App::clearTable() {
   particles.clear();
   resultDelay = 0.0f;
   show = ScoringShow{};
+  handMotion = HandMotion{};
+  bankRoll = BankRoll{};
+  noteHandPoses();
 }
 
 void App::settleCards() {
@@ -203,7 +206,9 @@ std::string App::bannerText() const {
     const SaveTrouble trouble = session_.trouble();
     return troubleText(trouble == SaveTrouble::None ? SaveTrouble::Other : trouble);
   }
-  return notice.empty() ? run().message : notice;
+  if (!notice.empty()) return notice;
+  // The count keeps the hand's outcome to itself until it reaches it.
+  return show.running ? bannerMessage : run().message;
 }
 
 void App::showOutcome(bool ok) {
@@ -257,8 +262,10 @@ bool App::takesAction(ActionKind kind) const {
 bool App::act(const Action& action) {
   // A replay being watched takes no input of the player's.
   if (watching() || !takesAction(action.kind)) return false;
+  const TableBefore before = tableBefore();
   const bool ok = session_.act(action);
   showAction(action, ok);
+  if (ok) startMotion(action, before);
   return ok;
 }
 
@@ -300,6 +307,7 @@ void App::beginRun(const RunStart& start) {
   session_.start(start);
   clearTable();
   closeDialog();
+  startDeal();
   // A new run's opening sentence is news even when it reads as the last one did.
   bannerMessage.clear();
   audio.play(Audio::Confirm);
@@ -341,6 +349,7 @@ void App::updateAnimations(float dt) {
   messageTimer = messageTimer - dt > 0.0f ? messageTimer - dt : 0.0f;
   // After the timers: a count ending now starts the flash and the banner at full.
   if (!show.held) advanceShow(dt);
+  advanceMotion(dt);
 
   // Confetti falls and fades.
   for (Particle& p : particles) {
@@ -388,6 +397,8 @@ void App::collectMotion(Motion& motion) const {
   }
   tableMotion(motion);
   showMotion(motion);
+  handFlightMotion(motion);
+  bankMotion(motion);
 }
 
 float App::targetLift(int id) const {
@@ -398,7 +409,7 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty())
+      !particles.empty() || handMotion.running || bankRoll.running)
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

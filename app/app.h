@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/audio.h"
+#include "app/bank_roll.h"
 #include "app/dialog_state.h"
+#include "app/hand_motion.h"
 #include "app/pad_input.h"
 #include "app/replay_desk.h"
 #include "app/scoring_show.h"
@@ -230,6 +233,16 @@ class App {
   // The Statistics dialog returns to the menu or the set-up it was opened from.
   void openStatistics();
 
+  // The table's motion (motion_app.cpp): the hand's cards and the bank.
+  // Finished at once by a click, Space or Enter, which still act as always.
+  void finishMotion();
+  // The whole hand dealt from the deck, as at the start of a run.
+  void startDeal();
+  // The figure the bank shows: counting toward the run's cash while it rolls.
+  int bankShown() const;
+  // Where a card of the motion is drawn now; none when it stands at rest.
+  std::optional<CardPlace> handPlaceOf(int card) const;
+
   // The player's settings: each change is applied at once and kept in the
   // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
   // change the same settings.
@@ -242,6 +255,9 @@ class App {
 
   Ui ui;
   Audio audio;
+  // The hand's cards on their way, and the bank counting (motion_app.cpp).
+  HandMotion handMotion;
+  BankRoll bankRoll;
   bool quitRequested = false;
   // The count of the hand just played, while it runs; the table is held
   // through it as through the result delay (`resultDelay` covers both).
@@ -361,6 +377,26 @@ class App {
   void say(std::string text, float seconds = bannerSeconds);
   // Where a card's lift is heading: raised while selected.
   float targetLift(int id) const;
+
+  // What an action's motion starts from: the table as it was before.
+  struct TableBefore {
+    std::vector<int> hand;
+    std::vector<int> selected;
+    int cash = 0;
+    bool taxPaid = false;
+    RunPhase phase = Playing;
+  };
+  TableBefore tableBefore() const;
+  void startMotion(const Action& action, const TableBefore& before);
+  void advanceMotion(float dt);
+  // Hands the 3D hand where the sliding cards are and which are in flight.
+  void noteHandPoses();
+  bool inFlight(int card) const;
+  // The cards in flight drawn flat over the table, and the moving areas of
+  // the hand's motion and the bank (table.cpp, sidebar.cpp).
+  void drawHandFlights();
+  void handFlightMotion(Motion& motion) const;
+  void bankMotion(Motion& motion) const;
 
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;

@@ -1,9 +1,10 @@
-// The sixteen prepared situations. Each edits the App's run through the
+// The nineteen prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
-// and "stats" fills the Statistics dialog from a made-up history.
+// "stats" fills the Statistics dialog from a made-up history, and
+// "discard", "deal" and "payout" stop the table's motion part way.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/pace.h"
 #include "core/modes.h"
 #include "core/relics.h"
 
@@ -88,6 +90,39 @@ void prepareScoringScene(App& app) {
   if (!app.show.running || app.show.plan.beats.size() < 5) return;
   app.show.clock = app.show.plan.beats[4].start + 0.5f * app.show.plan.beats[4].length;
   app.show.held = true;
+}
+
+// The first three cards discarded, the hand's motion stopped at `moment`
+// seconds: the three on their way off, or the new ones coming from the deck.
+void prepareDiscardScene(App& app, float moment) {
+  app.stage([](Game& game) {
+    for (int position = 1; position <= 3; ++position) apply(game, {ActionKind::ToggleAt, position});
+  });
+  app.settleCards();
+  if (!app.act({ActionKind::Discard})) return;
+  app.handMotion.clock = moment;
+  app.handMotion.held = true;
+  app.messageTimer = 0.0f;
+}
+
+// A hand that clears the blind, counted at once: the payout counting into
+// the bank, stopped on its second item.
+void preparePayoutScene(App& app) {
+  app.stage([](Game& game) {
+    game.cash = 9;
+    game.roundScore = game.target() - 1;
+  });
+  prepareSelectedScene(app);
+  if (!app.act({ActionKind::Play})) return;
+  app.skipShow();
+  app.holdTable(normalResultDelay);
+  const BankRollPlan plan = planBankRoll(
+      9, app.run().cash,
+      {{app.run().blindReward, "BLIND"}, {app.run().hands, "HANDS LEFT"}, {app.run().interest, "INTEREST"}}, 0.0f,
+      1.0f);
+  app.bankRoll = BankRoll{plan, 0.0f, true, true};
+  if (plan.starts.size() > 1) app.bankRoll.clock = plan.starts[1] + 0.5f * plan.length;
+  app.messageTimer = 0.0f;
 }
 
 // The blinds of a run that ended where the game now stands, each cleared
@@ -190,7 +225,15 @@ void preparePreview(App& app, const std::string& scene) {
     prepareScoringScene(app);
   } else if (scene == "stats") {
     prepareStatisticsScene(app);
+  } else if (scene == "discard") {
+    prepareDiscardScene(app, 0.12f);
+  } else if (scene == "deal") {
+    prepareDiscardScene(app, 0.42f);
+  } else if (scene == "payout") {
+    preparePayoutScene(app);
   }
+  // A scene stands still unless it stops a motion of its own part way.
+  if (!app.handMotion.held && !app.bankRoll.held) app.finishMotion();
   app.noteChange();
 }
 

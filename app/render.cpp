@@ -14,6 +14,8 @@ void App::render() {
     ui.finishFrame();
     return;
   }
+  // A click finishes the table's motion at once, and acts as always.
+  if (ui.clicked && dialog() == None) finishMotion();
   // A click during the count jumps to its end and does nothing else.
   if (ui.clicked && show.running && dialog() == None && !watching()) {
     skipShow();

@@ -41,6 +41,8 @@ void App::skipShow() {
   if (!show.running) return;
   resultDelay = std::max(resultDelay - show.remaining(), 0.0f);
   endShow();
+  // What was to follow the count comes at once too.
+  finishMotion();
 }
 
 void App::advanceShow(float dt) {

@@ -1,6 +1,7 @@
 // The two panels around every screen of a run: the sidebar with the blind,
 // its target and the player's resources, and the row of relic slots.
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "app/app.h"
@@ -28,6 +29,10 @@ constexpr Rectangle progressTrack{24, 346, 216, 8};
 constexpr Color progressTrackFill{11, 21, 23, 255};
 constexpr Rectangle scoredBox{24, 368, 216, 24};
 constexpr float handsX = 24, discardsX = 135;
+constexpr float bankCaptionY = 539, bankFigureY = 561, bankFigureSize = 40, interestY = 612;
+// The bank's figure, the item counting into it and its interest line.
+constexpr Rectangle bankArea{20, 533, 226, 100};
+constexpr float bankItemRight = 240;
 constexpr Rectangle contextButton{24, 644, 216, 36};
 constexpr Rectangle contextLineBox{24, 650, 216, 27};
 constexpr Rectangle deckButton{24, 725, 216, 42};
@@ -76,9 +81,20 @@ void App::drawSidebar() {
   ui.drawText(std::to_string(run().discards), discardsX, 455, 40, theme::coral, true);
 
   DrawLine(24, 515, 240, 515, theme::line);
-  ui.drawText("BANK", 24, 539, 16, theme::muted, true);
-  ui.drawText("$" + number(run().cash), 24, 561, 40, theme::gold, true);
-  ui.drawText(interestText(run().cash), 24, 612, 16, theme::muted, false);
+  // The bank counts toward the run's cash; a payout says each item as it comes.
+  const int bank = bankShown();
+  ui.drawText("BANK", 24, bankCaptionY, 16, theme::muted, true);
+  ui.drawText("$" + number(bank), 24, bankFigureY, bankFigureSize, theme::gold, true);
+  ui.drawText(interestText(bank), 24, interestY, 16, theme::muted, false);
+  if (bankRoll.running) {
+    const BankMoment m = bankRoll.now();
+    if (m.item >= 0 && !bankRoll.plan.items[static_cast<size_t>(m.item)].label.empty()) {
+      const BankItem& item = bankRoll.plan.items[static_cast<size_t>(m.item)];
+      const std::string text = (item.amount < 0 ? "-$" : "+$") + number(std::abs(item.amount)) + " " + item.label;
+      ui.drawText(text, bankItemRight - ui.measureText(text, 16, true), bankCaptionY, 16,
+                  item.amount < 0 ? theme::coral : theme::gold, true);
+    }
+  }
 
   switch (contextSlot(run(), shopShown())) {
     case ContextSlot::ClubStory:
@@ -99,6 +115,13 @@ void App::drawSidebar() {
     openDialog(Deck);
     audio.play(Audio::Select);
   }
+}
+
+void App::bankMotion(Motion& motion) const {
+  if (!bankRoll.running) return;
+  const BankMoment m = bankRoll.now();
+  motion[MovingThing::Bank] = {bankArea, mixLook(mixLook(0, static_cast<uint64_t>(m.shown)),
+                                                 static_cast<uint64_t>(static_cast<int64_t>(m.item) + 2))};
 }
 
 void App::drawRelicRow() {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -221,6 +222,36 @@ void App::tableMotion(Motion& motion) const {
   }
 }
 
+void App::drawHandFlights() {
+  if (!handMotion.running) return;
+  for (const CardFlight& flight : handMotion.plan.flights) {
+    if (flight.kind == FlightKind::Slide || !inFlight(flight.card)) continue;
+    const std::optional<CardPlace> place = handPlaceOf(flight.card);
+    if (!place || !place->shown) continue;
+    const Card& card = run().cards[static_cast<size_t>(flight.card)];
+    ui.drawCard(card, place->rect, false, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
+  }
+}
+
+void App::handFlightMotion(Motion& motion) const {
+  if (!handMotion.running) return;
+  // Every card the motion moves, where it is now, with the reach of its
+  // shadow and glow (and of the 3D hand's tilt); the 3D hand picture changes
+  // only where its cards move.
+  MovingArea& area = motion[MovingThing::HandFlight];
+  for (const CardFlight& flight : handMotion.plan.flights) {
+    const std::optional<CardPlace> place = handPlaceOf(flight.card);
+    if (!place) continue;
+    // The 3D hand's fan and tilt raise a card's corner past a hover's reach.
+    constexpr float flightReach = hoverReach + 12;
+    const Rectangle reach = grownRect(place->rect, flightReach);
+    area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
+    area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.card)), place->rect.x),
+                        mixLook(static_cast<uint64_t>(place->shown) | static_cast<uint64_t>(place->faceDown) << 1,
+                                place->rect.y + 1000.0f * place->rect.width));
+  }
+}
+
 void App::drawTable() {
   drawBlindTabs(ui, run().blind);
   drawScorePreview();
@@ -243,9 +274,12 @@ void App::drawTable() {
     const Card& card = run().cards[static_cast<size_t>(id)];
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
     const bool hovered = ui.isHovered(rect) || ui.focusedOn(rect);
-    if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
-    if (flatCards)
-      ui.drawCard(card, rect, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
+    // A moving card is drawn where it is; clicks and tips keep to its place.
+    const HandPose& pose = ui.handPoses[static_cast<size_t>(id)];
+    Rectangle drawn{rect.x + pose.offset.x, rect.y + pose.offset.y, rect.width, rect.height};
+    if (hovered && !ui.reducedMotion) drawn.y -= hoverRise;
+    if (flatCards && !pose.hidden)
+      ui.drawCard(card, drawn, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
@@ -254,6 +288,7 @@ void App::drawTable() {
     if (ui.wasClicked(rect, true, handCardLabels[static_cast<size_t>(k)])) act({ActionKind::Toggle, id});
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
+  drawHandFlights();
   drawShow();
 
   const Verdict play = tableVerdict(run(), {ActionKind::Play}, resultDelay);

@@ -32,6 +32,8 @@ enum class MovingThing {
   ShowTotal,
   ShowRelic,
   ShowFlight,
+  HandFlight,
+  Bank,
   Count
 };
 

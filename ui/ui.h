@@ -16,6 +16,7 @@
 #include "ui/cached_picture.h"
 #include "ui/focus.h"
 #include "ui/focus_moves.h"
+#include "ui/hand_row.h"
 #include "ui/look.h"
 #include "ui/path_prompt.h"
 
@@ -169,6 +170,8 @@ class Ui {
   CardLook cardLook;
   bool reducedMotion = false;
   bool flatTableChosen = false;
+  // The hand's cards while it moves, by card id: the 3D hand draws them so.
+  std::array<HandPose, 52> handPoses{};
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.

@@ -242,3 +242,51 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
   }
   fs::remove_all(root);
 }
+
+// The table's motion frame by frame, on both tables: cards discarded and
+// dealt, a hand played and the new cards dealt after its count, the hand
+// sorted, a blind's payout counted into the bank and a new blind dealt
+// whole; each part drawn must match, and the table comes to rest.
+TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
+  for (const bool flat : {false, true}) {
+    SCOPED_TRACE(flat ? "flat" : "3D");
+    auto app = std::make_unique<App>(true);
+    app->audio.muted = true;
+    app->ui.flatTable = flat;
+    app->ui.loadFonts();
+    KeptFrames frames;
+    const auto select = [&](int count) {
+      app->stage([count](Game& g) { g.selected.assign(g.hand.begin(), g.hand.begin() + count); });
+      app->settleCards();
+      frames.hold(*app, away, 2);
+    };
+    const auto moving = [&] { return app->show.running || app->handMotion.running || app->bankRoll.running; };
+
+    frames.step = "a discard";
+    select(3);
+    ASSERT_TRUE(app->act({ActionKind::Discard}));
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a sort";
+    ASSERT_TRUE(app->act({ActionKind::Sort, 1}));
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a hand played, then dealt";
+    select(2);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a payout";
+    app->stage([](Game& g) { g.roundScore = g.target() - 1; });
+    select(1);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving() && app->shopShown(); });
+    frames.step = "a new blind dealt";
+    ASSERT_TRUE(app->act({ActionKind::Next}));
+    EXPECT_TRUE(app->handMotion.running);
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "at rest";
+    frames.hold(*app, away, 3, 0.5f);
+    EXPECT_FALSE(frames.frame(*app, away, false)) << "a still table draws again";
+    EXPECT_GT(frames.partly, 30);
+    EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    app->ui.unloadFonts();
+  }
+}

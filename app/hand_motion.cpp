@@ -44,6 +44,7 @@ HandMotionPlan planHandMotion(const HandChange& change, float timeScale) {
     if (given != change.leftFrom.end()) {
       const size_t g = static_cast<size_t>(given - change.leftFrom.begin());
       if (g < change.leftFromRects.size()) flight.from = change.leftFromRects[g];
+      flight.waitsShown = false;
     }
     plan.flights.push_back(flight);
     leavesEnd = at + flight.length;
@@ -93,7 +94,7 @@ std::optional<CardPlace> cardPlaceAt(const HandMotionPlan& plan, int card, float
       }
       break;
     case FlightKind::Leave:
-      place.shown = still ? t < f.start : p < 1.0f;
+      place.shown = t < f.start ? f.waitsShown : !still && p < 1.0f;
       place.rect = still ? f.from : lerpRect(f.from, f.to, easeOut(p));
       break;
     case FlightKind::Slide:

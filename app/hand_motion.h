@@ -30,6 +30,9 @@ struct CardFlight {
   Rectangle to{};
   float start = 0.0f;
   float length = 0.0f;
+  // A leaving card stands at its place until it goes; one that left from
+  // elsewhere (a played card, drawn by the count) is not drawn until then.
+  bool waitsShown = true;
 };
 
 struct HandMotionPlan {
@@ -72,10 +75,17 @@ std::optional<CardPlace> cardPlaceAt(const HandMotionPlan& plan, int card, float
 // How many cards have left the deck by time t: a soft sound as each leaves.
 int dealtBy(const HandMotionPlan& plan, float t);
 
+// Whether the flight changed its card's picture between times `from` and
+// `to`: it was on its way, or set off or landed, in between.
+inline bool flightMovedBetween(const CardFlight& flight, float from, float to) {
+  return flight.start <= to && flight.start + flight.length >= from;
+}
+
 // The App's motion in progress.
 struct HandMotion {
   HandMotionPlan plan;
   float clock = 0.0f;
+  float lastClock = 0.0f;  // the clock of the frame before
   bool running = false;
   bool held = false;  // stopped where it is, for a capture
   int dealtHeard = 0;

@@ -112,6 +112,7 @@ void App::advanceMotion(float dt) {
     if (bankRoll.clock >= bankRoll.plan.end) bankRoll.running = false;
   }
   if (handMotion.running && !handMotion.held) {
+    handMotion.lastClock = handMotion.clock;
     handMotion.clock += dt;
     const int dealt = dealtBy(handMotion.plan, handMotion.clock);
     if (dealt > handMotion.dealtHeard) {

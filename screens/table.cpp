@@ -239,16 +239,22 @@ void App::handFlightMotion(Motion& motion) const {
   // shadow and glow (and of the 3D hand's tilt); the 3D hand picture changes
   // only where its cards move.
   MovingArea& area = motion[MovingThing::HandFlight];
+  // A card waiting or landed changes nothing; one that moved since the frame
+  // before is drawn again where it was then and where it is now.
+  const float last = handMotion.lastClock, now = handMotion.clock;
+  const bool still = settings.reducedMotion;
   for (const CardFlight& flight : handMotion.plan.flights) {
-    const std::optional<CardPlace> place = handPlaceOf(flight.card);
-    if (!place) continue;
+    if (!flightMovedBetween(flight, last, now)) continue;
+    const std::optional<CardPlace> was = cardPlaceAt(handMotion.plan, flight.card, std::max(last, flight.start), still);
+    const std::optional<CardPlace> is = handPlaceOf(flight.card);
+    if (!was || !is) continue;
     // The 3D hand's fan and tilt raise a card's corner past a hover's reach.
     constexpr float flightReach = hoverReach + 12;
-    const Rectangle reach = grownRect(place->rect, flightReach);
+    const Rectangle reach = grownRect(joinedRect(was->rect, is->rect), flightReach);
     area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
-    area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.card)), place->rect.x),
-                        mixLook(static_cast<uint64_t>(place->shown) | static_cast<uint64_t>(place->faceDown) << 1,
-                                place->rect.y + 1000.0f * place->rect.width));
+    area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.card)), is->rect.x),
+                        mixLook(static_cast<uint64_t>(is->shown) | static_cast<uint64_t>(is->faceDown) << 1,
+                                is->rect.y + 1000.0f * is->rect.width));
   }
 }
 

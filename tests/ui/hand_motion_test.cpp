@@ -140,13 +140,17 @@ TEST(HandMotion, PlayedCardsLeaveFromTheCountAfterIt) {
   change.delay = 1.5f;
   const HandMotionPlan plan = planHandMotion(change, 1.0f);
   EXPECT_TRUE(sameRect(flightOf(plan, 11)->from, counted));
-  // Through the count nothing moves and nothing new shows.
+  // Through the count nothing moves and nothing new shows; the played card
+  // is the count's to draw, and a discarded one stands at its place.
   for (float t = 0.0f; t < 1.5f; t += 0.1f) {
+    EXPECT_FALSE(cardPlaceAt(plan, 11, t, false)->shown) << t;
+    EXPECT_TRUE(cardPlaceAt(plan, 10, t, false)->shown) << t;
     EXPECT_TRUE(sameRect(cardPlaceAt(plan, 13, t, false)->rect, flightOf(plan, 13)->from)) << t;
     EXPECT_FALSE(cardPlaceAt(plan, 20, t, false)->shown) << t;
     EXPECT_EQ(dealtBy(plan, t), 0) << t;
   }
   EXPECT_NEAR(flightOf(plan, 10)->start, 1.5f, 1e-5f);
+  EXPECT_TRUE(cardPlaceAt(plan, 11, 1.55f, false)->shown);
 }
 
 TEST(HandMotion, ADealSoundsOncePerCardInTurn) {

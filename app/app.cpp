@@ -94,6 +94,7 @@ void App::clearTable() {
   show = ScoringShow{};
   handMotion = HandMotion{};
   bankRoll = BankRoll{};
+  relicMotion = RelicMotion{};
   noteHandPoses();
 }
 
@@ -399,6 +400,7 @@ void App::collectMotion(Motion& motion) const {
   showMotion(motion);
   handFlightMotion(motion);
   bankMotion(motion);
+  relicFlightMotion(motion);
 }
 
 float App::targetLift(int id) const {
@@ -409,7 +411,7 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty() || handMotion.running || bankRoll.running)
+      !particles.empty() || handMotion.running || bankRoll.running || relicMotion.running)
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

@@ -17,6 +17,7 @@
 #include "app/dialog_state.h"
 #include "app/hand_motion.h"
 #include "app/pad_input.h"
+#include "app/relic_motion.h"
 #include "app/replay_desk.h"
 #include "app/scoring_show.h"
 #include "app/statistics_view.h"
@@ -242,6 +243,8 @@ class App {
   int bankShown() const;
   // Where a card of the motion is drawn now; none when it stands at rest.
   std::optional<CardPlace> handPlaceOf(int card) const;
+  // Where a relic of the row's motion is drawn now; none when it stands at rest.
+  std::optional<RelicPlace> relicPlaceOf(int relic) const;
 
   // The player's settings: each change is applied at once and kept in the
   // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
@@ -258,6 +261,7 @@ class App {
   // The hand's cards on their way, and the bank counting (motion_app.cpp).
   HandMotion handMotion;
   BankRoll bankRoll;
+  RelicMotion relicMotion;
   bool quitRequested = false;
   // The count of the hand just played, while it runs; the table is held
   // through it as through the result delay (`resultDelay` covers both).
@@ -385,6 +389,7 @@ class App {
     int cash = 0;
     bool taxPaid = false;
     RunPhase phase = Playing;
+    std::vector<int> relics;
   };
   TableBefore tableBefore() const;
   void startMotion(const Action& action, const TableBefore& before);
@@ -397,6 +402,9 @@ class App {
   void drawHandFlights();
   void handFlightMotion(Motion& motion) const;
   void bankMotion(Motion& motion) const;
+  // The relics on their way, drawn over the table or the shop (sidebar.cpp).
+  void drawRelicFlights();
+  void relicFlightMotion(Motion& motion) const;
 
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;

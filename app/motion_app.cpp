@@ -33,10 +33,15 @@ Rectangle deckRect(const Ui& ui) {
   return ui.hasScene3D() || comingIn3D ? deckPileRect3D : deckPileRectFlat;
 }
 
+// A relic taken from the draft comes from the dialog's middle; a sold one
+// goes down into the bank, as large as its slot (its emblem does not shrink).
+constexpr Rectangle draftRelicFrom{552, 330, 177, 114};
+constexpr Rectangle bankRelicTo{40, 520, 177, 114};
+
 }  // namespace
 
 App::TableBefore App::tableBefore() const {
-  return TableBefore{run().hand, run().selected, run().cash, run().taxPaid, run().phase};
+  return TableBefore{run().hand, run().selected, run().cash, run().taxPaid, run().phase, run().ownedRelics};
 }
 
 void App::startMotion(const Action& action, const TableBefore& before) {
@@ -55,7 +60,17 @@ void App::startMotion(const Action& action, const TableBefore& before) {
     bankRoll.running = bankRoll.plan.end > 0.0f;
   }
 
-  // 2. The hand, while the blind is played: a blind that ended leaves the table.
+  // 2. The relic row: bought, sold, moved or taken from the draft.
+  if (run().ownedRelics != before.relics) {
+    RelicChange row{before.relics, run().ownedRelics, draftRelicFrom, bankRelicTo};
+    if (action.kind == ActionKind::Buy && action.first >= 0 && action.first < static_cast<int>(run().offers.size()))
+      row.arrivesFrom = offerPanelRect(run().offers, action.first);
+    relicMotion = RelicMotion{};
+    relicMotion.plan = planRelicMotion(row, scale, relicSlotRect);
+    relicMotion.running = relicMotion.plan.end > 0.0f;
+  }
+
+  // 3. The hand, while the blind is played: a blind that ended leaves the table.
   const bool moves = action.kind == ActionKind::Discard || action.kind == ActionKind::Sort || played ||
                      action.kind == ActionKind::Next;
   if (!moves || run().phase != Playing) return;
@@ -94,9 +109,10 @@ void App::startDeal() {
 }
 
 void App::finishMotion() {
-  if (!handMotion.running && !bankRoll.running) return;
+  if (!handMotion.running && !bankRoll.running && !relicMotion.running) return;
   handMotion = HandMotion{};
   bankRoll = BankRoll{};
+  relicMotion = RelicMotion{};
   noteHandPoses();
   noteChange();
 }
@@ -110,6 +126,11 @@ void App::advanceMotion(float dt) {
       audio.playTick(ticks - 1);
     }
     if (bankRoll.clock >= bankRoll.plan.end) bankRoll.running = false;
+  }
+  if (relicMotion.running && !relicMotion.held) {
+    relicMotion.lastClock = relicMotion.clock;
+    relicMotion.clock += dt;
+    if (relicMotion.clock >= relicMotion.plan.end) relicMotion.running = false;
   }
   if (handMotion.running && !handMotion.held) {
     handMotion.lastClock = handMotion.clock;
@@ -151,6 +172,11 @@ bool App::inFlight(int card) const {
   for (const CardFlight& f : handMotion.plan.flights)
     if (f.card == card && f.kind != FlightKind::Slide) return handMotion.clock < f.start + f.length;
   return false;
+}
+
+std::optional<RelicPlace> App::relicPlaceOf(int relic) const {
+  if (!relicMotion.running) return std::nullopt;
+  return relicPlaceAt(relicMotion.plan, relic, relicMotion.clock, settings.reducedMotion);
 }
 
 int App::bankShown() const {

@@ -1,10 +1,11 @@
-// The nineteen prepared situations. Each edits the App's run through the
+// The twenty prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
 // "stats" fills the Statistics dialog from a made-up history, and
-// "discard", "deal" and "payout" stop the table's motion part way.
+// "discard", "deal", "payout" and "relic-bought" stop the table's motion
+// part way.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -125,6 +126,19 @@ void preparePayoutScene(App& app) {
   app.messageTimer = 0.0f;
 }
 
+// The shop with a relic just bought, stopped on its way to its slot.
+void prepareRelicBoughtScene(App& app) {
+  app.stage(prepareShopScene);
+  const std::vector<Offer>& offers = app.run().offers;
+  const auto relicOffer = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == Relic; });
+  if (relicOffer == offers.end() || !app.act({ActionKind::Buy, static_cast<int>(relicOffer - offers.begin())})) return;
+  app.relicMotion.clock = 0.5f * relicArriveSeconds;
+  app.relicMotion.held = true;
+  app.bankRoll.clock = 0.5f * bankChangeSeconds;
+  app.bankRoll.held = true;
+  app.messageTimer = 0.0f;
+}
+
 // The blinds of a run that ended where the game now stands, each cleared
 // with some room to spare but the last when it was lost, and the figures
 // the end screen shows beside them.
@@ -231,9 +245,11 @@ void preparePreview(App& app, const std::string& scene) {
     prepareDiscardScene(app, 0.42f);
   } else if (scene == "payout") {
     preparePayoutScene(app);
+  } else if (scene == "relic-bought") {
+    prepareRelicBoughtScene(app);
   }
   // A scene stands still unless it stops a motion of its own part way.
-  if (!app.handMotion.held && !app.bankRoll.held) app.finishMotion();
+  if (!app.handMotion.held && !app.bankRoll.held && !app.relicMotion.held) app.finishMotion();
   app.noteChange();
 }
 

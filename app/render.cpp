@@ -34,6 +34,7 @@ void App::render() {
   } else {
     drawEndScreen();
   }
+  drawRelicFlights();
   drawParticles();
   if (messageTimer > 0.0f && dialog() == None) drawStatusBanner();
   if (dialog() != None) {

@@ -10,6 +10,7 @@
 #include "raylib.h"
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
+#include "ui/rect.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -117,6 +118,30 @@ void App::drawSidebar() {
   }
 }
 
+void App::drawRelicFlights() {
+  if (!relicMotion.running) return;
+  for (const RelicFlight& flight : relicMotion.plan.flights) {
+    const std::optional<RelicPlace> place = relicPlaceOf(flight.relic);
+    if (place && place->shown) ui.drawRelic(flight.relic, place->rect);
+  }
+}
+
+void App::relicFlightMotion(Motion& motion) const {
+  if (!relicMotion.running) return;
+  // Every relic where it was the frame before and where it is now, with its shadow.
+  constexpr float shadowReach = 8;
+  MovingArea& area = motion[MovingThing::RelicFlight];
+  const bool still = settings.reducedMotion;
+  for (const RelicFlight& flight : relicMotion.plan.flights) {
+    const RelicPlace was = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.lastClock, still);
+    const RelicPlace is = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.clock, still);
+    const Rectangle reach = grownRect(joinedRect(was.rect, is.rect), shadowReach);
+    area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
+    area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.relic)), is.rect.x),
+                        mixLook(static_cast<uint64_t>(is.shown), is.rect.y + 1000.0f * is.rect.width));
+  }
+}
+
 void App::bankMotion(Motion& motion) const {
   if (!bankRoll.running) return;
   const BankMoment m = bankRoll.now();
@@ -133,7 +158,11 @@ void App::drawRelicRow() {
   int moveDirection = 0;
   for (int i = 0; i < relicSlotCount; ++i) {
     const Rectangle slot = relicSlotRect(i);
-    if (i < owned) {
+    // A relic on its way leaves its slot empty; it is drawn over everything
+    // where it is (drawRelicFlights). A click has ended the motion before
+    // any control here is asked.
+    const bool away = i < owned && relicPlaceOf(run().ownedRelics[static_cast<size_t>(i)]).has_value();
+    if (i < owned && !away) {
       const int relic = run().ownedRelics[static_cast<size_t>(i)];
       ui.drawRelic(relic, slot);
       const Rectangle left = relicArrowRect(i, -1);

@@ -34,6 +34,7 @@ enum class MovingThing {
   ShowFlight,
   HandFlight,
   Bank,
+  RelicFlight,
   Count
 };
 

@@ -290,3 +290,39 @@ TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
     app->ui.unloadFonts();
   }
 }
+
+// The shop's motion frame by frame, on both tables: a relic bought into the
+// row, one sold into the bank, one moved past another, and the offers
+// rerolled; each part drawn must match.
+TEST(KeptFrames, TheShopsMotionDrawsOnlyWhatMoves) {
+  for (const bool flat : {false, true}) {
+    SCOPED_TRACE(flat ? "flat" : "3D");
+    auto app = std::make_unique<App>(true);
+    app->audio.muted = true;
+    app->ui.flatTable = flat;
+    app->ui.loadFonts();
+    preparePreview(*app, "shop");
+    app->stage([](Game& g) { g.cash = 60; });
+    KeptFrames frames;
+    const auto still = [&] { return !app->relicMotion.running && !app->bankRoll.running; };
+    frames.hold(*app, away, 3);
+    struct Step {
+      const char* name;
+      Action action;
+    };
+    int firstRelicOffer = 0;
+    while (app->run().offers[static_cast<size_t>(firstRelicOffer)].kind != Relic) ++firstRelicOffer;
+    for (const Step& s :
+         {Step{"a relic bought", {ActionKind::Buy, firstRelicOffer}}, Step{"a relic sold", {ActionKind::Sell, 0}},
+          Step{"a relic moved", {ActionKind::Move, 0, 1}}, Step{"the offers rerolled", {ActionKind::Reroll}}}) {
+      frames.step = s.name;
+      ASSERT_TRUE(app->act(s.action)) << s.name;
+      holdUntil(frames, *app, still);
+    }
+    frames.step = "at rest";
+    frames.hold(*app, away, 3, 0.5f);
+    EXPECT_GT(frames.partly, 20);
+    EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    app->ui.unloadFonts();
+  }
+}

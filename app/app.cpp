@@ -95,6 +95,8 @@ void App::clearTable() {
   handMotion = HandMotion{};
   bankRoll = BankRoll{};
   relicMotion = RelicMotion{};
+  offerMotion = OfferMotion{};
+  moments = Moments{};
   noteHandPoses();
 }
 
@@ -327,13 +329,17 @@ void App::stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&
 }
 
 void App::burst(Color color) {
+  burst(color, Vector2{780.0f, 380.0f});
+}
+
+void App::burst(Color color, Vector2 from) {
   if (settings.reducedMotion) return;
   for (int i = 0; i < 60; ++i) {
     // Separate statements keep the draw order fixed: vx, then vy, then life.
     const float vx = static_cast<float>(GetRandomValue(-190, 190));
     const float vy = static_cast<float>(GetRandomValue(-220, 20));
     const float life = static_cast<float>(GetRandomValue(50, 140)) / 100.0f;
-    particles.push_back(Particle{{780.0f, 380.0f}, {vx, vy}, life, color});
+    particles.push_back(Particle{from, {vx, vy}, life, color});
   }
 }
 
@@ -401,6 +407,8 @@ void App::collectMotion(Motion& motion) const {
   handFlightMotion(motion);
   bankMotion(motion);
   relicFlightMotion(motion);
+  offerMotionAreas(motion);
+  bossIntroMotion(motion);
 }
 
 float App::targetLift(int id) const {
@@ -411,7 +419,8 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty() || handMotion.running || bankRoll.running || relicMotion.running)
+      !particles.empty() || handMotion.running || bankRoll.running || relicMotion.running || offerMotion.running ||
+      !moments.bursts.empty() || moments.introLength > 0.0f)
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

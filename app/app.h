@@ -16,6 +16,8 @@
 #include "app/bank_roll.h"
 #include "app/dialog_state.h"
 #include "app/hand_motion.h"
+#include "app/moments.h"
+#include "app/offer_motion.h"
 #include "app/pad_input.h"
 #include "app/relic_motion.h"
 #include "app/replay_desk.h"
@@ -174,6 +176,7 @@ class App {
   // blind just cleared stays on the table through the result delay.
   bool shopShown() const { return run().phase == Shop && resultDelay <= 0.0f; }
   void burst(Color color);
+  void burst(Color color, Vector2 from);
   // The count of a hand just played (scoring_show_app.cpp): started by the
   // play, which holds the table for its length; the flash, the confetti and
   // the play sound come when it ends or is skipped.
@@ -237,6 +240,8 @@ class App {
   // The table's motion (motion_app.cpp): the hand's cards and the bank.
   // Finished at once by a click, Space or Enter, which still act as always.
   void finishMotion();
+  // The bank at its figure at once, the rest of the motion going on.
+  void finishBankRoll() { bankRoll = BankRoll{}; }
   // The whole hand dealt from the deck, as at the start of a run.
   void startDeal();
   // The figure the bank shows: counting toward the run's cash while it rolls.
@@ -262,6 +267,9 @@ class App {
   HandMotion handMotion;
   BankRoll bankRoll;
   RelicMotion relicMotion;
+  OfferMotion offerMotion;
+  // The count's finish still bursting, and a boss blind's intro (motion_app.cpp).
+  Moments moments;
   bool quitRequested = false;
   // The count of the hand just played, while it runs; the table is held
   // through it as through the result delay (`resultDelay` covers both).
@@ -390,10 +398,12 @@ class App {
     bool taxPaid = false;
     RunPhase phase = Playing;
     std::vector<int> relics;
+    std::array<Card, deckSize> cards{};
   };
   TableBefore tableBefore() const;
   void startMotion(const Action& action, const TableBefore& before);
   void advanceMotion(float dt);
+  void advanceMoments(float dt);
   // Hands the 3D hand where the sliding cards are and which are in flight.
   void noteHandPoses();
   bool inFlight(int card) const;
@@ -405,6 +415,14 @@ class App {
   // The relics on their way, drawn over the table or the shop (sidebar.cpp).
   void drawRelicFlights();
   void relicFlightMotion(Motion& motion) const;
+  // The offers turning over and a purchase's note (shop.cpp).
+  void drawOfferMotion();
+  void offerMotionAreas(Motion& motion) const;
+  // A boss blind's emblem and rule over the score panel before its deal (table.cpp).
+  void drawBossIntro();
+  void bossIntroMotion(Motion& motion) const;
+  // The bursts of the count's finish, from the run as the count leaves it.
+  void startFinish();
 
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;

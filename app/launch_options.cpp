@@ -56,7 +56,7 @@ std::string launchHelpText() {
          "  --capture FILE  write a screenshot of the fourth frame to FILE (.png), then quit\n"
          "  --scene NAME    start on modes, draft, rules, contracts, shop, deck, lost, won, selected,\n"
          "                  selected-four-colour, settings, locked, replay, scoring, stats,\n"
-         "                  discard, deal, payout or relic-bought\n"
+         "                  discard, deal, payout, relic-bought, reroll, upgrade or boss\n"
          "  --small         open a 960 x 600 window instead of 1280 x 800\n"
          "  --help          print this help and exit\n"
          "  --version       print the version and exit\n";

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/pace.h"
 #include "core/blinds.h"
+#include "core/hands.h"
 #include "screens/layout.h"
 
 namespace lumora {
@@ -26,6 +27,10 @@ std::vector<BankItem> payoutItems(const Game& game, bool taxedNow) {
   return items;
 }
 
+bool sameCard(const Card& a, const Card& b) {
+  return a.rank == b.rank && a.suit == b.suit && a.foil == b.foil && a.wild == b.wild;
+}
+
 // Where the deck lies: the 3D table's, also when its scene is still to be
 // made (the first frame after a start), else the flat table's.
 Rectangle deckRect(const Ui& ui) {
@@ -41,7 +46,8 @@ constexpr Rectangle bankRelicTo{40, 520, 177, 114};
 }  // namespace
 
 App::TableBefore App::tableBefore() const {
-  return TableBefore{run().hand, run().selected, run().cash, run().taxPaid, run().phase, run().ownedRelics};
+  return TableBefore{run().hand,  run().selected,    run().cash, run().taxPaid,
+                     run().phase, run().ownedRelics, run().cards};
 }
 
 void App::startMotion(const Action& action, const TableBefore& before) {
@@ -70,7 +76,31 @@ void App::startMotion(const Action& action, const TableBefore& before) {
     relicMotion.running = relicMotion.plan.end > 0.0f;
   }
 
-  // 3. The hand, while the blind is played: a blind that ended leaves the table.
+  // 3. The offers: a reroll turns them over; a level-up or an upgrade shows what it changed.
+  if (action.kind == ActionKind::Reroll) {
+    offerMotion = OfferMotion{};
+    offerMotion.plan = planOfferTurns(static_cast<int>(run().offers.size()), scale);
+    offerMotion.running = offerMotion.plan.end > 0.0f;
+  }
+  if (action.kind == ActionKind::Buy && action.first >= 0 && action.first < static_cast<int>(run().offers.size())) {
+    const Offer& offer = run().offers[static_cast<size_t>(action.first)];
+    std::vector<Card> upgraded;
+    for (int id = 0; id < deckSize; ++id)
+      if (!sameCard(run().cards[static_cast<size_t>(id)], before.cards[static_cast<size_t>(id)]))
+        upgraded.push_back(run().cards[static_cast<size_t>(id)]);
+    std::string text;
+    if (offer.kind == HandLevel && offer.value >= 0 && offer.value < categoryCount)
+      text = std::string(handNames[static_cast<size_t>(offer.value)]) + " reaches level " +
+             std::to_string(run().handLevels[static_cast<size_t>(offer.value)]) + ".";
+    if (offer.kind == DeckUpgrade) text = upgraded.empty() ? "No card could take it." : "Upgraded:";
+    if (!text.empty()) {
+      offerMotion = OfferMotion{};
+      offerMotion.plan = planPurchaseNote(action.first, std::move(text), std::move(upgraded), scale);
+      offerMotion.running = offerMotion.plan.end > 0.0f;
+    }
+  }
+
+  // 4. The hand, while the blind is played: a blind that ended leaves the table.
   const bool moves = action.kind == ActionKind::Discard || action.kind == ActionKind::Sort || played ||
                      action.kind == ActionKind::Next;
   if (!moves || run().phase != Playing) return;
@@ -81,6 +111,12 @@ void App::startMotion(const Action& action, const TableBefore& before) {
   change.deck = deckRect(ui);
   change.discard = discardSpotRect;
   change.delay = delay;
+  // A boss blind comes onto the table first, its cards dealt as it fades.
+  if (action.kind == ActionKind::Next && run().blind == 2 && scale > 0.0f) {
+    moments.introClock = 0.0f;
+    moments.introLength = bossIntroSeconds * scale;
+    change.delay = bossIntroDealAt * scale;
+  }
   if (played) {
     const int count = std::min(static_cast<int>(before.selected.size()), maxSelected);
     for (int k = 0; k < count; ++k) {
@@ -108,8 +144,32 @@ void App::startDeal() {
   noteHandPoses();
 }
 
+void App::startFinish() {
+  const Finish finish = finishFor(run().phase, run().phase != Playing, show.total, run().target(),
+                                  run().endless && run().phase == Shop && run().blind == 2);
+  moments.bursts = burstsFor(finish, paceTimeScale(settings.pace));
+  moments.clock = 0.0f;
+  advanceMoments(0.0f);
+}
+
+void App::advanceMoments(float dt) {
+  moments.clock += dt;
+  while (!moments.bursts.empty() && moments.bursts.front().at <= moments.clock) {
+    burst(moments.bursts.front().color, moments.bursts.front().from);
+    moments.bursts.erase(moments.bursts.begin());
+  }
+  if (moments.introLength > 0.0f) {
+    moments.introClock += dt;
+    if (moments.introClock >= moments.introLength) moments.introLength = 0.0f;
+  }
+}
+
 void App::finishMotion() {
-  if (!handMotion.running && !bankRoll.running && !relicMotion.running) return;
+  if (!handMotion.running && !bankRoll.running && !relicMotion.running && !offerMotion.running &&
+      moments.introLength <= 0.0f)
+    return;
+  moments.introLength = 0.0f;
+  offerMotion = OfferMotion{};
   handMotion = HandMotion{};
   bankRoll = BankRoll{};
   relicMotion = RelicMotion{};
@@ -123,9 +183,14 @@ void App::advanceMotion(float dt) {
     const int ticks = bankTicksBy(bankRoll.plan, bankRoll.clock);
     if (ticks > bankRoll.ticksHeard) {
       bankRoll.ticksHeard = ticks;
-      audio.playTick(ticks - 1);
+      audio.playCoin();
     }
     if (bankRoll.clock >= bankRoll.plan.end) bankRoll.running = false;
+  }
+  advanceMoments(dt);
+  if (offerMotion.running && !offerMotion.held) {
+    offerMotion.clock += dt;
+    if (offerMotion.clock >= offerMotion.plan.end) offerMotion.running = false;
   }
   if (relicMotion.running && !relicMotion.held) {
     relicMotion.lastClock = relicMotion.clock;
@@ -138,7 +203,7 @@ void App::advanceMotion(float dt) {
     const int dealt = dealtBy(handMotion.plan, handMotion.clock);
     if (dealt > handMotion.dealtHeard) {
       handMotion.dealtHeard = dealt;
-      audio.play(Audio::Select);
+      audio.playCard();
     }
     if (handMotion.clock >= handMotion.plan.end) handMotion.running = false;
   }

@@ -1,11 +1,11 @@
-// The twenty prepared situations. Each edits the App's run through the
+// The twenty-three prepared situations. Each edits the App's run through the
 // session's scene builder (no messages, sounds or saves) and opens its
 // dialog as any control would; only "draft" starts a run, "locked" shows the
 // screen of a second copy instead of any run, "replay" watches a replay
 // made up here, paused halfway, "scoring" stops a hand's count part way,
 // "stats" fills the Statistics dialog from a made-up history, and
-// "discard", "deal", "payout" and "relic-bought" stop the table's motion
-// part way.
+// "discard", "deal", "payout", "relic-bought", "reroll", "upgrade" and
+// "boss" stop the table's motion part way.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -139,6 +139,42 @@ void prepareRelicBoughtScene(App& app) {
   app.messageTimer = 0.0f;
 }
 
+// The shop just rerolled, its offers part way through turning over.
+void prepareRerollScene(App& app) {
+  app.stage(prepareShopScene);
+  if (!app.act({ActionKind::Reroll})) return;
+  app.offerMotion.clock = 0.2f;
+  app.offerMotion.held = true;
+  app.finishBankRoll();
+  app.messageTimer = 0.0f;
+}
+
+// The shop with its deck upgrade just bought: the cards it changed shown over the offer.
+void prepareUpgradeScene(App& app) {
+  app.stage(prepareShopScene);
+  const std::vector<Offer>& offers = app.run().offers;
+  const auto upgrade = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == DeckUpgrade; });
+  if (upgrade == offers.end() || !app.act({ActionKind::Buy, static_cast<int>(upgrade - offers.begin())})) return;
+  app.offerMotion.clock = 0.5f * app.offerMotion.plan.noteLength;
+  app.offerMotion.held = true;
+  app.finishBankRoll();
+  app.messageTimer = 0.0f;
+}
+
+// The boss blind of the first ante coming onto the table, before its deal.
+void prepareBossScene(App& app) {
+  app.stage([](Game& game) {
+    game.blind = 1;
+    game.phase = Shop;
+    game.roundScore = game.target();
+    game.makeShop();
+  });
+  if (!app.act({ActionKind::Next})) return;
+  app.moments.introClock = 0.5f * app.moments.introLength;
+  app.handMotion.held = true;
+  app.messageTimer = 0.0f;
+}
+
 // The blinds of a run that ended where the game now stands, each cleared
 // with some room to spare but the last when it was lost, and the figures
 // the end screen shows beside them.
@@ -247,9 +283,15 @@ void preparePreview(App& app, const std::string& scene) {
     preparePayoutScene(app);
   } else if (scene == "relic-bought") {
     prepareRelicBoughtScene(app);
+  } else if (scene == "reroll") {
+    prepareRerollScene(app);
+  } else if (scene == "upgrade") {
+    prepareUpgradeScene(app);
+  } else if (scene == "boss") {
+    prepareBossScene(app);
   }
   // A scene stands still unless it stops a motion of its own part way.
-  if (!app.handMotion.held && !app.bankRoll.held && !app.relicMotion.held) app.finishMotion();
+  if (!app.handMotion.held && !app.bankRoll.held && !app.relicMotion.held && !app.offerMotion.held) app.finishMotion();
   app.noteChange();
 }
 

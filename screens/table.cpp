@@ -41,6 +41,11 @@ constexpr float suitMarksX = 727, suitMarksPitch = 30, suitMarksY = 409;
 constexpr float modeLineY = 520;
 constexpr float footerLineY = 471, footerTextY = 480;
 
+// A boss blind's intro over the score panel.
+constexpr Vector2 introBadgeCentre{600, 384};
+constexpr float introBadgeRadius = 40, introTextX = 668, introCaptionY = 330, introNameY = 352, introSlide = 24;
+constexpr Rectangle introRuleBox{668, 398, 500, 48};
+
 // Hand.
 constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062, captionPlatePad = 8;
 constexpr float hoverRise = 4;
@@ -222,6 +227,31 @@ void App::tableMotion(Motion& motion) const {
   }
 }
 
+void App::drawBossIntro() {
+  const float alpha = bossIntroAlpha(moments.introClock, moments.introLength);
+  if (alpha <= 0.0f) return;
+  // It comes in from above the panel, unless nothing is to move.
+  const float drop = ui.reducedMotion ? 0.0f : introSlide * (1.0f - alpha);
+  const Color tint = blindColor(2);
+  ui.drawBox(panelBox, Fade(theme::night, alpha), Fade(tint, 0.8f * alpha), 0.12f);
+  const Vector2 badge{introBadgeCentre.x, introBadgeCentre.y - drop};
+  DrawCircleV(badge, introBadgeRadius, Fade(tint, 0.16f * alpha));
+  DrawCircleLinesV(badge, introBadgeRadius, Fade(tint, alpha));
+  ui.drawSuit(3, badge, 26, Fade(tint, alpha));
+  ui.drawText("BOSS BLIND", introTextX, introCaptionY - drop, 16, Fade(tint, alpha), true);
+  ui.drawDisplayText(run().blindName(), introTextX, introNameY - drop, 34, Fade(theme::ink, alpha), false);
+  ui.drawWrappedText(sidebarRule(run()),
+                     Rectangle{introRuleBox.x, introRuleBox.y - drop, introRuleBox.width, introRuleBox.height}, 18,
+                     Fade(theme::muted, alpha));
+}
+
+void App::bossIntroMotion(Motion& motion) const {
+  if (moments.introLength <= 0.0f) return;
+  constexpr float slack = 6;
+  motion[MovingThing::BossIntro] = {grownRect(panelBox, slack),
+                                    mixLook(0, bossIntroAlpha(moments.introClock, moments.introLength))};
+}
+
 void App::drawHandFlights() {
   if (!handMotion.running) return;
   for (const CardFlight& flight : handMotion.plan.flights) {
@@ -261,6 +291,7 @@ void App::handFlightMotion(Motion& motion) const {
 void App::drawTable() {
   drawBlindTabs(ui, run().blind);
   drawScorePreview();
+  drawBossIntro();
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
   // On a plate: in 3D the caption lies over the deck's pale edge.

@@ -35,6 +35,9 @@ enum class MovingThing {
   HandFlight,
   Bank,
   RelicFlight,
+  OfferTurn,
+  PurchaseNote,
+  BossIntro,
   Count
 };
 

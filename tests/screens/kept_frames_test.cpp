@@ -245,8 +245,9 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
 
 // The table's motion frame by frame, on both tables: cards discarded and
 // dealt, a hand played and the new cards dealt after its count, the hand
-// sorted, a blind's payout counted into the bank and a new blind dealt
-// whole; each part drawn must match, and the table comes to rest.
+// sorted, a blind's payout counted into the bank, a new blind dealt whole,
+// a boss blind arriving and the win; each part drawn must match, and the
+// table comes to rest.
 TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
   for (const bool flat : {false, true}) {
     SCOPED_TRACE(flat ? "flat" : "3D");
@@ -282,6 +283,23 @@ TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
     ASSERT_TRUE(app->act({ActionKind::Next}));
     EXPECT_TRUE(app->handMotion.running);
     holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a boss blind arriving";
+    app->stage([](Game& g) { g.roundScore = g.target() - 1; });
+    select(1);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving() && app->shopShown(); });
+    ASSERT_TRUE(app->act({ActionKind::Next}));
+    ASSERT_EQ(app->run().blind, 2);
+    holdUntil(frames, *app, [&] { return !moving() && app->moments.introLength <= 0.0f; });
+    frames.step = "the win";
+    app->stage([](Game& g) {
+      g.ante = finalAnte;
+      g.roundScore = g.target() - 1;
+    });
+    select(1);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving() && app->moments.bursts.empty() && app->confetti().empty(); });
+    EXPECT_EQ(app->run().phase, Won);
     frames.step = "at rest";
     frames.hold(*app, away, 3, 0.5f);
     EXPECT_FALSE(frames.frame(*app, away, false)) << "a still table draws again";
@@ -292,8 +310,9 @@ TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
 }
 
 // The shop's motion frame by frame, on both tables: a relic bought into the
-// row, one sold into the bank, one moved past another, and the offers
-// rerolled; each part drawn must match.
+// row, one sold into the bank, one moved past another, a hand level and a
+// deck upgrade shown over their offers, and the offers rerolled; each part
+// drawn must match.
 TEST(KeptFrames, TheShopsMotionDrawsOnlyWhatMoves) {
   for (const bool flat : {false, true}) {
     SCOPED_TRACE(flat ? "flat" : "3D");
@@ -304,17 +323,22 @@ TEST(KeptFrames, TheShopsMotionDrawsOnlyWhatMoves) {
     preparePreview(*app, "shop");
     app->stage([](Game& g) { g.cash = 60; });
     KeptFrames frames;
-    const auto still = [&] { return !app->relicMotion.running && !app->bankRoll.running; };
+    const auto still = [&] { return !app->relicMotion.running && !app->bankRoll.running && !app->offerMotion.running; };
     frames.hold(*app, away, 3);
     struct Step {
       const char* name;
       Action action;
     };
-    int firstRelicOffer = 0;
-    while (app->run().offers[static_cast<size_t>(firstRelicOffer)].kind != Relic) ++firstRelicOffer;
-    for (const Step& s :
-         {Step{"a relic bought", {ActionKind::Buy, firstRelicOffer}}, Step{"a relic sold", {ActionKind::Sell, 0}},
-          Step{"a relic moved", {ActionKind::Move, 0, 1}}, Step{"the offers rerolled", {ActionKind::Reroll}}}) {
+    const auto offerOf = [&](OfferKind kind) {
+      int m = 0;
+      while (app->run().offers[static_cast<size_t>(m)].kind != kind) ++m;
+      return m;
+    };
+    for (const Step& s : {Step{"a relic bought", {ActionKind::Buy, offerOf(Relic)}},
+                          Step{"a relic sold", {ActionKind::Sell, 0}}, Step{"a relic moved", {ActionKind::Move, 0, 1}},
+                          Step{"a hand levelled up", {ActionKind::Buy, offerOf(HandLevel)}},
+                          Step{"the deck upgraded", {ActionKind::Buy, offerOf(DeckUpgrade)}},
+                          Step{"the offers rerolled", {ActionKind::Reroll}}}) {
       frames.step = s.name;
       ASSERT_TRUE(app->act(s.action)) << s.name;
       holdUntil(frames, *app, still);

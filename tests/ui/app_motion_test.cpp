@@ -128,3 +128,27 @@ TEST(AppMotion, AHandPlayedIsDealtAfterItsCountAndASkipEndsBoth) {
   EXPECT_FALSE(app.handMotion.running);
   EXPECT_FALSE(app.ui.handPoses[static_cast<size_t>(app.run().hand.back())].hidden);
 }
+
+TEST(AppMotion, ABossBlindComesOntoTheTableBeforeItsDeal) {
+  App app(true);
+  app.stage([](Game& g) {
+    g.blind = 1;
+    g.phase = Shop;
+    g.roundScore = g.target();
+    g.makeShop();
+  });
+  ASSERT_TRUE(app.act({ActionKind::Next}));
+  ASSERT_EQ(app.run().blind, 2);
+  EXPECT_GT(app.moments.introLength, 0.0f);
+  // No card leaves the deck while the boss's emblem and rule come in.
+  for (float t = 0.0f; t < bossIntroDealAt - 0.05f; t += 0.05f) {
+    EXPECT_EQ(dealtBy(app.handMotion.plan, app.handMotion.clock), 0) << t;
+    app.updateAnimations(0.05f);
+  }
+  EXPECT_TRUE(app.tableTakesInput());
+  KeyPresses space;
+  space.activate = true;
+  app.applyKeys(space);
+  EXPECT_EQ(app.moments.introLength, 0.0f);
+  EXPECT_FALSE(app.handMotion.running);
+}

@@ -414,6 +414,8 @@ class App {
   void bankMotion(Motion& motion) const;
   // The relics on their way, drawn over the table or the shop (sidebar.cpp).
   void drawRelicFlights();
+  // Where a relic is drawn in its slot: wobbling while it acts in the bank's count.
+  Rectangle reactingSlot(int relic, Rectangle slot) const;
   void relicFlightMotion(Motion& motion) const;
   // The offers turning over and a purchase's note (shop.cpp).
   void drawOfferMotion();

@@ -34,7 +34,10 @@ BankMoment bankAt(const BankRollPlan& plan, float t) {
     const float p = plan.length > 0.0f ? std::clamp((t - plan.starts[i]) / plan.length, 0.0f, 1.0f) : 1.0f;
     // The figure rolls over the first two thirds and rests on the last.
     const float rolled = std::min(p * 1.5f, 1.0f);
-    if (p < 1.0f || t < plan.end) m.item = static_cast<int>(i);
+    if (p < 1.0f || t < plan.end) {
+      m.item = static_cast<int>(i);
+      m.progress = p;
+    }
     m.shown += static_cast<int>(std::lround(static_cast<float>(plan.items[i].amount) * rolled));
   }
   if (t >= plan.end) m.item = -1;

@@ -17,6 +17,7 @@ inline constexpr float bankChangeSeconds = 0.3f;
 struct BankItem {
   int amount = 0;
   std::string label;  // "BLIND", "HANDS", ...; empty for a plain change
+  int relic = -1;     // the relic that acts in this item (Deep Pockets' extra pay), or -1
 };
 
 struct BankRollPlan {
@@ -34,8 +35,9 @@ struct BankRollPlan {
 BankRollPlan planBankRoll(int from, int to, std::vector<BankItem> items, float delay, float timeScale);
 
 struct BankMoment {
-  int shown = 0;  // the figure the bank shows
-  int item = -1;  // the item counting, or -1
+  int shown = 0;          // the figure the bank shows
+  int item = -1;          // the item counting, or -1
+  float progress = 0.0f;  // 0..1 within that item
 };
 
 BankMoment bankAt(const BankRollPlan& plan, float t);

@@ -10,6 +10,7 @@
 #include "app/pace.h"
 #include "core/blinds.h"
 #include "core/hands.h"
+#include "core/relics.h"
 #include "screens/layout.h"
 
 namespace lumora {
@@ -20,7 +21,10 @@ namespace {
 std::vector<BankItem> payoutItems(const Game& game, bool taxedNow) {
   std::vector<BankItem> items;
   if (taxedNow) items.push_back({-2, "TAX"});
-  items.push_back({game.blindReward, "BLIND"});
+  // Deep Pockets acts as the blind's pay comes in.
+  const bool deepPockets =
+      std::find(game.ownedRelics.begin(), game.ownedRelics.end(), DeepPockets) != game.ownedRelics.end();
+  items.push_back({game.blindReward, "BLIND", deepPockets ? static_cast<int>(DeepPockets) : -1});
   items.push_back({game.hands, "HANDS LEFT"});
   items.push_back({game.interest, "INTEREST"});
   items.push_back({game.contractReward, "CHALLENGE"});

@@ -8,6 +8,7 @@
 #include "core/hand_order.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/relic_effects.h"
 #include "core/shop.h"
 #include "core/story.h"
 #include "core/text.h"
@@ -123,6 +124,14 @@ const char* sidebarRule(const Game& game) {
   const int boss = game.boss();
   if (boss >= 0 && boss < bossCount) return bossRules[static_cast<size_t>(boss)];
   return "Reach the target before your hands run out.";
+}
+
+std::string standingRelicValue(const Game& game, int relic) {
+  if (!relicKeepsValue(relic)) return {};
+  HandFacts facts;
+  facts.debtCash = debtCashHeld(game.cash, game.boss() == TheTax && !game.taxPaid);
+  facts.blindsReached = game.blindsReached;
+  return "+" + std::to_string(relicEffect(relic, facts).mult) + " mult";
 }
 
 std::string interestText(int cash) {

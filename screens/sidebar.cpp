@@ -1,6 +1,7 @@
 // The two panels around every screen of a run: the sidebar with the blind,
 // its target and the player's resources, and the row of relic slots.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -43,6 +44,9 @@ constexpr Vector2 relicHeading{292, 92};
 constexpr Vector2 relicCountPosition{1209, 92};
 constexpr Color emptySlotFill = theme::night;
 constexpr Vector2 relicHelp{292, 240};
+// A kept value on its relic, between the slot's arrows; a reacting relic's wobble.
+constexpr float standingY = 127, standingSize = 14, standingPad = 7;
+constexpr float wobbleReach = 4, wobbleTurns = 2;
 
 constexpr const char* blindKinds[] = {"OPENING BLIND", "SECOND BLIND", "BOSS BLIND"};
 
@@ -118,6 +122,15 @@ void App::drawSidebar() {
   }
 }
 
+Rectangle App::reactingSlot(int relic, Rectangle slot) const {
+  if (!bankRoll.running) return slot;
+  const BankMoment m = bankRoll.now();
+  if (m.item < 0 || bankRoll.plan.items[static_cast<size_t>(m.item)].relic != relic) return slot;
+  // A small wobble while its item counts; with reduced motion it stays put.
+  if (!ui.reducedMotion) slot.x += wobbleReach * std::sin(wobbleTurns * 6.2831853f * m.progress);
+  return slot;
+}
+
 void App::drawRelicFlights() {
   if (!relicMotion.running) return;
   for (const RelicFlight& flight : relicMotion.plan.flights) {
@@ -145,6 +158,16 @@ void App::relicFlightMotion(Motion& motion) const {
 void App::bankMotion(Motion& motion) const {
   if (!bankRoll.running) return;
   const BankMoment m = bankRoll.now();
+  // The relic acting with the item counting, wobbling in its slot.
+  if (m.item >= 0) {
+    const int relic = bankRoll.plan.items[static_cast<size_t>(m.item)].relic;
+    const auto slot = std::find(run().ownedRelics.begin(), run().ownedRelics.end(), relic);
+    if (relic >= 0 && slot != run().ownedRelics.end()) {
+      const Rectangle r = relicSlotRect(static_cast<int>(slot - run().ownedRelics.begin()));
+      const Rectangle shown = reactingSlot(relic, r);
+      motion[MovingThing::RelicReaction] = {grownRect(r, wobbleReach + 8), mixLook(0, shown.x)};
+    }
+  }
   motion[MovingThing::Bank] = {bankArea, mixLook(mixLook(0, static_cast<uint64_t>(m.shown)),
                                                  static_cast<uint64_t>(static_cast<int64_t>(m.item) + 2))};
 }
@@ -164,7 +187,15 @@ void App::drawRelicRow() {
     const bool away = i < owned && relicPlaceOf(run().ownedRelics[static_cast<size_t>(i)]).has_value();
     if (i < owned && !away) {
       const int relic = run().ownedRelics[static_cast<size_t>(i)];
-      ui.drawRelic(relic, slot);
+      ui.drawRelic(relic, reactingSlot(relic, slot));
+      const std::string standing = standingRelicValue(run(), relic);
+      if (!standing.empty()) {
+        const float width = ui.measureText(standing, standingSize, true) + 2 * standingPad;
+        const float centre = slot.x + slot.width / 2;
+        ui.drawBox(Rectangle{centre - width / 2, standingY - 3, width, standingSize + 6}, Fade(theme::night, 0.9f),
+                   Fade(theme::mint, 0.5f), 0.4f);
+        ui.drawCenteredText(standing, centre, standingY, standingSize, theme::mint, true);
+      }
       const Rectangle left = relicArrowRect(i, -1);
       const Rectangle right = relicArrowRect(i, +1);
       if (ui.button(left, "<", theme::blue, false, check(run(), {ActionKind::Move, i, -1}).allowed())) {

@@ -38,6 +38,7 @@ enum class MovingThing {
   OfferTurn,
   PurchaseNote,
   BossIntro,
+  RelicReaction,
   Count
 };
 

@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/preview_scenes.h"
+#include "core/relics.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/scoped_env.h"
@@ -274,8 +275,11 @@ TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
     select(2);
     ASSERT_TRUE(app->act({ActionKind::Play}));
     holdUntil(frames, *app, [&] { return !moving(); });
-    frames.step = "a payout";
-    app->stage([](Game& g) { g.roundScore = g.target() - 1; });
+    frames.step = "a payout, Deep Pockets wobbling";
+    app->stage([](Game& g) {
+      g.roundScore = g.target() - 1;
+      g.ownedRelics = {DebtCollector, DeepPockets};
+    });
     select(1);
     ASSERT_TRUE(app->act({ActionKind::Play}));
     holdUntil(frames, *app, [&] { return !moving() && app->shopShown(); });

@@ -126,10 +126,10 @@ const char* sidebarRule(const Game& game) {
   return "Reach the target before your hands run out.";
 }
 
-std::string standingRelicValue(const Game& game, int relic) {
+std::string standingRelicValue(const Game& game, int relic, int cash) {
   if (!relicKeepsValue(relic)) return {};
   HandFacts facts;
-  facts.debtCash = debtCashHeld(game.cash, game.boss() == TheTax && !game.taxPaid);
+  facts.debtCash = debtCashHeld(cash, game.boss() == TheTax && !game.taxPaid);
   facts.blindsReached = game.blindsReached;
   return "+" + std::to_string(relicEffect(relic, facts).mult) + " mult";
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "core/relic_effects.h"
 #include "core/relics.h"
 #include "core/text.h"
 #include "raylib.h"
@@ -168,6 +169,15 @@ void App::bankMotion(Motion& motion) const {
       motion[MovingThing::RelicReaction] = {grownRect(r, wobbleReach + 8), mixLook(0, shown.x)};
     }
   }
+  // A value kept on a relic follows the bank's figure (Debt Collector's).
+  MovingArea& kept = motion[MovingThing::RelicValue];
+  for (size_t i = 0; i < run().ownedRelics.size() && i < static_cast<size_t>(relicSlotCount); ++i) {
+    if (!relicKeepsValue(run().ownedRelics[i])) continue;
+    const Rectangle slot = relicSlotRect(static_cast<int>(i));
+    const Rectangle badge{slot.x + 30, standingY - 6, slot.width - 60, standingSize + 12};
+    kept.area = kept.look == 0 ? badge : joinedRect(kept.area, badge);
+    kept.look = mixLook(kept.look, static_cast<uint64_t>(m.shown));
+  }
   motion[MovingThing::Bank] = {bankArea, mixLook(mixLook(0, static_cast<uint64_t>(m.shown)),
                                                  static_cast<uint64_t>(static_cast<int64_t>(m.item) + 2))};
 }
@@ -188,7 +198,7 @@ void App::drawRelicRow() {
     if (i < owned && !away) {
       const int relic = run().ownedRelics[static_cast<size_t>(i)];
       ui.drawRelic(relic, reactingSlot(relic, slot));
-      const std::string standing = standingRelicValue(run(), relic);
+      const std::string standing = standingRelicValue(run(), relic, bankShown());
       if (!standing.empty()) {
         const float width = ui.measureText(standing, standingSize, true) + 2 * standingPad;
         const float centre = slot.x + slot.width / 2;

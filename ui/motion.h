@@ -39,6 +39,7 @@ enum class MovingThing {
   PurchaseNote,
   BossIntro,
   RelicReaction,
+  RelicValue,
   Count
 };
 

@@ -549,10 +549,9 @@ TEST(ScreenRules, RelicsThatKeepAValueShowIt) {
   };
   for (const Case& c : cases) {
     Game game = freshRun();
-    game.cash = c.cash;
     game.blind = c.blind;
     game.taxPaid = c.taxPaid;
     game.blindsReached = c.blindsReached;
-    EXPECT_EQ(standingRelicValue(game, c.relic), c.shown) << c.name;
+    EXPECT_EQ(standingRelicValue(game, c.relic, c.cash), c.shown) << c.name;
   }
 }

@@ -34,7 +34,6 @@ HandMotionPlan planHandMotion(const HandChange& change, float timeScale) {
   float at = change.delay;
   float leavesEnd = at;
   const int beforeCount = static_cast<int>(change.before.size());
-  const int afterCount = static_cast<int>(change.after.size());
   for (int k = 0; k < beforeCount; ++k) {
     const int id = change.before[static_cast<size_t>(k)];
     if (contains(change.after, id)) continue;
@@ -50,10 +49,19 @@ HandMotionPlan planHandMotion(const HandChange& change, float timeScale) {
     leavesEnd = at + flight.length;
     at += leaveSpacingSeconds * timeScale;
   }
-  // 2. Kept cards slide to their new places; new ones come from the deck in turn.
+  // 2. Kept cards slide to their new places; new ones come from the deck in
+  //    turn, unless the blind is over: then they wait there, unseen.
+  std::vector<int> after = change.after;
+  if (change.blindEndsAfter > 0.0f) {
+    for (int id : change.after)
+      if (!contains(change.before, id))
+        plan.flights.push_back({id, FlightKind::Arrive, change.deck, change.deck, change.blindEndsAfter, 0.0f});
+    std::erase_if(after, [&](int id) { return !contains(change.before, id); });
+  }
+  const int afterCount = static_cast<int>(after.size());
   float deal = leavesEnd;
   for (int k = 0; k < afterCount; ++k) {
-    const int id = change.after[static_cast<size_t>(k)];
+    const int id = after[static_cast<size_t>(k)];
     const Rectangle to = handCardRect(afterCount, k, 0);
     const auto was = std::find(change.before.begin(), change.before.end(), id);
     if (was != change.before.end()) {
@@ -107,7 +115,7 @@ std::optional<CardPlace> cardPlaceAt(const HandMotionPlan& plan, int card, float
 int dealtBy(const HandMotionPlan& plan, float t) {
   int dealt = 0;
   for (const CardFlight& f : plan.flights)
-    if (f.kind == FlightKind::Arrive && t >= f.start) ++dealt;
+    if (f.kind == FlightKind::Arrive && f.length > 0.0f && t >= f.start) ++dealt;
   return dealt;
 }
 

@@ -52,6 +52,9 @@ struct HandChange {
   Rectangle discard{};  // where leaving cards go
   // Seconds (already paced) before anything moves: the count of a played hand.
   float delay = 0.0f;
+  // When a played hand ended the blind, the seconds (paced) the table still
+  // shows: the kept cards close up, and the new ones stay in the deck.
+  float blindEndsAfter = 0.0f;
 };
 
 // `timeScale` is the pace's share of the normal lengths (1 normal, 0 instant).

@@ -107,8 +107,11 @@ void App::startMotion(const Action& action, const TableBefore& before) {
   // 4. The hand, while the blind is played: a blind that ended leaves the table.
   const bool moves = action.kind == ActionKind::Discard || action.kind == ActionKind::Sort || played ||
                      action.kind == ActionKind::Next;
-  if (!moves || run().phase != Playing) return;
+  // A hand that ended the blind leaves the rest of the table as it was.
+  const bool blindEnded = played && run().phase != Playing;
+  if (!moves || (run().phase != Playing && !blindEnded)) return;
   HandChange change;
+  if (blindEnded) change.blindEndsAfter = std::max(resultDelay, delay);
   // A new blind's hand is dealt whole from the deck.
   if (action.kind != ActionKind::Next) change.before = before.hand;
   change.after = run().hand;

@@ -166,3 +166,19 @@ TEST(HandMotion, ADealSoundsOncePerCardInTurn) {
   }
   EXPECT_EQ(last, 8);
 }
+
+TEST(HandMotion, AHandThatEndsTheBlindDealsNothingMore) {
+  // The count runs 1.5 s, the table stays 1.3 s more; the played cards
+  // leave, the kept ones close up, the new ones never show.
+  HandChange change = discardOfThree();
+  change.delay = 1.5f;
+  change.blindEndsAfter = 2.8f;
+  const HandMotionPlan plan = planHandMotion(change, 1.0f);
+  EXPECT_FLOAT_EQ(plan.end, 2.8f);
+  for (float t = 0.0f; t < plan.end; t += 0.05f)
+    for (int fresh : {20, 21, 22}) EXPECT_FALSE(cardPlaceAt(plan, fresh, t, false)->shown) << fresh << " at " << t;
+  EXPECT_EQ(dealtBy(plan, plan.end), 0);
+  // The five kept close up into a row of five.
+  EXPECT_TRUE(sameRect(flightOf(plan, 13)->to, handCardRect(5, 0, 0)));
+  EXPECT_TRUE(sameRect(flightOf(plan, 17)->to, handCardRect(5, 4, 0)));
+}

@@ -244,17 +244,25 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
   fs::remove_all(root);
 }
 
-// The table's motion frame by frame, on both tables: cards discarded and
+// The table's motion frame by frame, on both tables and with reduced motion: cards discarded and
 // dealt, a hand played and the new cards dealt after its count, the hand
 // sorted, a blind's payout counted into the bank, a new blind dealt whole,
 // a boss blind arriving and the win; each part drawn must match, and the
 // table comes to rest.
 TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
-  for (const bool flat : {false, true}) {
-    SCOPED_TRACE(flat ? "flat" : "3D");
+  struct Table {
+    const char* name;
+    bool flat;
+    bool reducedMotion;
+  };
+  for (const Table table :
+       {Table{"3D", false, false}, Table{"flat", true, false}, Table{"reduced motion", false, true}}) {
+    SCOPED_TRACE(table.name);
     auto app = std::make_unique<App>(true);
     app->audio.muted = true;
-    app->ui.flatTable = flat;
+    app->ui.flatTable = table.flat;
+    app->settings.reducedMotion = table.reducedMotion;
+    app->ui.reducedMotion = table.reducedMotion;
     app->ui.loadFonts();
     KeptFrames frames;
     const auto select = [&](int count) {

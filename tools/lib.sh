@@ -4,7 +4,8 @@
 selfcheck_steps=47
 
 # The preview scenes, as --scene names them.
-preview_scenes=(modes draft rules contracts shop deck lost won selected selected-four-colour settings locked replay scoring stats)
+preview_scenes=(modes draft rules contracts shop deck lost won selected selected-four-colour settings locked replay scoring stats
+  discard deal payout relic-bought reroll upgrade boss)
 
 # png_size FILE: width and height from the PNG header (IHDR at bytes 16..23, big-endian).
 png_size() {

@@ -244,9 +244,9 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
   fs::remove_all(root);
 }
 
-// The table's motion frame by frame, on both tables and with reduced motion: cards discarded and
-// dealt, a hand played and the new cards dealt after its count, the hand
-// sorted, a blind's payout counted into the bank, a new blind dealt whole,
+// The table's motion frame by frame, on both tables and with reduced
+// motion: cards discarded and dealt, a hand played and the new cards dealt
+// after its count, the hand sorted, a blind's payout counted into the bank, a new blind dealt whole,
 // a boss blind arriving and the win; each part drawn must match, and the
 // table comes to rest.
 TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {

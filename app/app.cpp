@@ -113,6 +113,12 @@ void App::clearTable() {
   particles.clear();
   resultDelay = 0.0f;
   show = ScoringShow{};
+  handMotion = HandMotion{};
+  bankRoll = BankRoll{};
+  relicMotion = RelicMotion{};
+  offerMotion = OfferMotion{};
+  moments = Moments{};
+  noteHandPoses();
 }
 
 void App::settleCards() {
@@ -226,7 +232,9 @@ std::string App::bannerText() const {
     const SaveTrouble trouble = session_.trouble();
     return troubleText(trouble == SaveTrouble::None ? SaveTrouble::Other : trouble);
   }
-  return notice.empty() ? run().message : notice;
+  if (!notice.empty()) return notice;
+  // The count keeps the hand's outcome to itself until it reaches it.
+  return show.running ? bannerMessage : run().message;
 }
 
 void App::showOutcome(bool ok) {
@@ -287,10 +295,11 @@ bool App::takesAction(ActionKind kind) const {
 bool App::act(const Action& action) {
   // A replay being watched takes no input of the player's.
   if (watching() || !takesAction(action.kind)) return false;
-  const std::array<Card, deckSize> before = run().cards;
+  const TableBefore before = tableBefore();
   const bool ok = session_.act(action);
-  if (ok) noteUpgradedCards(action, before);
+  if (ok) noteUpgradedCards(action, before.cards);
   showAction(action, ok);
+  if (ok) startMotion(action, before);
   return ok;
 }
 
@@ -346,6 +355,7 @@ void App::beginRun(const RunStart& start) {
   runChosen = true;
   clearTable();
   closeDialog();
+  startDeal();
   // A new run's opening sentence is news even when it reads as the last one did.
   bannerMessage.clear();
   audio.play(Audio::Confirm);
@@ -364,13 +374,17 @@ void App::stageRecords(const std::function<void(RunLog&, std::vector<RunRecord>&
 }
 
 void App::burst(Color color) {
+  burst(color, Vector2{780.0f, 380.0f});
+}
+
+void App::burst(Color color, Vector2 from) {
   if (settings.reducedMotion) return;
   for (int i = 0; i < 60; ++i) {
     // Separate statements keep the draw order fixed: vx, then vy, then life.
     const float vx = static_cast<float>(GetRandomValue(-190, 190));
     const float vy = static_cast<float>(GetRandomValue(-220, 20));
     const float life = static_cast<float>(GetRandomValue(50, 140)) / 100.0f;
-    particles.push_back(Particle{{780.0f, 380.0f}, {vx, vy}, life, color});
+    particles.push_back(Particle{from, {vx, vy}, life, color});
   }
 }
 
@@ -389,6 +403,7 @@ void App::updateAnimations(float dt) {
   if (!show.held) advanceShow(dt);
   // After the count: a toast waits for its end.
   updateToasts(dt);
+  advanceMotion(dt);
 
   // Confetti falls and fades.
   for (Particle& p : particles) {
@@ -438,6 +453,11 @@ void App::collectMotion(Motion& motion) const {
   }
   tableMotion(motion);
   showMotion(motion);
+  handFlightMotion(motion);
+  bankMotion(motion);
+  relicFlightMotion(motion);
+  offerMotionAreas(motion);
+  bossIntroMotion(motion);
 }
 
 float App::targetLift(int id) const {
@@ -448,7 +468,8 @@ float App::targetLift(int id) const {
 
 bool App::animating() const {
   if (resultDelay > 0.0f || quitHold > 0.0f || playFlash > 0.0f || messageTimer > 0.0f || libraryMessageFlash > 0.0f ||
-      !particles.empty() || noteRise_ > 0.0f || toastShowing())
+      !particles.empty() || noteRise_ > 0.0f || toastShowing() || handMotion.running || bankRoll.running ||
+      relicMotion.running || offerMotion.running || !moments.bursts.empty() || moments.introLength > 0.0f)
     return true;
   for (int id = 0; id < deckSize; ++id) {
     if (cardLift[id] != targetLift(id)) return true;

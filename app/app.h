@@ -13,10 +13,15 @@
 #include <vector>
 
 #include "app/audio.h"
+#include "app/bank_roll.h"
 #include "app/collection_view.h"
 #include "app/dialog_state.h"
 #include "app/guide.h"
+#include "app/hand_motion.h"
+#include "app/moments.h"
+#include "app/offer_motion.h"
 #include "app/pad_input.h"
+#include "app/relic_motion.h"
 #include "app/replay_desk.h"
 #include "app/scoring_show.h"
 #include "app/statistics_view.h"
@@ -192,6 +197,7 @@ class App {
   // blind just cleared stays on the table through the result delay.
   bool shopShown() const { return run().phase == Shop && !resultHeld(); }
   void burst(Color color);
+  void burst(Color color, Vector2 from);
   // The count of a hand just played (scoring_show_app.cpp): started by the
   // play, which holds the table for its length; the flash, the confetti and
   // the play sound come when it ends or is skipped.
@@ -264,6 +270,20 @@ class App {
   // result delay, then shows for toastSeconds (achievement_toasts.cpp).
   bool toastShowing() const;
 
+  // The table's motion (motion_app.cpp): the hand's cards and the bank.
+  // Finished at once by a click, Space or Enter, which still act as always.
+  void finishMotion();
+  // The bank at its figure at once, the rest of the motion going on.
+  void finishBankRoll() { bankRoll = BankRoll{}; }
+  // The whole hand dealt from the deck, as at the start of a run.
+  void startDeal();
+  // The figure the bank shows: counting toward the run's cash while it rolls.
+  int bankShown() const;
+  // Where a card of the motion is drawn now; none when it stands at rest.
+  std::optional<CardPlace> handPlaceOf(int card) const;
+  // Where a relic of the row's motion is drawn now; none when it stands at rest.
+  std::optional<RelicPlace> relicPlaceOf(int relic) const;
+
   // The player's settings: each change is applied at once and kept in the
   // data folder (app_settings.cpp). The mute and fullscreen keys and buttons
   // change the same settings.
@@ -276,6 +296,13 @@ class App {
 
   Ui ui;
   Audio audio;
+  // The hand's cards on their way, and the bank counting (motion_app.cpp).
+  HandMotion handMotion;
+  BankRoll bankRoll;
+  RelicMotion relicMotion;
+  OfferMotion offerMotion;
+  // The count's finish still bursting, and a boss blind's intro (motion_app.cpp).
+  Moments moments;
   bool quitRequested = false;
   // The count of the hand just played, while it runs; the table is held
   // through it as through the result delay (`resultDelay` covers both).
@@ -429,6 +456,42 @@ class App {
   std::optional<GuideNote> shownNote_;
   float noteRise_ = 0.0f;
   bool pointerOnNote_ = false;
+  // What an action's motion starts from: the table as it was before.
+  struct TableBefore {
+    std::vector<int> hand;
+    std::vector<int> selected;
+    int cash = 0;
+    bool taxPaid = false;
+    RunPhase phase = Playing;
+    std::vector<int> relics;
+    std::array<Card, deckSize> cards{};
+  };
+  TableBefore tableBefore() const;
+  void startMotion(const Action& action, const TableBefore& before);
+  void advanceMotion(float dt);
+  void advanceMoments(float dt);
+  // Hands the 3D hand where the sliding cards are and which are in flight.
+  void noteHandPoses();
+  bool inFlight(int card) const;
+  // The cards in flight drawn flat over the table, and the moving areas of
+  // the hand's motion and the bank (table.cpp, sidebar.cpp).
+  void drawHandFlights();
+  void handFlightMotion(Motion& motion) const;
+  void bankMotion(Motion& motion) const;
+  // The relics on their way, drawn over the table or the shop (sidebar.cpp).
+  void drawRelicFlights();
+  // Where a relic is drawn in its slot: wobbling while it acts in the bank's count.
+  Rectangle reactingSlot(int relic, Rectangle slot) const;
+  void relicFlightMotion(Motion& motion) const;
+  // The offers turning over and a purchase's note (shop.cpp).
+  void drawOfferMotion();
+  void offerMotionAreas(Motion& motion) const;
+  // A boss blind's emblem and rule over the score panel before its deal (table.cpp).
+  void drawBossIntro();
+  void bossIntroMotion(Motion& motion) const;
+  // The bursts of the count's finish, from the run as the count leaves it.
+  void startFinish();
+
   // Written by openDialog and closeDialog alone.
   DialogKind dialog_ = None;
   // The App's own table state, written by its actions, dialogs and animations.

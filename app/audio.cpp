@@ -6,6 +6,8 @@
 void Audio::init() {
   for (int id = 0; id < lumora::soundCount; ++id) sounds[id] = lumora::buildSoundImage(lumora::soundShapes[id]);
   for (int n = 0; n < lumora::tickCount; ++n) sounds[SoundCount + n] = lumora::buildSoundImage(lumora::tickShape(n));
+  sounds[cardSound] = lumora::buildSoundImage(lumora::cardShape);
+  sounds[coinSound] = lumora::buildSoundImage(lumora::coinShape);
   player_.open(sounds);
   noDevice = !player_.hasOutput();
   player_.setVolume(volume_);
@@ -26,4 +28,14 @@ void Audio::playTick(int n) {
   const int id = SoundCount + tick;
   if (muted || sounds[id].empty()) return;
   if (player_.play(id)) playing_ = id;
+}
+
+void Audio::playCard() {
+  if (muted || sounds[cardSound].empty()) return;
+  if (player_.play(cardSound)) playing_ = cardSound;
+}
+
+void Audio::playCoin() {
+  if (muted || sounds[coinSound].empty()) return;
+  if (player_.play(coinSound)) playing_ = coinSound;
 }

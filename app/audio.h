@@ -27,9 +27,15 @@ class Audio {
   // Starts the n-th tick of a scoring count, each a step higher than the one
   // before; past the last step the ticks stay on the highest. Ignored like play.
   void playTick(int n);
+  // A card dealt from the deck, and the bank counting an item. Ignored like play.
+  void playCard();
+  void playCoin();
 
-  // Complete WAV images: the effects by id, then the ticks from the lowest.
-  std::array<std::vector<uint8_t>, SoundCount + lumora::tickCount> sounds;
+  // Complete WAV images: the effects by id, then the ticks from the lowest,
+  // then the card and the coin.
+  static constexpr int cardSound = SoundCount + lumora::tickCount;
+  static constexpr int coinSound = cardSound + 1;
+  std::array<std::vector<uint8_t>, coinSound + 1> sounds;
   bool muted = false;
   // Set by init when the machine has no sound device: nothing will sound, and
   // the sound controls say so instead of offering on and off.

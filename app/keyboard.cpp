@@ -172,6 +172,8 @@ void App::applyKeys(const KeyPresses& keys) {
     skipShow();
     return;
   }
+  // They finish the table's motion at once too, and then act as always.
+  if (dialog() == None && (keys.enter || keys.activate)) finishMotion();
 
   for (const FocusKey& key : focusKeys)
     if (keys.*key.pressed) ui.moveFocus(key.move);

@@ -1,14 +1,3 @@
-// The prepared situations. Each edits the App's run through the session's
-// scene builder (no messages, sounds or saves) and opens its dialog as any
-// control would; only "draft", "tier8" and "daily" start runs, "locked"
-// shows the screen of a second copy instead of any run, "replay" watches a
-// replay made up here, paused halfway, "scoring" stops a hand's count part
-// way, "stats" fills the Statistics dialog from a made-up history,
-// "collection", "collection-story" and "achievements" show that history's
-// collection and achievements, "daily" today's daily seed played twice
-// before the run in play (its picture changes with the date), "ladder"
-// opens the run set-up with four Classic tiers won and "tier8" deals a tier
-// 8 run.
 #include "app/preview_scenes.h"
 
 #include <algorithm>
@@ -17,6 +6,7 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/pace.h"
 #include "core/modes.h"
 #include "core/relics.h"
 #include "core/shop.h"
@@ -97,6 +87,88 @@ void prepareScoringScene(App& app) {
   if (!app.show.running || app.show.plan.beats.size() < 5) return;
   app.show.clock = app.show.plan.beats[4].start + 0.5f * app.show.plan.beats[4].length;
   app.show.held = true;
+}
+
+// The first three cards discarded, the hand's motion stopped at `moment`
+// seconds: the three on their way off, or the new ones coming from the deck.
+void prepareDiscardScene(App& app, float moment) {
+  app.stage([](Game& game) {
+    for (int position = 1; position <= 3; ++position) apply(game, {ActionKind::ToggleAt, position});
+  });
+  app.settleCards();
+  if (!app.act({ActionKind::Discard})) return;
+  app.handMotion.clock = moment;
+  app.handMotion.held = true;
+  app.messageTimer = 0.0f;
+}
+
+// A hand that clears the blind, counted at once: the payout counting into
+// the bank, stopped on its second item.
+void preparePayoutScene(App& app) {
+  app.stage([](Game& game) {
+    game.cash = 9;
+    game.roundScore = game.target() - 1;
+  });
+  prepareSelectedScene(app);
+  if (!app.act({ActionKind::Play})) return;
+  app.skipShow();
+  app.holdTable(normalResultDelay);
+  const BankRollPlan plan = planBankRoll(
+      9, app.run().cash,
+      {{app.run().blindReward, "BLIND"}, {app.run().hands, "HANDS LEFT"}, {app.run().interest, "INTEREST"}}, 0.0f,
+      1.0f);
+  app.bankRoll = BankRoll{plan, 0.0f, true, true};
+  if (plan.starts.size() > 1) app.bankRoll.clock = plan.starts[1] + 0.5f * plan.length;
+  app.messageTimer = 0.0f;
+}
+
+// The shop with a relic just bought, stopped on its way to its slot.
+void prepareRelicBoughtScene(App& app) {
+  app.stage(prepareShopScene);
+  const std::vector<Offer>& offers = app.run().offers;
+  const auto relicOffer = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == Relic; });
+  if (relicOffer == offers.end() || !app.act({ActionKind::Buy, static_cast<int>(relicOffer - offers.begin())})) return;
+  app.relicMotion.clock = 0.5f * relicArriveSeconds;
+  app.relicMotion.held = true;
+  app.bankRoll.clock = 0.5f * bankChangeSeconds;
+  app.bankRoll.held = true;
+  app.messageTimer = 0.0f;
+}
+
+// The shop just rerolled, its offers part way through turning over.
+void prepareRerollScene(App& app) {
+  app.stage(prepareShopScene);
+  if (!app.act({ActionKind::Reroll})) return;
+  app.offerMotion.clock = 0.2f;
+  app.offerMotion.held = true;
+  app.finishBankRoll();
+  app.messageTimer = 0.0f;
+}
+
+// The shop with its deck upgrade just bought: the cards it changed shown over the offer.
+void prepareUpgradeMotionScene(App& app) {
+  app.stage(prepareShopScene);
+  const std::vector<Offer>& offers = app.run().offers;
+  const auto upgrade = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == DeckUpgrade; });
+  if (upgrade == offers.end() || !app.act({ActionKind::Buy, static_cast<int>(upgrade - offers.begin())})) return;
+  app.offerMotion.clock = 0.5f * app.offerMotion.plan.noteLength;
+  app.offerMotion.held = true;
+  app.finishBankRoll();
+  app.messageTimer = 0.0f;
+}
+
+// The boss blind of the first ante coming onto the table, before its deal.
+void prepareBossScene(App& app) {
+  app.stage([](Game& game) {
+    game.blind = 1;
+    game.phase = Shop;
+    game.roundScore = game.target();
+    game.makeShop();
+  });
+  if (!app.act({ActionKind::Next})) return;
+  app.moments.introClock = 0.5f * app.moments.introLength;
+  app.handMotion.held = true;
+  app.messageTimer = 0.0f;
 }
 
 // The blinds of a run that ended where the game now stands, each cleared
@@ -246,6 +318,13 @@ void openAchievementsScene(App& app) {
   prepareCollectionScene(app, AchievementsDialog, 0);
 }
 
+void discardMidway(App& app) {
+  prepareDiscardScene(app, 0.12f);
+}
+void dealMidway(App& app) {
+  prepareDiscardScene(app, 0.42f);
+}
+
 // The one table of scenes: --scene, --list-scenes, --help and the capture
 // script all read it.
 void openRunSetup(App& app) {
@@ -359,6 +438,13 @@ constexpr PreviewScene scenes[] = {
     {"collection-story", "the collection's story chapters and endings", openCollectionStoryScene},
     {"achievements", "the achievements of a made-up history", openAchievementsScene},
     {"daily", "today's daily seed played twice before the run in play", prepareDailyScene},
+    {"discard", "three cards on their way off the hand", discardMidway},
+    {"deal", "new cards coming from the deck after a discard", dealMidway},
+    {"payout", "a clear's pay counting into the bank", preparePayoutScene},
+    {"relic-bought", "a bought relic on its way to its slot", prepareRelicBoughtScene},
+    {"reroll", "the shop's offers turning over", prepareRerollScene},
+    {"upgrade-shown", "a deck upgrade's changed cards shown over the shop", prepareUpgradeMotionScene},
+    {"boss", "a boss blind coming onto the table before its deal", prepareBossScene},
 };
 
 }  // namespace
@@ -370,6 +456,8 @@ std::span<const PreviewScene> previewScenes() {
 void preparePreview(App& app, const std::string& scene) {
   for (const PreviewScene& s : scenes)
     if (scene == s.name) s.prepare(app);
+  // A scene stands still unless it stops a motion of its own part way.
+  if (!app.handMotion.held && !app.bankRoll.held && !app.relicMotion.held && !app.offerMotion.held) app.finishMotion();
   app.noteChange();
 }
 

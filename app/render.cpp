@@ -15,6 +15,8 @@ void App::render() {
     ui.finishFrame();
     return;
   }
+  // A click finishes the table's motion at once, and acts as always.
+  if (ui.clicked && dialog() == None) finishMotion();
   // A click during the count jumps to its end and does nothing else.
   if (ui.clicked && show.running && dialog() == None && !watching()) {
     skipShow();
@@ -37,6 +39,7 @@ void App::render() {
   } else {
     drawEndScreen();
   }
+  drawRelicFlights();
   drawParticles();
   if (messageTimer > 0.0f && dialog() == None) drawStatusBanner();
   ui.pointerCover.reset();

@@ -74,7 +74,10 @@ bool App::stepReplay() {
   // The action is played with no dialog open, as every action may be.
   if (dialog() != None) closeDialog();
   const Action& action = watch.replay.actions[watch.position++].action;
-  showAction(action, watched_->act(action));
+  const TableBefore before = tableBefore();
+  const bool ok = watched_->act(action);
+  showAction(action, ok);
+  if (ok) startMotion(action, before);
   return true;
 }
 

@@ -6,7 +6,6 @@
 #include "app/app.h"
 #include "app/pace.h"
 #include "core/score_steps.h"
-#include "ui/theme.h"
 
 namespace lumora {
 
@@ -31,7 +30,7 @@ void App::endShow() {
   show.held = false;
   show.clock = show.plan.end;
   playFlash = 1.0f;
-  burst(run().phase == Lost ? theme::coral : theme::gold);
+  startFinish();
   audio.play(Audio::Play);
   showOutcome(true);
   noteChange();
@@ -41,6 +40,8 @@ void App::skipShow() {
   if (!show.running) return;
   resultDelay = std::max(resultDelay - show.remaining(), 0.0f);
   endShow();
+  // What was to follow the count comes at once too.
+  finishMotion();
 }
 
 void App::advanceShow(float dt) {

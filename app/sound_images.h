@@ -34,6 +34,11 @@ inline constexpr double tickBaseFrequency = 660.0;
 inline constexpr int tickSamples = 1800;  // about 0.08 s
 SoundShape tickShape(int n);
 
+// The table's motion: a soft low pluck for each card dealt, and a bright
+// short one for each coin the bank counts.
+inline constexpr SoundShape cardShape{210, 1400, false};
+inline constexpr SoundShape coinShape{1480, 1600, false};
+
 // Sample n of a sound: a tone plus its fifth at 30 %, under a squared decay.
 int16_t soundSample(const SoundShape& shape, int n);
 

@@ -39,6 +39,19 @@ constexpr int catPair = 1, catTwoPair = 2, catStraight = 4, catFlush = 5, catStr
 
 }  // namespace relic_categories
 
+// The cash Debt Collector counts: what is held, less the $2 The Tax is
+// about to take when its fee is still to be paid.
+inline int debtCashHeld(int cash, bool taxPending) {
+  const int debt = taxPending ? cash - 2 : cash;
+  return debt < 0 ? 0 : debt;
+}
+
+// Whether a relic's effect reads only the run, not the hand: its value
+// stands between hands (Debt Collector, Feedback Loop).
+constexpr bool relicKeepsValue(int id) {
+  return id == DebtCollector || id == FeedbackLoop;
+}
+
 // Whether relic `id` multiplies the mult rather than adding to it: such a
 // relic adds nothing, and the others leave the factor at 1.
 constexpr bool relicMultiplies(int id) {

@@ -8,8 +8,7 @@
 namespace lumora {
 
 int debtCash(const Game& game) {
-  const int debt = game.boss() == TheTax && !game.taxPaid ? game.cash - 2 : game.cash;
-  return debt < 0 ? 0 : debt;
+  return debtCashHeld(game.cash, game.boss() == TheTax && !game.taxPaid);
 }
 
 int relicRunningMult(const Game& game, int relic) {

@@ -158,7 +158,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   facts.cardCounts = scan.counts;
 
   // 3. Debt cash counts the fee The Tax is about to take.
-  facts.debtCash = debtCash(game);
+  facts.debtCash = debtCashHeld(game.cash, bossNow == TheTax && !game.taxPaid);
   if constexpr (keepSteps) score.taxHeld = game.cash > facts.debtCash ? game.cash - facts.debtCash : 0;
   facts.handsLeft = game.hands;
   facts.blindsReached = game.blindsReached;

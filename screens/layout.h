@@ -37,6 +37,13 @@ inline Rectangle lastPlayedCardRect(int count, int index) {
 // Performer's rhythm): below the last hand's cards and their shadows.
 inline constexpr float tableModeLineY = 520.0f;
 inline constexpr float cardShadowDrop = 7.0f;
+// The played cards while they are counted, between the score panel and the
+// hand: 84 x 117 at a 94 pitch, centred on x 772, tops at y 462.
+inline Rectangle countCardRect(int count, int index) {
+  constexpr float width = 84.0f, height = 117.0f, pitch = 94.0f, top = 462.0f;
+  const float left = handCentreX - (pitch * static_cast<float>(count) - (pitch - width)) / 2.0f;
+  return Rectangle{left + pitch * static_cast<float>(index), top, width, height};
+}
 
 // The relic row: five slots 177 x 114 at a 193 pitch from x 292.
 inline constexpr int relicSlotCount = 5;

@@ -18,9 +18,7 @@ namespace lumora {
 
 namespace {
 
-// The played cards, between the score panel and the hand.
-constexpr float showCardWidth = 84, showCardHeight = 117, showCardPitch = 94;
-constexpr float showRowCentreX = 772, showRowTop = 462;
+// The played cards lift as they score (their row is in layout.h).
 constexpr float showCardLift = 18;
 constexpr float gatherDrop = 110;  // how far below its place a card starts
 constexpr float popupRise = 26;
@@ -28,11 +26,6 @@ constexpr Color plateFill{8, 16, 24, 235};
 // The total's flight, from the score panel's total to the sidebar's score.
 constexpr Vector2 flyFrom{1045, 402};
 constexpr Vector2 flyTo{132, 372};
-
-Rectangle showCardRect(int count, int index) {
-  const float left = showRowCentreX - (showCardPitch * static_cast<float>(count) - (showCardPitch - showCardWidth)) / 2;
-  return Rectangle{left + showCardPitch * static_cast<float>(index), showRowTop, showCardWidth, showCardHeight};
-}
 
 // A short label on a dark plate, centred on x.
 void drawPlateLabel(Ui& ui, const std::string& text, float centreX, float y, float size, Color color, float alpha) {
@@ -75,7 +68,7 @@ std::array<ShownCard, maxSelected> shownCards(const ScoringShow& show, const Sho
     const float arrival = still ? 1.0f : std::clamp(m.gather * 1.6f - 0.15f * static_cast<float>(k), 0.0f, 1.0f);
     card.shown = arrival > 0.0f;
     const float ease = 1.0f - (1.0f - arrival) * (1.0f - arrival);
-    card.rect = showCardRect(count, k);
+    card.rect = countCardRect(count, k);
     card.rect.y += (1.0f - ease) * gatherDrop - (still ? 0.0f : showCardLift * lift);
     card.acting = lift > 0.0f;
     if (card.acting) card.labelRise = still ? 0.0f : popupRise * std::min(m.progress * 1.5f, 1.0f);

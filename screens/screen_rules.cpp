@@ -10,6 +10,7 @@
 #include "core/hand_order.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/relic_effects.h"
 #include "core/relic_values.h"
 #include "core/relics.h"
 #include "core/shop.h"
@@ -235,6 +236,14 @@ std::string tierRatesLine(const HistoryTotals& totals) {
     if (totals.byTier[t].runs > 0)
       line += "   " + std::to_string(t) + ": " + std::to_string(totals.byTier[t].winPercent()) + "%";
   return line;
+}
+
+std::string standingRelicValue(const Game& game, int relic, int cash) {
+  if (!relicKeepsValue(relic)) return {};
+  HandFacts facts;
+  facts.debtCash = debtCashHeld(cash, game.boss() == TheTax && !game.taxPaid);
+  facts.blindsReached = game.blindsReached;
+  return "+" + std::to_string(relicEffect(relic, facts).mult) + " mult";
 }
 
 std::string interestText(int cash) {

@@ -62,6 +62,10 @@ const char* sidebarRule(const Game& game);
 const char* bossTabLabel(const Game& game);
 std::string bossTabTip(const Game& game);
 std::string interestText(int cash);
+// What a relic that keeps a value between hands gives now ("+5 mult") with
+// `cash` in the bank (the figure the bank shows), or empty for one whose
+// effect depends on the hand.
+std::string standingRelicValue(const Game& game, int relic, int cash);
 enum class ContextSlot { ClubStory, TableChallenge, Line };
 // `shopShown`: the shop is on screen (not yet while the cleared blind stays on the table).
 ContextSlot contextSlot(const Game& game, bool shopShown);

@@ -2,6 +2,8 @@
 // the way on to the next blind.
 #include "core/shop.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "app/app.h"
@@ -9,6 +11,7 @@
 #include "raylib.h"
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
+#include "ui/rect.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -31,6 +34,11 @@ constexpr Rectangle extraTextBox{770, 672, 318, 20};
 constexpr Rectangle rerollButton{292, 721, 212, 51};
 constexpr Rectangle draftButton{524, 721, 230, 51};
 constexpr Rectangle nextBlindButton{982, 721, 270, 51};
+// A rerolled offer's back, and the note a purchase leaves over its offer.
+constexpr Color backFill{24, 32, 58, 255};
+constexpr Color noteFill{8, 16, 24, 255};
+constexpr float noteSize = 18, noteGap = 14;
+constexpr float noteCardWidth = 46, noteCardHeight = 66, noteCardPitch = 52;
 
 Color offerColor(const Offer& offer) {
   switch (offer.kind) {
@@ -88,7 +96,76 @@ void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle pane
   ui.drawFittedText(game.offerDescription(offer), extraTextBox, 15, theme::muted, false);
 }
 
+// The back of an offer still to turn over after a reroll: `turned` 0..1,
+// narrowing to its middle; with reduced motion it fades where it is.
+void drawOfferBack(Ui& ui, Rectangle panel, float turned, bool still) {
+  const float share = still ? 1.0f : std::cos(turned * 1.5707963f);
+  const float alpha = still ? 1.0f - turned : 1.0f;
+  const float w = panel.width * share;
+  const Rectangle back{panel.x + (panel.width - w) / 2, panel.y, w, panel.height};
+  ui.drawBox(back, Fade(backFill, alpha), Fade(theme::gold, 0.7f * alpha), roundness);
+  const float radius = std::min(std::min(back.width, back.height) * 0.3f, 30.0f);
+  if (radius > 4) {
+    const Vector2 centre{back.x + back.width / 2, back.y + back.height / 2};
+    DrawCircleLinesV(centre, radius, Fade(theme::gold, alpha));
+    ui.drawSuit(3, centre, radius * 0.6f, Fade(theme::gold, alpha));
+  }
+}
+
+// How strongly a purchase's note shows: in over the first sixth of its time, out over the last fifth.
+float noteAlpha(float progress) {
+  return std::clamp(std::min(progress * 6.0f, (1.0f - progress) * 5.0f), 0.0f, 1.0f);
+}
+
+// A purchase's note over its offer: what it changed, and the cards it changed.
+void drawPurchaseNote(Ui& ui, const OfferMotionPlan& plan, Rectangle panel, float progress) {
+  const float alpha = noteAlpha(progress);
+  const Rectangle plate = grownRect(panel, -4);
+  ui.drawBox(plate, Fade(noteFill, alpha), Fade(theme::gold, 0.8f * alpha), roundness);
+  const float textWidth = ui.measureText(plan.noteText, noteSize, true);
+  const float cardsWidth = noteCardPitch * static_cast<float>(plan.noteCards.size());
+  float x = plate.x + (plate.width - textWidth - cardsWidth - (plan.noteCards.empty() ? 0 : noteGap)) / 2;
+  ui.drawText(plan.noteText, x, plate.y + (plate.height - noteSize) / 2, noteSize, Fade(theme::gold, alpha), true);
+  x += textWidth + noteGap;
+  // The cards show while the plate is fully up: a card has no fade of its own.
+  if (alpha < 1.0f) return;
+  for (const Card& card : plan.noteCards) {
+    ui.drawCard(card, Rectangle{x, plate.y + (plate.height - noteCardHeight) / 2, noteCardWidth, noteCardHeight}, false,
+                false, false);
+    x += noteCardPitch;
+  }
+}
+
 }  // namespace
+
+void App::drawOfferMotion() {
+  if (!offerMotion.running) return;
+  const OfferMotionPlan& plan = offerMotion.plan;
+  const int count = static_cast<int>(run().offers.size());
+  for (int m = 0; m < count && m < static_cast<int>(plan.turnStarts.size()); ++m) {
+    const float turned = offerTurnAt(plan, m, offerMotion.clock);
+    if (turned < 1.0f) drawOfferBack(ui, offerPanelRect(run().offers, m), turned, ui.reducedMotion);
+  }
+  if (plan.noteOffer >= 0 && plan.noteOffer < count)
+    drawPurchaseNote(ui, plan, offerPanelRect(run().offers, plan.noteOffer), noteAt(plan, offerMotion.clock));
+}
+
+void App::offerMotionAreas(Motion& motion) const {
+  if (!offerMotion.running) return;
+  const OfferMotionPlan& plan = offerMotion.plan;
+  const int count = static_cast<int>(run().offers.size());
+  MovingArea& turning = motion[MovingThing::OfferTurn];
+  for (int m = 0; m < count && m < static_cast<int>(plan.turnStarts.size()); ++m) {
+    const Rectangle panel = grownRect(offerPanelRect(run().offers, m), 2);
+    turning.area = turning.look == 0 ? panel : joinedRect(turning.area, panel);
+    turning.look = mixLook(mixLook(turning.look, static_cast<uint64_t>(m)), offerTurnAt(plan, m, offerMotion.clock));
+  }
+  // The plate's fade, and when its cards show, change the picture; the rest holds.
+  if (plan.noteOffer >= 0 && plan.noteOffer < count)
+    motion[MovingThing::PurchaseNote] = {
+        grownRect(offerPanelRect(run().offers, plan.noteOffer), 8),
+        mixLook(mixLook(0, static_cast<uint64_t>(plan.noteOffer) + 1), noteAlpha(noteAt(plan, offerMotion.clock)))};
+}
 
 void App::drawShop() {
   ui.drawDisplayText("The Night Market", titlePosition.x, titlePosition.y, shopTitleSize, theme::ink, false);
@@ -123,6 +200,7 @@ void App::drawShop() {
                   buy.sentence))
       bought = m;
   }
+  drawOfferMotion();
   if (bought >= 0) act({ActionKind::Buy, bought});
 
   const Verdict reroll = check(run(), {ActionKind::Reroll});

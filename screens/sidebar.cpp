@@ -1,14 +1,19 @@
 // The two panels around every screen of a run: the sidebar with the blind,
 // its target and the player's resources, and the row of relic slots.
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
+#include "core/relic_effects.h"
 #include "core/relics.h"
 #include "core/text.h"
 #include "raylib.h"
 #include "screens/layout.h"
 #include "screens/screen_rules.h"
+#include "ui/rect.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -28,6 +33,10 @@ constexpr Rectangle progressTrack{24, 346, 216, 8};
 constexpr Color progressTrackFill{11, 21, 23, 255};
 constexpr Rectangle scoredBox{24, 368, 216, 24};
 constexpr float handsX = 24, discardsX = 135;
+constexpr float bankCaptionY = 539, bankFigureY = 561, bankFigureSize = 40, interestY = 612;
+// The bank's figure, the item counting into it and its interest line.
+constexpr Rectangle bankArea{20, 533, 226, 100};
+constexpr float bankItemRight = 240;
 constexpr Rectangle contextButton{24, 644, 216, 36};
 constexpr Rectangle contextLineBox{24, 650, 216, 27};
 constexpr Rectangle deckButton{24, 725, 216, 42};
@@ -40,6 +49,10 @@ constexpr Vector2 relicHelp{292, 240};
 // A relic's figure (what it adds to the selected hand, or the count it
 // keeps) right of its emblem: chips over mult.
 constexpr float relicFigureInset = 10, relicFigureSize = 18, relicChipsDrop = 42, relicMultDrop = 61;
+// The widest figure a relic shows ("+1,234"), for the area a counting bank redraws.
+constexpr float relicFigureWidth = 64;
+// A reacting relic's wobble.
+constexpr float wobbleReach = 4, wobbleTurns = 2;
 
 constexpr const char* blindKinds[] = {"OPENING BLIND", "SECOND BLIND", "BOSS BLIND"};
 
@@ -79,9 +92,20 @@ void App::drawSidebar() {
   ui.drawText(std::to_string(run().discards), discardsX, 455, 40, theme::coral, true);
 
   DrawLine(24, 515, 240, 515, theme::line);
-  ui.drawText("BANK", 24, 539, 16, theme::muted, true);
-  ui.drawText("$" + number(run().cash), 24, 561, 40, theme::gold, true);
-  ui.drawText(interestText(run().cash), 24, 612, 16, theme::muted, false);
+  // The bank counts toward the run's cash; a payout says each item as it comes.
+  const int bank = bankShown();
+  ui.drawText("BANK", 24, bankCaptionY, 16, theme::muted, true);
+  ui.drawText("$" + number(bank), 24, bankFigureY, bankFigureSize, theme::gold, true);
+  ui.drawText(interestText(bank), 24, interestY, 16, theme::muted, false);
+  if (bankRoll.running) {
+    const BankMoment m = bankRoll.now();
+    if (m.item >= 0 && !bankRoll.plan.items[static_cast<size_t>(m.item)].label.empty()) {
+      const BankItem& item = bankRoll.plan.items[static_cast<size_t>(m.item)];
+      const std::string text = (item.amount < 0 ? "-$" : "+$") + number(std::abs(item.amount)) + " " + item.label;
+      ui.drawText(text, bankItemRight - ui.measureText(text, 16, true), bankCaptionY, 16,
+                  item.amount < 0 ? theme::coral : theme::gold, true);
+    }
+  }
 
   switch (contextSlot(run(), shopShown())) {
     case ContextSlot::ClubStory:
@@ -104,6 +128,68 @@ void App::drawSidebar() {
   }
 }
 
+Rectangle App::reactingSlot(int relic, Rectangle slot) const {
+  if (!bankRoll.running) return slot;
+  const BankMoment m = bankRoll.now();
+  if (m.item < 0 || bankRoll.plan.items[static_cast<size_t>(m.item)].relic != relic) return slot;
+  // A small wobble while its item counts; with reduced motion it stays put.
+  if (!ui.reducedMotion) slot.x += wobbleReach * std::sin(wobbleTurns * 6.2831853f * m.progress);
+  return slot;
+}
+
+void App::drawRelicFlights() {
+  if (!relicMotion.running) return;
+  for (const RelicFlight& flight : relicMotion.plan.flights) {
+    const std::optional<RelicPlace> place = relicPlaceOf(flight.relic);
+    if (place && place->shown) ui.drawRelic(flight.relic, place->rect);
+  }
+}
+
+void App::relicFlightMotion(Motion& motion) const {
+  if (!relicMotion.running) return;
+  // Every relic where it was the frame before and where it is now, with its shadow.
+  constexpr float shadowReach = 8;
+  MovingArea& area = motion[MovingThing::RelicFlight];
+  const bool still = settings.reducedMotion;
+  for (const RelicFlight& flight : relicMotion.plan.flights) {
+    const RelicPlace was = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.lastClock, still);
+    const RelicPlace is = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.clock, still);
+    const Rectangle reach = grownRect(joinedRect(was.rect, is.rect), shadowReach);
+    area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
+    area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.relic)), is.rect.x),
+                        mixLook(static_cast<uint64_t>(is.shown), is.rect.y + 1000.0f * is.rect.width));
+  }
+}
+
+void App::bankMotion(Motion& motion) const {
+  if (!bankRoll.running) return;
+  const BankMoment m = bankRoll.now();
+  // The relic acting with the item counting, wobbling in its slot.
+  if (m.item >= 0) {
+    const int relic = bankRoll.plan.items[static_cast<size_t>(m.item)].relic;
+    const auto slot = std::find(run().ownedRelics.begin(), run().ownedRelics.end(), relic);
+    if (relic >= 0 && slot != run().ownedRelics.end()) {
+      const Rectangle r = relicSlotRect(static_cast<int>(slot - run().ownedRelics.begin()));
+      const Rectangle shown = reactingSlot(relic, r);
+      motion[MovingThing::RelicReaction] = {grownRect(r, wobbleReach + 8), mixLook(0, shown.x)};
+    }
+  }
+  // A value kept on a relic follows the bank's figure (Debt Collector's).
+  MovingArea& kept = motion[MovingThing::RelicValue];
+  for (size_t i = 0; i < run().ownedRelics.size() && i < static_cast<size_t>(relicSlotCount); ++i) {
+    if (!relicKeepsValue(run().ownedRelics[i])) continue;
+    const Rectangle slot = relicSlotRect(static_cast<int>(i));
+    // The figure right of the emblem (drawRelicRow), both its lines.
+    const float figureRight = slot.x + slot.width - relicFigureInset;
+    const Rectangle badge{figureRight - relicFigureWidth, slot.y + relicChipsDrop, relicFigureWidth,
+                          relicMultDrop - relicChipsDrop + relicFigureSize + 2};
+    kept.area = kept.look == 0 ? badge : joinedRect(kept.area, badge);
+    kept.look = mixLook(kept.look, static_cast<uint64_t>(m.shown));
+  }
+  motion[MovingThing::Bank] = {bankArea, mixLook(mixLook(0, static_cast<uint64_t>(m.shown)),
+                                                 static_cast<uint64_t>(static_cast<int64_t>(m.item) + 2))};
+}
+
 void App::drawRelicRow() {
   const int owned = static_cast<int>(run().ownedRelics.size());
   ui.drawText("YOUR RELICS", relicHeading.x, relicHeading.y, 16, theme::ink, true);
@@ -111,19 +197,31 @@ void App::drawRelicRow() {
   ui.drawText(std::to_string(owned) + " / " + std::to_string(open), relicCountPosition.x, relicCountPosition.y, 16,
               theme::muted, true);
 
-  // What each relic adds to the hand selected, or the count it keeps.
+  // What each relic adds to the hand selected, or the count it keeps; while
+  // the bank counts a payout in, the count follows the bank as shown.
   const bool selecting = run().phase == Playing && !run().selected.empty();
   const Score selectionScore = selecting ? run().preview() : Score{};
   const Score* selection = selecting ? &selectionScore : nullptr;
+  std::optional<Game> rolling;
+  if (bankRoll.running) {
+    rolling = run();
+    rolling->cash = bankShown();
+  }
+  const Game& counted = rolling ? *rolling : run();
 
   int moveSlot = -1;
   int moveDirection = 0;
   for (int i = 0; i < relicSlotCount; ++i) {
     const Rectangle slot = relicSlotRect(i);
-    if (i < owned) {
+    // A relic on its way leaves its slot empty; it is drawn over everything
+    // where it is (drawRelicFlights). A click has ended the motion before
+    // any control here is asked.
+    const bool away = i < owned && relicPlaceOf(run().ownedRelics[static_cast<size_t>(i)]).has_value();
+    if (i < owned && !away) {
       const int relic = run().ownedRelics[static_cast<size_t>(i)];
-      ui.drawRelic(relic, slot);
-      const RelicFigure figure = relicFigure(run(), i, selection);
+      // It wobbles while it acts in the bank's count.
+      ui.drawRelic(relic, reactingSlot(relic, slot));
+      const RelicFigure figure = relicFigure(counted, i, selection);
       const float figureRight = slot.x + slot.width - relicFigureInset;
       if (!figure.chips.empty())
         ui.drawText(figure.chips, figureRight - ui.measureText(figure.chips, relicFigureSize, true),

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -40,6 +41,11 @@ constexpr Rectangle detailsButton = scoreDetailsRect;
 constexpr float suitMarksX = 727, suitMarksPitch = 30, suitMarksY = 409;
 constexpr float modeLineY = tableModeLineY;
 constexpr float footerLineY = 471, footerTextY = 480;
+
+// A boss blind's intro over the score panel.
+constexpr Vector2 introBadgeCentre{600, 384};
+constexpr float introBadgeRadius = 40, introTextX = 668, introCaptionY = 330, introNameY = 352, introSlide = 24;
+constexpr Rectangle introRuleBox{668, 398, 500, 48};
 
 // Hand.
 constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062, captionPlatePad = 8;
@@ -229,9 +235,71 @@ void App::tableMotion(Motion& motion) const {
   }
 }
 
+void App::drawBossIntro() {
+  const float alpha = bossIntroAlpha(moments.introClock, moments.introLength);
+  if (alpha <= 0.0f) return;
+  // It comes in from above the panel, unless nothing is to move.
+  const float drop = ui.reducedMotion ? 0.0f : introSlide * (1.0f - alpha);
+  const Color tint = blindColor(2);
+  ui.drawBox(panelBox, Fade(theme::night, alpha), Fade(tint, 0.8f * alpha), 0.12f);
+  const Vector2 badge{introBadgeCentre.x, introBadgeCentre.y - drop};
+  DrawCircleV(badge, introBadgeRadius, Fade(tint, 0.16f * alpha));
+  DrawCircleLinesV(badge, introBadgeRadius, Fade(tint, alpha));
+  ui.drawSuit(3, badge, 26, Fade(tint, alpha));
+  ui.drawText("BOSS BLIND", introTextX, introCaptionY - drop, 16, Fade(tint, alpha), true);
+  ui.drawDisplayText(run().blindName(), introTextX, introNameY - drop, 34, Fade(theme::ink, alpha), false);
+  ui.drawWrappedText(sidebarRule(run()),
+                     Rectangle{introRuleBox.x, introRuleBox.y - drop, introRuleBox.width, introRuleBox.height}, 18,
+                     Fade(theme::muted, alpha));
+}
+
+void App::bossIntroMotion(Motion& motion) const {
+  if (moments.introLength <= 0.0f) return;
+  constexpr float slack = 6;
+  motion[MovingThing::BossIntro] = {grownRect(panelBox, slack),
+                                    mixLook(0, bossIntroAlpha(moments.introClock, moments.introLength))};
+}
+
+void App::drawHandFlights() {
+  if (!handMotion.running) return;
+  for (const CardFlight& flight : handMotion.plan.flights) {
+    if (flight.kind == FlightKind::Slide || !inFlight(flight.card)) continue;
+    const std::optional<CardPlace> place = handPlaceOf(flight.card);
+    if (!place || !place->shown) continue;
+    const Card& card = run().cards[static_cast<size_t>(flight.card)];
+    ui.drawCard(card, place->rect, false, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
+  }
+}
+
+void App::handFlightMotion(Motion& motion) const {
+  if (!handMotion.running) return;
+  // Every card the motion moves, where it is now, with the reach of its
+  // shadow and glow (and of the 3D hand's tilt); the 3D hand picture changes
+  // only where its cards move.
+  MovingArea& area = motion[MovingThing::HandFlight];
+  // A card waiting or landed changes nothing; one that moved since the frame
+  // before is drawn again where it was then and where it is now.
+  const float last = handMotion.lastClock, now = handMotion.clock;
+  const bool still = settings.reducedMotion;
+  for (const CardFlight& flight : handMotion.plan.flights) {
+    if (!flightMovedBetween(flight, last, now)) continue;
+    const std::optional<CardPlace> was = cardPlaceAt(handMotion.plan, flight.card, std::max(last, flight.start), still);
+    const std::optional<CardPlace> is = handPlaceOf(flight.card);
+    if (!was || !is) continue;
+    // The 3D hand's fan and tilt raise a card's corner past a hover's reach.
+    constexpr float flightReach = hoverReach + 12;
+    const Rectangle reach = grownRect(joinedRect(was->rect, is->rect), flightReach);
+    area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
+    area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.card)), is->rect.x),
+                        mixLook(static_cast<uint64_t>(is->shown) | static_cast<uint64_t>(is->faceDown) << 1,
+                                is->rect.y + 1000.0f * is->rect.width));
+  }
+}
+
 void App::drawTable() {
   drawBlindTabs(ui, run());
   drawScorePreview();
+  drawBossIntro();
 
   ui.drawText("YOUR HAND", handCaptionX, captionRowY, 16, theme::muted, true);
   // On a plate: in 3D the caption lies over the deck's pale edge.
@@ -251,12 +319,15 @@ void App::drawTable() {
     const Card& card = run().cards[static_cast<size_t>(id)];
     Rectangle rect = handCardRect(count, k, cardLift[static_cast<size_t>(id)]);
     const bool hovered = ui.isHovered(rect) || ui.focusedOn(rect);
-    if (hovered && !ui.reducedMotion) rect.y -= hoverRise;
-    if (flatCards)
-      ui.drawCard(card, rect, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
+    // A moving card is drawn where it is; clicks and tips keep to its place.
+    const HandPose& pose = ui.handPoses[static_cast<size_t>(id)];
+    Rectangle drawn{rect.x + pose.offset.x, rect.y + pose.offset.y, rect.width, rect.height};
+    if (hovered && !ui.reducedMotion) drawn.y -= hoverRise;
+    if (flatCards && !pose.hidden)
+      ui.drawCard(card, drawn, contains(run().selected, id), !scoresUnderBoss(run().boss(), card.suit), false);
     // Foil, wild and forged as badges, as the deck shows them: the card's
     // own stripes and dots are too fine to read in the hand.
-    drawCardMarks(ui, card, id / 4 + 2, rect);
+    if (!pose.hidden) drawCardMarks(ui, card, id / 4 + 2, drawn);
 
     const float badgeX = handCardRect(count, k, 0).x;
     ui.drawBox(Rectangle{badgeX + 40, badgeY, 24, 18}, Fade(badgeFill, 0.8f), Fade(theme::line, 0.7f), 0.15f);
@@ -265,6 +336,7 @@ void App::drawTable() {
     if (ui.wasClicked(rect, true, handCardLabels[static_cast<size_t>(k)])) act({ActionKind::Toggle, id});
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
+  drawHandFlights();
   drawShow();
 
   const Verdict play = tableVerdict(run(), {ActionKind::Play}, resultHeld());

@@ -32,6 +32,14 @@ enum class MovingThing {
   ShowTotal,
   ShowRelic,
   ShowFlight,
+  HandFlight,
+  Bank,
+  RelicFlight,
+  OfferTurn,
+  PurchaseNote,
+  BossIntro,
+  RelicReaction,
+  RelicValue,
   Count
 };
 

@@ -193,10 +193,10 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
     tableDrawn = true;
   }
 
-  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, pointer);
+  const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, pointer, ui.handPoses);
   if (hand != handKey) {
     handKey = hand;
-    renderHand(game, lifts, pointer);
+    renderHand(game, lifts, pointer, ui.handPoses);
   }
 }
 
@@ -286,7 +286,8 @@ void Scene3D::renderTable(const Game& game, bool shopFelt) {
   EndTextureMode();
 }
 
-void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer) {
+void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,
+                         const std::array<HandPose, deckSize>& poses) {
   ++handRenders;
   // The hand camera needs nearer and farther clip planes than the default;
   // whatever was set before is put back afterwards.
@@ -310,8 +311,17 @@ void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& li
   // Shadows first; they write no depth so no card is ever cut by one.
   rlDrawRenderBatchActive();
   rlDisableDepthMask();
+  // A card in flight is drawn flat by the screens; a sliding one where it is.
+  const auto posed = [&](int i) {
+    const HandPose& pose = poses[static_cast<size_t>(game.hand[i])];
+    Rectangle rect = handCardRect(count, i, lifts[game.hand[i]]);
+    rect.x += pose.offset.x;
+    rect.y += pose.offset.y;
+    return rect;
+  };
   for (int i = 0; i < count; ++i) {
-    const Rectangle rect = handCardRect(count, i, lifts[game.hand[i]]);
+    if (poses[static_cast<size_t>(game.hand[i])].hidden) continue;
+    const Rectangle rect = posed(i);
     const Vector2 centre = canvasToHandWorld({rect.x + rect.width / 2.0f, rect.y + rect.height / 2.0f});
     drawModel(cardFace, place({centre.x + 5.0f, centre.y - 10.0f, -9.0f}, {1.04f, 1.04f, 1.0f}), {0, 0, 0, 90}, &plain);
   }
@@ -319,7 +329,8 @@ void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& li
 
   for (int i = 0; i < count; ++i) {
     const int id = game.hand[i];
-    const Rectangle rect = handCardRect(count, i, lifts[id]);
+    if (poses[static_cast<size_t>(id)].hidden) continue;
+    const Rectangle rect = posed(i);
     const bool selected = isSelected(game, id);
     const HandCardPose pose = handCardPose(rect, i, CheckCollisionPointRec(pointer, rect), selected);
     const Matrix turn =

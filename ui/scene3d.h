@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "raylib.h"
+#include "ui/hand_row.h"
 #include "ui/scene3d_keys.h"
 
 namespace lumora {
@@ -76,7 +77,8 @@ class Scene3D {
  private:
   void renderAtlas(Ui& ui, const Game& game);
   void renderTable(const Game& game, bool shopFelt);
-  void renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer);
+  void renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,
+                  const std::array<HandPose, deckSize>& poses);
   void chipStack(Vector3 position, int count, Color color);
   void setAtlasRect(Vector4 rect);
   void setPaperLight(float light);

@@ -33,7 +33,8 @@ inline uint64_t atlasKeyFor(const std::array<Card, deckSize>& cards, int boss, u
 // The hand picture shows the atlas and, per card in hand order, its id, its
 // lift to a tenth of a unit, hover and selection.
 inline uint64_t handKeyFor(uint64_t atlasKey, const std::vector<int>& hand, const std::vector<int>& selected,
-                           const std::array<float, deckSize>& lifts, Vector2 pointer) {
+                           const std::array<float, deckSize>& lifts, Vector2 pointer,
+                           const std::array<HandPose, deckSize>& poses = {}) {
   uint64_t key = atlasKey;
   const int count = static_cast<int>(hand.size());
   for (int i = 0; i < count; ++i) {
@@ -44,6 +45,13 @@ inline uint64_t handKeyFor(uint64_t atlasKey, const std::vector<int>& hand, cons
     for (int s : selected) isSelected = isSelected || s == id;
     key ^= static_cast<uint64_t>(id + 64 * static_cast<int>(10.0f * lift) + 16384 * hovered + 32768 * isSelected);
     key *= sceneHashPrime;
+    // A moving card's shift, to a tenth of a unit, and whether it is in flight.
+    const HandPose& pose = poses[static_cast<size_t>(id)];
+    if (pose.hidden || pose.offset.x != 0.0f || pose.offset.y != 0.0f) {
+      key ^= static_cast<uint64_t>(static_cast<int64_t>(10.0f * pose.offset.x) * 131072 +
+                                   static_cast<int64_t>(10.0f * pose.offset.y) * 2 + (pose.hidden ? 1 : 0));
+      key *= sceneHashPrime;
+    }
   }
   return key;
 }

@@ -16,6 +16,7 @@
 #include "ui/cached_picture.h"
 #include "ui/focus.h"
 #include "ui/focus_moves.h"
+#include "ui/hand_row.h"
 #include "ui/look.h"
 #include "ui/path_prompt.h"
 
@@ -195,6 +196,8 @@ class Ui {
   // frame loop's first picture comes without it, as making it takes longer
   // than the rest of the start together.
   bool holdScene3D = false;
+  // The hand's cards while it moves, by card id: the 3D hand draws them so.
+  std::array<HandPose, 52> handPoses{};
 
   // The cursor last handed to the window system; it is changed only when the
   // wanted one differs, because each change costs the system a new cursor.

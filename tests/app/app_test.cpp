@@ -610,12 +610,12 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     bool lastHand;
     RunPhase after;
     float delay;
-    Color confetti;
+    size_t confetti;  // gold pieces at the count's end; a loss is quiet
   };
   const std::vector<Case> cases = {
-      {"hand short of the target", false, false, Playing, 0.0f, theme::gold},
-      {"hand that clears the blind", true, false, Shop, 1.3f, theme::gold},
-      {"last hand short of the target", false, true, Lost, 1.3f, theme::coral},
+      {"hand short of the target", false, false, Playing, 0.0f, 60},
+      {"hand that clears the blind", true, false, Shop, 1.3f, 60},
+      {"last hand short of the target", false, true, Lost, 1.3f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -639,8 +639,10 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     }
     EXPECT_NEAR(app.resultDelayLeft(), c.delay, 0.05f);
     EXPECT_FLOAT_EQ(app.playFlash, 1.0f);
-    ASSERT_EQ(app.confetti().size(), 60u);
-    EXPECT_EQ(app.confetti()[0].color.r, c.confetti.r);
+    ASSERT_EQ(app.confetti().size(), c.confetti);
+    if (c.confetti > 0) {
+      EXPECT_EQ(app.confetti()[0].color.r, theme::gold.r);
+    }
     EXPECT_EQ(app.messageTimer, 3.0f);
     if (c.delay == 0.0f) {
       EXPECT_TRUE(app.tableTakesInput());

@@ -156,3 +156,36 @@ TEST(PreviewScenes, UnknownEmptyAndMiscasedNamesChangeNothing) {
     EXPECT_EQ(app.cardLifts()[app.run().hand[0]], 0.0f) << scene;
   }
 }
+
+// The motion scenes stop their motion part way, for captures, with the
+// table still taking input; every other scene stands still.
+TEST(PreviewScenes, MotionScenesStopTheirMotionPartWay) {
+  struct Case {
+    const char* scene;
+    bool hand, bank, relic, offers;
+    RunPhase phase;
+  };
+  const Case cases[] = {
+      {"discard", true, false, false, false, Playing},   {"deal", true, false, false, false, Playing},
+      {"payout", false, true, false, false, Shop},       {"relic-bought", false, true, true, false, Shop},
+      {"reroll", false, false, false, true, Shop},       {"upgrade-shown", false, false, false, true, Shop},
+      {"boss", true, false, false, false, Playing},      {"draft", false, false, false, false, Shop},
+      {"selected", false, false, false, false, Playing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    App app(true);
+    preparePreview(app, c.scene);
+    EXPECT_EQ(app.run().phase, c.phase);
+    EXPECT_EQ(app.handMotion.running, c.hand);
+    EXPECT_EQ(app.bankRoll.running, c.bank);
+    EXPECT_EQ(app.relicMotion.running, c.relic);
+    EXPECT_EQ(app.offerMotion.running, c.offers);
+    // A motion that runs is held there; it still ends at a player's touch.
+    EXPECT_TRUE(!app.handMotion.running || app.handMotion.held);
+    EXPECT_TRUE(!app.relicMotion.running || app.relicMotion.held);
+    EXPECT_TRUE(!app.offerMotion.running || app.offerMotion.held);
+    app.finishMotion();
+    EXPECT_FALSE(app.handMotion.running || app.bankRoll.running || app.relicMotion.running || app.offerMotion.running);
+  }
+}

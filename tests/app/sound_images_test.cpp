@@ -114,6 +114,14 @@ TEST(Audio, TicksRiseInPitchAndStayShort) {
     EXPECT_EQ(audio.sounds[static_cast<size_t>(Audio::SoundCount + n)], buildSoundImage(tickShape(n))) << n;
   for (int n : {-1, 0, 3, tickCount + 4}) audio.playTick(n);
   EXPECT_EQ(audio.playing(), -1);
+  // The table's motion has a card and a coin beside them, as short as a tick.
+  EXPECT_EQ(audio.sounds[Audio::cardSound], buildSoundImage(cardShape));
+  EXPECT_EQ(audio.sounds[Audio::coinSound], buildSoundImage(coinShape));
+  EXPECT_LT(cardShape.baseFrequency, tickShape(0).baseFrequency);
+  EXPECT_LE(coinShape.samples, tickSamples);
+  audio.playCard();
+  audio.playCoin();
+  EXPECT_EQ(audio.playing(), -1);
   // A tick is no effect id: play() still refuses what lies past the five.
   audio.muted = false;
   audio.play(Audio::SoundCount);

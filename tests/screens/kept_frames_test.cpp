@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/preview_scenes.h"
+#include "core/relics.h"
 #include "screen_driver.h"
 #include "screens/layout.h"
 #include "tests/support/scoped_env.h"
@@ -318,4 +319,123 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     app->ui.unloadFonts();
   }
   fs::remove_all(root);
+}
+
+// The table's motion frame by frame, on both tables and with reduced
+// motion: cards discarded and dealt, a hand played and the new cards dealt
+// after its count, the hand sorted, a blind's payout counted into the bank, a new blind dealt whole,
+// a boss blind arriving and the win; each part drawn must match, and the
+// table comes to rest.
+TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
+  struct Table {
+    const char* name;
+    bool flat;
+    bool reducedMotion;
+  };
+  for (const Table table :
+       {Table{"3D", false, false}, Table{"flat", true, false}, Table{"reduced motion", false, true}}) {
+    SCOPED_TRACE(table.name);
+    auto app = std::make_unique<App>(true);
+    app->audio.muted = true;
+    app->ui.flatTable = table.flat;
+    app->settings.reducedMotion = table.reducedMotion;
+    app->ui.reducedMotion = table.reducedMotion;
+    app->ui.loadFonts();
+    KeptFrames frames;
+    const auto select = [&](int count) {
+      app->stage([count](Game& g) { g.selected.assign(g.hand.begin(), g.hand.begin() + count); });
+      app->settleCards();
+      frames.hold(*app, away, 2);
+    };
+    const auto moving = [&] { return app->show.running || app->handMotion.running || app->bankRoll.running; };
+
+    frames.step = "a discard";
+    select(3);
+    ASSERT_TRUE(app->act({ActionKind::Discard}));
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a sort";
+    ASSERT_TRUE(app->act({ActionKind::Sort, 1}));
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a hand played, then dealt";
+    select(2);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a payout, Deep Pockets wobbling";
+    app->stage([](Game& g) {
+      g.roundScore = g.target() - 1;
+      g.ownedRelics = {DebtCollector, DeepPockets};
+    });
+    select(1);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving() && app->shopShown(); });
+    frames.step = "a new blind dealt";
+    ASSERT_TRUE(app->act({ActionKind::Next}));
+    EXPECT_TRUE(app->handMotion.running);
+    holdUntil(frames, *app, [&] { return !moving(); });
+    frames.step = "a boss blind arriving";
+    app->stage([](Game& g) { g.roundScore = g.target() - 1; });
+    select(1);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving() && app->shopShown(); });
+    ASSERT_TRUE(app->act({ActionKind::Next}));
+    ASSERT_EQ(app->run().blind, 2);
+    holdUntil(frames, *app, [&] { return !moving() && app->moments.introLength <= 0.0f; });
+    frames.step = "the win";
+    app->stage([](Game& g) {
+      g.ante = finalAnte;
+      g.roundScore = g.target() - 1;
+    });
+    select(1);
+    ASSERT_TRUE(app->act({ActionKind::Play}));
+    holdUntil(frames, *app, [&] { return !moving() && app->moments.bursts.empty() && app->confetti().empty(); });
+    EXPECT_EQ(app->run().phase, Won);
+    frames.step = "at rest";
+    frames.hold(*app, away, 3, 0.5f);
+    EXPECT_FALSE(frames.frame(*app, away, false)) << "a still table draws again";
+    EXPECT_GT(frames.partly, 30);
+    EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    app->ui.unloadFonts();
+  }
+}
+
+// The shop's motion frame by frame, on both tables: a relic bought into the
+// row, one sold into the bank, one moved past another, a hand level and a
+// deck upgrade shown over their offers, and the offers rerolled; each part
+// drawn must match.
+TEST(KeptFrames, TheShopsMotionDrawsOnlyWhatMoves) {
+  for (const bool flat : {false, true}) {
+    SCOPED_TRACE(flat ? "flat" : "3D");
+    auto app = std::make_unique<App>(true);
+    app->audio.muted = true;
+    app->ui.flatTable = flat;
+    app->ui.loadFonts();
+    preparePreview(*app, "shop");
+    app->stage([](Game& g) { g.cash = 60; });
+    KeptFrames frames;
+    const auto still = [&] { return !app->relicMotion.running && !app->bankRoll.running && !app->offerMotion.running; };
+    frames.hold(*app, away, 3);
+    struct Step {
+      const char* name;
+      Action action;
+    };
+    const auto offerOf = [&](OfferKind kind) {
+      int m = 0;
+      while (app->run().offers[static_cast<size_t>(m)].kind != kind) ++m;
+      return m;
+    };
+    for (const Step& s : {Step{"a relic bought", {ActionKind::Buy, offerOf(Relic)}},
+                          Step{"a relic sold", {ActionKind::Sell, 0}}, Step{"a relic moved", {ActionKind::Move, 0, 1}},
+                          Step{"a hand levelled up", {ActionKind::Buy, offerOf(HandLevel)}},
+                          Step{"the deck upgraded", {ActionKind::Buy, offerOf(DeckUpgrade)}},
+                          Step{"the offers rerolled", {ActionKind::Reroll}}}) {
+      frames.step = s.name;
+      ASSERT_TRUE(app->act(s.action)) << s.name;
+      holdUntil(frames, *app, still);
+    }
+    frames.step = "at rest";
+    frames.hold(*app, away, 3, 0.5f);
+    EXPECT_GT(frames.partly, 20);
+    EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    app->ui.unloadFonts();
+  }
 }

@@ -614,3 +614,31 @@ TEST(ScreenRules, RelicsShowWhatTheyAdd) {
   game.taxPaid = true;
   EXPECT_EQ(relicFigure(game, 1, nullptr).mult, "+7");
 }
+
+// The value a relic keeps between hands, as its slot shows it: read from
+// the run as scoring reads it, The Tax's pending fee held back.
+TEST(ScreenRules, RelicsThatKeepAValueShowIt) {
+  struct Case {
+    const char* name;
+    int relic;
+    int cash;
+    int blind;
+    bool taxPaid;
+    int blindsReached;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Debt Collector, $9 held", DebtCollector, 9, 0, false, 0, "+4 mult"},
+      {"Debt Collector before The Tax takes its $2", DebtCollector, 9, 2, false, 0, "+3 mult"},
+      {"Debt Collector once The Tax was paid", DebtCollector, 9, 2, true, 0, "+4 mult"},
+      {"Feedback Loop after five blinds", FeedbackLoop, 9, 0, false, 5, "+5 mult"},
+      {"a relic that reads the hand", ChromeSmile, 9, 0, false, 5, ""},
+  };
+  for (const Case& c : cases) {
+    Game game = freshRun();
+    game.blind = c.blind;
+    game.taxPaid = c.taxPaid;
+    game.blindsReached = c.blindsReached;
+    EXPECT_EQ(standingRelicValue(game, c.relic, c.cash), c.shown) << c.name;
+  }
+}

@@ -1,6 +1,6 @@
 // lumora-frame-bench [--frames N] [--small] [--size WxH] [--msaa] [--uncached]
 //                    [--redraw] [--hover] [--system-heap] [--whole]
-//                    [--latency] [SCENE...]:
+//                    [--latency] [--play] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
 // table, selected, scoring, shop, deck, won), runs N frames of it uncapped
@@ -16,7 +16,9 @@
 // offer to offer and button to button), so the game itself decides what to
 // draw, as it does while the player points at cards. The scene "scoring"
 // plays the count of a played hand, and plays it again (in a fresh App)
-// whenever it ends.
+// whenever it ends. The scene "play" (or --play) plays a run through real
+// actions, discarding, playing, buying, selling and going on, each as soon as
+// the table is still: its frames are the table's motion.
 //
 // A bare canvas frame (clear, the letterboxed canvas, nothing else) is
 // measured in the same run, before and after the scenes, and each scene is
@@ -140,6 +142,48 @@ Vector2 shopPointer(const std::vector<Rectangle>& areas, int frame) {
 
 // The scene that plays the scoring show on a loop.
 constexpr const char* scoringScene = "scoring";
+// The scene that plays a run through real actions as soon as the table is
+// still: discards while there are any, then hands of five, and in each shop
+// a purchase, a sale and the next blind. Its frames are the table's motion:
+// cards dealt and discarded, hands counted, the bank rolling.
+constexpr const char* playScene = "play";
+
+// What the play scene does in its shop before leaving it.
+struct ShopVisit {
+  bool bought = false;
+  bool sold = false;
+};
+
+// The play scene's next action, once nothing moves; false when the run is over.
+bool playOn(App& app, ShopVisit& visit) {
+  if (app.show.running || app.handMotion.running || app.bankRoll.running || !app.tableTakesInput()) return true;
+  if (app.dialog() != None) app.closeDialog();
+  const Game& run = app.run();
+  if (run.phase == Lost || run.phase == Won) return false;
+  if (run.phase == Shop) {
+    for (int i = 0; !visit.bought && i < static_cast<int>(run.offers.size()); ++i)
+      if (check(run, {ActionKind::Buy, i}).allowed()) {
+        visit.bought = app.act({ActionKind::Buy, i});
+        return true;
+      }
+    visit.bought = true;
+    if (!visit.sold && !run.ownedRelics.empty()) {
+      visit.sold = app.act({ActionKind::Sell, 0});
+      return true;
+    }
+    visit = ShopVisit{};
+    app.act({ActionKind::Next});
+    return true;
+  }
+  const int picks = run.discards > 0 ? 3 : 5;
+  if (run.selected.empty()) {
+    for (int position = 1; position <= picks && position <= static_cast<int>(run.hand.size()); ++position)
+      app.act({ActionKind::ToggleAt, position});
+    return true;
+  }
+  app.act({run.discards > 0 ? ActionKind::Discard : ActionKind::Play});
+  return true;
+}
 
 void printRow(const Row& row, const Row& bare) {
   std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f %7d %6d\n", row.name.c_str(), row.table,
@@ -186,6 +230,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame bench: --size wants WIDTHxHEIGHT, such as 1920x1200\n");
         return 2;
       }
+    } else if (std::strcmp(argv[i], "--play") == 0) {
+      scenes.emplace_back(playScene);
     } else {
       scenes.emplace_back(argv[i]);
     }
@@ -218,6 +264,8 @@ int main(int argc, char** argv) {
   std::vector<Row> rows;
   for (const std::string& scene : scenes) {
     const bool show = scene == scoringScene;
+    const bool play = scene == playScene;
+    ShopVisit visit;
     std::unique_ptr<App> app;
     // A fresh App with the scene prepared; the scene stops the count at its
     // fourth card, for captures, but here it plays from the start.
@@ -259,6 +307,12 @@ int main(int argc, char** argv) {
       // The count again from its start once it has ended.
       if (show && !app->show.running) {
         prepare();
+        forgetPicture(canvas);
+      }
+      // A run played on, and a new one once it is over.
+      if (play && !playOn(*app, visit)) {
+        prepare();
+        visit = ShopVisit{};
         forgetPicture(canvas);
       }
       if (uncached) {

@@ -104,10 +104,10 @@ void App::startMotion(const Action& action, const TableBefore& before) {
     }
   }
 
-  // 4. The hand, while the blind is played: a blind that ended leaves the table.
+  // 4. The hand: dealt, discarded, played off or sorted while a blind is
+  //    played; a hand that ended the blind leaves the rest of it as it was.
   const bool moves = action.kind == ActionKind::Discard || action.kind == ActionKind::Sort || played ||
                      action.kind == ActionKind::Next;
-  // A hand that ended the blind leaves the rest of the table as it was.
   const bool blindEnded = played && run().phase != Playing;
   if (!moves || (run().phase != Playing && !blindEnded)) return;
   HandChange change;

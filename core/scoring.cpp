@@ -16,6 +16,7 @@
 #include "core/hand_total.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/real_text.h"
 #include "core/relic_effects.h"
 #include "core/relics.h"
 #include "core/text.h"
@@ -127,9 +128,7 @@ void appendInt(std::string& text, long long value) {
 
 // Shortest general form with up to six significant digits: 1.8, 2.1, 3.
 void appendFactor(std::string& text, double factor) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, factor, std::chars_format::general, 6);
-  text.append(buffer, result.ptr);
+  text += generalText(factor, 6);
 }
 
 // "{name}  +{c} chips " then "x{f} mult ({before} -> {after})" or "+{m} mult".

@@ -209,6 +209,9 @@ class App {
   // any texture mode, before the canvas pass.
   void prepareDeckGrid();
   void importBuildFrom(const std::filesystem::path& path);
+  // A share file chosen outside the game (a page's upload): a replay is
+  // watched, anything else imported as a build.
+  void openSharedFile(const std::filesystem::path& path);
 
   // Replays (replay_watch.cpp): a replay file is played on the real screens
   // by a second session that keeps nothing, with input off; Escape (or

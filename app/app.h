@@ -157,6 +157,10 @@ class App {
   // The run set-up's "Start run": its mode and starter, the typed seed or
   // the mode's own, and the library's Echo set-up.
   void startConfiguredRun();
+  // A replay's opening and actions as the run in play, through the session
+  // as the player's own would go; false, nothing changed, for a replay that
+  // does not begin at its deal.
+  bool playReplayAsRun(const Replay& replay);
   // Prepared situations (preview scenes, tests) through the session's one
   // scene builder.
   void stage(const std::function<void(Game&)>& edit);

@@ -16,6 +16,7 @@
 #include "app/screen_capture.h"
 #include "app/smoke_test.h"
 #include "app/start_report.h"
+#include "persistence/replay_file.h"
 #include "platform/in_page.h"
 #include "platform/quit_signals.h"
 #include "raylib.h"
@@ -174,6 +175,16 @@ int runApplication(int argc, char** argv) {
   app.applyStartSettings(options.hiddenWindow() || options.windowWidth != LaunchOptions{}.windowWidth);
   if (!options.hiddenWindow()) app.sayIfSoundIsMissing();
   preparePreview(app, options.sceneName);
+  if (!options.replayToPlay.empty()) {
+    Replay replay;
+    const bool read = readReplayFile(options.replayToPlay, replay).fault == ReplayFault::None;
+    const int code = read && app.playReplayAsRun(replay) ? 0 : 2;
+    finishApplication(*running);
+#if defined(__EMSCRIPTEN__)
+    reportPageExit(code);
+#endif
+    return code;
+  }
   running->smoke = std::make_unique<UiSmokeTest>(app, options.smokeTest, options.smokeByKeys);
 
 #if defined(__EMSCRIPTEN__)

@@ -15,6 +15,8 @@ struct LaunchOptions {
   bool smokeByKeys = false;
   std::string capturePath;
   std::string sceneName;
+  // A replay's actions played as a new run in the data folder, then quit.
+  std::string replayToPlay;
   int windowWidth = 1280;
   int windowHeight = 800;
   // The flat table for the whole session, in place of the 3D scene.
@@ -23,7 +25,7 @@ struct LaunchOptions {
   bool showHelp = false;
   bool showVersion = false;
 
-  bool hiddenWindow() const { return smokeTest || !capturePath.empty(); }
+  bool hiddenWindow() const { return smokeTest || !capturePath.empty() || !replayToPlay.empty(); }
 };
 
 // Unknown, empty and one-character arguments are ignored; the first argument

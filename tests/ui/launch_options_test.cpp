@@ -89,7 +89,7 @@ TEST(LaunchOptions, HelpAndVersionLeaveTheOtherOptionsAsTheyAre) {
 TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
   const std::string help = launchHelpText();
   for (const char* option : {"--test-session", "--smoke-test", "--keys", "--capture FILE", "--scene NAME", "--small",
-                             "--help", "--version"}) {
+                             "--play-replay FILE", "--help", "--version"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(help.back(), '\n');

@@ -1,0 +1,171 @@
+// The browser build checked in headless Chromium, through the page as a
+// player's browser loads it: the self-check by mouse and by keys, a replay
+// played into a save that must equal the desktop's byte for byte, that save
+// read back after a reload, and a second tab kept out. Prints one line per
+// check and a closing "N passed, N failed" line; exits 1 on any failure.
+//
+//   node tools/web/check.mjs URL EXPECTED_SAVE REPLAY OUT_DIR
+//
+// URL is the served index.html; EXPECTED_SAVE the save `lumora-sim replay
+// REPLAY` printed. Screenshots go to OUT_DIR. Chromium is found on PATH, or
+// at LUMORA_CHROMIUM.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const [url, expectedSavePath, replayPath, outDir] = process.argv.slice(2);
+if (!outDir) {
+  console.error('usage: node check.mjs URL EXPECTED_SAVE REPLAY OUT_DIR');
+  process.exit(2);
+}
+fs.mkdirSync(outDir, { recursive: true });
+
+const steps = 47;
+const savePath = '/saves/LumoraPoker/run-v2.save';
+const large = { width: 1280, height: 800 };
+const small = { width: 960, height: 600 };
+
+function findChromium() {
+  if (process.env.LUMORA_CHROMIUM) return process.env.LUMORA_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+    try {
+      return execFileSync('which', [name], { encoding: 'utf8' }).trim();
+    } catch {}
+  }
+  throw new Error('no chromium on PATH (set LUMORA_CHROMIUM)');
+}
+
+// Software WebGL 2, and none of the browser's own network traffic.
+const launchOptions = {
+  executablePath: findChromium(),
+  headless: true,
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+};
+
+let passed = 0;
+let failed = 0;
+function report(name, ok, detail) {
+  if (ok) passed += 1;
+  else failed += 1;
+  console.log(`${ok ? 'PASS' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+function query(args) {
+  const params = new URLSearchParams();
+  for (const [key, value] of args) params.append(key, value);
+  return url + (args.length ? '?' + params.toString() : '');
+}
+
+// A screen larger than the page, as a desktop has: a page as large as its
+// screen asks the browser for full screen.
+const desktopScreen = { width: 1920, height: 1080 };
+
+// A new page of `context`, its errors kept for the report.
+async function openPage(context) {
+  const page = await context.newPage();
+  page.lumoraErrors = [];
+  page.on('pageerror', (error) => page.lumoraErrors.push(process.env.LUMORA_WEB_STACKS ? error.stack : error.message));
+  return page;
+}
+
+async function waitForExit(page, seconds) {
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.lumoraExitCode !== null, null,
+    { timeout: seconds * 1000, polling: 250 });
+  // The last copy into the browser's store, which the exit started.
+  await page.waitForFunction(() => !Module.lumoraSyncBusy, null, { timeout: 30000, polling: 100 });
+  return page.evaluate(() => Module.lumoraExitCode);
+}
+
+async function readPageFile(page, file) {
+  return page.evaluate((name) => {
+    try {
+      return Array.from(FS.readFile(name));
+    } catch {
+      return null;
+    }
+  }, file);
+}
+
+async function selfCheck(browser, label, args, size) {
+  const context = await browser.newContext({ viewport: size, screen: desktopScreen });
+  const page = await openPage(context);
+  try {
+    await page.goto(query(args));
+    const code = await waitForExit(page, 300);
+    const reportBytes = await readPageFile(page, '/ui-smoke.txt');
+    const text = reportBytes ? Buffer.from(reportBytes).toString('utf8') : '';
+    const passes = text.split('\n').filter((line) => line.startsWith('PASS ')).length;
+    await page.screenshot({ path: path.join(outDir, `selfcheck-${label}.png`) });
+    const ok = code === 0 && passes === steps && page.lumoraErrors.length === 0;
+    report(`self-check ${label}`, ok, `exit code ${code}, ${passes} of ${steps} steps passed` +
+      (page.lumoraErrors.length ? `, script errors: ${page.lumoraErrors.join('; ')}` : ''));
+    if (!ok) console.log(text);
+  } catch (error) {
+    report(`self-check ${label}`, false, error.message);
+  }
+  await context.close();
+}
+
+// The replay, the reload and the second tab share one browser profile.
+async function savedRun() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-web-'));
+  const context = await chromium.launchPersistentContext(profile,
+    { ...launchOptions, viewport: large, screen: desktopScreen });
+  const expected = fs.readFileSync(expectedSavePath);
+  const replay = Array.from(fs.readFileSync(replayPath));
+  try {
+    // 1. The replay's actions as a run of this page, saved to the store.
+    const page = await openPage(context);
+    await page.addInitScript((bytes) => {
+      if (!location.search.includes('play-replay')) return;
+      window.Module = { preRun: [() => FS.writeFile('/replay.lumorareplay', new Uint8Array(bytes))] };
+    }, replay);
+    await page.goto(query([['--play-replay', '/replay.lumorareplay']]));
+    const code = await waitForExit(page, 120);
+    const played = await readPageFile(page, savePath);
+    const same = played !== null && Buffer.from(played).equals(expected);
+    report('replay leaves the desktop save', code === 0 && same,
+      `exit code ${code}, save ${played === null ? 'missing' : same ? 'identical' : 'different'}`);
+
+    // 2. A reload reads the run back from the store.
+    await page.goto(url);
+    await page.waitForFunction(() => typeof FS !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
+    await page.waitForTimeout(1500);
+    const reloaded = await readPageFile(page, savePath);
+    report('the save survives a reload', reloaded !== null && Buffer.from(reloaded).equals(expected),
+      reloaded === null ? 'no save after the reload' : '');
+    await page.screenshot({ path: path.join(outDir, 'reloaded.png') });
+
+    // 3. A second tab says another is playing and writes nothing.
+    const second = await openPage(context);
+    await second.goto(url);
+    await second.waitForFunction(() => typeof FS !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
+    await second.waitForTimeout(1500);
+    const lock = await second.evaluate(() => Module.lumoraLock);
+    const syncs = await second.evaluate(() => Module.lumoraSynced + (Module.lumoraSyncBusy ? 1 : 0));
+    await second.screenshot({ path: path.join(outDir, 'second-tab.png') });
+    report('a second tab is kept out', lock === false && syncs === 0, `lock ${lock}, copies into the store ${syncs}`);
+    // A game that ends before any click closes its sound while the browser
+    // still holds it back for a gesture; that is no fault of the page's.
+    const errors = [...page.lumoraErrors, ...second.lumoraErrors].filter(
+      (message) => !message.startsWith('AudioContext closed before a pending resume()'));
+    report('no script errors', errors.length === 0, errors.join('; '));
+  } catch (error) {
+    report('saved run', false, error.message);
+  }
+  await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+
+const browser = await chromium.launch(launchOptions);
+await Promise.all([
+  selfCheck(browser, 'mouse', [['--smoke-test', '']], large),
+  selfCheck(browser, 'keys-small', [['--smoke-test', ''], ['--keys', ''], ['--small', '']], small),
+]);
+await browser.close();
+await savedRun();
+console.log(`web: ${passed} passed, ${failed} failed`);
+process.exit(failed === 0 ? 0 : 1);

@@ -22,7 +22,7 @@ if (!outDir) {
 }
 fs.mkdirSync(outDir, { recursive: true });
 
-const steps = 47;
+const steps = Number(process.env.LUMORA_SELFCHECK_STEPS || 47);
 const savePath = '/saves/LumoraPoker/run-v2.save';
 const large = { width: 1280, height: 800 };
 const small = { width: 960, height: 600 };
@@ -67,7 +67,12 @@ const desktopScreen = { width: 1920, height: 1080 };
 async function openPage(context) {
   const page = await context.newPage();
   page.lumoraErrors = [];
-  page.on('pageerror', (error) => page.lumoraErrors.push(process.env.LUMORA_WEB_STACKS ? error.stack : error.message));
+  page.on('pageerror', (error) => {
+    // A game that ends before any click closes its sound while the browser
+    // still holds it back for a gesture; that is no fault of the page's.
+    if (error.message.startsWith('AudioContext closed before a pending resume()')) return;
+    page.lumoraErrors.push(error.message);
+  });
   return page;
 }
 
@@ -148,10 +153,7 @@ async function savedRun() {
     const syncs = await second.evaluate(() => Module.lumoraSynced + (Module.lumoraSyncBusy ? 1 : 0));
     await second.screenshot({ path: path.join(outDir, 'second-tab.png') });
     report('a second tab is kept out', lock === false && syncs === 0, `lock ${lock}, copies into the store ${syncs}`);
-    // A game that ends before any click closes its sound while the browser
-    // still holds it back for a gesture; that is no fault of the page's.
-    const errors = [...page.lumoraErrors, ...second.lumoraErrors].filter(
-      (message) => !message.startsWith('AudioContext closed before a pending resume()'));
+    const errors = [...page.lumoraErrors, ...second.lumoraErrors];
     report('no script errors', errors.length === 0, errors.join('; '));
   } catch (error) {
     report('saved run', false, error.message);

@@ -28,20 +28,12 @@ std::string fixedText(double value, int decimals) {
 
 std::optional<double> parseReal(std::string_view text) {
   // strtod takes more than a decimal token: leading space, a plus sign and
-  // hexadecimal, all of which the token reader refuses.
+  // hexadecimal. The first two fail the first character; the last its x.
   if (text.empty() || text.size() > 400) return std::nullopt;
   const char first = text.front();
-  if (first != '-' && first != '.' && (first < '0' || first > '9') && first != 'i' && first != 'I' && first != 'n' &&
-      first != 'N')
-    return std::nullopt;
-  if (text.find_first_of("xXpP+ \t\n") != std::string_view::npos) {
-    // A plus sign may only follow an exponent's e.
-    for (size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      if (c == 'x' || c == 'X' || c == 'p' || c == 'P' || c == ' ' || c == '\t' || c == '\n') return std::nullopt;
-      if (c == '+' && (i == 0 || (text[i - 1] != 'e' && text[i - 1] != 'E'))) return std::nullopt;
-    }
-  }
+  const bool opens = first == '-' || first == '.' || (first >= '0' && first <= '9') || first == 'i' || first == 'I' ||
+                     first == 'n' || first == 'N';
+  if (!opens || text.find_first_of("xX") != std::string_view::npos) return std::nullopt;
   const std::string copy(text);
   char* end = nullptr;
   errno = 0;

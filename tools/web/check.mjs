@@ -25,6 +25,8 @@ fs.mkdirSync(outDir, { recursive: true });
 const steps = Number(process.env.LUMORA_SELFCHECK_STEPS || 47);
 const savePath = '/saves/LumoraPoker/run-v2.save';
 const large = { width: 1280, height: 800 };
+// The shop's "Next blind" button at the large size, in page pixels.
+const nextBlind = { x: 1117, y: 746 };
 const small = { width: 960, height: 600 };
 
 function findChromium() {
@@ -144,7 +146,22 @@ async function savedRun() {
       reloaded === null ? 'no save after the reload' : '');
     await page.screenshot({ path: path.join(outDir, 'reloaded.png') });
 
-    // 3. A second tab says another is playing and writes nothing.
+    // 3. An action reaches the store while the game plays on: the reloaded
+    // run is in the shop, and "Next blind" deals the next blind.
+    await page.mouse.click(nextBlind.x, nextBlind.y);
+    await page.waitForFunction(() => Module.lumoraSynced > 0 && !Module.lumoraSyncBusy, null,
+      { timeout: 10000, polling: 100 });
+    const acted = await readPageFile(page, savePath);
+    await page.goto(url);
+    await page.waitForFunction(() => typeof FS !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
+    await page.waitForTimeout(1500);
+    const kept = await readPageFile(page, savePath);
+    const moved = acted !== null && !Buffer.from(acted).equals(expected);
+    report('an action is kept without quitting', moved && kept !== null && Buffer.from(kept).equals(Buffer.from(acted)),
+      moved ? '' : 'the click changed no save');
+    await page.screenshot({ path: path.join(outDir, 'next-blind.png') });
+
+    // 4. A second tab says another is playing and writes nothing.
     const second = await openPage(context);
     await second.goto(url);
     await second.waitForFunction(() => typeof FS !== 'undefined' && Module.calledRun, null, { timeout: 60000 });

@@ -42,5 +42,10 @@ url=$(sed -n 's/^Lumora Poker: //p' "$work/server.out")
   cat "$work/server.out" >&2
   exit 1
 }
-LUMORA_SELFCHECK_STEPS=$selfcheck_steps node tools/web/check.mjs "$url" "$work/expected.save" "$replay" "$web/checks"
-echo "ci-web: done in $((SECONDS - started)) s; pictures in $web/checks"
+code=0
+LUMORA_SELFCHECK_STEPS=$selfcheck_steps node tools/web/check.mjs "$url" "$work/expected.save" "$replay" "$web/checks" ||
+  code=1
+# Every preview scene at both sizes, to look at after each run.
+node tools/web/scenes.mjs "$url" "$web/scenes" "${preview_scenes[@]}" || code=1
+[ "$code" -eq 0 ] || exit 1
+echo "ci-web: done in $((SECONDS - started)) s; pictures in $web/checks and $web/scenes"

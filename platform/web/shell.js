@@ -106,4 +106,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   window.addEventListener('resize', () => Module.canvas && Module.canvas.focus());
+  // Browsers hold sound back until the player's first gesture; raylib's
+  // sound wakes on a click by itself, and on a key here.
+  window.addEventListener('keydown', () => {
+    if (window.miniaudio && window.miniaudio.unlock) window.miniaudio.unlock();
+  });
 })();

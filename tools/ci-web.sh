@@ -43,7 +43,7 @@ url=$(sed -n 's/^Lumora Poker: //p' "$work/server.out")
   exit 1
 }
 code=0
-LUMORA_SELFCHECK_STEPS=$selfcheck_steps node tools/web/check.mjs "$url" "$work/expected.save" "$replay" "$web/checks" ||
+LUMORA_SIM="$build/tools/sim/lumora-sim" LUMORA_SELFCHECK_STEPS=$selfcheck_steps node tools/web/check.mjs "$url" "$work/expected.save" "$replay" "$web/checks" ||
   code=1
 # Every preview scene at both sizes, to look at after each run.
 node tools/web/scenes.mjs "$url" "$web/scenes" "${preview_scenes[@]}" || code=1

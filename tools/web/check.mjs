@@ -7,8 +7,9 @@
 //   node tools/web/check.mjs URL EXPECTED_SAVE REPLAY OUT_DIR
 //
 // URL is the served index.html; EXPECTED_SAVE the save `lumora-sim replay
-// REPLAY` printed. Screenshots go to OUT_DIR. Chromium is found on PATH, or
-// at LUMORA_CHROMIUM.
+// REPLAY` printed (lumora-sim at LUMORA_SIM, which replays the exported
+// replay too). Screenshots go to OUT_DIR. Chromium is found on PATH, or at
+// LUMORA_CHROMIUM.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -16,6 +17,7 @@ import path from 'node:path';
 import { chromium } from 'playwright-core';
 
 const [url, expectedSavePath, replayPath, outDir] = process.argv.slice(2);
+const simPath = process.env.LUMORA_SIM || 'build/tools/sim/lumora-sim';
 if (!outDir) {
   console.error('usage: node check.mjs URL EXPECTED_SAVE REPLAY OUT_DIR');
   process.exit(2);
@@ -25,8 +27,13 @@ fs.mkdirSync(outDir, { recursive: true });
 const steps = Number(process.env.LUMORA_SELFCHECK_STEPS || 47);
 const savePath = '/saves/LumoraPoker/run-v2.save';
 const large = { width: 1280, height: 800 };
-// The shop's "Next blind" button at the large size, in page pixels.
+// Buttons at the large size, in page pixels: the shop's "Next blind", the
+// header's modes button, the modes dialog's "Watch a replay" and the replay
+// bar's "Export".
 const nextBlind = { x: 1117, y: 746 };
+const modesButton = { x: 562, y: 37 };
+const watchButton = { x: 744, y: 673 };
+const exportButton = { x: 923, y: 721 };
 const small = { width: 960, height: 600 };
 
 function findChromium() {
@@ -116,6 +123,35 @@ async function selfCheck(browser, label, args, size) {
   await context.close();
 }
 
+// Sharing: a replay uploaded through the game's "Watch a replay" plays, and
+// its export downloads a file that replays to the same save.
+async function sharing(browser) {
+  const context = await browser.newContext({ viewport: large, screen: desktopScreen });
+  const page = await openPage(context);
+  try {
+    await page.goto(query([['--test-session', '']]));
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
+    await page.waitForTimeout(1000);
+    await page.mouse.click(modesButton.x, modesButton.y);
+    await page.waitForTimeout(500);
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser', { timeout: 10000 }),
+      page.mouse.click(watchButton.x, watchButton.y)]);
+    await chooser.setFiles(replayPath);
+    await page.waitForTimeout(1500);
+    await page.screenshot({ path: path.join(outDir, 'watching.png') });
+    const [download] = await Promise.all([page.waitForEvent('download', { timeout: 10000 }),
+      page.mouse.click(exportButton.x, exportButton.y)]);
+    const file = path.join(outDir, download.suggestedFilename());
+    await download.saveAs(file);
+    const replayed = execFileSync(simPath, ['replay', file]);
+    report('a replay uploaded, watched and downloaded', file.endsWith('.lumorareplay') &&
+      replayed.equals(fs.readFileSync(expectedSavePath)), path.basename(file));
+  } catch (error) {
+    report('a replay uploaded, watched and downloaded', false, error.message);
+  }
+  await context.close();
+}
+
 // The replay, the reload and the second tab share one browser profile.
 async function savedRun() {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'lumora-web-'));
@@ -183,6 +219,7 @@ const browser = await chromium.launch(launchOptions);
 await Promise.all([
   selfCheck(browser, 'mouse', [['--smoke-test', '']], large),
   selfCheck(browser, 'keys-small', [['--smoke-test', ''], ['--keys', ''], ['--small', '']], small),
+  sharing(browser),
 ]);
 await browser.close();
 await savedRun();

@@ -205,7 +205,13 @@ async function savedRun() {
     const lock = await second.evaluate(() => Module.lumoraLock);
     const syncs = await second.evaluate(() => Module.lumoraSynced + (Module.lumoraSyncBusy ? 1 : 0));
     await second.screenshot({ path: path.join(outDir, 'second-tab.png') });
-    report('a second tab is kept out', lock === false && syncs === 0, `lock ${lock}, copies into the store ${syncs}`);
+    // Escape quits the kept-out copy, where in play it opens the menu.
+    await second.keyboard.press('Escape');
+    const quit = await second
+      .waitForFunction(() => Module.lumoraExitCode !== null, null, { timeout: 5000, polling: 100 })
+      .then(() => true, () => false);
+    report('a second tab is kept out', lock === false && syncs === 0 && quit,
+      `lock ${lock}, copies into the store ${syncs}, ${quit ? 'quits' : 'plays on'} on Escape`);
     const errors = [...page.lumoraErrors, ...second.lumoraErrors];
     report('no script errors', errors.length === 0, errors.join('; '));
   } catch (error) {

@@ -47,6 +47,14 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('lumora-saves');
     });
     ENV.XDG_DATA_HOME = '/saves';
+    // The page's GLFW asks for full screen, with the pointer locked away,
+    // whenever the page is as large as the screen (a browser in its own full
+    // screen, say). Only the game's F11 asks, and the pointer stays free.
+    const fullscreen = Browser.requestFullscreen;
+    Browser.requestFullscreen = function (lockPointer, resizeCanvas) {
+      if (lockPointer === undefined) return;
+      fullscreen.call(Browser, false, resizeCanvas);
+    };
     FS.mkdir('/share');
     FS.mkdir('/share/out');
     FS.mkdir('/share/in');

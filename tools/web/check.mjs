@@ -123,6 +123,25 @@ async function selfCheck(browser, label, args, size) {
   await context.close();
 }
 
+// A page as large as its screen (a browser in its own full screen) asks for
+// no full screen of its own, which would also lock the pointer away.
+async function screenSized(browser) {
+  const context = await browser.newContext({ viewport: large, screen: large });
+  const page = await openPage(context);
+  try {
+    await page.goto(query([['--test-session', '']]));
+    await page.waitForFunction(() => typeof Module !== 'undefined' && Module.calledRun, null, { timeout: 60000 });
+    await page.mouse.click(10, 790);
+    await page.waitForTimeout(1000);
+    const full = await page.evaluate(() => document.fullscreenElement !== null || document.pointerLockElement !== null);
+    report('a page the size of its screen stays as it is', !full && page.lumoraErrors.length === 0,
+      [full ? 'went full screen' : '', ...page.lumoraErrors].filter(Boolean).join('; '));
+  } catch (error) {
+    report('a page the size of its screen stays as it is', false, error.message);
+  }
+  await context.close();
+}
+
 // Sharing: a replay uploaded through the game's "Watch a replay" plays, and
 // its export downloads a file that replays to the same save.
 async function sharing(browser) {
@@ -226,6 +245,7 @@ await Promise.all([
   selfCheck(browser, 'mouse', [['--smoke-test', '']], large),
   selfCheck(browser, 'keys-small', [['--smoke-test', ''], ['--keys', ''], ['--small', '']], small),
   sharing(browser),
+  screenSized(browser),
 ]);
 await browser.close();
 await savedRun();

@@ -144,9 +144,14 @@ int runApplication(int argc, char** argv) {
   SetTraceLogLevel(LOG_WARNING);
   SetConfigFlags(windowConfigFlags(options.hiddenWindow()));
   InitWindow(options.windowWidth, options.windowHeight, "Lumora Poker - Desktop Edition");
-  if (!IsWindowReady()) return 1;
 #if defined(__EMSCRIPTEN__)
+  if (!IsWindowReady()) {
+    reportPageExit(1);
+    return 1;
+  }
   fitWindowToPage();
+#else
+  if (!IsWindowReady()) return 1;
 #endif
   SetWindowMinSize(800, 500);
   SetExitKey(KEY_NULL);

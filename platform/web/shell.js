@@ -11,9 +11,12 @@ var Module = typeof Module !== 'undefined' ? Module : {};
   };
 
   Module.canvas = document.getElementById('canvas');
-  // Options as on the command line: index.html?--small&--scene=shop
+  // Options as on the command line, and the game's environment switches:
+  // index.html?--small&--scene=shop, index.html?LUMORA_FLAT_TABLE=1
   Module.arguments = [];
+  const switches = {};
   for (const [key, value] of new URLSearchParams(location.search)) {
+    if (key.startsWith('LUMORA_')) switches[key] = value;
     if (!key.startsWith('--')) continue;
     Module.arguments.push(key);
     if (value !== '') Module.arguments.push(value);
@@ -47,6 +50,7 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       removeRunDependency('lumora-saves');
     });
     ENV.XDG_DATA_HOME = '/saves';
+    Object.assign(ENV, switches);
     // The page's GLFW asks for full screen, with the pointer locked away,
     // whenever the page is as large as the screen (a browser in its own full
     // screen, say). Only the game's F11 asks, and the pointer stays free.
@@ -109,8 +113,11 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     // The last writes go to the store before the page says it is done.
     Module.lumoraSync();
     Module.lumoraExitCode = code;
-    say(code === 0 ? 'The game has ended. Reload the page to play again.'
-                   : 'The game stopped with code ' + code + '.');
+    const words = {
+      0: 'The game has ended. Reload the page to play again.',
+      1: 'This browser could not open the game: it needs WebGL 2.',
+    };
+    say(words[code] || 'The game stopped with code ' + code + '.');
   };
 
   window.addEventListener('resize', () => Module.canvas && Module.canvas.focus());

@@ -112,7 +112,6 @@ async function selfCheck(browser, label, args, size) {
     const reportBytes = await readPageFile(page, '/ui-smoke.txt');
     const text = reportBytes ? Buffer.from(reportBytes).toString('utf8') : '';
     const passes = text.split('\n').filter((line) => line.startsWith('PASS ')).length;
-    await page.screenshot({ path: path.join(outDir, `selfcheck-${label}.png`) });
     const ok = code === 0 && passes === steps && page.lumoraErrors.length === 0;
     report(`self-check ${label}`, ok, `exit code ${code}, ${passes} of ${steps} steps passed` +
       (page.lumoraErrors.length ? `, script errors: ${page.lumoraErrors.join('; ')}` : ''));
@@ -244,6 +243,7 @@ const browser = await chromium.launch(launchOptions);
 await Promise.all([
   selfCheck(browser, 'mouse', [['--smoke-test', '']], large),
   selfCheck(browser, 'keys-small', [['--smoke-test', ''], ['--keys', ''], ['--small', '']], small),
+  selfCheck(browser, 'flat', [['--smoke-test', ''], ['LUMORA_FLAT_TABLE', '1']], large),
   sharing(browser),
   screenSized(browser),
 ]);

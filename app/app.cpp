@@ -363,6 +363,14 @@ void App::beginRun(const RunStart& start) {
   noteChange();
 }
 
+bool App::playReplayAsRun(const Replay& replay) {
+  if (replay.resumed) return false;
+  session_.start(replay.start);
+  for (const ScriptLine& line : replay.actions) session_.act(line.action);
+  noteChange();
+  return true;
+}
+
 void App::stage(const std::function<void(Game&)>& edit) {
   session_.stage(edit);
   noteChange();

@@ -181,6 +181,10 @@ class App {
   // The run set-up's "Start run": its mode and starter, the typed seed or
   // the mode's own, and the library's Echo set-up.
   void startConfiguredRun();
+  // A replay's opening and actions as the run in play, through the session
+  // as the player's own would go; false, nothing changed, for a replay that
+  // does not begin at its deal.
+  bool playReplayAsRun(const Replay& replay);
   // Prepared situations (preview scenes, tests) through the session's one
   // scene builder.
   void stage(const std::function<void(Game&)>& edit);
@@ -239,6 +243,9 @@ class App {
   // any texture mode, before the canvas pass.
   void prepareDeckGrid();
   void importBuildFrom(const std::filesystem::path& path);
+  // A share file chosen outside the game (a page's upload): a replay is
+  // watched, anything else imported as a build.
+  void openSharedFile(const std::filesystem::path& path);
 
   // Replays (replay_watch.cpp): a replay file is played on the real screens
   // by a second session that keeps nothing, with input off; Escape (or

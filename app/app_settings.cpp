@@ -5,6 +5,7 @@
 #include "app/launch_options.h"
 #include "persistence/run_keeper.h"
 #include "platform/clock.h"
+#include "platform/in_page.h"
 #include "raylib.h"
 
 namespace lumora {
@@ -89,6 +90,12 @@ void App::noteWindowSize(int width, int height) {
 }
 
 void App::applyStartSettings(bool keepLaunchSize) {
+  // A page's window has the page's size, and its full screen needs the
+  // player's own click or key.
+  if (runsInPage) {
+    applySettings();
+    return;
+  }
   if (!keepLaunchSize && IsWindowReady()) {
     const int monitor = GetCurrentMonitor();
     const int screenWidth = GetMonitorWidth(monitor), screenHeight = GetMonitorHeight(monitor);

@@ -32,6 +32,9 @@ LaunchOptions parseLaunchOptions(int argc, const char* const* argv) {
     } else if (std::strcmp(arg, "--scene") == 0) {
       if (i + 1 >= argc) continue;
       options.sceneName = argv[++i];
+    } else if (std::strcmp(arg, "--play-replay") == 0) {
+      if (i + 1 >= argc) break;
+      options.replayToPlay = argv[++i];
     } else if (std::strcmp(arg, "--small") == 0) {
       options.windowWidth = 960;
       options.windowHeight = 600;
@@ -102,6 +105,8 @@ std::string launchHelpText() {
          "  --list-scenes   print every scene's name and what it shows, one a line, and exit\n"
          "  --small         open a 960 x 600 window instead of 1280 x 800\n"
          "  --size WxH      open a window of W x H pixels, such as 2560x1600\n"
+         "  --play-replay FILE  play the actions of the replay FILE as a new run, saved as any run is,\n"
+         "                  then quit; exit 2 when FILE is no replay\n"
          "  --help          print this help and exit\n"
          "  --version       print the version and exit\n";
 }

@@ -15,6 +15,8 @@ struct LaunchOptions {
   bool smokeByKeys = false;
   std::string capturePath;
   std::string sceneName;
+  // A replay's actions played as a new run in the data folder, then quit.
+  std::string replayToPlay;
   int windowWidth = 1280;
   int windowHeight = 800;
   // The flat table for the whole session, in place of the 3D scene.
@@ -25,7 +27,7 @@ struct LaunchOptions {
   // --list-scenes prints the preview scenes and ends the same way.
   bool listScenes = false;
 
-  bool hiddenWindow() const { return smokeTest || !capturePath.empty(); }
+  bool hiddenWindow() const { return smokeTest || !capturePath.empty() || !replayToPlay.empty(); }
 };
 
 // Unknown, empty and one-character arguments are ignored; the first argument

@@ -1,8 +1,9 @@
 // Rounding a hand's product of chips, mult and factor to its total.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+
+#include "core/bit_cast.h"
 
 namespace lumora {
 
@@ -14,8 +15,8 @@ namespace lumora {
 // orders positive doubles as their values, beside the addition rather than
 // ahead of it.
 inline int64_t roundedHandTotal(double product, int64_t cap) {
-  const uint64_t bits = std::bit_cast<uint64_t>(product);
-  if (bits - std::bit_cast<uint64_t>(1.0) < std::bit_cast<uint64_t>(0x1p52) - std::bit_cast<uint64_t>(1.0)) [[likely]]
+  const uint64_t bits = bitCast<uint64_t>(product);
+  if (bits - bitCast<uint64_t>(1.0) < bitCast<uint64_t>(0x1p52) - bitCast<uint64_t>(1.0)) [[likely]]
     return static_cast<int64_t>(product + 0.5);
   if (!(product <= static_cast<double>(cap))) return cap;
   if (!(product >= 1.0)) return 1;

@@ -16,6 +16,7 @@
 #include "core/hand_total.h"
 #include "core/hands.h"
 #include "core/modes.h"
+#include "core/real_text.h"
 #include "core/relic_effects.h"
 #include "core/relic_values.h"
 #include "core/relics.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/card.h"
+#include "core/real_text.h"
 
 namespace lumora {
 
@@ -46,15 +47,14 @@ std::string listText(const std::vector<std::string>& items) {
 
 std::string multiplierText(double x) {
   // Scoring formats several multipliers per hand, every frame of the preview, so
-  // whole numbers skip the decimal conversion; to_chars rounds the rest from the
-  // exact binary value as "%.2f" does, without the cost of printf.
+  // whole numbers skip the decimal conversion; the rest round from the exact
+  // binary value as "%.2f" does.
   char buffer[512];
   if (!std::signbit(x) && x < 1e15 && x == std::floor(x)) {
     const auto whole = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(x));
     return std::string(buffer, whole.ptr);
   }
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
-  std::string text(buffer, result.ec == std::errc() ? result.ptr : buffer);
+  std::string text = fixedText(x, 2);
   while (text.size() >= 2 && text.back() == '0') text.pop_back();
   if (!text.empty() && text.back() == '.') text.pop_back();
   return text;

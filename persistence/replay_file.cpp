@@ -9,6 +9,7 @@
 #include <limits>
 #include <sstream>
 
+#include "core/real_text.h"
 #include "persistence/run_id.h"
 #include "persistence/run_save.h"
 #include "platform/files.h"
@@ -19,18 +20,20 @@ namespace {
 
 // 17 significant digits: the Echo strength reads back to the identical double.
 std::string realText(double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+  std::string text = generalText(value, 17);
+  return text.empty() ? std::string("1") : text;
 }
 
 template <typename T>
 bool parseWhole(std::string_view word, T low, T high, T& value) {
   T parsed{};
-  const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), parsed);
-  if (word.empty() || ec != std::errc() || ptr != word.data() + word.size()) return false;
   if constexpr (std::is_floating_point_v<T>) {
-    if (!std::isfinite(parsed)) return false;
+    const std::optional<double> real = parseReal(word);
+    if (!real || !std::isfinite(*real)) return false;
+    parsed = static_cast<T>(*real);
+  } else {
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), parsed);
+    if (word.empty() || ec != std::errc() || ptr != word.data() + word.size()) return false;
   }
   if (!(parsed >= low && parsed <= high)) return false;
   value = parsed;

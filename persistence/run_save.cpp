@@ -5,6 +5,7 @@
 #include <locale>
 #include <sstream>
 
+#include "core/real_text.h"
 #include "core/shop.h"
 #include "persistence/tokens.h"
 #include "platform/files.h"
@@ -23,9 +24,8 @@ constexpr int tieredVersion = 3;
 
 // 17 significant digits in general form: reads back to the identical double.
 std::string realText(double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("1");
+  std::string text = generalText(value, 17);
+  return text.empty() ? std::string("1") : text;
 }
 
 // A generator whose state is all zero bits draws zero for ever, which would

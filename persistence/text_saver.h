@@ -47,6 +47,10 @@ class TextSaver {
   };
 
   void work();
+  // Writes what waits now; false when nothing did.
+  bool writeWaiting(std::unique_lock<std::mutex>& lock);
+  // Where writers have no threads, the caller writes at once.
+  void writeHereWithoutThreads();
 
   std::mutex mutex;
   std::condition_variable changed;

@@ -2,6 +2,8 @@
 // after its last token and the caller can check what follows.
 #include "persistence/tokens.h"
 
+#include "core/real_text.h"
+
 namespace lumora {
 
 namespace {
@@ -56,11 +58,9 @@ bool readFlag(std::istream& in, bool& value) {
 bool readReal(std::istream& in, double& value) {
   std::string token;
   if (!readToken(in, token)) return false;
-  double parsed = 0.0;
-  const char* end = token.data() + token.size();
-  const auto [ptr, ec] = std::from_chars(token.data(), end, parsed);
-  if (ec != std::errc() || ptr != end) return false;
-  value = parsed;
+  const std::optional<double> parsed = parseReal(token);
+  if (!parsed) return false;
+  value = *parsed;
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 
@@ -169,14 +170,22 @@ std::error_code appendWhole(const fs::path& file, std::string_view text) {
 
 #endif
 
+std::atomic<uint64_t> writesDone{0};
+
 }  // namespace
 
 std::error_code appendToFileOrSayWhy(const fs::path& file, std::string_view text) {
-  return appendWhole(file, text);
+  const std::error_code error = appendWhole(file, text);
+  if (!error) ++writesDone;
+  return error;
+}
+
+uint64_t finishedWrites() {
+  return writesDone.load();
 }
 
 bool appendToFile(const fs::path& file, std::string_view text) {
-  return !appendWhole(file, text);
+  return !appendToFileOrSayWhy(file, text);
 }
 
 std::error_code createFolders(const fs::path& folder) {
@@ -280,6 +289,7 @@ std::error_code replaceFileOrSayWhy(const fs::path& target, std::string_view tex
   }
   // Record the rename in the folder.
   syncFolder(target.parent_path());
+  ++writesDone;
   return {};
 }
 

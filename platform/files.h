@@ -61,4 +61,8 @@ bool appendToFile(const std::filesystem::path& file, std::string_view text);
 // As replaceFileOrSayWhy, true on success.
 bool replaceFile(const std::filesystem::path& target, std::string_view text);
 
+// How many replaces and appends have finished in this process, so that a
+// page can tell when to copy its files into the browser's lasting store.
+uint64_t finishedWrites();
+
 }  // namespace lumora

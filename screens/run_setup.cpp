@@ -276,6 +276,13 @@ std::filesystem::path App::chooseShareFileOrAsk(const ShareFileKind& kind, bool 
   return choice.path;  // empty when cancelled: nothing changes
 }
 
+void App::openSharedFile(const std::filesystem::path& path) {
+  if (path.extension() == replayFiles.extension)
+    importReplayFrom(path);
+  else
+    importBuildFrom(path);
+}
+
 void App::askForBuildFile(bool saving) {
   replays.promptForReplay = false;
   const std::filesystem::path path = chooseShareFileOrAsk(buildFiles, saving, "Import");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "core/bit_cast.h"
 #include "core/blinds.h"
 #include "core/hands.h"
 #include "core/text.h"
@@ -213,9 +214,8 @@ void App::tableMotion(Motion& motion) const {
     const float chipsLeft = chipsBox.x - 4 * slack, multLeft = timesX + 2 * timesGap;
     motion[MovingThing::ShowChips] = {Rectangle{chipsLeft, figuresTop, timesX - timesGap - chipsLeft, figuresHeight},
                                       mixLook(0, static_cast<uint64_t>(m.chips))};
-    motion[MovingThing::ShowMult] = {
-        Rectangle{multLeft, figuresTop, totalBox.x - multLeft, figuresHeight},
-        mixLook(mixLook(0, std::bit_cast<uint64_t>(m.mult)), std::bit_cast<uint64_t>(m.scoreFactor))};
+    motion[MovingThing::ShowMult] = {Rectangle{multLeft, figuresTop, totalBox.x - multLeft, figuresHeight},
+                                     mixLook(mixLook(0, bitCast<uint64_t>(m.mult)), bitCast<uint64_t>(m.scoreFactor))};
     motion[MovingThing::ShowTotal] = {grownRect(totalBox, slack), mixLook(0, static_cast<uint64_t>(m.total))};
   }
 

@@ -9,6 +9,7 @@
 #include "persistence/run_keeper.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/write_threads.h"
 
 namespace lumora {
 
@@ -60,6 +61,11 @@ std::error_code writeRecord(const RecordWrite& write, fs::path& filedAs) {
 CommitWriter::CommitWriter(fs::path path) : savePath(std::move(path)) {}
 
 CommitWriter::~CommitWriter() {
+  if constexpr (!writersHaveThreads) {
+    std::unique_lock lock(mutex);
+    if (commits > 0) finishRound(lock);
+    return;
+  }
   {
     std::lock_guard lock(mutex);
     stopping = true;
@@ -71,7 +77,7 @@ CommitWriter::~CommitWriter() {
 
 void CommitWriter::hand(Commit commit) {
   {
-    std::lock_guard lock(mutex);
+    std::unique_lock lock(mutex);
     const uint64_t number = ++commits;
     for (JournalWrite& write : commit.journal) {
       // Lines for the journal last appended to join that append: a burst of
@@ -89,6 +95,10 @@ void CommitWriter::hand(Commit commit) {
       saveCommit = number;
     }
     retry = true;
+    if constexpr (!writersHaveThreads) {
+      finishRound(lock);
+      return;
+    }
     if (!worker.joinable()) worker = std::thread(&CommitWriter::work, this);
   }
   changed.notify_all();
@@ -96,6 +106,10 @@ void CommitWriter::hand(Commit commit) {
 
 bool CommitWriter::flush() {
   std::unique_lock lock(mutex);
+  if constexpr (!writersHaveThreads) {
+    if (report.waiting) finishRound(lock);
+    return !report.waiting;
+  }
   if (!worker.joinable()) return !report.waiting;
   retry = true;
   changed.notify_all();
@@ -120,16 +134,20 @@ void CommitWriter::work() {
   while (true) {
     // New work, or a flush: either way what failed before is tried again.
     changed.wait(lock, [this] { return stopping || retry; });
-    busy = true;
-    retry = false;
-    const std::error_code failure = writeRound(lock);
-    busy = false;
-    report.waiting = !journal.empty() || save.has_value() || !records.empty();
-    report.failure = report.waiting ? failure : std::error_code();
-    ++report.rounds;
-    changed.notify_all();
+    finishRound(lock);
     if (stopping) return;
   }
+}
+
+void CommitWriter::finishRound(std::unique_lock<std::mutex>& lock) {
+  busy = true;
+  retry = false;
+  const std::error_code failure = writeRound(lock);
+  busy = false;
+  report.waiting = !journal.empty() || save.has_value() || !records.empty();
+  report.failure = report.waiting ? failure : std::error_code();
+  ++report.rounds;
+  changed.notify_all();
 }
 
 std::error_code CommitWriter::writeRound(std::unique_lock<std::mutex>& lock) {

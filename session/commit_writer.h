@@ -78,6 +78,9 @@ class CommitWriter {
   };
 
   void work();
+  // One round and its report; the thread's, or the caller's where writers
+  // have no threads.
+  void finishRound(std::unique_lock<std::mutex>& lock);
   // One round: journal, save, records; returns the first failure.
   std::error_code writeRound(std::unique_lock<std::mutex>& lock);
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the layer and format checks, the
 # sanitizer builds of the unit tests, the bounded fuzz runs, the full suite
-# (windowed tests under Xvfb), the self-check, then the Windows build under Wine.
+# (windowed tests under Xvfb), the self-check, the browser build in headless
+# Chromium, then the Windows build under Wine.
 #
 #   tools/test.sh --quick     builds and runs the unit tests only (no window,
 #                             seconds when warm), after the layer and format checks
@@ -33,4 +34,5 @@ bash tools/sanitize.sh
 bash tools/fuzz.sh
 "${display[@]}" ctest --test-dir build --output-on-failure -j "$(nproc)"
 bash tools/ci-selfcheck.sh build
+bash tools/ci-web.sh
 bash tools/ci-windows.sh

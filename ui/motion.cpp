@@ -1,7 +1,6 @@
 #include "ui/motion.h"
 
-#include <bit>
-
+#include "core/bit_cast.h"
 #include "ui/rect.h"
 
 namespace lumora {
@@ -25,7 +24,7 @@ uint64_t mixLook(uint64_t look, uint64_t value) {
 }
 
 uint64_t mixLook(uint64_t look, float value) {
-  return mixLook(look, static_cast<uint64_t>(std::bit_cast<uint32_t>(value)));
+  return mixLook(look, static_cast<uint64_t>(bitCast<uint32_t>(value)));
 }
 
 void addMotionDamage(const Motion& kept, const Motion& now, std::vector<Rectangle>& parts) {

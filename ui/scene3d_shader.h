@@ -1,12 +1,18 @@
-// The one shader of the 3D table scene (GLSL 330): a key light from the
+// The one shader of the 3D table scene (GLSL 330, GLSL ES 300 in a page): a key light from the
 // upper left, a weak fill from the right, a narrow sheen, and a texture
 // window so the card faces can sample their cell of the atlas.
 #pragma once
 
+// The version line, and in a page the float precision ES asks for.
+#if defined(__EMSCRIPTEN__)
+#define LUMORA_GLSL_HEADER "#version 300 es\nprecision highp float;\n"
+#else
+#define LUMORA_GLSL_HEADER "#version 330\n"
+#endif
+
 namespace lumora {
 
-inline constexpr const char* sceneVertexShader = R"(#version 330
-in vec3 vertexPosition;
+inline constexpr const char* sceneVertexShader = LUMORA_GLSL_HEADER R"(in vec3 vertexPosition;
 in vec2 vertexTexCoord;
 in vec3 vertexNormal;
 in vec4 vertexColor;
@@ -26,8 +32,7 @@ void main() {
 }
 )";
 
-inline constexpr const char* sceneFragmentShader = R"(#version 330
-in vec2 fragUv;
+inline constexpr const char* sceneFragmentShader = LUMORA_GLSL_HEADER R"(in vec2 fragUv;
 in vec3 fragNormal;
 in vec4 fragColor;
 

@@ -108,7 +108,7 @@ TEST(LaunchOptions, SizeTakesWidthByHeight) {
 TEST(LaunchOptions, HelpNamesEveryOptionOnItsOwnLine) {
   const std::string help = launchHelpText();
   for (const char* option : {"--test-session", "--smoke-test", "--keys", "--capture FILE", "--scene NAME", "--small",
-                             "--size WxH", "--help", "--version"}) {
+                             "--size WxH", "--play-replay FILE", "--help", "--version"}) {
     EXPECT_NE(help.find(std::string("\n  ") + option + " "), std::string::npos) << option;
   }
   EXPECT_EQ(help.back(), '\n');

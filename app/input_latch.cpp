@@ -69,7 +69,12 @@ void feedKey(int key, bool down) {
   // GLFW hands out a callback only as it replaces it: put it straight back.
   const GLFWkeyfun callback = glfwSetKeyCallback(window, nullptr);
   glfwSetKeyCallback(window, callback);
-  if (callback != nullptr) callback(window, key, glfwGetKeyScancode(key), down ? GLFW_PRESS : GLFW_RELEASE, 0);
+#if defined(__EMSCRIPTEN__)
+  const int scancode = 0;  // the browser's GLFW 3.2 has no scancode look-up; the game reads none
+#else
+  const int scancode = glfwGetKeyScancode(key);
+#endif
+  if (callback != nullptr) callback(window, key, scancode, down ? GLFW_PRESS : GLFW_RELEASE, 0);
 }
 
 void feedPointer(double x, double y) {

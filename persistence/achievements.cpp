@@ -36,8 +36,7 @@ int bossesBeaten(const HistoryFacts& f) {
 
 }  // namespace
 
-// Conditions in the game's voice; a row left out of this table (a tier of
-// the ladder) comes in as one more row.
+// Conditions in the game's voice.
 const std::array<AchievementRule, achievementCount> achievementRules = {{
     {"first-run", "First hand dealt", "Finish a run.", 1, [](const HistoryFacts& f) { return yes(f.runs > 0); }},
     {"first-win", "The house is yours", "Win a run.", 1, [](const HistoryFacts& f) { return yes(f.wins > 0); }},
@@ -86,6 +85,10 @@ const std::array<AchievementRule, achievementCount> achievementRules = {{
      [](const HistoryFacts& f) { return countSeen(f.collection, CollectionPart::Upgrades); }},
     {"ten-runs", "A regular", "Finish ten runs.", runsGoal, [](const HistoryFacts& f) { return f.runs; }},
     {"ten-wins", "House favourite", "Win ten runs.", winsGoal, [](const HistoryFacts& f) { return f.wins; }},
+    {"tier-1", "Up the ladder", "Win a run at tier 1 or above.", 1,
+     [](const HistoryFacts& f) { return yes(f.highestTierWon >= 1); }},
+    {"tier-8", "Top of the house", "Win a run at tier 8.", maxTier,
+     [](const HistoryFacts& f) { return f.highestTierWon; }},
 }};
 
 void addToFacts(HistoryFacts& f, const RunRecord& r, bool finished) {
@@ -106,6 +109,7 @@ void addToFacts(HistoryFacts& f, const RunRecord& r, bool finished) {
   f.winsByStarter[static_cast<size_t>(std::clamp(r.starter, 0, starterCount - 1))] += 1;
   f.winsByMode[static_cast<size_t>(r.mode)] += 1;
   if (r.discards == 0) f.cleanWins += 1;
+  f.highestTierWon = std::max(f.highestTierWon, r.tier);
 }
 
 int achievementIndex(std::string_view key) {

@@ -29,6 +29,7 @@ struct HistoryFacts {
   int cleanWins = 0;        // won without a single discard
   int fullRows = 0;         // runs that ended holding five relics
   int mostOfOneColour = 0;  // relics of one accent held at a run's end
+  int highestTierWon = 0;   // the ladder's highest tier a run was won at
 };
 
 // `finished` is false for the run still in play: it counts towards what it
@@ -43,7 +44,7 @@ struct AchievementRule {
   int (*progress)(const HistoryFacts&);
 };
 
-inline constexpr int achievementCount = 26;
+inline constexpr int achievementCount = 28;
 extern const std::array<AchievementRule, achievementCount> achievementRules;
 
 // The rule of that key, or -1.

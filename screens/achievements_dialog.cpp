@@ -24,7 +24,7 @@ constexpr float noticeSize = 13;
 // Two columns of rows; the first column takes the first half of the table.
 constexpr int rowsPerColumn = (achievementCount + 1) / 2;
 constexpr float columnX[2] = {168, 648};
-constexpr float columnWidth = 464, rowsFirstY = 174, rowHeight = 37, rowPitch = 41;
+constexpr float columnWidth = 464, rowsFirstY = 174, rowHeight = 35, rowPitch = 39;
 constexpr float badgeOffsetX = 20, badgeSize = 10, textOffsetX = 40;
 constexpr float nameSize = 16, conditionSize = 13, rightSize = 14, rightPadding = 12;
 constexpr float barWidth = 70, barHeight = 5;
@@ -74,7 +74,7 @@ void App::drawAchievementsDialog() {
     ui.drawStar({x + badgeOffsetX, y + rowHeight / 2}, badgeSize, entry ? theme::gold : unearnedBadge);
     const float right = x + columnWidth - rightPadding;
     ui.drawText(rule.name, x + textOffsetX, y + 3, nameSize, entry ? theme::ink : theme::muted, entry != nullptr);
-    ui.drawFittedText(rule.condition, {x + textOffsetX, y + 20, right - barWidth - 12 - x - textOffsetX, 16},
+    ui.drawFittedText(rule.condition, {x + textOffsetX, y + 19, right - barWidth - 12 - x - textOffsetX, 15},
                       conditionSize, theme::muted, false);
     if (entry) {
       drawRightText(ui, dayOf(entry->date), right, y + 4, rightSize, theme::gold);

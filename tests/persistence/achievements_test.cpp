@@ -103,6 +103,8 @@ std::vector<RuleCase> ruleCases() {
       {"every-relic", {lost(holding(allRelics))}, {lost(holding(allButOne))}},
       {"every-upgrade", {lost(bought(upgradeKindCount))}, {lost(bought(upgradeKindCount - 1))}},
       {"ten-runs", times(10, lost()), times(9, lost())},
+      {"tier-1", {won([](RunRecord& r) { r.tier = 1; })}, {won(), lost([](RunRecord& r) { r.tier = 5; })}},
+      {"tier-8", {won([](RunRecord& r) { r.tier = 8; })}, {won([](RunRecord& r) { r.tier = 7; })}},
       {"ten-wins", times(10, won()),
        [&] {
          std::vector<RunRecord> r = times(9, won());

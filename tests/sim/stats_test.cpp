@@ -93,7 +93,7 @@ TEST(StatsCommand, PrintsTheTotalsCollectionAndAchievementsOfAHistory) {
             "Story chapters     8 of 8\n"
             "Club endings       1 of 3\n"
             "\n"
-            "Achievements: 11 of 26 earned\n"
+            "Achievements: 11 of 28 earned\n"
             "2026-12-01 08:00  First hand dealt          Finish a run.\n"
             "2026-12-01 08:00  The house is yours        Win a run.\n"
             "2026-12-01 08:00  Everything to plan        Win with the Planner starter.\n"
@@ -121,7 +121,9 @@ TEST(StatsCommand, PrintsTheTotalsCollectionAndAchievementsOfAHistory) {
             "Collector                 0/16   Hold every relic at least once.\n"
             "Workshop regular          0/3    Buy every deck upgrade.\n"
             "A regular                 3/10   Finish ten runs.\n"
-            "House favourite           2/10   Win ten runs.\n");
+            "House favourite           2/10   Win ten runs.\n"
+            "Up the ladder                    Win a run at tier 1 or above.\n"
+            "Top of the house          0/8    Win a run at tier 8.\n");
 }
 
 TEST(StatsCommand, RefusesWhatIsNoHistoryAndBadArguments) {

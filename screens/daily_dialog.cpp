@@ -98,7 +98,9 @@ void App::drawDailyDialog() {
     const std::vector<std::pair<int, int>> rows = blindsOf(columns);
     for (size_t row = 0; row < rows.size(); ++row) {
       const float y = todayFirstRowY + todayRowPitch * static_cast<float>(row);
-      const auto [ante, blind] = rows[row];
+      // Plain names, not a structured binding: the lambda below takes them.
+      const int ante = rows[row].first;
+      const int blind = rows[row].second;
       ui.drawText("Ante " + std::to_string(ante) + " " + blindShortNames[static_cast<size_t>(blind)], blindX, y,
                   textSize, theme::ink, false);
       for (size_t c = 0; c < columns.size(); ++c) {

@@ -103,7 +103,7 @@ int runApplication(int argc, char** argv) {
     // The sounds are made and the device opened once the table shows: the
     // player sees it sooner, and hears nothing before it anyway.
     if (!soundOpened) {
-      app->audio.init();
+      app->openSound();
       if (!options.hiddenWindow()) app->sayIfSoundIsMissing();
       soundOpened = true;
     }

@@ -81,8 +81,9 @@ int runApplication(int argc, char** argv) {
 
     // Map the pointer into canvas units.
     const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-    // The canvas at the window's pixels, re-made only when they change.
-    fitCanvas(canvas, canvasScaleFor(box));
+    // The canvas at the window's pixels, re-made only when they change; a
+    // minimised window, which may have none, keeps the one it had.
+    if (!IsWindowMinimized() && GetScreenWidth() > 0 && GetScreenHeight() > 0) fitCanvas(canvas, canvasScaleFor(box));
     const bool mouseEvent = readFrameInput(*app, box);
     if (IsWindowResized()) app->noteWindowSize(GetScreenWidth(), GetScreenHeight());
 

@@ -191,6 +191,11 @@ void App::say(std::string text, float seconds, bool refusal) {
   noteChange();
 }
 
+void App::openSound() {
+  audio.init();
+  noteChange();
+}
+
 void App::sayIfSoundIsMissing() {
   // What start-up found in the data folder matters more; the menu's sound
   // button says "No sound device" all the same.

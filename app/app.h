@@ -157,6 +157,9 @@ class App {
   // Whether the latest writes are still waiting on a failure.
   bool saveFailing() const { return session_.trouble() != SaveTrouble::None || folderFailed; }
   void sayIfSoundIsMissing();
+  // Makes the sounds and opens the device (after the first table picture);
+  // the screens show whether there is one, so they are drawn again.
+  void openSound();
   // The status banner's sentence: why saving fails when the last write
   // failed after the latest action, else the App's own notice, else the
   // run's message.

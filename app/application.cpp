@@ -64,8 +64,10 @@ bool runFrame(Running& running) {
 
   // Map the pointer into canvas units.
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
-  // The canvas at the window's pixels, re-made only when they change.
-  fitCanvas(running.canvas, canvasScaleFor(box));
+  // The canvas at the window's pixels, re-made only when they change; a
+  // minimised window, which may have none, keeps the one it had.
+  if (!IsWindowMinimized() && GetScreenWidth() > 0 && GetScreenHeight() > 0)
+    fitCanvas(running.canvas, canvasScaleFor(box));
   const bool mouseEvent = readFrameInput(app, box);
   if (IsWindowResized()) app.noteWindowSize(GetScreenWidth(), GetScreenHeight());
 #if defined(__EMSCRIPTEN__)
@@ -90,7 +92,7 @@ bool runFrame(Running& running) {
   // The sounds are made and the device opened once the table shows: the
   // player sees it sooner, and hears nothing before it anyway.
   if (!running.soundOpened) {
-    app.audio.init();
+    app.openSound();
     if (!running.options.hiddenWindow()) app.sayIfSoundIsMissing();
     running.soundOpened = true;
   }

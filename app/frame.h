@@ -1,7 +1,9 @@
 // One frame's drawing, shared by the game's loop and the frame bench: the
 // canvas pass when the picture can have changed (only the part a move of the
-// pointer changed, when that is all), then the canvas letterboxed into the
-// window. A quiet frame only presents the canvas it kept.
+// pointer changed, when that is all; the screens run once without drawing
+// first when input acts while they run), then the canvas letterboxed into
+// the window. The canvas has the window's own pixels. A quiet frame only
+// presents the canvas it kept.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Canvas units over pictures of more (or fewer) pixels: a scale on the
+// drawing, clips grown to whole pixels, flipped sources counted in pixels.
 #include "ui/pixel_scale.h"
 
 #include <algorithm>

@@ -131,13 +131,8 @@ void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   atlasRectLoc = GetShaderLocation(shader, "atlasRect");
   paperLightLoc = GetShaderLocation(shader, "paperLight");
   scale = ui.pixelScale();
-  const auto scaled = [this](float units) { return static_cast<int>(std::lround(units * scale)); };
-  tableTarget = LoadRenderTexture(scaled(tablePictureWidth), scaled(tablePictureHeight));
-  handTarget = LoadRenderTexture(scaled(canvasWidth), scaled(canvasHeight));
-  atlasTarget = LoadRenderTexture(scaled(atlasWidth), scaled(atlasHeight));
-  backTarget = LoadRenderTexture(scaled(atlasCellWidth), scaled(atlasCellHeight));
-  ready = IsShaderValid(shader) && atlasRectLoc >= 0 && IsRenderTextureValid(tableTarget) &&
-          IsRenderTextureValid(handTarget) && IsRenderTextureValid(atlasTarget) && IsRenderTextureValid(backTarget);
+  const bool targetsMade = loadTargets();
+  ready = IsShaderValid(shader) && atlasRectLoc >= 0 && targetsMade;
   if (!ready) return;
   // raylib then hands every model drawn its normal matrix.
   shader.locs[SHADER_LOC_MATRIX_NORMAL] = GetShaderLocation(shader, "matNormal");
@@ -167,12 +162,44 @@ void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
   useShader(chipModel, shader);
   useShader(boxModel, shader);
 
-  // 4. Smooth sampling for the textures that are pasted or sampled.
+  // The card back that tops the deck is drawn with the atlas (renderAtlas),
+  // so it follows the card look.
+}
+
+bool Scene3D::loadTargets() {
+  const auto scaled = [this](float units) { return static_cast<int>(std::lround(units * scale)); };
+  tableTarget = LoadRenderTexture(scaled(tablePictureWidth), scaled(tablePictureHeight));
+  handTarget = LoadRenderTexture(scaled(canvasWidth), scaled(canvasHeight));
+  atlasTarget = LoadRenderTexture(scaled(atlasWidth), scaled(atlasHeight));
+  backTarget = LoadRenderTexture(scaled(atlasCellWidth), scaled(atlasCellHeight));
+  if (!IsRenderTextureValid(tableTarget) || !IsRenderTextureValid(handTarget) || !IsRenderTextureValid(atlasTarget) ||
+      !IsRenderTextureValid(backTarget))
+    return false;
+  // Smooth sampling for the pictures that are pasted or sampled.
   SetTextureFilter(tableTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(handTarget.texture, TEXTURE_FILTER_BILINEAR);
   SetTextureFilter(atlasTarget.texture, TEXTURE_FILTER_BILINEAR);
-  // The card back that tops the deck is drawn with the atlas (renderAtlas),
-  // so it follows the card look.
+  return true;
+}
+
+void Scene3D::unloadTargets() {
+  for (RenderTexture2D* target : {&tableTarget, &handTarget, &atlasTarget, &backTarget}) {
+    if (target->id != 0) UnloadRenderTexture(*target);
+    *target = RenderTexture2D{};
+  }
+}
+
+void Scene3D::rescale(float newScale) {
+  if (!ready || newScale == scale) return;
+  unloadTargets();
+  scale = newScale;
+  ready = loadTargets();
+  if (!ready) return;
+  useShader(cardFace, shader, &atlasTarget.texture);
+  // Every picture is drawn again at the new size.
+  atlasKey = 0;
+  handKey = 0;
+  tableDrawn = false;
 }
 
 void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt,
@@ -359,10 +386,7 @@ void Scene3D::unload() {
     if (texture->id != 0) UnloadTexture(*texture);
     *texture = Texture2D{};
   }
-  for (RenderTexture2D* target : {&tableTarget, &handTarget, &atlasTarget, &backTarget}) {
-    if (target->id != 0) UnloadRenderTexture(*target);
-    *target = RenderTexture2D{};
-  }
+  unloadTargets();
   if (shader.id != 0) UnloadShader(shader);
   shader = Shader{};
   ready = false;

@@ -41,6 +41,9 @@ class Scene3D {
   // takes no input).
   void prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt, Vector2 pointer);
   void unload();
+  // Makes the pictures again at `newScale` pixels per canvas unit (the
+  // canvas's new size); the shader, models and textures stay.
+  void rescale(float newScale);
 
   Shader shader{};
   int atlasRectLoc = -1;
@@ -75,6 +78,8 @@ class Scene3D {
   Camera3D handCamera{{0, 0, handCameraDistance}, {0, 0, 0}, {0, 1, 0}, handCameraFovDegrees(), CAMERA_PERSPECTIVE};
 
  private:
+  bool loadTargets();
+  void unloadTargets();
   void renderAtlas(Ui& ui, const Game& game);
   void renderTable(const Game& game, bool shopFelt);
   void renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,

@@ -5,6 +5,7 @@
 #include "ui/button_look.h"
 #include "ui/pixel_scale.h"
 #include "ui/rect.h"
+#include "ui/scene3d.h"
 #include "ui/theme.h"
 #include "ui/ui.h"
 
@@ -101,7 +102,7 @@ void Ui::setPixelScale(float scale) {
   pixelScale_ = scale;
   unloadPicture(deckGridPicture);
   unloadTableSurface();
-  unloadScene3D();
+  if (scene3D) scene3D->rescale(scale);
 }
 
 void Ui::clipFrame(std::optional<Rectangle> area) {

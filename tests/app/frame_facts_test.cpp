@@ -91,6 +91,20 @@ TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {
   EXPECT_EQ(canvasPass(frameFacts(app, canvas, false, 20155)), CanvasPass::Whole);
 }
 
+// The sounds open after the first picture, and the sound button says
+// whether there is a device: the picture kept from before is drawn again.
+TEST(FrameFacts, OpeningTheSoundDrawsThePictureAgain) {
+  App app(true);
+  KeptCanvas canvas;
+  canvas.holdsPicture = true;
+  canvas.pointer = app.ui.mouse;
+  canvas.appChanges = app.changeCount;
+  canvas.day = 20154;
+  ASSERT_EQ(canvasPass(frameFacts(app, canvas, false, 20154)), CanvasPass::Keep);
+  app.openSound();
+  EXPECT_EQ(canvasPass(frameFacts(app, canvas, false, 20154)), CanvasPass::Whole);
+}
+
 TEST(FrameFacts, EachTimerAndTheConfettiKeepTheAppMovingUntilTheyEnd) {
   App app(true);
   ASSERT_FALSE(app.animating());

@@ -120,6 +120,8 @@ void App::playSeedAgain(const RunRecord& record) {
   openDialog(RunSetup);
   setupMode = record.mode;
   setupStarter = record.starter;
+  // Its tier too; the run starts at it while the tier is still open.
+  setupTier = record.tier;
   if (record.mode != DailySeed) replays.seedEntry.seed = record.seed;
 }
 

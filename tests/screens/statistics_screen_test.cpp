@@ -72,10 +72,11 @@ TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
   EXPECT_EQ(app->statistics.chosen, -1);
 }
 
-// "Play this seed" of a recorded run opens the set-up on its mode, starter
-// and seed; another day's daily seed cannot be played as a daily.
+// "Play this seed" of a recorded run opens the set-up on its mode, starter,
+// tier and seed; another day's daily seed cannot be played as a daily.
 TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
   preparePreview(*app, "stats");
+  app->stageRecords([](RunLog&, std::vector<RunRecord>& history) { history.back().tier = 2; });
   ASSERT_EQ(app->dialog(), Statistics);
   drawStaged(*app);
   const RunRecord newest = app->session().history().back();
@@ -84,6 +85,7 @@ TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
   EXPECT_EQ(app->dialog(), RunSetup);
   EXPECT_EQ(app->setupMode, newest.mode);
   EXPECT_EQ(app->setupStarter, newest.starter);
+  EXPECT_EQ(app->setupTier, 2);
   EXPECT_EQ(app->replays.seedEntry.seed, newest.seed);
 
   preparePreview(*app, "stats");

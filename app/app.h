@@ -179,6 +179,9 @@ class App {
   float noteRiseLeft() const { return noteRise_; }
   void dismissNote();
   void skipGuide();
+  // Takes the note away and keeps the guide's progress: on with these notes
+  // read, or off.
+  void putGuideAway(bool stillOn, uint32_t seen);
   // The help's "Show the guide again": every note comes again at its moment.
   void restartGuide();
   // The run set-up's "Start run": its mode and starter, the typed seed or

@@ -37,23 +37,20 @@ void App::settleGuide() {
 
 void App::dismissNote() {
   if (!shownNote_) return;
-  PlayerSettings changed = settings;
-  changed.guideSeen |= guideNoteBit(*shownNote_);
+  const uint32_t seen = settings.guideSeen | guideNoteBit(*shownNote_);
   // Read through: the guide is over.
-  if ((changed.guideSeen & allGuideNotes) == allGuideNotes) {
-    changed.guideOn = false;
-    changed.guideSeen = 0;
-  }
-  shownNote_.reset();
-  noteRise_ = 0.0f;
-  changeSettings(changed);
-  noteChange();
+  const bool over = (seen & allGuideNotes) == allGuideNotes;
+  putGuideAway(!over, over ? 0u : seen);
 }
 
 void App::skipGuide() {
+  putGuideAway(false, 0u);
+}
+
+void App::putGuideAway(bool stillOn, uint32_t seen) {
   PlayerSettings changed = settings;
-  changed.guideOn = false;
-  changed.guideSeen = 0;
+  changed.guideOn = stillOn;
+  changed.guideSeen = seen;
   shownNote_.reset();
   noteRise_ = 0.0f;
   changeSettings(changed);

@@ -83,13 +83,13 @@ std::vector<int> bestSelection(const Game& game) {
   return best;
 }
 
-RunOutcome playRun(Game& game, const ActionWatcher& watch) {
+RunOutcome playRunWith(Game& game, const ActionWatcher& watch, const PhaseStep& playBlind, const PhaseStep& visitShop) {
   RunOutcome outcome;
   bool going = true;
   while (going && outcome.actions < benchMaxActions) {
     switch (game.phase) {
       case Playing:
-        going = playBestHand(game, outcome, watch);
+        going = playBlind(game, outcome, watch);
         break;
       case Shop:
         going = !(game.ante >= benchMaxAnte && game.blind == 2) && visitShop(game, outcome, watch);
@@ -106,6 +106,10 @@ RunOutcome playRun(Game& game, const ActionWatcher& watch) {
   }
   outcome.ante = game.ante;
   return outcome;
+}
+
+RunOutcome playRun(Game& game, const ActionWatcher& watch) {
+  return playRunWith(game, watch, playBestHand, visitShop);
 }
 
 }  // namespace lumora::sim

@@ -34,4 +34,10 @@ using ActionWatcher = std::function<void(const Game&, const Action&)>;
 // or stalls. A won run goes on into endless play.
 RunOutcome playRun(Game& game, const ActionWatcher& watch = {});
 
+// The loop every bench player shares: `playBlind` for a blind in play,
+// `visitShop` for the shop, each false when the run cannot go on; the win's
+// "next" and the bounds are the loop's own.
+using PhaseStep = std::function<bool(Game&, RunOutcome&, const ActionWatcher&)>;
+RunOutcome playRunWith(Game& game, const ActionWatcher& watch, const PhaseStep& playBlind, const PhaseStep& visitShop);
+
 }  // namespace lumora::sim

@@ -157,27 +157,7 @@ std::vector<int> strongDiscard(const Game& game, const std::vector<int>& best) {
 }
 
 RunOutcome playRunStrong(Game& game, const ActionWatcher& watch) {
-  RunOutcome outcome;
-  bool going = true;
-  while (going && outcome.actions < benchMaxActions) {
-    switch (game.phase) {
-      case Playing:
-        going = playOrDiscard(game, outcome, watch);
-        break;
-      case Shop:
-        going = !(game.ante >= benchMaxAnte && game.blind == 2) && visitShop(game, outcome, watch);
-        break;
-      case Won:
-        outcome.won = true;
-        going = perform(game, {ActionKind::Next}, watch, outcome);
-        break;
-      case Lost:
-        going = false;
-        break;
-    }
-  }
-  outcome.ante = game.ante;
-  return outcome;
+  return playRunWith(game, watch, playOrDiscard, visitShop);
 }
 
 }  // namespace lumora::sim

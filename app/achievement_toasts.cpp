@@ -7,7 +7,7 @@ namespace lumora {
 
 bool App::toastShowing() const {
   // The result delay covers the count as well.
-  return !collection.toasts.empty() && resultDelay <= 0.0f;
+  return !collection.toasts.empty() && !resultHeld();
 }
 
 void App::updateToasts(float dt) {

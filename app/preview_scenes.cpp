@@ -325,6 +325,11 @@ void dealMidway(App& app) {
   prepareDiscardScene(app, 0.42f);
 }
 
+// An achievement just earned, its toast over the fresh table.
+void showToast(App& app) {
+  app.collection.toasts.push_back(achievementIndex("first-win"));
+}
+
 // The one table of scenes: --scene, --list-scenes, --help and the capture
 // script all read it.
 void openRunSetup(App& app) {
@@ -445,6 +450,7 @@ constexpr PreviewScene scenes[] = {
     {"reroll", "the shop's offers turning over", prepareRerollScene},
     {"upgrade-shown", "a deck upgrade's changed cards shown over the shop", prepareUpgradeMotionScene},
     {"boss", "a boss blind coming onto the table before its deal", prepareBossScene},
+    {"toast", "an achievement's toast over the table", showToast},
 };
 
 }  // namespace

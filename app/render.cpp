@@ -32,7 +32,7 @@ void App::render() {
   drawHeader();
   drawSidebar();
   drawRelicRow();
-  if (run().phase == Playing || resultDelay > 0.0f) {
+  if (run().phase == Playing || resultHeld()) {
     drawTable();
   } else if (run().phase == Shop) {
     drawShop();

@@ -91,13 +91,13 @@ void App::openDialog(DialogKind kind) {
     setupTier = run().tier;
   }
   // A typed seed lasts while the set-up flow is open.
-  if (!(kind == RunSetup || kind == NewRun) || !inSetupFlow) replays.seedEntry.seed.reset();
+  if (!(kind == RunSetup || kind == NewRun) || !inSetupFlow) seedEntry.seed.reset();
   // The story opens at the chapter of the current ante; the dialog clamps it.
   if (kind == ClubStory) storyChapter = run().ante - 1;
   if (kind != RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
-  replays.seedEntry.prompt.reset();
+  seedEntry.prompt.reset();
   dialog_ = kind;
   noteChange();
 }
@@ -131,8 +131,8 @@ void App::closeDialog() {
   inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
-  replays.seedEntry.prompt.reset();
-  replays.seedEntry.seed.reset();
+  seedEntry.prompt.reset();
+  seedEntry.seed.reset();
   dialog_ = None;
   noteChange();
 }

@@ -22,8 +22,9 @@
 #include "app/offer_motion.h"
 #include "app/pad_input.h"
 #include "app/relic_motion.h"
-#include "app/replay_desk.h"
+#include "app/replay_watch.h"
 #include "app/scoring_show.h"
+#include "app/seed_entry.h"
 #include "app/statistics_view.h"
 #include "core/action.h"
 #include "core/game.h"
@@ -358,7 +359,11 @@ class App {
   // (keys, dialogs opened or closed, actions, a save's outcome, scenes
   // prepared by code), so a frame can tell its kept canvas is still right.
   uint64_t changeCount = 0;
-  ReplayDesk replays;
+  // The replay being watched, and the seed prompt with the seed it gave.
+  ReplayWatch replayWatch;
+  SeedEntry seedEntry;
+  // The in-game path prompt is asking for a replay file, not a build.
+  bool promptForReplay = false;
   // The cards an upgrade or a story reward changed in this shop, marked in
   // the deck dialog until the next blind.
   std::vector<int> upgradedCards;

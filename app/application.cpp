@@ -118,7 +118,7 @@ bool runFrame(Running& running) {
   RestFacts rest;
   rest.keptPicture = pass == CanvasPass::Keep;
   rest.appMoving = app.animating();
-  rest.replayPlaying = app.watching() && app.replays.watch.playing;
+  rest.replayPlaying = app.watching() && app.replayWatch.playing;
   rest.buttonHeld = app.ui.mouseHeld;
   // The pad the keys' handling found connected this frame.
   rest.padConnected = app.devices.pad >= 0;

@@ -133,7 +133,7 @@ void App::applyKeys(const KeyPresses& keys) {
   }
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
-  if ((buildFilePrompt.open || replays.seedEntry.prompt.open) && dialog() == RunSetup) {
+  if ((buildFilePrompt.open || seedEntry.prompt.open) && dialog() == RunSetup) {
     promptKeys = keys.text;
     if (keys.f11) toggleFullscreen();
     return;
@@ -145,7 +145,7 @@ void App::applyKeys(const KeyPresses& keys) {
     return;
   }
   if (watching()) {
-    ReplayWatch& watch = replays.watch;
+    ReplayWatch& watch = replayWatch;
     if (keys.f11) toggleFullscreen();
     if (keys.mute) toggleMute();
     if (keys.enter) watch.playing = !watch.playing;

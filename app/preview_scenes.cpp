@@ -67,8 +67,8 @@ void prepareReplayScene(App& app) {
     take({ActionKind::Play});
   }
   app.watchReplay(std::move(replay), "preview");
-  app.seekReplay(app.replays.watch.replay.actions.size() / 2);
-  app.replays.watch.playing = false;
+  app.seekReplay(app.replayWatch.replay.actions.size() / 2);
+  app.replayWatch.playing = false;
   app.messageTimer = 0.0f;
 }
 

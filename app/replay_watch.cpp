@@ -30,7 +30,7 @@ bool App::watchReplay(const std::filesystem::path& path) {
 
 bool App::watchReplay(Replay replay, std::string title) {
   if (watching()) stopWatching();
-  ReplayWatch& watch = replays.watch;
+  ReplayWatch& watch = replayWatch;
   watch.heldDialog = dialog();
   watch.heldSortBySuit = sortBySuit;
   watch.replay = std::move(replay);
@@ -50,7 +50,7 @@ bool App::watchReplay(Replay replay, std::string title) {
 }
 
 void App::stopWatching() {
-  ReplayWatch& watch = replays.watch;
+  ReplayWatch& watch = replayWatch;
   if (!watching()) return;
   watched_.reset();
   sortBySuit = watch.heldSortBySuit;
@@ -67,7 +67,7 @@ void App::stopWatching() {
 }
 
 bool App::stepReplay() {
-  ReplayWatch& watch = replays.watch;
+  ReplayWatch& watch = replayWatch;
   if (!watching() || watch.position >= watch.replay.actions.size()) return false;
   // The table's pause after a blind ends is cut short by a step.
   resultDelay = 0.0f;
@@ -82,7 +82,7 @@ bool App::stepReplay() {
 }
 
 void App::seekReplay(size_t position) {
-  ReplayWatch& watch = replays.watch;
+  ReplayWatch& watch = replayWatch;
   if (!watching()) return;
   position = std::min(position, watch.replay.actions.size());
   // Backwards means from the start: the run has no way back.
@@ -104,7 +104,7 @@ void App::seekReplay(size_t position) {
 }
 
 void App::updateReplay(float dt) {
-  ReplayWatch& watch = replays.watch;
+  ReplayWatch& watch = replayWatch;
   if (!watching() || !watch.playing) return;
   const int speed = replaySpeeds[static_cast<size_t>(watch.speed)];
   if (speed == 0) {
@@ -121,8 +121,8 @@ void App::updateReplay(float dt) {
 }
 
 void App::askForReplayFile(bool saving) {
-  replays.promptForReplay = true;
-  replays.watch.playing = false;
+  promptForReplay = true;
+  replayWatch.playing = false;
   const std::filesystem::path path = chooseShareFileOrAsk(replayFiles, saving, "Watch");
   if (path.empty()) return;
   if (saving)
@@ -138,7 +138,7 @@ void App::importReplayFrom(const std::filesystem::path& path) {
 
 void App::exportReplayTo(const std::filesystem::path& path) {
   if (!watching()) return;
-  const std::error_code error = replaceFileOrSayWhy(path, replayText(replays.watch.replay));
+  const std::error_code error = replaceFileOrSayWhy(path, replayText(replayWatch.replay));
   say(error ? "Export failed: " + writeFailureReason(error) + "." : "Replay exported. Share the file yourself.");
 }
 

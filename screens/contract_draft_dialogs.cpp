@@ -8,7 +8,7 @@
 #include "core/contracts.h"
 #include "core/relics.h"
 #include "screens/dialog_frame.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/theme.h"
 
 namespace lumora {

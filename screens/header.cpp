@@ -4,7 +4,7 @@
 
 #include "app/app.h"
 #include "raylib.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/button_look.h"
 #include "ui/theme.h"
 

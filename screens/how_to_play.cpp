@@ -8,7 +8,7 @@
 #include "core/modes.h"
 #include "core/relics.h"
 #include "raylib.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/theme.h"
 
 namespace lumora {

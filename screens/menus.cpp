@@ -1,7 +1,7 @@
 // The menu and the new-run confirmation, where a run in progress is given up.
 #include "app/app.h"
 #include "screens/dialog_frame.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/theme.h"
 
 namespace lumora {

@@ -33,7 +33,7 @@ Rectangle placed(Rectangle r, Vector2 at) {
 }  // namespace
 
 void App::drawReplayControls() {
-  ReplayWatch& watch = replays.watch;
+  ReplayWatch& watch = replayWatch;
   if (!watching()) return;
   // Only these controls take clicks while a replay plays, and none while
   // the export's path prompt is open over them.

@@ -15,7 +15,7 @@
 #include "persistence/typed_seed.h"
 #include "platform/file_dialog.h"
 #include "screens/dialog_frame.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -123,7 +123,7 @@ std::string modeLine(int mode, int tier, const SeedEntry& entry) {
 
 void App::drawRunSetup() {
   // The prompt is modal over this screen: its widgets stay inert meanwhile.
-  ui.interactive = !buildFilePrompt.open && !replays.seedEntry.prompt.open;
+  ui.interactive = !buildFilePrompt.open && !seedEntry.prompt.open;
   drawDialogFrame(ui, setupPanel);
   ui.drawDisplayText("Choose your next run", titleX, titleY, titleSize, theme::ink, false);
   // Why there was no run to resume, and what became of damaged settings.
@@ -148,8 +148,8 @@ void App::drawRunSetup() {
   // The tier open to this mode may be lower than the one chosen for another.
   const int openTier = unlockedTier(session_.history(), static_cast<RunMode>(setupMode));
   const int shownTier = std::min(setupTier, openTier);
-  ui.drawFittedText(modeLine(setupMode, shownTier, replays.seedEntry),
-                    {titleX, modeLineY, modeLineWidth, smallSize + 4}, smallSize, theme::muted, false);
+  ui.drawFittedText(modeLine(setupMode, shownTier, seedEntry), {titleX, modeLineY, modeLineWidth, smallSize + 4},
+                    smallSize, theme::muted, false);
 
   ui.drawText("STARTING STYLE", titleX, starterCaptionY, smallSize, theme::gold, true);
   ui.drawText("TIER", tierCaptionX, tierCaptionY, smallSize, theme::gold, true);
@@ -228,7 +228,7 @@ void App::startConfiguredRun() {
   // The seed by mode; the session gives an Echo table the library's set-up.
   const auto mode = static_cast<RunMode>(setupMode);
   // A typed seed is used once, and never for the day's seed.
-  const std::optional<uint32_t> typed = std::exchange(replays.seedEntry.seed, std::nullopt);
+  const std::optional<uint32_t> typed = std::exchange(seedEntry.seed, std::nullopt);
   RunStart start;
   start.seed =
       typed && mode != DailySeed ? *typed : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
@@ -239,16 +239,16 @@ void App::startConfiguredRun() {
 }
 
 void App::askForSeed() {
-  replays.seedEntry.prompt.start(false, "Play a seed", "Use this seed", replays.seedEntry.typed, "");
-  replays.seedEntry.prompt.hint = "A number up to 4294967295, or any word a friend shared. Enter confirms.";
-  replays.seedEntry.prompt.refusal = [](const std::string& text) {
+  seedEntry.prompt.start(false, "Play a seed", "Use this seed", seedEntry.typed, "");
+  seedEntry.prompt.hint = "A number up to 4294967295, or any word a friend shared. Enter confirms.";
+  seedEntry.prompt.refusal = [](const std::string& text) {
     return seedFromText(text) ? std::string() : std::string(seedRefusalText);
   };
   promptKeys = TextInput{};
 }
 
 void App::drawSeedPrompt() {
-  SeedEntry& entry = replays.seedEntry;
+  SeedEntry& entry = seedEntry;
   if (!entry.prompt.open) return;
   ui.interactive = true;
   const PromptOutcome outcome = ui.pathPrompt(entry.prompt, promptKeys);
@@ -284,7 +284,7 @@ void App::openSharedFile(const std::filesystem::path& path) {
 }
 
 void App::askForBuildFile(bool saving) {
-  replays.promptForReplay = false;
+  promptForReplay = false;
   const std::filesystem::path path = chooseShareFileOrAsk(buildFiles, saving, "Import");
   if (path.empty()) return;
   if (saving)
@@ -299,9 +299,9 @@ void App::drawBuildFilePrompt() {
   const PromptOutcome outcome = ui.pathPrompt(buildFilePrompt, promptKeys);
   promptKeys = TextInput{};
   if (outcome != PromptOutcome::Chosen) return;
-  if (replays.promptForReplay && buildFilePrompt.saving)
+  if (promptForReplay && buildFilePrompt.saving)
     exportReplayTo(buildFilePrompt.chosen);
-  else if (replays.promptForReplay)
+  else if (promptForReplay)
     importReplayFrom(buildFilePrompt.chosen);
   else if (buildFilePrompt.saving)
     exportBuildTo(buildFilePrompt.chosen);

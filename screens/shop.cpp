@@ -10,7 +10,7 @@
 #include "core/relics.h"
 #include "raylib.h"
 #include "screens/layout.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/rect.h"
 #include "ui/theme.h"
 

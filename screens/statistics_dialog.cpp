@@ -14,7 +14,7 @@
 #include "persistence/run_history.h"
 #include "screens/dialog_frame.h"
 #include "screens/run_chart.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -122,7 +122,7 @@ void App::playSeedAgain(const RunRecord& record) {
   setupStarter = record.starter;
   // Its tier too; the run starts at it while the tier is still open.
   setupTier = record.tier;
-  if (record.mode != DailySeed) replays.seedEntry.seed = record.seed;
+  if (record.mode != DailySeed) seedEntry.seed = record.seed;
 }
 
 void App::openStatistics() {

@@ -8,7 +8,7 @@
 #include "raylib.h"
 #include "screens/dialog_frame.h"
 #include "screens/run_chart.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/theme.h"
 
 namespace lumora {

@@ -12,7 +12,7 @@
 #include "core/text.h"
 #include "raylib.h"
 #include "screens/layout.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 #include "ui/card_marks.h"
 #include "ui/pointer_damage.h"
 #include "ui/rect.h"

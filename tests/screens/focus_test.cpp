@@ -10,7 +10,7 @@
 
 #include "app/app.h"
 #include "screen_driver.h"
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 
 using namespace lumora;
 using namespace lumora::testing;

@@ -157,16 +157,16 @@ TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
   // Playing waits out the table's pause after a blind, then takes one step.
   app->updateAnimations(10.0f);
   app->updateReplay(10.0f);
-  EXPECT_EQ(app->replays.watch.position, 41u);
-  app->replays.watch.speed = 3;  // instant, to the end
+  EXPECT_EQ(app->replayWatch.position, 41u);
+  app->replayWatch.speed = 3;  // instant, to the end
   app->updateReplay(0.0f);
-  EXPECT_EQ(app->replays.watch.position, app->replays.watch.replay.actions.size());
+  EXPECT_EQ(app->replayWatch.position, app->replayWatch.replay.actions.size());
   size_t count = 0;
   Game end = app->run();
   noteRunRecorded(end);
   EXPECT_TRUE(saveText(end) == replayedSave(finished, count)) << "played to the end, the replay's run is whole";
   app->seekReplay(5);
-  EXPECT_EQ(app->replays.watch.position, 5u);
+  EXPECT_EQ(app->replayWatch.position, 5u);
   runFrame(*app, {-10, -10}, false);
   EXPECT_TRUE(app->flushWrites());
   EXPECT_EQ(fileText(folder() / "run-v2.save"), saved) << "a replay never saves";
@@ -206,7 +206,7 @@ TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
   ASSERT_TRUE(live(*app, "Watch replay"));
   click(*app, "Watch replay");
   ASSERT_TRUE(app->watching());
-  EXPECT_EQ(app->replays.watch.replay.start.seed, app->session().history()[static_cast<size_t>(last)].seed);
+  EXPECT_EQ(app->replayWatch.replay.start.seed, app->session().history()[static_cast<size_t>(last)].seed);
   app->stopWatching();
 
   fs::remove(kept);
@@ -270,7 +270,7 @@ TEST_F(ReplayScreens, TheSeedPromptTakesOnlyASeed) {
   app->setupMode = Classic;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Play a seed");
-  ASSERT_TRUE(app->replays.seedEntry.prompt.open);
+  ASSERT_TRUE(app->seedEntry.prompt.open);
   const struct {
     const char* text;
     bool usable;
@@ -288,12 +288,12 @@ TEST_F(ReplayScreens, TheSeedPromptTakesOnlyASeed) {
   }
   // Enter on a text that is no seed keeps the prompt and says why.
   keysIn([](TextInput& t) { t.enter = true; });
-  EXPECT_TRUE(app->replays.seedEntry.prompt.open);
-  EXPECT_NE(app->replays.seedEntry.prompt.hint.find("64 letters"), std::string::npos);
+  EXPECT_TRUE(app->seedEntry.prompt.open);
+  EXPECT_NE(app->seedEntry.prompt.hint.find("64 letters"), std::string::npos);
 
   keysIn([](TextInput& t) { t.selectAll = true; });
   keysIn([](TextInput& t) { t.typed = "77"; });
-  EXPECT_EQ(app->replays.seedEntry.prompt.text, "77");
+  EXPECT_EQ(app->seedEntry.prompt.text, "77");
   EXPECT_TRUE(live(*app, "Use this seed"));
 }
 
@@ -321,13 +321,13 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   app->setupMode = RelicDraft;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Play a seed");
-  ASSERT_TRUE(app->replays.seedEntry.prompt.open);
+  ASSERT_TRUE(app->seedEntry.prompt.open);
   type("4294967296");
-  EXPECT_TRUE(app->replays.seedEntry.prompt.open) << "past the largest seed";
-  EXPECT_FALSE(app->replays.seedEntry.seed);
+  EXPECT_TRUE(app->seedEntry.prompt.open) << "past the largest seed";
+  EXPECT_FALSE(app->seedEntry.seed);
   type("  Friday-Night ");
-  EXPECT_FALSE(app->replays.seedEntry.prompt.open);
-  EXPECT_EQ(app->replays.seedEntry.typed, "Friday-Night");
+  EXPECT_FALSE(app->seedEntry.prompt.open);
+  EXPECT_EQ(app->seedEntry.typed, "Friday-Night");
   click(*app, "Start this run");
   EXPECT_EQ(app->run().seed, 2287463625u);
   EXPECT_EQ(app->run().mode, RelicDraft);
@@ -366,7 +366,7 @@ TEST_F(ReplayScreens, TheControlsLeaveTheEndScreenClearAndPickOneActionIn500) {
   }
   ASSERT_EQ(game.phase, Lost);
   ASSERT_TRUE(app->watchReplay(std::move(replay), "lost"));
-  app->seekReplay(app->replays.watch.replay.actions.size());
+  app->seekReplay(app->replayWatch.replay.actions.size());
   ASSERT_EQ(app->run().phase, Lost);
   runFrame(*app, {-10, -10}, false);
 

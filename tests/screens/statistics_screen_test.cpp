@@ -86,7 +86,7 @@ TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
   EXPECT_EQ(app->setupMode, newest.mode);
   EXPECT_EQ(app->setupStarter, newest.starter);
   EXPECT_EQ(app->setupTier, 2);
-  EXPECT_EQ(app->replays.seedEntry.seed, newest.seed);
+  EXPECT_EQ(app->seedEntry.seed, newest.seed);
 
   preparePreview(*app, "stats");
   drawStaged(*app);

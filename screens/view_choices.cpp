@@ -1,4 +1,4 @@
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
-// The App's state for replays: the one being watched on the real screens,
-// and the prompt for typing a seed. Kept apart from App so its header stays small.
+// The App's state for a replay being watched on the real screens. Kept apart
+// from App so its header stays small.
 #pragma once
 
 #include <array>
@@ -10,7 +10,6 @@
 
 #include "core/game.h"
 #include "persistence/replay_file.h"
-#include "ui/path_prompt.h"
 
 namespace lumora {
 
@@ -30,20 +29,6 @@ struct ReplayWatch {
   // The dialog open over the player's run and its sorting, put back on leaving.
   int heldDialog = 0;
   bool heldSortBySuit = false;
-};
-
-struct SeedEntry {
-  PathPrompt prompt;
-  // The typed seed of the next run started from the set-up; none: chosen as usual.
-  std::optional<uint32_t> seed;
-  std::string typed;  // as the player typed it, for the set-up's line
-};
-
-struct ReplayDesk {
-  // The in-game path prompt is asking for a replay file, not a build.
-  bool promptForReplay = false;
-  ReplayWatch watch;
-  SeedEntry seedEntry;
 };
 
 }  // namespace lumora

@@ -1,5 +1,5 @@
 // Which text, colour and enabling the screens of play choose, without a window.
-#include "screens/screen_rules.h"
+#include "screens/view_choices.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +29,7 @@ bool sameColor(Color a, Color b) {
 
 }  // namespace
 
-TEST(ScreenRules, HeaderAndScorePanelTexts) {
+TEST(ViewChoices, HeaderAndScorePanelTexts) {
   Game game = freshRun();
   game.ante = 3;
   EXPECT_EQ(anteText(game), "ANTE 3 / 8");
@@ -54,7 +54,7 @@ TEST(ScreenRules, HeaderAndScorePanelTexts) {
   EXPECT_EQ(factorStep(1.5), "x1.5  =");
 }
 
-TEST(ScreenRules, ModeLineNamesEchoBeforeThePerformer) {
+TEST(ViewChoices, ModeLineNamesEchoBeforeThePerformer) {
   Game game = freshRun();
   EXPECT_EQ(modeLine(game).text, "");
   game.starter = Performer;
@@ -69,7 +69,7 @@ TEST(ScreenRules, ModeLineNamesEchoBeforeThePerformer) {
   EXPECT_EQ(modeLine(game).text.rfind("PERFORMER", 0), 0u);
 }
 
-TEST(ScreenRules, CardTooltipNamesRankSuitAndUpgrades) {
+TEST(ViewChoices, CardTooltipNamesRankSuitAndUpgrades) {
   EXPECT_EQ(cardTooltip(Card{12, 2, false, false}), "Q of Hearts");
   // The foil's figure is the rules' own.
   EXPECT_EQ(cardTooltip(Card{10, 0, true, true}), "10 of Clubs | Foil: +" + std::to_string(foilChips) +
@@ -78,7 +78,7 @@ TEST(ScreenRules, CardTooltipNamesRankSuitAndUpgrades) {
 }
 
 // The last hand's cards give way once a new selection is previewed.
-TEST(ScreenRules, ScoreFooterShowsTheLastHandOnlyWithNothingSelected) {
+TEST(ViewChoices, ScoreFooterShowsTheLastHandOnlyWithNothingSelected) {
   Game game = freshRun();
   EXPECT_EQ(scoreFooter(game), ScoreFooter::Invitation);
   game.toggle(game.hand[0]);
@@ -91,7 +91,7 @@ TEST(ScreenRules, ScoreFooterShowsTheLastHandOnlyWithNothingSelected) {
 }
 
 // A sort button is lit only while the hand is in its order, whatever was chosen last.
-TEST(ScreenRules, SortButtonsFollowTheHandsOrder) {
+TEST(ViewChoices, SortButtonsFollowTheHandsOrder) {
   struct Case {
     const char* what;
     void (*arrange)(Game&);
@@ -131,7 +131,7 @@ TEST(ScreenRules, SortButtonsFollowTheHandsOrder) {
 // A disabled button says why in the rules' own words. A refusal is also what
 // the run says when the action is tried anyway; a hint for an action that
 // means nothing now (no selection, no money for a reroll) is never said.
-TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
+TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
   struct Case {
     const char* what;
     void (*arrange)(Game&);
@@ -294,7 +294,7 @@ TEST(ScreenRules, DisabledButtonsGiveTheRulesReason) {
   }
 }
 
-TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
+TEST(ViewChoices, TheHandsButtonsNeedASelectionAndNoDelay) {
   const Action play{ActionKind::Play}, discard{ActionKind::Discard};
   Game game = freshRun();
   EXPECT_FALSE(game.hasSelectionToClear());
@@ -319,7 +319,7 @@ TEST(ScreenRules, TheHandsButtonsNeedASelectionAndNoDelay) {
   EXPECT_TRUE(tableVerdict(locked, play, false).allowed());
 }
 
-TEST(ScreenRules, SidebarLines) {
+TEST(ViewChoices, SidebarLines) {
   struct InterestCase {
     int cash;
     const char* text;
@@ -372,7 +372,7 @@ TEST(ScreenRules, SidebarLines) {
   EXPECT_EQ(clubButtonLabel(game), "Club journal");
 }
 
-TEST(ScreenRules, ShopTextsAndBuyButtons) {
+TEST(ViewChoices, ShopTextsAndBuyButtons) {
   Game game = freshRun();
   game.blindReward = 4;
   game.hands = 2;
@@ -421,7 +421,7 @@ TEST(ScreenRules, ShopTextsAndBuyButtons) {
   }
 }
 
-TEST(ScreenRules, StoryChaptersAndTheirTexts) {
+TEST(ViewChoices, StoryChaptersAndTheirTexts) {
   Game game = freshRun();
   game.phase = Shop;
   EXPECT_EQ(storyLastChapter(game), 0);
@@ -457,7 +457,7 @@ TEST(ScreenRules, StoryChaptersAndTheirTexts) {
   }
 }
 
-TEST(ScreenRules, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
+TEST(ViewChoices, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
   const struct {
     const char* what;
     void (*stage)(Game&);
@@ -512,7 +512,7 @@ TEST(ScreenRules, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
   }
 }
 
-TEST(ScreenRules, NoticesBreakLongPathsAfterASeparator) {
+TEST(ViewChoices, NoticesBreakLongPathsAfterASeparator) {
   // Ten units a byte, a line of at most 200: twenty bytes.
   const auto measure = [](std::string_view text) { return 10.0f * static_cast<float>(text.size()); };
   struct Case {
@@ -536,7 +536,7 @@ TEST(ScreenRules, NoticesBreakLongPathsAfterASeparator) {
   }
 }
 
-TEST(ScreenRules, EndScreenLines) {
+TEST(ViewChoices, EndScreenLines) {
   Game game = freshRun();
   game.phase = Lost;
   game.ante = 2;
@@ -551,7 +551,7 @@ TEST(ScreenRules, EndScreenLines) {
 
 // A tiered run names its tier where the run is described, and the set-up
 // explains each tier; the shop's pay line says what No Tips leaves.
-TEST(ScreenRules, LadderTexts) {
+TEST(ViewChoices, LadderTexts) {
   Game game = freshRun();
   game.tier = 3;
   EXPECT_EQ(runLine(game), "Tier 3 / Seed 32491");
@@ -573,7 +573,7 @@ TEST(ScreenRules, LadderTexts) {
 
 // A relic shows what it adds to the hand selected, or, with none, the count
 // it keeps; its tip says the same in words.
-TEST(ScreenRules, RelicsShowWhatTheyAdd) {
+TEST(ViewChoices, RelicsShowWhatTheyAdd) {
   Game game = freshRun();
   game.ownedRelics = {StaticJacket, DebtCollector, Compound, FeedbackLoop};
   game.cash = 15;
@@ -617,7 +617,7 @@ TEST(ScreenRules, RelicsShowWhatTheyAdd) {
 
 // The value a relic keeps between hands, as its slot shows it: read from
 // the run as scoring reads it, The Tax's pending fee held back.
-TEST(ScreenRules, RelicsThatKeepAValueShowIt) {
+TEST(ViewChoices, RelicsThatKeepAValueShowIt) {
   struct Case {
     const char* name;
     int relic;

@@ -206,7 +206,7 @@ class App {
   bool resultHeld() const { return resultDelay > 0.0f; }
   // The shop's felt and side panels show only once the shop itself does: the
   // blind just cleared stays on the table through the result delay.
-  bool shopShown() const { return run().phase == Shop && !resultHeld(); }
+  bool shopShown() const { return run().phase == RunPhase::Shop && !resultHeld(); }
   void burst(Color color);
   void burst(Color color, Vector2 from);
   // The count of a hand just played (scoring_show_app.cpp): started by the
@@ -480,7 +480,7 @@ class App {
     std::vector<int> selected;
     int cash = 0;
     bool taxPaid = false;
-    RunPhase phase = Playing;
+    RunPhase phase = RunPhase::Playing;
     std::vector<int> relics;
     std::array<Card, deckSize> cards{};
   };

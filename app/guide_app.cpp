@@ -11,8 +11,8 @@ void App::updateGuide(float dt) {
   // count, a replay or the screen of a second copy.
   const bool open = settings.guideOn && tableTakesInput() && !watching() && !lockedOut;
   GuideView view;
-  view.table = open && run().phase == Playing;
-  view.shop = open && run().phase == Shop;
+  view.table = open && run().phase == RunPhase::Playing;
+  view.shop = open && run().phase == RunPhase::Shop;
   const std::optional<GuideNote> due = dueNote(run(), view, settings.guideSeen);
   if (due != shownNote_) {
     shownNote_ = due;

@@ -192,7 +192,7 @@ void App::applyKeys(const KeyPresses& keys) {
   if (keys.handReference) openDialog(HandReference);
   if (keys.deck) openDialog(Deck);
   if (keys.settings) openDialog(Settings);
-  if (run().phase != Playing) return;
+  if (run().phase != RunPhase::Playing) return;
 
   // A number past the end of the hand names no card: it is not a key now.
   for (int n = 0; n < handSize; ++n) {

@@ -19,8 +19,8 @@ constexpr std::array<Vector2, 5> tableSpots = {Vector2{520, 330}, Vector2{1040, 
 }  // namespace
 
 Finish finishFor(RunPhase phase, bool blindEnded, int64_t handTotal, int64_t target, bool endlessAnte) {
-  if (phase == Lost) return Finish::Quiet;
-  if (phase == Won) return Finish::Won;
+  if (phase == RunPhase::Lost) return Finish::Quiet;
+  if (phase == RunPhase::Won) return Finish::Won;
   if (!blindEnded) return Finish::Counted;
   if (endlessAnte) return Finish::Ante;
   return handTotal >= target ? Finish::Passed : Finish::Reached;

@@ -62,7 +62,8 @@ void App::startMotion(const Action& action, const TableBefore& before) {
 
   // 1. The bank: a cleared blind pays item by item, anything else in one roll.
   if (run().cash != before.cash) {
-    const bool cleared = played && before.phase == Playing && run().phase != Playing && run().phase != Lost;
+    const bool cleared = played && before.phase == RunPhase::Playing && run().phase != RunPhase::Playing &&
+                         run().phase != RunPhase::Lost;
     const bool taxedNow = run().taxPaid && !before.taxPaid;
     std::vector<BankItem> items = cleared ? payoutItems(run(), taxedNow) : std::vector<BankItem>{};
     bankRoll = BankRoll{};
@@ -108,8 +109,8 @@ void App::startMotion(const Action& action, const TableBefore& before) {
   //    played; a hand that ended the blind leaves the rest of it as it was.
   const bool moves = action.kind == ActionKind::Discard || action.kind == ActionKind::Sort || played ||
                      action.kind == ActionKind::Next;
-  const bool blindEnded = played && run().phase != Playing;
-  if (!moves || (run().phase != Playing && !blindEnded)) return;
+  const bool blindEnded = played && run().phase != RunPhase::Playing;
+  if (!moves || (run().phase != RunPhase::Playing && !blindEnded)) return;
   HandChange change;
   if (blindEnded) change.blindEndsAfter = std::max(resultDelay, delay);
   // A new blind's hand is dealt whole from the deck.
@@ -152,8 +153,8 @@ void App::startDeal() {
 }
 
 void App::startFinish() {
-  const Finish finish = finishFor(run().phase, run().phase != Playing, show.total, run().target(),
-                                  run().endless && run().phase == Shop && run().blind == 2);
+  const Finish finish = finishFor(run().phase, run().phase != RunPhase::Playing, show.total, run().target(),
+                                  run().endless && run().phase == RunPhase::Shop && run().blind == 2);
   moments.bursts = burstsFor(finish, paceTimeScale(settings.pace));
   moments.clock = 0.0f;
   advanceMoments(0.0f);

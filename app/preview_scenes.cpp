@@ -21,7 +21,7 @@ namespace {
 void prepareDraftScene(App& app) {
   app.beginRun(plainStart(32491, RelicDraft, Balanced));
   app.stage([](Game& game) {
-    game.phase = Shop;
+    game.phase = RunPhase::Shop;
     game.roundScore = game.target();
     game.prepareDraft();
   });
@@ -30,7 +30,7 @@ void prepareDraftScene(App& app) {
 
 void prepareShopScene(Game& game) {
   game.ownedRelics = {ChromeSmile, Compound, BlueWire};
-  game.phase = Shop;
+  game.phase = RunPhase::Shop;
   game.roundScore = game.target();
   game.blindReward = 4;
   game.cash = 22;
@@ -58,8 +58,8 @@ void prepareReplayScene(App& app) {
     apply(game, action);
     replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
   };
-  while (replay.actions.size() < 80 && game.phase != Lost) {
-    if (game.phase == Shop) {
+  while (replay.actions.size() < 80 && game.phase != RunPhase::Lost) {
+    if (game.phase == RunPhase::Shop) {
       take({ActionKind::Next});
       continue;
     }
@@ -161,7 +161,7 @@ void prepareUpgradeMotionScene(App& app) {
 void prepareBossScene(App& app) {
   app.stage([](Game& game) {
     game.blind = 1;
-    game.phase = Shop;
+    game.phase = RunPhase::Shop;
     game.roundScore = game.target();
     game.makeShop();
   });
@@ -177,7 +177,7 @@ void prepareBossScene(App& app) {
 void stageFinishedRun(App& app, bool lost) {
   RunLog log;
   app.stage([&](Game& game) {
-    game.phase = lost ? Lost : Won;
+    game.phase = lost ? RunPhase::Lost : RunPhase::Won;
     game.ante = lost ? 3 : 8;
     game.blind = 2;
     const int endAnte = game.ante, endBlind = game.blind;

@@ -32,9 +32,9 @@ void App::render() {
   drawHeader();
   drawSidebar();
   drawRelicRow();
-  if (run().phase == Playing || resultHeld()) {
+  if (run().phase == RunPhase::Playing || resultHeld()) {
     drawTable();
-  } else if (run().phase == Shop) {
+  } else if (run().phase == RunPhase::Shop) {
     drawShop();
   } else {
     drawEndScreen();

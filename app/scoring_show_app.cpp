@@ -20,7 +20,7 @@ void App::startShow() {
   show.running = show.plan.end > 0.0f;
   // The table is held through the show, and after a hand that ended the
   // blind for the result as well.
-  const float result = run().phase == Playing ? 0.0f : resultDelayFor(settings.pace);
+  const float result = run().phase == RunPhase::Playing ? 0.0f : resultDelayFor(settings.pace);
   resultDelay = show.plan.end + result;
   if (!show.running) endShow();
 }

@@ -87,7 +87,7 @@ struct Offer {
   bool sold = false;
 };
 
-enum RunPhase { Playing = 0, Shop = 1, Lost = 2, Won = 3 };
+enum class RunPhase { Playing = 0, Shop = 1, Lost = 2, Won = 3 };
 
 enum RunMode { Classic = 0, DailySeed = 1, RelicDraft = 2, EchoTable = 3 };
 

@@ -11,7 +11,7 @@
 namespace lumora {
 
 bool Game::canChooseContract() const {
-  return phase == Playing && !actedThisBlind && hands == handsPerBlind(extraHands, tier) && discardsUsed == 0;
+  return phase == RunPhase::Playing && !actedThisBlind && hands == handsPerBlind(extraHands, tier) && discardsUsed == 0;
 }
 
 Verdict checkContract(const Game& game, int id) {

@@ -20,7 +20,7 @@ Game::Game(uint32_t runSeed) : rng(5489u) {
 }
 
 Verdict checkToggle(const Game& game, int cardId) {
-  if (game.phase != Playing || !contains(game.hand, cardId)) return unavailableVerdict;
+  if (game.phase != RunPhase::Playing || !contains(game.hand, cardId)) return unavailableVerdict;
   // A selected card can always be put back.
   if (contains(game.selected, cardId)) return allowedVerdict;
   if (static_cast<int>(game.selected.size()) >= maxSelected) return refusal("Five cards maximum.");
@@ -60,7 +60,7 @@ void Game::removeSelected() {
 }
 
 Verdict checkDiscard(const Game& game) {
-  if (game.phase != Playing) return unavailableVerdict;
+  if (game.phase != RunPhase::Playing) return unavailableVerdict;
   if (game.discards <= 0) return unavailableWithHint("No discards left this blind.");
   if (game.selected.empty()) return unavailableWithHint("Select the cards to discard.");
   return allowedVerdict;

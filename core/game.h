@@ -22,7 +22,7 @@ class Game {
   void clearSelection();
   // Whether Clear would change anything: cards selected in play. Clear is
   // always allowed; at worst it changes nothing.
-  bool hasSelectionToClear() const { return phase == Playing && !selected.empty(); }
+  bool hasSelectionToClear() const { return phase == RunPhase::Playing && !selected.empty(); }
   void sort(bool bySuit);
   void fillHand();
   void removeSelected();
@@ -83,7 +83,7 @@ class Game {
   // Every bound and cross-check that play keeps; a loaded run must pass it.
   bool valid() const;
 
-  RunPhase phase = Playing;
+  RunPhase phase = RunPhase::Playing;
   int ante = 1;
   int blind = 0;
   int cash = 0;

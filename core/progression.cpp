@@ -27,7 +27,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
   storyChoices.fill(0);
 
   // Position and the starter's opening purse.
-  phase = Playing;
+  phase = RunPhase::Playing;
   ante = 1;
   blind = 0;
   blindsReached = 1;
@@ -62,7 +62,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
 }
 
 void Game::startBlind() {
-  phase = Playing;
+  phase = RunPhase::Playing;
   contract = 0;
   actedThisBlind = false;
   contractReward = 0;
@@ -110,7 +110,7 @@ std::string Game::blindName() const {
 }
 
 Verdict checkPlay(const Game& game) {
-  if (game.phase != Playing || game.hands < 1) return unavailableVerdict;
+  if (game.phase != RunPhase::Playing || game.hands < 1) return unavailableVerdict;
   if (game.selected.empty()) return unavailableWithHint("Select one to five cards to play.");
   if (game.boss() == VelvetLock && game.selected.size() != 5) return refusal("Velvet Lock demands exactly five cards.");
   return allowedVerdict;
@@ -160,7 +160,7 @@ bool Game::play() {
     const int earned = contractReward + leftoverHandsPay(hands, tier) + blindReward + interest;
     cash = std::min(cash + earned, cashCap);
     lastEarnings = earned;
-    phase = (ante == finalAnte && blind == 2 && !endless) ? Won : Shop;
+    phase = (ante == finalAnte && blind == 2 && !endless) ? RunPhase::Won : RunPhase::Shop;
     rerolls = 0;
     makeShop();
     prepareDraft();
@@ -178,23 +178,23 @@ bool Game::velvetLockOutOfCards() const {
 }
 
 void Game::loseRun() {
-  phase = Lost;
+  phase = RunPhase::Lost;
   message = "The house holds. Your next run is waiting.";
 }
 
 Verdict checkNext(const Game& game) {
-  if (game.phase == Won) return allowedVerdict;
-  if (game.phase != Shop) return unavailableVerdict;
+  if (game.phase == RunPhase::Won) return allowedVerdict;
+  if (game.phase != RunPhase::Shop) return unavailableVerdict;
   if (game.mode == RelicDraft && !game.draftResolved) return refusal("Choose a free relic draft or pass first.");
   return allowedVerdict;
 }
 
 bool Game::next() {
   if (const Verdict v = checkNext(*this); !v.allowed()) return refuse(*this, v);
-  if (phase == Won) {
+  if (phase == RunPhase::Won) {
     endless = true;
     buildRecorded = false;
-    phase = Shop;
+    phase = RunPhase::Shop;
     return true;
   }
   blindsReached += 1;

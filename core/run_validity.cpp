@@ -77,13 +77,13 @@ bool positionValid(const Game& g) {
 // Needs a sane ante, blind and echo multiplier, so it runs after the checks above.
 bool phaseValid(const Game& g) {
   switch (g.phase) {
-    case Playing:
+    case RunPhase::Playing:
       return g.hands >= 1 && !g.hand.empty() && g.roundScore < g.target();
-    case Shop:
+    case RunPhase::Shop:
       return g.roundScore >= g.target();
-    case Won:
+    case RunPhase::Won:
       return g.roundScore >= g.target() && g.ante == finalAnte && g.blind == 2 && !g.endless;
-    case Lost:
+    case RunPhase::Lost:
       return true;
   }
   return false;

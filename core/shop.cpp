@@ -118,7 +118,8 @@ void Game::makeShop() {
 
 Verdict checkBuy(const Game& game, int index) {
   // Silent refusals.
-  if (game.phase != Shop || index < 0 || index >= static_cast<int>(game.offers.size())) return unavailableVerdict;
+  if (game.phase != RunPhase::Shop || index < 0 || index >= static_cast<int>(game.offers.size()))
+    return unavailableVerdict;
   const Offer& offer = game.offers[index];
   if (offer.sold || !validOffer(offer)) return unavailableVerdict;
 
@@ -167,7 +168,8 @@ bool Game::buy(int index) {
 }
 
 Verdict checkSell(const Game& game, int index) {
-  if (game.phase != Shop || index < 0 || index >= static_cast<int>(game.ownedRelics.size())) return unavailableVerdict;
+  if (game.phase != RunPhase::Shop || index < 0 || index >= static_cast<int>(game.ownedRelics.size()))
+    return unavailableVerdict;
   if (!validRelic(game.ownedRelics[index])) return unavailableVerdict;
   return allowedVerdict;
 }
@@ -182,7 +184,7 @@ bool Game::sell(int index) {
 }
 
 Verdict checkReroll(const Game& game) {
-  if (game.phase != Shop) return unavailableVerdict;
+  if (game.phase != RunPhase::Shop) return unavailableVerdict;
   // The run stays silent about a reroll it cannot pay; the hint is for the button.
   if (game.cash < rerollPrice(game)) return unavailableWithHint("Not enough cash.");
   if (game.rerolls >= rerollLimit) return unavailableVerdict;
@@ -200,7 +202,7 @@ bool Game::reroll() {
 }
 
 Verdict checkMove(const Game& game, int index, int direction) {
-  if (game.phase == Lost || game.phase == Won) return unavailableVerdict;
+  if (game.phase == RunPhase::Lost || game.phase == RunPhase::Won) return unavailableVerdict;
   if (direction != -1 && direction != 1) return unavailableVerdict;
   const int count = static_cast<int>(game.ownedRelics.size());
   if (index < 0 || index >= count || index + direction < 0 || index + direction >= count) return unavailableVerdict;

@@ -13,7 +13,8 @@ namespace lumora {
 namespace {
 
 bool chapterOpen(const Game& game) {
-  return game.phase == Shop && game.ante >= 1 && game.ante <= chapterCount && game.storyChoices[game.ante - 1] == 0;
+  return game.phase == RunPhase::Shop && game.ante >= 1 && game.ante <= chapterCount &&
+         game.storyChoices[game.ante - 1] == 0;
 }
 
 void addCash(Game& game, int dollars) {

@@ -125,7 +125,7 @@ std::vector<fs::path> journalsIn(const fs::path& dataFolder) {
 }
 
 void noteRunRecorded(Game& game) {
-  if (game.phase == Lost || game.phase == Won) game.buildRecorded = true;
+  if (game.phase == RunPhase::Lost || game.phase == RunPhase::Won) game.buildRecorded = true;
 }
 
 std::string replayFileName(const std::string& day, uint32_t seed, int mode, bool incomplete) {
@@ -249,7 +249,7 @@ namespace {
 constexpr int maxJournalReadings = 8;
 
 bool finished(const Game& run) {
-  return run.phase == Lost || run.phase == Won;
+  return run.phase == RunPhase::Lost || run.phase == RunPhase::Won;
 }
 
 // Whether the run saves as `target`. A finished run's build goes to the

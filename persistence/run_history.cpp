@@ -150,15 +150,15 @@ void noteAction(RunLog& log, const RunPoint& before, const Game& after) {
       log.upgradesBought[offer.value] = std::min(log.upgradesBought[offer.value] + 1, purchaseCap);
   }
   // The hand that ends a blind, cleared or lost, leaves the table with its score.
-  if (before.phase == Playing && after.phase != Playing) {
+  if (before.phase == RunPhase::Playing && after.phase != RunPhase::Playing) {
     log.blinds.push_back({before.ante, before.blind, after.roundScore, before.target});
     if (log.blinds.size() > recordBlindLimit) log.blinds.erase(log.blinds.begin());
   }
 }
 
 std::optional<RunResult> resultIfReplaced(const Game& game) {
-  if (game.phase == Won) return RunResult::Won;
-  if (game.endless && game.phase != Lost) return RunResult::Endless;
+  if (game.phase == RunPhase::Won) return RunResult::Won;
+  if (game.endless && game.phase != RunPhase::Lost) return RunResult::Endless;
   return std::nullopt;
 }
 

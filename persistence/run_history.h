@@ -65,7 +65,7 @@ struct RunLog {
 
 // The few figures of a run taken just before an action, to compare after it.
 struct RunPoint {
-  RunPhase phase = Playing;
+  RunPhase phase = RunPhase::Playing;
   int ante = 1;
   int blind = 0;
   int64_t target = 0;

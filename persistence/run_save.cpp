@@ -76,7 +76,8 @@ bool readOffer(std::istream& in, Offer& offer) {
 // The 18 values of the position line.
 bool readPosition(std::istream& in, Game& g) {
   int phase = 0;
-  if (!readNumber(in, phase) || phase < Playing || phase > Won) return false;
+  if (!readNumber(in, phase) || phase < static_cast<int>(RunPhase::Playing) || phase > static_cast<int>(RunPhase::Won))
+    return false;
   g.phase = static_cast<RunPhase>(phase);
   for (int* v : {&g.ante, &g.blind, &g.cash, &g.hands, &g.discards, &g.extraHands, &g.extraDiscards, &g.blindsReached,
                  &g.rerolls, &g.lastEarnings, &g.interest, &g.blindReward})

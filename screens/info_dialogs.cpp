@@ -88,7 +88,7 @@ enum class DeckPlace : char { InHand = 'h', InDeck = 'd', Used = 'u', Upgraded =
 // In the shop every card waits in the deck for the next blind (the blind
 // just cleared is over), and the ones changed in this shop say so.
 DeckPlace deckPlace(const Game& game, const std::vector<int>& upgraded, int id) {
-  if (game.phase == Shop) return contains(upgraded, id) ? DeckPlace::Upgraded : DeckPlace::InDeck;
+  if (game.phase == RunPhase::Shop) return contains(upgraded, id) ? DeckPlace::Upgraded : DeckPlace::InDeck;
   if (contains(game.hand, id)) return DeckPlace::InHand;
   return contains(game.drawPile, id) ? DeckPlace::InDeck : DeckPlace::Used;
 }
@@ -228,7 +228,7 @@ void App::drawRelicDialog() {
   const Action moveRight{ActionKind::Move, inspectedRelic, +1};
   const Verdict right = check(run(), moveRight);
   if (ui.button(moveRightButton, "Move right", theme::line, false, right.allowed(), right.sentence)) act(moveRight);
-  if (run().phase == Shop) {
+  if (run().phase == RunPhase::Shop) {
     const std::string label = "Sell  $" + std::to_string(relicSaleValue(info.price));
     const Verdict sell = check(run(), {ActionKind::Sell, inspectedRelic});
     if (ui.button(sellButton, label, theme::line, false, sell.allowed(), sell.sentence)) {

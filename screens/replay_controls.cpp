@@ -40,7 +40,7 @@ void App::drawReplayControls() {
   ui.interactive = !buildFilePrompt.open;
   const size_t total = watch.replay.actions.size();
   // Over the relic row once the run has ended, so the end screen's buttons show.
-  const Vector2 at = run().phase == Lost || run().phase == Won ? panelOverEnd : panelAtTable;
+  const Vector2 at = run().phase == RunPhase::Lost || run().phase == RunPhase::Won ? panelOverEnd : panelAtTable;
   drawDialogFrame(ui, placed(controlsPanel, at));
   const std::string title = "Replay  /  seed " + std::to_string(watch.replay.start.seed) + "  /  " + run().modeName() +
                             (watch.replay.incomplete ? "  /  incomplete" : "");

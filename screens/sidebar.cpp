@@ -199,7 +199,7 @@ void App::drawRelicRow() {
 
   // What each relic adds to the hand selected, or the count it keeps; while
   // the bank counts a payout in, the count follows the bank as shown.
-  const bool selecting = run().phase == Playing && !run().selected.empty();
+  const bool selecting = run().phase == RunPhase::Playing && !run().selected.empty();
   const Score selectionScore = selecting ? run().preview() : Score{};
   const Score* selection = selecting ? &selectionScore : nullptr;
   std::optional<Game> rolling;

@@ -130,7 +130,7 @@ void App::drawClubStory() {
 }
 
 void App::drawEndScreen() {
-  const bool won = run().phase == Won;
+  const bool won = run().phase == RunPhase::Won;
   const Color accentColor = won ? theme::gold : theme::coral;
   ui.drawRelicEmblem(won ? wonEmblem : lostEmblem, endEmblem, endEmblemSize, accentColor);
   ui.drawCenteredText(won ? "The house is yours." : "The house holds.", endCentreX, endTitleY, endTitleSize, theme::ink,

@@ -322,7 +322,7 @@ std::string storyFooter(const Game& game, int chapter) {
 }
 
 bool replacingRunLosesProgress(const Game& game) {
-  const bool over = game.phase == Lost || game.phase == Won;
+  const bool over = game.phase == RunPhase::Lost || game.phase == RunPhase::Won;
   return !over && (game.actedThisBlind || game.blindsReached > 1);
 }
 
@@ -375,7 +375,7 @@ std::vector<std::string> noticeLines(std::string_view text, float width,
 
 std::string endSubtitle(const Game& game) {
   static_assert(finalAnte == 8, "the win's subtitle counts the antes in words");
-  if (game.phase == Won) return "Eight antes. One champion.";
+  if (game.phase == RunPhase::Won) return "Eight antes. One champion.";
   return "Ante " + std::to_string(game.ante) + "  /  " + game.blindName();
 }
 

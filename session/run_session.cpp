@@ -33,7 +33,7 @@ Replay journalOpening(const Game& run, const std::string& id, const RunLog& log,
 }  // namespace
 
 std::optional<RunResult> recordedResult(const Game& run) {
-  if (run.phase == Lost) return resultOfLoss(run);
+  if (run.phase == RunPhase::Lost) return resultOfLoss(run);
   return resultIfReplaced(run);
 }
 
@@ -55,7 +55,8 @@ bool RunSession::act(const Action& action) {
     noteAction(log_, before, game_);
     // A run is finished when it is lost or won; its build goes to the
     // library once, which the save remembers.
-    ended = (game_.phase == Lost && before.phase != Lost) || (game_.phase == Won && before.phase != Won);
+    ended = (game_.phase == RunPhase::Lost && before.phase != RunPhase::Lost) ||
+            (game_.phase == RunPhase::Won && before.phase != RunPhase::Won);
     if (ended) noteRunRecorded(game_);
     earnFromRunInPlay();
   }
@@ -106,7 +107,8 @@ void RunSession::putInHistory(const Game& run, const RunLog& log, RunResult resu
 
 bool RunSession::takeBuild(const Game& run) {
   // The caller hands the library over with the records it belongs with.
-  return (run.phase == Lost || run.phase == Won) && intoLibrary(captureBuild(run)) == BuildAdd::Added;
+  return (run.phase == RunPhase::Lost || run.phase == RunPhase::Won) &&
+         intoLibrary(captureBuild(run)) == BuildAdd::Added;
 }
 
 void RunSession::handRecords(Commit& commit, bool history, bool library) const {
@@ -122,7 +124,7 @@ void RunSession::start(RunStart start) {
   const fs::path leftJournal = journaled_ ? journalPath() : fs::path();
   const bool leftActions = actions_ > 0;
   bool recorded = false;
-  if (game_.phase != Lost && resultIfReplaced(game_)) {
+  if (game_.phase != RunPhase::Lost && resultIfReplaced(game_)) {
     putInHistory(game_, log_, *resultIfReplaced(game_), runId_);
     recorded = true;
   }

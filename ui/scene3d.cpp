@@ -212,7 +212,8 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
     atlasKey = atlas;
   }
 
-  const TableShown now{game.cash, static_cast<int>(game.drawPile.size()), shopFelt ? Shop : Playing};
+  const TableShown now{game.cash, static_cast<int>(game.drawPile.size()),
+                       static_cast<int>(shopFelt ? RunPhase::Shop : RunPhase::Playing)};
   if (tableNeedsRender(tableDrawn, cached, now)) {
     renderTable(game, shopFelt);
     seeThrough = seeThroughArea(tableTarget, scale);

@@ -83,7 +83,7 @@ TEST(AppMotion, AClearedBlindShowsItsResultOnlyWhenTheCountReachesIt) {
   const std::string earlier = app.bannerText();
   selectFirst(app, 2);
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  ASSERT_EQ(app.run().phase, Shop);
+  ASSERT_EQ(app.run().phase, RunPhase::Shop);
   ASSERT_TRUE(app.show.running);
   const int paid = app.run().cash;
   ASSERT_GT(paid, 9);
@@ -113,7 +113,7 @@ TEST(AppMotion, AHandPlayedIsDealtAfterItsCountAndASkipEndsBoth) {
   selectFirst(app, 2);
   const int kept = app.run().hand[4];
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  ASSERT_EQ(app.run().phase, Playing);
+  ASSERT_EQ(app.run().phase, RunPhase::Playing);
   ASSERT_TRUE(app.show.running);
   ASSERT_TRUE(app.handMotion.running);
   // The kept card waits at its place through the count; the new ones are not there yet.
@@ -135,7 +135,7 @@ TEST(AppMotion, ABossBlindComesOntoTheTableBeforeItsDeal) {
   App app(true);
   app.stage([](Game& g) {
     g.blind = 1;
-    g.phase = Shop;
+    g.phase = RunPhase::Shop;
     g.roundScore = g.target();
     g.makeShop();
   });

@@ -125,7 +125,7 @@ TEST(AppPlay, PlayingAHandBurstsAndDelaysAfterAClear) {
   // bursts and lets the table go.
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  ASSERT_EQ(app.run().phase, Playing);
+  ASSERT_EQ(app.run().phase, RunPhase::Playing);
   EXPECT_TRUE(app.resultHeld());
   app.skipShow();
   EXPECT_FALSE(app.confetti().empty());
@@ -136,7 +136,7 @@ TEST(AppPlay, PlayingAHandBurstsAndDelaysAfterAClear) {
   app.stage([](Game& g) { g.roundScore = g.target() - 1; });
   ASSERT_TRUE(app.act({ActionKind::ToggleAt, 1}));
   ASSERT_TRUE(app.act({ActionKind::Play}));
-  ASSERT_EQ(app.run().phase, Shop);
+  ASSERT_EQ(app.run().phase, RunPhase::Shop);
   app.skipShow();
   EXPECT_FALSE(app.confetti().empty());
   EXPECT_TRUE(app.resultHeld());
@@ -246,7 +246,7 @@ TEST(AppStartup, DamagedLibrariesAreKeptAndNamed) {
       g.selected = {g.hand[0]};
     });
     EXPECT_TRUE(app.act({ActionKind::Play})) << name;
-    ASSERT_EQ(app.run().phase, Lost) << name;
+    ASSERT_EQ(app.run().phase, RunPhase::Lost) << name;
     EXPECT_TRUE(app.flushWrites()) << name;
     EXPECT_FALSE(app.saveFailing()) << name;
     BuildLibrary onDisk;
@@ -363,9 +363,10 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     float delay;
     int handCards = handSize;
   };
-  const Situation playing{"playing", Playing, None, 0.0f}, dialogOpen{"deck open", Playing, Deck, 0.0f},
-      delayed{"result delay", Playing, None, 0.5f}, shop{"shop", Shop, None, 0.0f},
-      relicOpen{"relic open", Playing, RelicDetail, 0.0f}, shortHand{"five cards in hand", Playing, None, 0.0f, 5};
+  const Situation playing{"playing", RunPhase::Playing, None, 0.0f},
+      dialogOpen{"deck open", RunPhase::Playing, Deck, 0.0f}, delayed{"result delay", RunPhase::Playing, None, 0.5f},
+      shop{"shop", RunPhase::Shop, None, 0.0f}, relicOpen{"relic open", RunPhase::Playing, RelicDetail, 0.0f},
+      shortHand{"five cards in hand", RunPhase::Playing, None, 0.0f, 5};
   const Change nothing = [](Outcome&, Game) {};
   struct Row {
     const char* key;
@@ -577,7 +578,7 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
        [](App& a) {
          a.act({ActionKind::Buy, 0});
        }},
-      {"play outside play", [](Game& g) { g.phase = Lost; }, [](App& a) { a.act({ActionKind::Play}); }},
+      {"play outside play", [](Game& g) { g.phase = RunPhase::Lost; }, [](App& a) { a.act({ActionKind::Play}); }},
   };
   for (const Refusal& refusal : refusals) {
     app.stage(refusal.setup);
@@ -591,7 +592,7 @@ TEST(AppSaving, RefusedActionsDoNotSave) {
   }
   EXPECT_EQ(app.run().message, "Five cards maximum.");
   // An action that goes ahead does write the save.
-  app.stage([](Game& g) { g.phase = Playing; });
+  app.stage([](Game& g) { g.phase = RunPhase::Playing; });
   ASSERT_TRUE(app.flushWrites());
   std::filesystem::remove(saveFile);
   EXPECT_TRUE(app.act({ActionKind::Clear}));
@@ -613,9 +614,9 @@ TEST(AppPlay, ClearingHandHoldsTheTableForTheResultDelay) {
     size_t confetti;  // gold pieces at the count's end; a loss is quiet
   };
   const std::vector<Case> cases = {
-      {"hand short of the target", false, false, Playing, 0.0f, 60},
-      {"hand that clears the blind", true, false, Shop, 1.3f, 60},
-      {"last hand short of the target", false, true, Lost, 1.3f, 0},
+      {"hand short of the target", false, false, RunPhase::Playing, 0.0f, 60},
+      {"hand that clears the blind", true, false, RunPhase::Shop, 1.3f, 60},
+      {"last hand short of the target", false, true, RunPhase::Lost, 1.3f, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

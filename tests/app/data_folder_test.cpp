@@ -132,7 +132,7 @@ TEST(FolderLock, ASecondCopyTouchesNothing) {
       g.selected = {g.hand[0]};
     });
     EXPECT_TRUE(second.act({ActionKind::Play}));
-    EXPECT_EQ(second.run().phase, Lost);
+    EXPECT_EQ(second.run().phase, RunPhase::Lost);
     EXPECT_TRUE(second.flushWrites());
     EXPECT_FALSE(second.saveFailing());
     // Escape quits at once; there is no menu to open.

@@ -50,7 +50,7 @@ void loseWithOneHand(App& app) {
   ASSERT_TRUE(app.act({ActionKind::Play}));
   app.skipShow();
   app.holdTable(0.0f);
-  ASSERT_EQ(app.run().phase, Lost);
+  ASSERT_EQ(app.run().phase, RunPhase::Lost);
 }
 
 // The eighth ante's boss blind with the target already met: the run is won.
@@ -65,7 +65,7 @@ void winTheLastBlind(App& app) {
   ASSERT_TRUE(app.act({ActionKind::Play}));
   app.skipShow();
   app.holdTable(0.0f);
-  ASSERT_EQ(app.run().phase, Won);
+  ASSERT_EQ(app.run().phase, RunPhase::Won);
 }
 
 }  // namespace
@@ -79,7 +79,7 @@ TEST(HistoryApp, ALostRunIsRecordedOnceWithItsBlinds) {
   ASSERT_TRUE(app.act({ActionKind::Play}));
   app.skipShow();
   app.holdTable(0.0f);
-  ASSERT_EQ(app.run().phase, Shop);
+  ASSERT_EQ(app.run().phase, RunPhase::Shop);
   ASSERT_TRUE(app.act({ActionKind::Next}));
   loseWithOneHand(app);
 
@@ -121,7 +121,7 @@ TEST(HistoryApp, AWinIsRecordedWhenItsEndlessPlayIsLost) {
   app.stage([](Game& g) {
     g.ante = 11;
     g.blind = 0;
-    g.phase = Playing;
+    g.phase = RunPhase::Playing;
     g.startBlind();
   });
   loseWithOneHand(app);
@@ -211,7 +211,7 @@ TEST(HistoryApp, SameSeedAgainDealsTheSameRun) {
   const std::vector<int> firstHand = app.run().hand;
   loseWithOneHand(app);
   app.startSameSeedAgain();
-  EXPECT_EQ(app.run().phase, Playing);
+  EXPECT_EQ(app.run().phase, RunPhase::Playing);
   EXPECT_EQ(app.run().mode, EchoTable);
   EXPECT_EQ(app.run().starter, Planner);
   EXPECT_EQ(app.run().hand, firstHand);

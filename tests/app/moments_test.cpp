@@ -17,12 +17,12 @@ TEST(Moments, EachCountEarnsItsFinish) {
     size_t bursts;
   };
   const Case cases[] = {
-      {"a hand that leaves the blind open", Playing, false, 200, false, Finish::Counted, 1},
-      {"a blind reached by the last of several hands", Shop, true, 200, false, Finish::Reached, 1},
-      {"a blind passed by one hand", Shop, true, 300, false, Finish::Passed, 3},
-      {"an endless ante", Shop, true, 200, true, Finish::Ante, 3},
-      {"the win", Won, true, 200, false, Finish::Won, static_cast<size_t>(winBursts)},
-      {"a loss", Lost, true, 200, false, Finish::Quiet, 0},
+      {"a hand that leaves the blind open", RunPhase::Playing, false, 200, false, Finish::Counted, 1},
+      {"a blind reached by the last of several hands", RunPhase::Shop, true, 200, false, Finish::Reached, 1},
+      {"a blind passed by one hand", RunPhase::Shop, true, 300, false, Finish::Passed, 3},
+      {"an endless ante", RunPhase::Shop, true, 200, true, Finish::Ante, 3},
+      {"the win", RunPhase::Won, true, 200, false, Finish::Won, static_cast<size_t>(winBursts)},
+      {"a loss", RunPhase::Lost, true, 200, false, Finish::Quiet, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -28,7 +28,7 @@ TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
     const std::vector<int> hand = app.run().hand;
     preparePreview(app, c.scene);
     EXPECT_EQ(app.dialog(), c.dialog) << c.scene;
-    EXPECT_EQ(app.run().phase, Playing) << c.scene;
+    EXPECT_EQ(app.run().phase, RunPhase::Playing) << c.scene;
     EXPECT_EQ(app.run().hand, hand) << c.scene;
   }
 }
@@ -51,7 +51,7 @@ TEST(PreviewScenes, LadderScenes) {
 TEST(PreviewScenes, EndScenes) {
   App lost(true);
   preparePreview(lost, "lost");
-  EXPECT_EQ(lost.run().phase, Lost);
+  EXPECT_EQ(lost.run().phase, RunPhase::Lost);
   EXPECT_EQ(lost.run().ante, 3);
   EXPECT_EQ(lost.run().blind, 2);
   // The end screen's chart: every blind up to the boss that held, which alone fell short.
@@ -61,7 +61,7 @@ TEST(PreviewScenes, EndScenes) {
 
   App won(true);
   preparePreview(won, "won");
-  EXPECT_EQ(won.run().phase, Won);
+  EXPECT_EQ(won.run().phase, RunPhase::Won);
   EXPECT_EQ(won.run().ante, 8);
   EXPECT_EQ(won.run().blind, 2);
   EXPECT_EQ(won.dialog(), None);
@@ -84,7 +84,7 @@ TEST(PreviewScenes, StagedRunsAreRunsThePlayerCouldHaveReached) {
     preparePreview(app, c.scene);
     // A copy: the staged run is played on from here by the rules alone.
     Game game = app.run();
-    ASSERT_EQ(game.phase, Shop);
+    ASSERT_EQ(game.phase, RunPhase::Shop);
 
     std::ostringstream saved;
     writeRunSave(saved, game);
@@ -109,7 +109,7 @@ TEST(PreviewScenes, StagedRunsAreRunsThePlayerCouldHaveReached) {
       EXPECT_TRUE(game.takeDraft(0)) << game.message;
     }
     ASSERT_TRUE(game.next()) << game.message;
-    EXPECT_EQ(game.phase, Playing);
+    EXPECT_EQ(game.phase, RunPhase::Playing);
     EXPECT_EQ(game.blind, 1);
   }
 }
@@ -166,11 +166,15 @@ TEST(PreviewScenes, MotionScenesStopTheirMotionPartWay) {
     RunPhase phase;
   };
   const Case cases[] = {
-      {"discard", true, false, false, false, Playing},   {"deal", true, false, false, false, Playing},
-      {"payout", false, true, false, false, Shop},       {"relic-bought", false, true, true, false, Shop},
-      {"reroll", false, false, false, true, Shop},       {"upgrade-shown", false, false, false, true, Shop},
-      {"boss", true, false, false, false, Playing},      {"draft", false, false, false, false, Shop},
-      {"selected", false, false, false, false, Playing},
+      {"discard", true, false, false, false, RunPhase::Playing},
+      {"deal", true, false, false, false, RunPhase::Playing},
+      {"payout", false, true, false, false, RunPhase::Shop},
+      {"relic-bought", false, true, true, false, RunPhase::Shop},
+      {"reroll", false, false, false, true, RunPhase::Shop},
+      {"upgrade-shown", false, false, false, true, RunPhase::Shop},
+      {"boss", true, false, false, false, RunPhase::Playing},
+      {"draft", false, false, false, false, RunPhase::Shop},
+      {"selected", false, false, false, false, RunPhase::Playing},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);

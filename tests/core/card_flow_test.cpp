@@ -75,7 +75,7 @@ TEST(CardFlow, ToggleRules) {
   EXPECT_EQ(g.message, "");
   EXPECT_EQ(g.selected.size(), 4u);
 
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   EXPECT_FALSE(g.toggle(g.selected[0]));
 }
 

@@ -15,7 +15,7 @@ namespace {
 // Clears the blind with `count` cards; returns the bonus.
 int bonusOfClear(Game& g, int count) {
   EXPECT_TRUE(clearWith(g, count));
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
   return g.contractReward;
 }
 

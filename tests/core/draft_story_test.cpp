@@ -38,7 +38,7 @@ bool owns(const Game& g, int id) {
 Game storyShop(int ante) {
   Game g(60);
   g.ante = ante;
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   return g;
 }
 
@@ -161,7 +161,7 @@ TEST(Draft, WaitsThroughTheWinUntilTheShop) {
   g.blind = 2;
   g.startBlind();
   clearBlind(g);
-  ASSERT_EQ(g.phase, Won);
+  ASSERT_EQ(g.phase, RunPhase::Won);
   ASSERT_FALSE(g.draftChoices.empty());
   EXPECT_FALSE(g.takeDraft(0));
   EXPECT_FALSE(g.passDraft());
@@ -207,7 +207,7 @@ TEST(Story, OneReplyPerChapterWhileInItsAnte) {
   EXPECT_EQ(g.message, "");
 
   // Outside the shop, or past ante 8, nothing is open.
-  for (RunPhase p : {Playing, Lost, Won}) {
+  for (RunPhase p : {RunPhase::Playing, RunPhase::Lost, RunPhase::Won}) {
     Game h = storyShop(2);
     h.phase = p;
     EXPECT_FALSE(h.clubStoryPending());
@@ -270,7 +270,7 @@ TEST(Story, RewardsInKindOrInMoney) {
     Game g(62);
     g.newRun(62, Classic, Planner);
     g.ante = 4;
-    g.phase = Shop;
+    g.phase = RunPhase::Shop;
     g.cash = 20;
     ASSERT_TRUE(g.chooseClubStory(0));
     EXPECT_EQ(g.extraDiscards, 2);

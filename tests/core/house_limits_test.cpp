@@ -28,7 +28,7 @@ Game clearedFirstBlind(int tier) {
   g.roundScore = g.target();
   g.toggle(g.hand[0]);
   EXPECT_TRUE(g.play());
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
   return g;
 }
 

@@ -63,7 +63,7 @@ TEST(Targets, EchoMultiplierAndCap) {
 
 TEST(NewRun, StartersOpenTheRun) {
   Game g(7);
-  EXPECT_EQ(g.phase, Playing);
+  EXPECT_EQ(g.phase, RunPhase::Playing);
   EXPECT_EQ(g.cash, 6);
   EXPECT_EQ(g.ownedRelics, std::vector<int>{ChromeSmile});
   EXPECT_EQ(g.hands, 4);
@@ -131,7 +131,7 @@ TEST(NewRun, ClearsTheEarlierRun) {
 TEST(Blinds, NamesBossesAndMessages) {
   Game g(3);
   goTo(g, 4, 0);
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   ASSERT_TRUE(g.next());
   EXPECT_EQ(g.blind, 1);
   EXPECT_EQ(g.message, "Big Blind. Target: 1,769.");
@@ -170,7 +170,7 @@ TEST(Play, RefusalsChangeNothing) {
   EXPECT_FALSE(g.actedThisBlind);
   EXPECT_EQ(g.cash, cash);
 
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   g.message = "";
   selectFirst(g, 1);
   EXPECT_FALSE(g.play());
@@ -195,7 +195,7 @@ TEST(Play, ClearPaysHandsRewardAndInterest) {
   Game g(5);
   g.cash = 10;
   ASSERT_TRUE(clearWith(g, 1));
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
   EXPECT_EQ(g.blindReward, 4);
   EXPECT_EQ(g.interest, 2);
   EXPECT_EQ(g.lastEarnings, 9);
@@ -239,7 +239,7 @@ TEST(Play, LastHandClearIsNotALoss) {
   Game g(5);
   g.hands = 1;
   ASSERT_TRUE(clearWith(g, 2));
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
   EXPECT_EQ(g.lastEarnings, 0 + 4 + 1);
 }
 
@@ -248,7 +248,7 @@ TEST(Play, OutOfHandsOrCardsLoses) {
   g.hands = 1;
   selectFirst(g, 1);
   ASSERT_TRUE(g.play());
-  EXPECT_EQ(g.phase, Lost);
+  EXPECT_EQ(g.phase, RunPhase::Lost);
   EXPECT_EQ(g.message, "The house holds. Your next run is waiting.");
   EXPECT_FALSE(g.next());
 
@@ -257,12 +257,12 @@ TEST(Play, OutOfHandsOrCardsLoses) {
   h.drawPile.clear();
   selectFirst(h, 5);
   ASSERT_TRUE(h.play());
-  EXPECT_EQ(h.phase, Playing);
+  EXPECT_EQ(h.phase, RunPhase::Playing);
   selectFirst(h, 3);
   ASSERT_TRUE(h.play());
   EXPECT_TRUE(h.hand.empty());
   EXPECT_EQ(h.hands, 2);
-  EXPECT_EQ(h.phase, Lost);
+  EXPECT_EQ(h.phase, RunPhase::Lost);
 }
 
 TEST(Play, VelvetLockWithFewerThanFiveCardsLeftLoses) {
@@ -281,15 +281,15 @@ TEST(Play, VelvetLockWithFewerThanFiveCardsLeftLoses) {
   ASSERT_TRUE(byPlay.play());
   EXPECT_EQ(byPlay.hand.size(), 3u);
   EXPECT_GT(byPlay.hands, 0);
-  EXPECT_EQ(byPlay.phase, Lost);
+  EXPECT_EQ(byPlay.phase, RunPhase::Lost);
 
   Game byDiscard = velvetLock();
   selectFirst(byDiscard, 3);
   ASSERT_TRUE(byDiscard.discard());
-  EXPECT_EQ(byDiscard.phase, Playing);  // five cards left: still playable
+  EXPECT_EQ(byDiscard.phase, RunPhase::Playing);  // five cards left: still playable
   selectFirst(byDiscard, 1);
   ASSERT_TRUE(byDiscard.discard());
-  EXPECT_EQ(byDiscard.phase, Lost);
+  EXPECT_EQ(byDiscard.phase, RunPhase::Lost);
   EXPECT_EQ(byDiscard.message, "The house holds. Your next run is waiting.");
 }
 
@@ -297,11 +297,11 @@ TEST(Play, WinningAnteEightThenEndless) {
   Game g(9);
   goTo(g, 8, 2);
   ASSERT_TRUE(clearWith(g, 5));
-  EXPECT_EQ(g.phase, Won);
+  EXPECT_EQ(g.phase, RunPhase::Won);
   EXPECT_FALSE(g.offers.empty());
   g.buildRecorded = true;
   ASSERT_TRUE(g.next());
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
   EXPECT_TRUE(g.endless);
   EXPECT_FALSE(g.buildRecorded);
   EXPECT_EQ(g.ante, 8);
@@ -312,7 +312,7 @@ TEST(Play, WinningAnteEightThenEndless) {
 
   goTo(g, 13, 2);
   ASSERT_TRUE(clearWith(g, 5));
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
 }
 
 TEST(Play, NextAdvancesBlindsAndAntes) {
@@ -323,7 +323,7 @@ TEST(Play, NextAdvancesBlindsAndAntes) {
     ASSERT_TRUE(g.next());
     EXPECT_EQ(g.blindsReached, step + 1);
     EXPECT_EQ(g.blindsReached, 3 * (g.ante - 1) + g.blind + 1);
-    EXPECT_EQ(g.phase, Playing);
+    EXPECT_EQ(g.phase, RunPhase::Playing);
     EXPECT_TRUE(g.offers.empty());
     EXPECT_EQ(g.roundScore, 0);
   }
@@ -389,11 +389,11 @@ TEST(Play, VarietyStreakAndCategoryCounters) {
   EXPECT_EQ(g.categoriesThisBlind, 0b11);
   EXPECT_EQ(g.categoryPlays[0], 4);
   EXPECT_EQ(g.categoryPlays[1], 2);
-  EXPECT_EQ(g.phase, Lost);
+  EXPECT_EQ(g.phase, RunPhase::Lost);
 
   // The next blind starts the counters again; the run's plays stay.
   Game h = g;
-  h.phase = Shop;
+  h.phase = RunPhase::Shop;
   ASSERT_TRUE(h.next());
   EXPECT_EQ(h.lastCategory, -1);
   EXPECT_EQ(h.varietyStreak, 0);

@@ -41,7 +41,7 @@ void playBlind(Game& g) {
   if (g.canChooseContract()) {
     EXPECT_TRUE(g.chooseContract(g.blindsReached % 6));
   }
-  for (int guard = 0; g.phase == Playing && guard < 10; ++guard) {
+  for (int guard = 0; g.phase == RunPhase::Playing && guard < 10; ++guard) {
     const int count = std::min<int>(5, static_cast<int>(g.hand.size()));
     for (int i = 0; i < count; ++i) ASSERT_TRUE(g.toggle(g.hand[i]));
     ASSERT_TRUE(g.play()) << g.message;
@@ -88,14 +88,14 @@ Outcome playToAnteTen(uint32_t seed) {
   g.newRun(seed, RelicDraft, Performer);
   g.handLevels.fill(levelCap);
   Outcome out{};
-  for (int blinds = 0; blinds < 40 && g.phase != Won; ++blinds) {
+  for (int blinds = 0; blinds < 40 && g.phase != RunPhase::Won; ++blinds) {
     playBlind(g);
-    if (g.phase == Won) break;
-    EXPECT_EQ(g.phase, Shop);
+    if (g.phase == RunPhase::Won) break;
+    EXPECT_EQ(g.phase, RunPhase::Shop);
     visitShop(g);
     EXPECT_TRUE(g.next()) << g.message;
   }
-  EXPECT_EQ(g.phase, Won);
+  EXPECT_EQ(g.phase, RunPhase::Won);
   EXPECT_EQ(g.ante, 8);
   EXPECT_EQ(g.blind, 2);
   EXPECT_EQ(g.blindsReached, 24);
@@ -106,7 +106,7 @@ Outcome playToAnteTen(uint32_t seed) {
 
   // Continue: the winning clear's shop and draft wait behind next().
   EXPECT_TRUE(g.next());
-  EXPECT_EQ(g.phase, Shop);
+  EXPECT_EQ(g.phase, RunPhase::Shop);
   EXPECT_TRUE(g.endless);
   EXPECT_FALSE(g.clubStoryPending());  // chapter 8 was answered
   EXPECT_FALSE(g.next());
@@ -115,14 +115,14 @@ Outcome playToAnteTen(uint32_t seed) {
   EXPECT_EQ(g.ante, 9);
   for (int blinds = 0; blinds < 6 && g.ante < 10; ++blinds) {
     playBlind(g);
-    EXPECT_EQ(g.phase, Shop);  // never Won again
+    EXPECT_EQ(g.phase, RunPhase::Shop);  // never Won again
     EXPECT_FALSE(g.clubStoryPending());
     visitShop(g);
     EXPECT_TRUE(g.next());
   }
   EXPECT_EQ(g.ante, 10);
   EXPECT_EQ(g.blind, 0);
-  EXPECT_EQ(g.phase, Playing);
+  EXPECT_EQ(g.phase, RunPhase::Playing);
   EXPECT_GT(g.runScore, 0);
   return Outcome{g.cash, g.runScore, g.ownedRelics, g.storyChoices, g.hand, g.rng};
 }
@@ -145,14 +145,14 @@ TEST(WholeRun, LostOnTheFirstBlind) {
   // Single low cards cannot reach 300 in four hands.
   Game g(77);
   int played = 0;
-  while (g.phase == Playing && played < 10) {
+  while (g.phase == RunPhase::Playing && played < 10) {
     ASSERT_TRUE(g.toggle(g.hand.back()));
     ASSERT_TRUE(g.play());
     ++played;
     expectConsistent(g);
   }
   EXPECT_EQ(played, 4);
-  EXPECT_EQ(g.phase, Lost);
+  EXPECT_EQ(g.phase, RunPhase::Lost);
   EXPECT_EQ(g.message, "The house holds. Your next run is waiting.");
   EXPECT_LT(g.roundScore, 300);
   EXPECT_FALSE(g.next());
@@ -161,7 +161,7 @@ TEST(WholeRun, LostOnTheFirstBlind) {
   EXPECT_EQ(g.clubEnding(), waitingEnding);
 
   g.newRun(78, Classic, Balanced);
-  EXPECT_EQ(g.phase, Playing);
+  EXPECT_EQ(g.phase, RunPhase::Playing);
   EXPECT_EQ(g.hands, 4);
 }
 

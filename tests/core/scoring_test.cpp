@@ -270,7 +270,7 @@ TEST(Scoring, FirstHandOfSeed32491ClearsTheSmallBlind) {
   ASSERT_TRUE(game.play());
   EXPECT_EQ(game.lastScore.total, 488);
   EXPECT_EQ(game.roundScore, 488);
-  EXPECT_EQ(game.phase, Shop);
+  EXPECT_EQ(game.phase, RunPhase::Shop);
 }
 
 TEST(Scoring, PlayScoresTheRunAsThePreviewSawIt) {

@@ -22,7 +22,7 @@ namespace {
 
 Game inShop(uint32_t seed = 17, int cash = 100) {
   Game g(seed);
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   g.cash = cash;
   g.makeShop();
   return g;
@@ -145,7 +145,7 @@ TEST(Buy, RefusalsKeepCashAndOffer) {
 
 TEST(Buy, OutsideTheShopIsSilent) {
   Game g = inShop();
-  g.phase = Playing;
+  g.phase = RunPhase::Playing;
   g.message = "before";
   EXPECT_FALSE(g.buy(0));
   EXPECT_FALSE(g.sell(0));
@@ -295,7 +295,7 @@ TEST(Reroll, PriceRisesAndResetsAtTheNextClear) {
   g.roundScore = g.target();
   g.toggle(g.hand[0]);
   ASSERT_TRUE(g.play());
-  ASSERT_EQ(g.phase, Shop);
+  ASSERT_EQ(g.phase, RunPhase::Shop);
 
   g.cash = 3 + 4 + 5;
   for (int price : {3, 4, 5}) {
@@ -348,10 +348,10 @@ TEST(MoveRelic, SwapsNeighboursWithinTheRow) {
   ASSERT_TRUE(g.moveRelic(0, 1));
   EXPECT_EQ(g.ownedRelics, (std::vector<int>{1, 0, 2}));
   EXPECT_EQ(g.message, "Relics resolve from left to right.");
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   ASSERT_TRUE(g.moveRelic(2, -1));
   EXPECT_EQ(g.ownedRelics, (std::vector<int>{1, 2, 0}));
-  for (RunPhase over : {Lost, Won}) {
+  for (RunPhase over : {RunPhase::Lost, RunPhase::Won}) {
     g.phase = over;
     EXPECT_FALSE(g.moveRelic(0, 1));
   }

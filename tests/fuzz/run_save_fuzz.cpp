@@ -38,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)g.blindName();
   (void)g.preview();
   Game next = g;
-  if (next.phase == Playing) {
+  if (next.phase == RunPhase::Playing) {
     next.toggle(next.hand[0]);
     next.play();
     next.toggle(next.hand.empty() ? 0 : next.hand[0]);
     next.discard();
-  } else if (next.phase == Shop) {
+  } else if (next.phase == RunPhase::Shop) {
     next.buy(0);
     next.reroll();
     next.takeDraft(0);

@@ -250,7 +250,7 @@ TEST(RunHistory, LogFollowsTheActionsOfARun) {
   const int64_t before = g.roundScore;
   act({ActionKind::ToggleAt, 1});
   act({ActionKind::Play});
-  ASSERT_EQ(g.phase, Shop);
+  ASSERT_EQ(g.phase, RunPhase::Shop);
   ASSERT_EQ(log.blinds.size(), 1u);
   EXPECT_EQ(log.blinds[0], (BlindScore{1, 0, g.roundScore, target}));
   EXPECT_GT(g.roundScore, before);
@@ -266,15 +266,15 @@ TEST(RunHistory, ResultsOfEachWayARunEnds) {
   Game g(1);
   g.newRun(5, Classic, Balanced);
   EXPECT_FALSE(resultIfReplaced(g)) << "a run short of the win is not recorded";
-  g.phase = Lost;
+  g.phase = RunPhase::Lost;
   EXPECT_EQ(resultOfLoss(g), RunResult::Lost);
   EXPECT_FALSE(resultIfReplaced(g)) << "a lost run was recorded when it was lost";
-  g.phase = Won;
+  g.phase = RunPhase::Won;
   EXPECT_EQ(resultIfReplaced(g), RunResult::Won);
   g.endless = true;
-  g.phase = Shop;
+  g.phase = RunPhase::Shop;
   EXPECT_EQ(resultIfReplaced(g), RunResult::Endless);
-  g.phase = Lost;
+  g.phase = RunPhase::Lost;
   EXPECT_EQ(resultOfLoss(g), RunResult::Endless);
   EXPECT_FALSE(resultIfReplaced(g)) << "an endless run lost was recorded then";
 
@@ -325,7 +325,7 @@ TEST(RunHistory, LogNotesDiscardsAndPurchasesAndKeepsThem) {
   g.roundScore = g.target();
   act({ActionKind::ToggleAt, 1});
   act({ActionKind::Play});
-  ASSERT_EQ(g.phase, Shop);
+  ASSERT_EQ(g.phase, RunPhase::Shop);
   g.cash = 100;
   int relic = -1, upgrade = -1;
   for (int i = 0; i < static_cast<int>(g.offers.size()); ++i) {

@@ -312,10 +312,13 @@ TEST(RunSave, ValuesOnTheEdgesOfTheirRangesLoad) {
          g.selected = {g.hand[4], g.hand[0], g.hand[1], g.hand[2], g.hand[3]};
        }},
       {"story reply in the current chapter", [](Game& g) { g.storyChoices[2] = 2; }},
-      {"lost with nothing in hand", [](Game& g) { g.phase = Lost, g.hands = 0, g.hand.clear(), g.selected.clear(); }},
-      {"shop at the target exactly", [](Game& g) { g.phase = Shop, g.roundScore = g.target(); }},
+      {"lost with nothing in hand",
+       [](Game& g) { g.phase = RunPhase::Lost, g.hands = 0, g.hand.clear(), g.selected.clear(); }},
+      {"shop at the target exactly", [](Game& g) { g.phase = RunPhase::Shop, g.roundScore = g.target(); }},
       {"won at ante 8",
-       [](Game& g) { g.ante = 8, g.blind = 2, g.blindsReached = 24, g.phase = Won, g.roundScore = g.target(); }},
+       [](Game& g) {
+         g.ante = 8, g.blind = 2, g.blindsReached = 24, g.phase = RunPhase::Won, g.roundScore = g.target();
+       }},
   };
   for (const auto& [name, edit] : cases) {
     Game g = midBlindRun();
@@ -347,11 +350,12 @@ TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
       {"negative best hand", [](Game& g) { g.bestHand = -1; }},
       {"negative run score", [](Game& g) { g.runScore = -1; }},
       {"playing with the target met", [](Game& g) { g.roundScore = g.target(); }},
-      {"shop below the target", [](Game& g) { g.phase = Shop, g.roundScore = g.target() - 1; }},
-      {"won before ante 8", [](Game& g) { g.phase = Won, g.roundScore = g.target(); }},
+      {"shop below the target", [](Game& g) { g.phase = RunPhase::Shop, g.roundScore = g.target() - 1; }},
+      {"won before ante 8", [](Game& g) { g.phase = RunPhase::Won, g.roundScore = g.target(); }},
       {"won while endless",
        [](Game& g) {
-         g.ante = 8, g.blind = 2, g.blindsReached = 24, g.phase = Won, g.endless = true, g.roundScore = g.target();
+         g.ante = 8, g.blind = 2, g.blindsReached = 24, g.phase = RunPhase::Won, g.endless = true,
+         g.roundScore = g.target();
        }},
       {"empty hand while playing", [](Game& g) { g.hand.clear(), g.selected.clear(); }},
       {"hand level 0", [](Game& g) { g.handLevels[4] = 0; }},

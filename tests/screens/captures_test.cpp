@@ -149,7 +149,7 @@ TEST_F(Captures, EachStateOfPlay) {
   capture("end-won",
           [](App& app) {
             app.stage(winRun);
-            EXPECT_EQ(app.run().phase, Won);
+            EXPECT_EQ(app.run().phase, RunPhase::Won);
             app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },
@@ -157,7 +157,7 @@ TEST_F(Captures, EachStateOfPlay) {
   capture("end-lost",
           [](App& app) {
             app.stage(loseRun);
-            EXPECT_EQ(app.run().phase, Lost);
+            EXPECT_EQ(app.run().phase, RunPhase::Lost);
             app.holdTable(0.0f);
             app.messageTimer = 0.0f;
           },

@@ -130,8 +130,8 @@ TEST_F(DialogPictures, TheWonEndingLeavesTheTablePiecesClear) {
     g.cash = 6;
   });
   lost->holdTable(0.0f);
-  ASSERT_EQ(app->run().phase, Won);
-  ASSERT_EQ(lost->run().phase, Lost);
+  ASSERT_EQ(app->run().phase, RunPhase::Won);
+  ASSERT_EQ(lost->run().phase, RunPhase::Lost);
   for (const Rectangle& piece : pieces) {
     SCOPED_TRACE(piece.x);
     EXPECT_TRUE(same(drawnArea(*app, piece), drawnArea(*lost, piece)));

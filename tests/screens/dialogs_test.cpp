@@ -116,7 +116,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().phase, RunPhase::Playing);
          EXPECT_EQ(a.run().blindsReached, 1);
        }},
       {"Sound toggles mute", [](App& a) { open(a, Menu); }, "Sound on",

@@ -130,11 +130,11 @@ class GuidedPlay {
 
   // Until the run has played into its second ante, or ended.
   void playOn() {
-    for (int step = 0; step < 400 && !(app.run().ante >= 2 && app.run().blind >= 1) && app.run().phase != Lost &&
-                       app.run().phase != Won;
+    for (int step = 0; step < 400 && !(app.run().ante >= 2 && app.run().blind >= 1) &&
+                       app.run().phase != RunPhase::Lost && app.run().phase != RunPhase::Won;
          ++step) {
       const Game& run = app.run();
-      if (run.phase == Shop) {
+      if (run.phase == RunPhase::Shop) {
         shopStep();
       } else {
         tableStep();

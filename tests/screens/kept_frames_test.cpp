@@ -110,7 +110,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   ASSERT_GT(app->resultDelayLeft(), 0.0f);
   // The count, the result delay and the banner that comes at the count's end.
   frames.hold(*app, centreOf(playButton), 100, 0.05f);
-  EXPECT_EQ(app->run().phase, Shop);
+  EXPECT_EQ(app->run().phase, RunPhase::Shop);
   EXPECT_FALSE(app->animating());
 
   frames.step = "the pointer over the shop";
@@ -388,7 +388,7 @@ TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
     select(1);
     ASSERT_TRUE(app->act({ActionKind::Play}));
     holdUntil(frames, *app, [&] { return !moving() && app->moments.bursts.empty() && app->confetti().empty(); });
-    EXPECT_EQ(app->run().phase, Won);
+    EXPECT_EQ(app->run().phase, RunPhase::Won);
     frames.step = "at rest";
     frames.hold(*app, away, 3, 0.5f);
     EXPECT_FALSE(frames.frame(*app, away, false)) << "a still table draws again";

@@ -53,7 +53,7 @@ class LadderScreen : public ::testing::Test {
     ASSERT_TRUE(app->act({ActionKind::Play}));
     app->skipShow();
     app->holdTable(0.0f);
-    ASSERT_EQ(app->run().phase, Won);
+    ASSERT_EQ(app->run().phase, RunPhase::Won);
   }
 
   void chooseMode(const char* mode) {

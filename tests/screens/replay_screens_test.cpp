@@ -356,18 +356,18 @@ TEST_F(ReplayScreens, TheControlsLeaveTheEndScreenClearAndPickOneActionIn500) {
     apply(game, action);
     replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
   };
-  while (game.phase != Lost && replay.actions.size() < 2000) {
-    if (game.phase == Shop) {
+  while (game.phase != RunPhase::Lost && replay.actions.size() < 2000) {
+    if (game.phase == RunPhase::Shop) {
       take({ActionKind::Next});
       continue;
     }
     for (int position = 1; position <= 5; ++position) take({ActionKind::ToggleAt, position});
     take({ActionKind::Play});
   }
-  ASSERT_EQ(game.phase, Lost);
+  ASSERT_EQ(game.phase, RunPhase::Lost);
   ASSERT_TRUE(app->watchReplay(std::move(replay), "lost"));
   app->seekReplay(app->replayWatch.replay.actions.size());
-  ASSERT_EQ(app->run().phase, Lost);
+  ASSERT_EQ(app->run().phase, RunPhase::Lost);
   runFrame(*app, {-10, -10}, false);
 
   std::vector<Rectangle> ends, controls;

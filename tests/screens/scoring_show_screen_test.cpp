@@ -42,13 +42,13 @@ TEST(ScoringShowScreen, SavedWhenPlayedAndAClickSkipsToTheEnd) {
   runFrame(*app, Vector2{-10, -10}, false);
   runFrame(*app, centreOf(playButton), true);
   ASSERT_TRUE(app->show.running);
-  ASSERT_EQ(app->run().phase, Shop);
+  ASSERT_EQ(app->run().phase, RunPhase::Shop);
 
   // Written as the count began: a crash now would lose nothing.
   ASSERT_TRUE(app->flushWrites());
   Game saved(1);
   ASSERT_TRUE(loadRun(saved, saveFile));
-  EXPECT_EQ(saved.phase, Shop);
+  EXPECT_EQ(saved.phase, RunPhase::Shop);
   EXPECT_EQ(saved.roundScore, app->run().roundScore);
   EXPECT_EQ(saved.hands, app->run().hands);
 

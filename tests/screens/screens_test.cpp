@@ -200,7 +200,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Next blind",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().phase, RunPhase::Playing);
          EXPECT_EQ(a.run().blind, 1);
          for (float lift : a.cardLifts()) EXPECT_LT(lift, 1.0f);
        }},
@@ -212,7 +212,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Play endless",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.run().phase, Shop);
+         EXPECT_EQ(a.run().phase, RunPhase::Shop);
          EXPECT_TRUE(a.run().endless);
        }},
       {"New run beside Play endless opens set-up from the won run's choices",
@@ -228,7 +228,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), RunSetup);
-         EXPECT_EQ(a.run().phase, Won);
+         EXPECT_EQ(a.run().phase, RunPhase::Won);
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.setupStarter, Performer);
        }},
@@ -250,7 +250,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        {},
        [](const App& a) {
          EXPECT_EQ(a.dialog(), None);
-         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().phase, RunPhase::Playing);
          EXPECT_EQ(a.run().seed, 424242u);
          EXPECT_EQ(a.run().mode, RelicDraft);
          EXPECT_EQ(a.run().starter, Performer);
@@ -264,7 +264,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Same seed again",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.run().phase, Playing);
+         EXPECT_EQ(a.run().phase, RunPhase::Playing);
          ASSERT_EQ(a.session().history().size(), 1u);
          EXPECT_EQ(a.session().history()[0].result, RunResult::Won);
        }},
@@ -361,7 +361,7 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   });
   EXPECT_FALSE(live(*app, "Next blind"));
   click(*app, "Next blind");
-  EXPECT_EQ(app->run().phase, Shop);
+  EXPECT_EQ(app->run().phase, RunPhase::Shop);
   click(*app, "Free relic draft");
   EXPECT_EQ(app->dialog(), Draft);
 }
@@ -433,7 +433,7 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   app->stage([](Game& g) { g.roundScore = g.target() - 1; });
   clickAt(*app, card(0));
   click(*app, "Play hand");
-  ASSERT_EQ(app->run().phase, Shop);
+  ASSERT_EQ(app->run().phase, RunPhase::Shop);
   ASSERT_TRUE(app->show.running);
   EXPECT_GT(app->resultDelayLeft(), 1.0f);
 
@@ -451,11 +451,11 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
   EXPECT_TRUE(app->run().selected.empty());
   EXPECT_FALSE(app->sortedBySuit());
   EXPECT_FALSE(controlNamed(*app, "Next blind"));
-  EXPECT_EQ(app->run().phase, Shop);
+  EXPECT_EQ(app->run().phase, RunPhase::Shop);
 
   waitFrames(*app, 1.4f);
   click(*app, "Next blind");
-  EXPECT_EQ(app->run().phase, Playing);
+  EXPECT_EQ(app->run().phase, RunPhase::Playing);
 }
 
 TEST_F(Screens, AnOpenDialogLeavesTheTableInert) {
@@ -503,12 +503,12 @@ TEST_F(Screens, ABlindIsPlayedToTheShopByClicks) {
   click(*app, "Play hand");
   EXPECT_EQ(app->run().roundScore, 488);
   waitFrames(*app, app->resultDelayLeft() + 0.1f);
-  EXPECT_EQ(app->run().phase, Shop);
+  EXPECT_EQ(app->run().phase, RunPhase::Shop);
   EXPECT_EQ(app->run().blind, 0);
   EXPECT_GT(app->run().lastEarnings, 0);
   EXPECT_FALSE(app->run().offers.empty());
   click(*app, "Next blind");
-  EXPECT_EQ(app->run().phase, Playing);
+  EXPECT_EQ(app->run().phase, RunPhase::Playing);
   EXPECT_EQ(app->run().blind, 1);
 }
 
@@ -551,10 +551,11 @@ TEST_F(Screens, AQuietTableFrameAllocatesOnlyItsLongTexts) {
 
 TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
   int blindsCleared = 0;
-  for (int step = 0; step < 200 && (app->run().phase == Playing || app->run().phase == Shop); ++step) {
+  for (int step = 0; step < 200 && (app->run().phase == RunPhase::Playing || app->run().phase == RunPhase::Shop);
+       ++step) {
     if (app->resultDelayLeft() > 0.0f) {
       app->updateAnimations(app->resultDelayLeft());  // the delay passes; nothing to click meanwhile
-    } else if (app->run().phase == Playing) {
+    } else if (app->run().phase == RunPhase::Playing) {
       // Five cards from the left, as many as the hand has.
       const int count = std::min<int>(5, static_cast<int>(app->run().hand.size()));
       for (int i = 0; i < count; ++i) runFrame(*app, centreOf(handCardRect(8, i, 0)), true);
@@ -570,11 +571,11 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
         EXPECT_EQ(app->dialog(), None);
       }
       click(*app, "Next blind");
-      EXPECT_EQ(app->run().phase, Playing);
+      EXPECT_EQ(app->run().phase, RunPhase::Playing);
     }
   }
   app->updateAnimations(app->resultDelayLeft());
-  ASSERT_EQ(app->run().phase, Lost);  // playing the leftmost five never wins
+  ASSERT_EQ(app->run().phase, RunPhase::Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
   click(*app, "New run");
   EXPECT_EQ(app->dialog(), RunSetup);

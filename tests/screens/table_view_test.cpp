@@ -83,7 +83,7 @@ TEST_P(TableView, TheResultDelayShowsTheClearedBlind) {
     g.toggle(g.hand[0]);
   });
   clickAt(*app, playButton);
-  ASSERT_EQ(game.phase, Shop);
+  ASSERT_EQ(game.phase, RunPhase::Shop);
   ASSERT_GT(app->resultDelayLeft(), 0.0f);
   Image during = canvasImage();
   // The felt left of the score panel, away from chips, deck and confetti.

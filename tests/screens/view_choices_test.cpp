@@ -175,7 +175,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        false},
       {"an offer beyond the bank",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.offers = {Offer{Relic, 3, 6, false}};
          g.cash = 5;
        },
@@ -185,7 +185,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a relic with every slot full",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.offers = {Offer{Relic, 3, 6, false}};
          g.cash = 20;
          g.ownedRelics = {0, 1, 2, 4, 5};
@@ -196,7 +196,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a relic already owned",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.offers = {Offer{Relic, 3, 6, false}};
          g.cash = 20;
          g.ownedRelics = {0, 3};
@@ -207,7 +207,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"extra hands at their limit",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.offers = {Offer{Extra, ExtraHandOffer, 5, false}};
          g.cash = 20;
          g.extraHands = extraLimit;
@@ -218,7 +218,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a deck upgrade with no card left to upgrade",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.offers = {Offer{DeckUpgrade, FoilPress, 5, false}};
          g.cash = 20;
          for (Card& card : g.cards) card.foil = true;
@@ -229,7 +229,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a sold offer",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.offers = {Offer{Relic, 3, 6, true}};
        },
        {ActionKind::Buy, 0},
@@ -238,7 +238,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        false},
       {"a reroll beyond the bank",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.cash = 1;
        },
        {ActionKind::Reroll},
@@ -247,7 +247,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        false},
       {"the next blind before the draft",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.mode = RelicDraft;
          g.draftResolved = false;
        },
@@ -258,7 +258,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a draft relic with every slot full",
        [](Game& g) {
          g.newRun(32491, RelicDraft, Balanced);
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.prepareDraft();
          g.ownedRelics.clear();
          for (int id = 0; g.ownedRelics.size() < maxRelics; ++id)
@@ -271,7 +271,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a draft relic already owned",
        [](Game& g) {
          g.newRun(32491, RelicDraft, Balanced);
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.prepareDraft();
          g.ownedRelics = {g.draftChoices[0]};
        },
@@ -305,7 +305,7 @@ TEST(ViewChoices, TheHandsButtonsNeedASelectionAndNoDelay) {
   EXPECT_TRUE(tableVerdict(game, discard, false).allowed());
   game.discards = 0;
   EXPECT_FALSE(tableVerdict(game, discard, false).allowed());
-  game.phase = Shop;
+  game.phase = RunPhase::Shop;
   EXPECT_FALSE(game.hasSelectionToClear());
 
   // Velvet Lock, the boss of ante 2, wants exactly five.
@@ -364,7 +364,7 @@ TEST(ViewChoices, SidebarLines) {
   EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
   EXPECT_EQ(contextLine(game).text, "Balanced / round " + std::to_string(game.blindsReached));
   // Cleared: the blind's line stays until the shop itself is shown.
-  game.phase = Shop;
+  game.phase = RunPhase::Shop;
   EXPECT_EQ(contextSlot(game, false), ContextSlot::Line);
   EXPECT_EQ(contextSlot(game, true), ContextSlot::ClubStory);
   EXPECT_EQ(clubButtonLabel(game), std::string("Meet ") + clubChapters[0].character);
@@ -408,7 +408,7 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
       {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
       {"a sold offer", {HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
   };
-  game.phase = Shop;
+  game.phase = RunPhase::Shop;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     game.offers = {c.offer};
@@ -423,7 +423,7 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
 
 TEST(ViewChoices, StoryChaptersAndTheirTexts) {
   Game game = freshRun();
-  game.phase = Shop;
+  game.phase = RunPhase::Shop;
   EXPECT_EQ(storyLastChapter(game), 0);
   EXPECT_EQ(clampStoryChapter(game, 5), 0);
   EXPECT_EQ(clampStoryChapter(game, -2), 0);
@@ -481,7 +481,7 @@ TEST(ViewChoices, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
        true},
       {"the next blind's fresh deal",
        [](Game& g) {
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
          g.actedThisBlind = true;
          g.next();
        },
@@ -489,19 +489,19 @@ TEST(ViewChoices, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
       {"a lost run",
        [](Game& g) {
          g.actedThisBlind = true;
-         g.phase = Lost;
+         g.phase = RunPhase::Lost;
        },
        false},
       {"a won run",
        [](Game& g) {
          g.blindsReached = 24;
-         g.phase = Won;
+         g.phase = RunPhase::Won;
        },
        false},
       {"endless play after a win",
        [](Game& g) {
          g.blindsReached = 24;
-         g.phase = Shop;
+         g.phase = RunPhase::Shop;
        },
        true},
   };
@@ -538,11 +538,11 @@ TEST(ViewChoices, NoticesBreakLongPathsAfterASeparator) {
 
 TEST(ViewChoices, EndScreenLines) {
   Game game = freshRun();
-  game.phase = Lost;
+  game.phase = RunPhase::Lost;
   game.ante = 2;
   game.blind = 1;
   EXPECT_EQ(endSubtitle(game), "Ante 2  /  Big Blind");
-  game.phase = Won;
+  game.phase = RunPhase::Won;
   EXPECT_EQ(endSubtitle(game), "Eight antes. One champion.");
   game.bestHand = 1234;
   game.runScore = 9876543;

@@ -52,12 +52,12 @@ namespace fs = std::filesystem;
     // A quick player, not a spinning one: the writer, not the player, is what is tested.
     ::usleep(500);
     const Game& run = session.run();
-    if (run.phase == Lost || run.phase == Won) {
+    if (run.phase == RunPhase::Lost || run.phase == RunPhase::Won) {
       session.start(plainStart(static_cast<uint32_t>(random()), static_cast<RunMode>(random() % 3), 0));
       fresh = true;
       continue;
     }
-    if (run.phase == Shop) {
+    if (run.phase == RunPhase::Shop) {
       // The story and the draft are answered before the shop can be left.
       if (run.clubStoryPending()) session.act({ActionKind::Story, 0});
       if (!session.run().draftResolved) session.act({ActionKind::Pass});
@@ -67,9 +67,9 @@ namespace fs = std::filesystem;
       session.act({ActionKind::Discard});
     } else {
       session.act({ActionKind::ToggleAt, static_cast<int>(1 + random() % 3)});
-      const bool wasPlaying = session.run().phase == Playing;
+      const bool wasPlaying = session.run().phase == RunPhase::Playing;
       session.act({ActionKind::Play});
-      if (wasPlaying && session.run().phase == Lost && ::write(marks, "L", 1) < 0) ::_exit(3);
+      if (wasPlaying && session.run().phase == RunPhase::Lost && ::write(marks, "L", 1) < 0) ::_exit(3);
     }
     if (fresh && ::write(marks, "N", 1) < 0) ::_exit(3);
     fresh = false;

@@ -55,8 +55,8 @@ class SessionTest : public ::testing::Test {
 
   // One card a hand: the first blind is lost after its hands run out.
   static void playToLoss(RunSession& session, int keepBeforeLast = 0) {
-    while (session.run().phase != Lost) {
-      if (session.run().phase == Shop) {
+    while (session.run().phase != RunPhase::Lost) {
+      if (session.run().phase == RunPhase::Shop) {
         session.act({ActionKind::Next});
         continue;
       }
@@ -98,7 +98,7 @@ TEST_F(SessionTest, LostRunIsRecordedOnceAndKeepsItsChartAcrossRestarts) {
   }
   EXPECT_EQ(recordsOf(id), 1u);
   auto again = openSession();
-  EXPECT_EQ(again->run().phase, Lost);
+  EXPECT_EQ(again->run().phase, RunPhase::Lost);
   EXPECT_EQ(again->runId(), id);
   EXPECT_EQ(again->log().blinds, blinds);
   ASSERT_TRUE(again->flush());
@@ -124,7 +124,7 @@ TEST_F(SessionTest, KillAfterTheLosingLineLeavesTheRunInPlay) {
     saveBefore = readAll(folder / "run-v2.save");
     historyBefore = fs::exists(folder / historyFileName) ? readAll(folder / historyFileName) : "";
     session->act({ActionKind::Play});
-    ASSERT_EQ(session->run().phase, Lost);
+    ASSERT_EQ(session->run().phase, RunPhase::Lost);
     ASSERT_TRUE(session->flush());
   }
   writeAll(folder / "run-v2.save", saveBefore);
@@ -134,10 +134,10 @@ TEST_F(SessionTest, KillAfterTheLosingLineLeavesTheRunInPlay) {
     writeAll(folder / historyFileName, historyBefore);
 
   auto session = openSession();
-  EXPECT_EQ(session->run().phase, Playing);
+  EXPECT_EQ(session->run().phase, RunPhase::Playing);
   EXPECT_EQ(recordsOf(id), 0u);
   session->act({ActionKind::Play});
-  ASSERT_EQ(session->run().phase, Lost);
+  ASSERT_EQ(session->run().phase, RunPhase::Lost);
   ASSERT_TRUE(session->flush());
   EXPECT_EQ(recordsOf(id), 1u);
 }
@@ -326,7 +326,7 @@ TEST_F(SessionTest, WonRunIsRecordedAtOnceAndOnlyOnce) {
   });
   session->act({ActionKind::ToggleAt, 1});
   ASSERT_TRUE(session->act({ActionKind::Play}));
-  ASSERT_EQ(session->run().phase, Won);
+  ASSERT_EQ(session->run().phase, RunPhase::Won);
   ASSERT_TRUE(session->flush());
   EXPECT_EQ(recordsOf(id), 1u);
   ASSERT_NE(findRecord(session->history(), id), nullptr);

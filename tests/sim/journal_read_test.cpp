@@ -44,7 +44,7 @@ TEST(JournalMatch, TheSaveIsFoundAfterTheLastCheckpoint) {
   const Replay lostFull = playedRun(7);
   Replay lost = journalOf(lostFull, lostFull.actions.size(), 100);
   Game lostRun = pointAfter(lostFull, lostFull.actions.size()).run;
-  ASSERT_EQ(lostRun.phase, Lost);
+  ASSERT_EQ(lostRun.phase, RunPhase::Lost);
   lostRun.buildRecorded = false;  // the library could not be written
 
   struct Case {

@@ -112,7 +112,7 @@ TEST(Replay, ShortScriptLogsEachResultAndSentence) {
   EXPECT_EQ(written.str(), log);
 
   // One card played, two discarded, one selected after the clear.
-  EXPECT_EQ(game.phase, Playing);
+  EXPECT_EQ(game.phase, RunPhase::Playing);
   EXPECT_EQ(game.hands, 3);
   EXPECT_EQ(game.discards, 2);
   EXPECT_EQ(game.selected.size(), 1u);
@@ -135,8 +135,8 @@ TEST(Replay, PlayerRunWrittenAsScriptReplaysExactly) {
     }
     Game direct = startRun(setup);
     std::ostringstream script;
-    for (int step = 0; step < 400 && direct.phase != Lost; ++step) {
-      if (direct.phase == Playing) {
+    for (int step = 0; step < 400 && direct.phase != RunPhase::Lost; ++step) {
+      if (direct.phase == RunPhase::Playing) {
         const std::vector<int> choice = bestSelection(direct);
         if (choice.empty()) break;
         for (int id : choice) {
@@ -145,7 +145,7 @@ TEST(Replay, PlayerRunWrittenAsScriptReplaysExactly) {
         }
         script << "play\n";
         direct.play();
-      } else if (direct.phase == Won) {
+      } else if (direct.phase == RunPhase::Won) {
         script << "next\n";
         direct.next();
       } else {

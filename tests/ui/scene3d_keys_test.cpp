@@ -87,13 +87,13 @@ TEST(Scene3DHandKey, FollowsCardsLiftHoverAndSelection) {
 }
 
 TEST(Scene3DTable, RendersFirstAndThenOnlyWhenCashPileOrPhaseChange) {
-  const TableShown shown{12, 40, Playing};
+  const TableShown shown{12, 40, static_cast<int>(RunPhase::Playing)};
   EXPECT_TRUE(tableNeedsRender(false, TableShown{}, shown));
   EXPECT_TRUE(tableNeedsRender(false, shown, shown));
   EXPECT_FALSE(tableNeedsRender(true, shown, shown));
-  EXPECT_TRUE(tableNeedsRender(true, shown, TableShown{13, 40, Playing}));
-  EXPECT_TRUE(tableNeedsRender(true, shown, TableShown{12, 39, Playing}));
-  EXPECT_TRUE(tableNeedsRender(true, shown, TableShown{12, 40, Shop}));
+  EXPECT_TRUE(tableNeedsRender(true, shown, TableShown{13, 40, static_cast<int>(RunPhase::Playing)}));
+  EXPECT_TRUE(tableNeedsRender(true, shown, TableShown{12, 39, static_cast<int>(RunPhase::Playing)}));
+  EXPECT_TRUE(tableNeedsRender(true, shown, TableShown{12, 40, static_cast<int>(RunPhase::Shop)}));
 }
 
 TEST(Scene3DTable, DeckBoxesAndChipStacksByCount) {

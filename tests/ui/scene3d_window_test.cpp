@@ -110,7 +110,7 @@ TEST_F(Scene3DWindow, EachChangeRendersOnlyThePicturesShowingIt) {
   EXPECT_EQ(frame(), (Renders{2, 2, handRenders}));
   game.drawPile.pop_back();
   EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
-  game.phase = Shop;
+  game.phase = RunPhase::Shop;
   EXPECT_EQ(frame(), (Renders{2, 3, handRenders}));
   shopFelt = true;
   EXPECT_EQ(frame(), (Renders{2, 4, handRenders}));

@@ -159,8 +159,8 @@ bool playOn(App& app, ShopVisit& visit) {
   if (app.show.running || app.handMotion.running || app.bankRoll.running || !app.tableTakesInput()) return true;
   if (app.dialog() != None) app.closeDialog();
   const Game& run = app.run();
-  if (run.phase == Lost || run.phase == Won) return false;
-  if (run.phase == Shop) {
+  if (run.phase == RunPhase::Lost || run.phase == RunPhase::Won) return false;
+  if (run.phase == RunPhase::Shop) {
     for (int i = 0; !visit.bought && i < static_cast<int>(run.offers.size()); ++i)
       if (check(run, {ActionKind::Buy, i}).allowed()) {
         visit.bought = app.act({ActionKind::Buy, i});

@@ -88,18 +88,18 @@ RunOutcome playRunWith(Game& game, const ActionWatcher& watch, const PhaseStep& 
   bool going = true;
   while (going && outcome.actions < benchMaxActions) {
     switch (game.phase) {
-      case Playing:
+      case RunPhase::Playing:
         going = playBlind(game, outcome, watch);
         break;
-      case Shop:
+      case RunPhase::Shop:
         going = !(game.ante >= benchMaxAnte && game.blind == 2) && visitShop(game, outcome, watch);
         break;
-      case Won:
+      case RunPhase::Won:
         outcome.won = true;
         ++outcome.actions;
         going = perform(game, {ActionKind::Next}, watch);
         break;
-      case Lost:
+      case RunPhase::Lost:
         going = false;
         break;
     }

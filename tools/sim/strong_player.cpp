@@ -59,7 +59,7 @@ bool playOrDiscard(Game& game, RunOutcome& outcome, const ActionWatcher& watch) 
   if (game.discards > 0 && total * game.hands < needed) {
     const std::vector<int> away = strongDiscard(game, best);
     if (!away.empty() && select(game, away, watch, outcome) && perform(game, {ActionKind::Discard}, watch, outcome))
-      return game.phase == Playing;
+      return game.phase == RunPhase::Playing;
   }
   select(game, best, watch, outcome);
   if (!perform(game, {ActionKind::Play}, watch, outcome)) return false;

@@ -39,7 +39,7 @@ App::App(bool preview) : previewSession(preview) {
     // Nowhere to keep the run: play on unsaved, and say so where play starts.
     withoutDataFolder = true;
     runLoadNotice = noDataFolderText;
-    openDialog(RunSetup);
+    openDialog(DialogKind::RunSetup);
     return;
   }
   // A first launch in this folder: nothing of the game's is there yet.
@@ -68,7 +68,7 @@ App::App(bool preview) : previewSession(preview) {
   statistics.notice = opening.historyNotice;
   runChosen = opening.runLoaded;
   collection.notice = opening.achievementsNotice;
-  if (!opening.runLoaded) openDialog(RunSetup);
+  if (!opening.runLoaded) openDialog(DialogKind::RunSetup);
   setupMode = run().mode;
   setupStarter = run().starter;
   setupTier = run().tier;
@@ -84,17 +84,17 @@ App::App(bool preview) : previewSession(preview) {
 void App::openDialog(DialogKind kind) {
   // The set-up flow starts from the running game's choices whenever it is
   // entered from outside; moving between set-up and its confirmation keeps them.
-  const bool inSetupFlow = dialog_ == RunSetup || dialog_ == NewRun;
-  if ((kind == RunSetup || kind == NewRun) && !inSetupFlow) {
+  const bool inSetupFlow = dialog_ == DialogKind::RunSetup || dialog_ == DialogKind::NewRun;
+  if ((kind == DialogKind::RunSetup || kind == DialogKind::NewRun) && !inSetupFlow) {
     setupMode = run().mode;
     setupStarter = run().starter;
     setupTier = run().tier;
   }
   // A typed seed lasts while the set-up flow is open.
-  if (!(kind == RunSetup || kind == NewRun) || !inSetupFlow) seedEntry.seed.reset();
+  if (!(kind == DialogKind::RunSetup || kind == DialogKind::NewRun) || !inSetupFlow) seedEntry.seed.reset();
   // The story opens at the chapter of the current ante; the dialog clamps it.
-  if (kind == ClubStory) storyChapter = run().ante - 1;
-  if (kind != RelicDetail) inspectedRelic = -1;
+  if (kind == DialogKind::ClubStory) storyChapter = run().ante - 1;
+  if (kind != DialogKind::RelicDetail) inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
   seedEntry.prompt.reset();
@@ -104,7 +104,7 @@ void App::openDialog(DialogKind kind) {
 
 void App::inspectRelic(int slot) {
   inspectedRelic = slot;
-  openDialog(RelicDetail);
+  openDialog(DialogKind::RelicDetail);
   audio.play(Audio::Select);
 }
 
@@ -127,13 +127,13 @@ void App::settleCards() {
 
 void App::closeDialog() {
   // A volume drag cut short by Escape leaves the sound at the kept volume.
-  if (dialog_ == Settings) applySettings();
+  if (dialog_ == DialogKind::Settings) applySettings();
   inspectedRelic = -1;
   dialogState = DialogState{};
   buildFilePrompt.reset();
   seedEntry.prompt.reset();
   seedEntry.seed.reset();
-  dialog_ = None;
+  dialog_ = DialogKind::None;
   noteChange();
 }
 
@@ -282,15 +282,15 @@ constexpr std::array<Audio::Id, static_cast<size_t>(ActionKind::Count)> actionSo
 bool App::takesAction(ActionKind kind) const {
   if (resultHeld()) return false;
   switch (dialog_) {
-    case None:
+    case DialogKind::None:
       return true;
-    case Contract:
+    case DialogKind::Contract:
       return kind == ActionKind::Contract;
-    case Draft:
+    case DialogKind::Draft:
       return kind == ActionKind::Take || kind == ActionKind::Pass;
-    case ClubStory:
+    case DialogKind::ClubStory:
       return kind == ActionKind::Story;
-    case RelicDetail:
+    case DialogKind::RelicDetail:
       return kind == ActionKind::Move || kind == ActionKind::Sell;
     default:
       return false;
@@ -342,7 +342,7 @@ void App::showAction(const Action& action, bool ok) {
       break;
     case ActionKind::Move:
       // The relic in view follows its move.
-      if (dialog_ == RelicDetail && action.first == inspectedRelic) inspectedRelic += action.second;
+      if (dialog_ == DialogKind::RelicDetail && action.first == inspectedRelic) inspectedRelic += action.second;
       break;
     default:
       break;

@@ -15,6 +15,7 @@
 #include "app/audio.h"
 #include "app/bank_roll.h"
 #include "app/collection_view.h"
+#include "app/dialog_kind.h"
 #include "app/dialog_state.h"
 #include "app/guide.h"
 #include "app/hand_motion.h"
@@ -37,27 +38,6 @@
 namespace lumora {
 
 struct ShareFileKind;
-
-// The dialog over the table; one at a time.
-enum DialogKind : int {
-  None = 0,
-  Menu = 1,
-  HandReference = 2,
-  Deck = 3,
-  RelicDetail = 4,
-  NewRun = 5,
-  ScoreDetail = 6,
-  RunSetup = 7,
-  Contract = 8,
-  Draft = 9,
-  ClubStory = 10,
-  Settings = 11,
-  Statistics = 12,
-  CollectionDialog = 13,
-  AchievementsDialog = 14,
-  DailyDialog = 15,
-  DialogCount
-};
 
 struct Particle {
   Vector2 position;
@@ -200,7 +180,7 @@ class App {
   void applyKeys(const KeyPresses& keys);
   // The table, shop and side widgets take clicks only with no dialog open and
   // no result delay running.
-  bool tableTakesInput() const { return dialog_ == None && !resultHeld(); }
+  bool tableTakesInput() const { return dialog_ == DialogKind::None && !resultHeld(); }
   // A played hand's count and result hold the table: no action, key or
   // replay step goes ahead until they end.
   bool resultHeld() const { return resultDelay > 0.0f; }
@@ -511,7 +491,7 @@ class App {
   void startFinish();
 
   // Written by openDialog and closeDialog alone.
-  DialogKind dialog_ = None;
+  DialogKind dialog_ = DialogKind::None;
   // The App's own table state, written by its actions, dialogs and animations.
   float resultDelay = 0.0f;
   std::array<float, deckSize> cardLift{};

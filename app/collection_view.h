@@ -7,6 +7,8 @@
 #include <deque>
 #include <string>
 
+#include "app/dialog_kind.h"
+
 namespace lumora {
 
 // How long one toast stays up. It neither fades nor slides, so the frame
@@ -16,7 +18,7 @@ inline constexpr float toastSeconds = 3.5f;
 struct CollectionView {
   int part = 0;  // a CollectionPart
   // The dialog both return to (the menu or the run set-up).
-  int openedFrom = 0;
+  DialogKind openedFrom = DialogKind::None;
   std::string notice;
   // Achievements earned and not yet shown, oldest first, and how long the
   // first has been up.

@@ -68,8 +68,8 @@ void App::restartGuide() {
 bool App::noteTakesKeys(const KeyPresses& keys) const {
   // With a control ringed the press is that control's, and the note goes
   // with it as with a click (drawGuideNote).
-  return shownNote_ && !ui.focus.shown && (keys.enter || keys.activate) && dialog() == None && !watching() &&
-         !lockedOut;
+  return shownNote_ && !ui.focus.shown && (keys.enter || keys.activate) && dialog() == DialogKind::None &&
+         !watching() && !lockedOut;
 }
 
 }  // namespace lumora

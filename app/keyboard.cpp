@@ -91,7 +91,7 @@ void App::handleKeyboard() {
   // Tab opens the deck over the table, as it always has; with a dialog open,
   // where it has no other use, Tab and Shift+Tab step through the controls.
   const bool shift = IsKeyDown(KEY_LEFT_SHIFT) || IsKeyDown(KEY_RIGHT_SHIFT);
-  const bool tabSteps = dialog() != None || shift;
+  const bool tabSteps = dialog() != DialogKind::None || shift;
   keys.deck = !tabSteps && keyPressedThisFrame(KEY_TAB);
   const bool tab = tabSteps && pressedOrRepeated(KEY_TAB);
   keys.next = tab && !shift;
@@ -133,7 +133,7 @@ void App::applyKeys(const KeyPresses& keys) {
   }
   // An open path prompt takes every key, so typing "m" or "1" into it neither
   // mutes nor selects a card; Escape cancels the prompt, not the dialog.
-  if ((buildFilePrompt.open || seedEntry.prompt.open) && dialog() == RunSetup) {
+  if ((buildFilePrompt.open || seedEntry.prompt.open) && dialog() == DialogKind::RunSetup) {
     promptKeys = keys.text;
     if (keys.f11) toggleFullscreen();
     return;
@@ -159,27 +159,27 @@ void App::applyKeys(const KeyPresses& keys) {
     return;
   }
   if (keys.escape) {
-    if (dialog() == None)
-      openDialog(Menu);
+    if (dialog() == DialogKind::None)
+      openDialog(DialogKind::Menu);
     else
       closeDialog();
   }
-  if (keys.back && dialog() != None) closeDialog();
+  if (keys.back && dialog() != DialogKind::None) closeDialog();
   if (keys.f11) toggleFullscreen();
   if (keys.mute) toggleMute();
   // During the count Space or Enter jumps to its end and does nothing else.
-  if (show.running && dialog() == None && (keys.enter || keys.activate)) {
+  if (show.running && dialog() == DialogKind::None && (keys.enter || keys.activate)) {
     skipShow();
     return;
   }
   // They finish the table's motion at once too, and then act as always.
-  if (dialog() == None && (keys.enter || keys.activate)) finishMotion();
+  if (dialog() == DialogKind::None && (keys.enter || keys.activate)) finishMotion();
 
   for (const FocusKey& key : focusKeys)
     if (keys.*key.pressed) ui.moveFocus(key.move);
   // Enter activates the focused control as Space does, except on the table
   // with the ring hidden: there it plays the hand, as it always has.
-  const bool enterPlays = dialog() == None && !ui.focus.shown;
+  const bool enterPlays = dialog() == DialogKind::None && !ui.focus.shown;
   if (keys.activate || (keys.enter && !enterPlays)) ui.activateFocus();
   // The play keys are their own way of playing: the ring steps aside, so the
   // Enter after them plays.
@@ -189,9 +189,9 @@ void App::applyKeys(const KeyPresses& keys) {
 
   if (!tableTakesInput()) return;
 
-  if (keys.handReference) openDialog(HandReference);
-  if (keys.deck) openDialog(Deck);
-  if (keys.settings) openDialog(Settings);
+  if (keys.handReference) openDialog(DialogKind::HandReference);
+  if (keys.deck) openDialog(DialogKind::Deck);
+  if (keys.settings) openDialog(DialogKind::Settings);
   if (run().phase != RunPhase::Playing) return;
 
   // A number past the end of the hand names no card: it is not a key now.

@@ -25,7 +25,7 @@ void prepareDraftScene(App& app) {
     game.roundScore = game.target();
     game.prepareDraft();
   });
-  app.openDialog(Draft);
+  app.openDialog(DialogKind::Draft);
 }
 
 void prepareShopScene(Game& game) {
@@ -249,7 +249,7 @@ void prepareLadderScene(App& app) {
     addRecord(records, r);
   }
   app.stageRecords([&records](RunLog&, std::vector<RunRecord>& history) { history = records; });
-  app.openDialog(RunSetup);
+  app.openDialog(DialogKind::RunSetup);
   app.setupMode = Classic;
   app.setupTier = 4;
 }
@@ -268,7 +268,7 @@ void prepareCollectionScene(App& app, DialogKind kind, int part) {
       for (int c = 0; c < std::min(r.ante, chapterCount); ++c) r.storyChoices[c] = 1 + (c + static_cast<int>(i)) % 2;
     }
   });
-  app.openDialog(Menu);
+  app.openDialog(DialogKind::Menu);
   app.openCollection(kind);
   app.collection.part = part;
 }
@@ -304,18 +304,18 @@ void prepareDailyScene(App& app) {
         log.blinds.push_back({ante, blind, target + target * (ante + blind) / 5, target});
       }
   });
-  app.openDialog(Menu);
-  app.openCollection(DailyDialog);
+  app.openDialog(DialogKind::Menu);
+  app.openCollection(DialogKind::DailyDialog);
 }
 
 void openCollectionScene(App& app) {
-  prepareCollectionScene(app, CollectionDialog, 0);
+  prepareCollectionScene(app, DialogKind::CollectionDialog, 0);
 }
 void openCollectionStoryScene(App& app) {
-  prepareCollectionScene(app, CollectionDialog, static_cast<int>(CollectionPart::Chapters));
+  prepareCollectionScene(app, DialogKind::CollectionDialog, static_cast<int>(CollectionPart::Chapters));
 }
 void openAchievementsScene(App& app) {
-  prepareCollectionScene(app, AchievementsDialog, 0);
+  prepareCollectionScene(app, DialogKind::AchievementsDialog, 0);
 }
 
 void discardMidway(App& app) {
@@ -333,19 +333,19 @@ void showToast(App& app) {
 // The one table of scenes: --scene, --list-scenes, --help and the capture
 // script all read it.
 void openRunSetup(App& app) {
-  app.openDialog(RunSetup);
+  app.openDialog(DialogKind::RunSetup);
 }
 void openRules(App& app) {
-  app.openDialog(HandReference);
+  app.openDialog(DialogKind::HandReference);
 }
 void openContracts(App& app) {
-  app.openDialog(Contract);
+  app.openDialog(DialogKind::Contract);
 }
 void stageShop(App& app) {
   app.stage(prepareShopScene);
 }
 void openDeck(App& app) {
-  app.openDialog(Deck);
+  app.openDialog(DialogKind::Deck);
 }
 void stageLost(App& app) {
   stageFinishedRun(app, true);
@@ -364,7 +364,7 @@ void prepareFourColourScene(App& app) {
   app.changeSettings(fourColour);
 }
 void openSettings(App& app) {
-  app.openDialog(Settings);
+  app.openDialog(DialogKind::Settings);
 }
 // The shop after a Foil Press was bought, its deck dialog open: the three
 // cards it changed marked.
@@ -376,7 +376,7 @@ void prepareUpgradeScene(App& app) {
   });
   for (int m = 0; m < static_cast<int>(app.run().offers.size()); ++m)
     if (app.run().offers[static_cast<size_t>(m)].kind == DeckUpgrade) app.act({ActionKind::Buy, m});
-  app.openDialog(Deck);
+  app.openDialog(DialogKind::Deck);
 }
 
 // The first hand card foil, the second suit-wild, the third both: their
@@ -409,7 +409,7 @@ void prepareGuideScene(App& app) {
   app.settleGuide();
 }
 void openHowToPlay(App& app) {
-  app.openDialog(HandReference);
+  app.openDialog(DialogKind::HandReference);
   app.dialogState.helpPage = 1;
 }
 void startTierEightRun(App& app) {

@@ -16,9 +16,9 @@ void App::render() {
     return;
   }
   // A click finishes the table's motion at once, and acts as always.
-  if (ui.clicked && dialog() == None) finishMotion();
+  if (ui.clicked && dialog() == DialogKind::None) finishMotion();
   // A click during the count jumps to its end and does nothing else.
-  if (ui.clicked && show.running && dialog() == None && !watching()) {
+  if (ui.clicked && show.running && dialog() == DialogKind::None && !watching()) {
     skipShow();
     ui.clicked = false;
   }
@@ -41,20 +41,20 @@ void App::render() {
   }
   drawRelicFlights();
   drawParticles();
-  if (messageTimer > 0.0f && dialog() == None) drawStatusBanner();
+  if (messageTimer > 0.0f && dialog() == DialogKind::None) drawStatusBanner();
   ui.pointerCover.reset();
-  if (shownNote_ && dialog() == None)
+  if (shownNote_ && dialog() == DialogKind::None)
     drawGuideNote(notePressed);
   else if (shownNote_ && notePressed)
     dismissNote();  // the click opened a dialog over it
-  if (dialog() != None) {
+  if (dialog() != DialogKind::None) {
     ui.clearTooltip();
     drawDialogs();
   }
   drawAchievementToast();
   drawReplayControls();
   // The banner answers a click on a disabled control, over a dialog too.
-  if (messageTimer > 0.0f && dialog() != None && bannerRefusal) drawStatusBanner();
+  if (messageTimer > 0.0f && dialog() != DialogKind::None && bannerRefusal) drawStatusBanner();
   ui.finishFrame();
   answerRefusedClick();
 }
@@ -84,49 +84,49 @@ void App::drawDialogs() {
   DrawRectangle(0, 0, 1280, 800, Color{4, 9, 12, 210});
   ui.interactive = true;
   switch (dialog()) {
-    case HandReference:
+    case DialogKind::HandReference:
       drawHandReferenceDialog();
       break;
-    case Deck:
+    case DialogKind::Deck:
       drawDeckDialog();
       break;
-    case RelicDetail:
+    case DialogKind::RelicDetail:
       if (inspectedRelic >= 0 && inspectedRelic < static_cast<int>(run().ownedRelics.size()))
         drawRelicDialog();
       else
         drawMenuDialog();
       break;
-    case NewRun:
+    case DialogKind::NewRun:
       drawNewRunDialog();
       break;
-    case ScoreDetail:
+    case DialogKind::ScoreDetail:
       drawScoreDialog();
       break;
-    case RunSetup:
+    case DialogKind::RunSetup:
       drawRunSetup();
       break;
-    case Contract:
+    case DialogKind::Contract:
       drawContractDialog();
       break;
-    case Draft:
+    case DialogKind::Draft:
       drawDraftDialog();
       break;
-    case ClubStory:
+    case DialogKind::ClubStory:
       drawClubStory();
       break;
-    case Settings:
+    case DialogKind::Settings:
       drawSettingsDialog();
       break;
-    case Statistics:
+    case DialogKind::Statistics:
       drawStatisticsDialog();
       break;
-    case CollectionDialog:
+    case DialogKind::CollectionDialog:
       drawCollectionDialog();
       break;
-    case AchievementsDialog:
+    case DialogKind::AchievementsDialog:
       drawAchievementsDialog();
       break;
-    case DailyDialog:
+    case DialogKind::DailyDialog:
       drawDailyDialog();
       break;
     default:

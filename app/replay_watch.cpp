@@ -57,7 +57,7 @@ void App::stopWatching() {
   const auto held = static_cast<DialogKind>(watch.heldDialog);
   watch = ReplayWatch{};
   clearTable();
-  if (held == None)
+  if (held == DialogKind::None)
     closeDialog();
   else
     openDialog(held);
@@ -72,7 +72,7 @@ bool App::stepReplay() {
   // The table's pause after a blind ends is cut short by a step.
   resultDelay = 0.0f;
   // The action is played with no dialog open, as every action may be.
-  if (dialog() != None) closeDialog();
+  if (dialog() != DialogKind::None) closeDialog();
   const Action& action = watch.replay.actions[watch.position++].action;
   const TableBefore before = tableBefore();
   const bool ok = watched_->act(action);
@@ -96,7 +96,7 @@ void App::seekReplay(size_t position) {
     const Action& action = watch.replay.actions[watch.position++].action;
     if (watched_->act(action) && action.kind == ActionKind::Sort) sortBySuit = action.first != 0;
   }
-  if (dialog() != None) closeDialog();
+  if (dialog() != DialogKind::None) closeDialog();
   clearTable();
   bannerMessage = run().message;
   messageTimer = 3.0f;

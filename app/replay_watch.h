@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "app/dialog_kind.h"
 #include "core/game.h"
 #include "persistence/replay_file.h"
 
@@ -27,7 +28,7 @@ struct ReplayWatch {
   bool barHeld = false;  // the position bar is being dragged
   std::string title;
   // The dialog open over the player's run and its sorting, put back on leaving.
-  int heldDialog = 0;
+  DialogKind heldDialog = DialogKind::None;
   bool heldSortBySuit = false;
 };
 

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/dialog_kind.h"
+
 namespace lumora {
 
 // Runs listed per page of the Statistics dialog.
@@ -20,7 +22,7 @@ struct StatisticsView {
   std::filesystem::path shownReplay;
   int shownReplayOf = -2;
   // The dialog the Statistics dialog returns to (the menu or the run set-up).
-  int openedFrom = 0;
+  DialogKind openedFrom = DialogKind::None;
   // What start-up found wrong with the history file; empty when it read whole.
   std::string notice;
   // Said under the chart once "Keep replay" was pressed.

@@ -61,7 +61,7 @@ void App::drawAchievementsDialog() {
   ui.drawText(std::to_string(earned.size()) + " of " + std::to_string(achievementCount) + " earned", titleX,
               earnedLineY, earnedLineSize, theme::muted, false);
   if (!collection.notice.empty()) ui.drawWrappedText(collection.notice, noticeBox, noticeSize, theme::coral);
-  if (drawCollectionTabs(AchievementsDialog)) return;
+  if (drawCollectionTabs(DialogKind::AchievementsDialog)) return;
 
   const HistoryFacts& facts = session_.historyFacts();
   for (int i = 0; i < achievementCount; ++i) {

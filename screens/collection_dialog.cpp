@@ -28,7 +28,8 @@ constexpr float seenLineY = 132, seenLineSize = 16;
 constexpr Rectangle tabsBox{560, 86, 506, 34};
 constexpr Rectangle closeButton{1080, 86, 36, 34};
 constexpr std::array<const char*, 3> tabLabels = {"Collection", "Achievements", "Daily"};
-constexpr std::array<DialogKind, 3> tabDialogs = {CollectionDialog, AchievementsDialog, DailyDialog};
+constexpr std::array<DialogKind, 3> tabDialogs = {DialogKind::CollectionDialog, DialogKind::AchievementsDialog,
+                                                  DialogKind::DailyDialog};
 
 // The parts, a button each.
 constexpr float partX = 168, partFirstY = 170, partPitch = 52, partWidth = 220, partHeight = 42;
@@ -134,7 +135,8 @@ void drawItemRow(Ui& ui, const ItemLine& item, bool seen, float y) {
 
 void App::openCollection(DialogKind kind) {
   const DialogKind from = dialog();
-  const bool switching = from == CollectionDialog || from == AchievementsDialog || from == DailyDialog;
+  const bool switching =
+      from == DialogKind::CollectionDialog || from == DialogKind::AchievementsDialog || from == DialogKind::DailyDialog;
   const int mode = setupMode, starter = setupStarter;
   openDialog(kind);
   if (!switching) {
@@ -149,7 +151,7 @@ void App::openCollection(DialogKind kind) {
 void App::closeCollection() {
   const int mode = setupMode, starter = setupStarter;
   const auto back = static_cast<DialogKind>(collection.openedFrom);
-  if (back == RunSetup || back == Menu) {
+  if (back == DialogKind::RunSetup || back == DialogKind::Menu) {
     openDialog(back);
     setupMode = mode;
     setupStarter = starter;
@@ -179,7 +181,7 @@ void App::drawCollectionDialog() {
   const SeenCount all = seenInAll(c);
   ui.drawText(std::to_string(all.seen) + " of " + std::to_string(all.of) + " seen in your runs", titleX, seenLineY,
               seenLineSize, theme::muted, false);
-  if (drawCollectionTabs(CollectionDialog)) return;
+  if (drawCollectionTabs(DialogKind::CollectionDialog)) return;
 
   for (int p = 0; p < collectionPartCount; ++p) {
     const auto part = static_cast<CollectionPart>(p);

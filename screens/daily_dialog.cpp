@@ -74,7 +74,7 @@ void App::drawDailyDialog() {
   const uint32_t seed = dailySeedFor(today);
   ui.drawText("Today's seed: " + today + " UTC / " + std::to_string(seed), titleX, seedLineY, seedLineSize,
               theme::muted, false);
-  if (drawCollectionTabs(DailyDialog)) return;
+  if (drawCollectionTabs(DialogKind::DailyDialog)) return;
 
   // 1. Today's attempts, the run in play first when it is today's.
   const std::vector<RunRecord>& records = session_.history();

@@ -78,7 +78,7 @@ void App::drawHeader() {
   ui.drawDisplayText("Lumora", titlePosition.x, titlePosition.y, 32, theme::ink, false);
   ui.drawText("THE MIDNIGHT CARD CLUB", taglinePosition.x, taglinePosition.y, 16, theme::muted, true);
 
-  if (ui.button(modeButton, run().modeName() + " / Modes", theme::blue, false, true)) openDialog(RunSetup);
+  if (ui.button(modeButton, run().modeName() + " / Modes", theme::blue, false, true)) openDialog(DialogKind::RunSetup);
 
   ui.drawCenteredText(anteText(run()), anteCentre.x, anteCentre.y, 24, theme::gold, true);
 
@@ -99,13 +99,13 @@ void App::drawHeader() {
     ui.showTooltip(audio.muted ? "Unmute sound (M)" : "Mute sound (M)", soundButton);
 
   if (ui.button(helpButton, "?", theme::blue, false, true)) {
-    openDialog(HandReference);
+    openDialog(DialogKind::HandReference);
     audio.play(Audio::Select);
   }
   ui.showTooltip("Hand reference and how to play (H)", helpButton);
 
   if (ui.button(menuButton, "Menu", theme::blue, false, true)) {
-    openDialog(Menu);
+    openDialog(DialogKind::Menu);
     audio.play(Audio::Select);
   }
 }

@@ -142,7 +142,7 @@ void drawDeckGrid(Ui& ui, const Game& game, const std::vector<int>& upgraded) {
 }  // namespace
 
 void App::prepareDeckGrid() {
-  if (dialog() != Deck) return;
+  if (dialog() != DialogKind::Deck) return;
   refreshPicture(
       ui.deckGridPicture, deckGridArea, dialogPanelFill, deckGridKey(run(), upgradedCards, ui.cardLook),
       [this] { drawDeckGrid(ui, run(), upgradedCards); }, ui.pixelScale());

@@ -50,16 +50,16 @@ void App::drawMenuDialog() {
 
   if (ui.button(resumeButton, "Resume", theme::mint, true, true)) closeDialog();
   if (ui.button(newRunButton, "New run", theme::line, false, true)) {
-    openDialog(NewRun);
+    openDialog(DialogKind::NewRun);
     // With nothing to lose the new run starts without the question.
     if (!replacingRunLosesProgress(run())) startConfiguredRun();
     return;
   }
   const char* soundLabel = audio.noDevice ? "No sound device" : audio.muted ? "Sound off" : "Sound on";
   if (ui.button(soundButton, soundLabel, theme::line, false, !audio.noDevice)) toggleMute();
-  if (ui.button(collectionButton, "Collection", theme::line, false, true)) openCollection(CollectionDialog);
-  if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(HandReference);
-  if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(Settings);
+  if (ui.button(collectionButton, "Collection", theme::line, false, true)) openCollection(DialogKind::CollectionDialog);
+  if (ui.button(handReferenceButton, "Hand reference", theme::line, false, true)) openDialog(DialogKind::HandReference);
+  if (ui.button(settingsButton, "Settings", theme::line, false, true)) openDialog(DialogKind::Settings);
   if (ui.button(statisticsButton, "Statistics", theme::line, false, true)) openStatistics();
   if (ui.button(saveQuitButton, "Save & quit", theme::line, false, true)) saveAndQuit();
 
@@ -86,7 +86,7 @@ void App::drawNewRunDialog() {
     startConfiguredRun();
     return;
   }
-  if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) openDialog(Menu);
+  if (ui.button(keepPlayingButton, "Keep playing", theme::line, false, true)) openDialog(DialogKind::Menu);
 }
 
 }  // namespace lumora

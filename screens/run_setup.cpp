@@ -131,7 +131,7 @@ void App::drawRunSetup() {
                                                                              : runLoadNotice + " " + settingsNotice;
   if (!notice.empty()) drawNotice(ui, notice, runNoticeBox);
   if (ui.button(closeButton, "X", theme::line, false, true)) {
-    openDialog(Menu);
+    openDialog(DialogKind::Menu);
     return;
   }
 
@@ -204,7 +204,7 @@ void App::drawRunSetup() {
     return;
   }
   if (ui.button(shifted(collectionButton), "Collection", theme::line, false, true)) {
-    openCollection(CollectionDialog);
+    openCollection(DialogKind::CollectionDialog);
     return;
   }
   // The day's seed is the day's: a typed one is for the other modes.
@@ -215,7 +215,7 @@ void App::drawRunSetup() {
   if (ui.button(startRunButton, "Start this run", theme::gold, true, true)) {
     // The question only where the run in progress would be lost.
     if (replacingRunLosesProgress(run()))
-      openDialog(NewRun);
+      openDialog(DialogKind::NewRun);
     else
       startConfiguredRun();
     return;

@@ -209,7 +209,7 @@ void App::drawShop() {
     act({ActionKind::Reroll});
   if (run().mode == RelicDraft && !run().draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
-    openDialog(Draft);
+    openDialog(DialogKind::Draft);
   const Verdict next = check(run(), {ActionKind::Next});
   if (ui.button(nextBlindButton, "Next blind", theme::mint, true, next.allowed(), next.sentence))
     act({ActionKind::Next});

@@ -109,10 +109,10 @@ void App::drawSidebar() {
 
   switch (contextSlot(run(), shopShown())) {
     case ContextSlot::ClubStory:
-      if (ui.button(contextButton, clubButtonLabel(run()), theme::gold, true, true)) openDialog(ClubStory);
+      if (ui.button(contextButton, clubButtonLabel(run()), theme::gold, true, true)) openDialog(DialogKind::ClubStory);
       break;
     case ContextSlot::TableChallenge:
-      if (ui.button(contextButton, "Table challenge", theme::blue, false, true)) openDialog(Contract);
+      if (ui.button(contextButton, "Table challenge", theme::blue, false, true)) openDialog(DialogKind::Contract);
       break;
     case ContextSlot::Line: {
       const ColoredLine line = contextLine(run());
@@ -123,7 +123,7 @@ void App::drawSidebar() {
 
   ui.drawText(runLine(run()), 24, 695, 16, theme::muted, false);
   if (ui.button(deckButton, "Deck  " + std::to_string(run().drawPile.size()) + " / 52", theme::blue, false, true)) {
-    openDialog(Deck);
+    openDialog(DialogKind::Deck);
     audio.play(Audio::Select);
   }
 }

@@ -106,7 +106,7 @@ std::filesystem::path App::replayOfRecord(int index) {
 }
 
 void App::findShownReplay() {
-  if (dialog_ != Statistics) return;
+  if (dialog_ != DialogKind::Statistics) return;
   const int count = static_cast<int>(session_.history().size());
   const int shown = statistics.chosen >= 0 && statistics.chosen < count ? statistics.chosen : count - 1;
   if (statistics.shownReplayOf == shown) return;
@@ -117,7 +117,7 @@ void App::findShownReplay() {
 }
 
 void App::playSeedAgain(const RunRecord& record) {
-  openDialog(RunSetup);
+  openDialog(DialogKind::RunSetup);
   setupMode = record.mode;
   setupStarter = record.starter;
   // Its tier too; the run starts at it while the tier is still open.
@@ -128,7 +128,7 @@ void App::playSeedAgain(const RunRecord& record) {
 void App::openStatistics() {
   const DialogKind from = dialog();
   const int mode = setupMode, starter = setupStarter, tier = setupTier;
-  openDialog(Statistics);
+  openDialog(DialogKind::Statistics);
   statistics.openedFrom = from;
   statistics.page = 0;
   statistics.chosen = -1;
@@ -143,7 +143,7 @@ void App::openStatistics() {
 void App::closeStatistics() {
   const int mode = setupMode, starter = setupStarter, tier = setupTier;
   const auto back = static_cast<DialogKind>(statistics.openedFrom);
-  if (back == RunSetup || back == Menu) {
+  if (back == DialogKind::RunSetup || back == DialogKind::Menu) {
     openDialog(back);
     setupMode = mode;
     setupStarter = starter;

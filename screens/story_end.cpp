@@ -151,14 +151,14 @@ void App::drawEndScreen() {
     if (ui.button(endlessButton, "Play endless", theme::mint, true, check(run(), {ActionKind::Next}).allowed()))
       act({ActionKind::Next});
     // The run set-up, pre-set to this run, as after a loss.
-    if (ui.button(wonNewRunButton, "New run", theme::line, false, true)) openDialog(RunSetup);
+    if (ui.button(wonNewRunButton, "New run", theme::line, false, true)) openDialog(DialogKind::RunSetup);
     if (ui.button(wonSameSeedButton, "Same seed again", theme::line, false, true)) {
       startSameSeedAgain();
       return;
     }
   } else {
     if (ui.button(newRunButton, "New run", theme::mint, true, true)) {
-      openDialog(RunSetup);
+      openDialog(DialogKind::RunSetup);
       return;
     }
     if (ui.button(sameSeedButton, "Same seed again", theme::line, false, true)) {

@@ -173,7 +173,7 @@ void App::drawScorePreview() {
     if (run().selected.empty() && playFlash > 0.0f)
       ui.drawCenteredText("+" + number(shown.total), flashCentreX, flashBottomY - flashRise * playFlash, 28,
                           Fade(theme::gold, playFlash), true);
-    if (ui.button(detailsButton, "i", theme::blue, false, true)) openDialog(ScoreDetail);
+    if (ui.button(detailsButton, "i", theme::blue, false, true)) openDialog(DialogKind::ScoreDetail);
     ui.showTooltip("Score details", detailsButton);
   } else {
     for (int s = 0; s < 4; ++s)

@@ -160,7 +160,7 @@ TEST(AppDisk, RunIsSavedAndRestored) {
   std::vector<int> hand;
   {
     App app(false);
-    EXPECT_EQ(app.dialog(), RunSetup);  // nothing saved yet
+    EXPECT_EQ(app.dialog(), DialogKind::RunSetup);  // nothing saved yet
     EXPECT_FALSE(app.saveFailing());
     app.closeDialog();
     app.applyKeys(numberKey(2));
@@ -169,14 +169,14 @@ TEST(AppDisk, RunIsSavedAndRestored) {
     EXPECT_TRUE(std::filesystem::exists(data.folder() / "run-v2.save"));
   }
   App again(false);
-  EXPECT_EQ(again.dialog(), None);
+  EXPECT_EQ(again.dialog(), DialogKind::None);
   EXPECT_EQ(again.run().hand, hand);
   EXPECT_EQ(again.run().selected, std::vector<int>{hand[1]});
 }
 
 TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   App app(true);
-  app.openDialog(RunSetup);
+  app.openDialog(DialogKind::RunSetup);
   app.setupMode = EchoTable;
   app.setupStarter = Planner;
   app.startConfiguredRun();
@@ -187,7 +187,7 @@ TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   EXPECT_EQ(app.run().echoFavored, -1);
   EXPECT_EQ(app.run().message, "Echo table. Target +10%.");
   EXPECT_EQ(app.run().target(), 330);
-  EXPECT_EQ(app.dialog(), None);
+  EXPECT_EQ(app.dialog(), DialogKind::None);
   EXPECT_EQ(app.messageTimer, 3.0f);
 }
 
@@ -202,7 +202,7 @@ TEST(AppStartup, DamagedRunSavesAreKeptAndNamed) {
     TempDataFolder data;
     writeBytes(data.folder() / "run-v2.save", bytes);
     App app(false);
-    EXPECT_EQ(app.dialog(), RunSetup) << name;
+    EXPECT_EQ(app.dialog(), DialogKind::RunSetup) << name;
     EXPECT_NE(app.run().cash, 55) << name;
     const auto kept = onlyFileStartingWith(data.folder(), "run-v2.save.unreadable-");
     ASSERT_FALSE(kept.empty()) << name;
@@ -282,12 +282,12 @@ TEST(AppSaving, FailedSavesShowInTheBannerAndHoldTheFirstQuit) {
   EXPECT_TRUE(app.saveFailing());  // only a write that lands clears it
 
   // Quitting: held once with the banner up, the menu closed; asking again quits.
-  app.openDialog(Menu);
+  app.openDialog(DialogKind::Menu);
   app.quitRequested = true;
   app.messageTimer = 0.0f;
   EXPECT_FALSE(app.readyToQuit());
   EXPECT_FALSE(app.quitRequested);
-  EXPECT_EQ(app.dialog(), None);
+  EXPECT_EQ(app.dialog(), DialogKind::None);
   EXPECT_EQ(app.bannerText(), troubleText(SaveTrouble::Other));
   EXPECT_GT(app.messageTimer, 0.0f);
   EXPECT_FALSE(app.readyToQuit());  // the same close, seen again within the moment
@@ -309,7 +309,7 @@ namespace {
 
 // What a key press can change, read from the App after it.
 struct Outcome {
-  int dialog = None;
+  DialogKind dialog = DialogKind::None;
   int inspectedRelic = -1;
   bool muted = false;
   bool sortBySuit = false;
@@ -363,10 +363,12 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     float delay;
     int handCards = handSize;
   };
-  const Situation playing{"playing", RunPhase::Playing, None, 0.0f},
-      dialogOpen{"deck open", RunPhase::Playing, Deck, 0.0f}, delayed{"result delay", RunPhase::Playing, None, 0.5f},
-      shop{"shop", RunPhase::Shop, None, 0.0f}, relicOpen{"relic open", RunPhase::Playing, RelicDetail, 0.0f},
-      shortHand{"five cards in hand", RunPhase::Playing, None, 0.0f, 5};
+  const Situation playing{"playing", RunPhase::Playing, DialogKind::None, 0.0f},
+      dialogOpen{"deck open", RunPhase::Playing, DialogKind::Deck, 0.0f},
+      delayed{"result delay", RunPhase::Playing, DialogKind::None, 0.5f},
+      shop{"shop", RunPhase::Shop, DialogKind::None, 0.0f},
+      relicOpen{"relic open", RunPhase::Playing, DialogKind::RelicDetail, 0.0f},
+      shortHand{"five cards in hand", RunPhase::Playing, DialogKind::None, 0.0f, 5};
   const Change nothing = [](Outcome&, Game) {};
   struct Row {
     const char* key;
@@ -388,17 +390,17 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
   const KeyPresses five = numberKey(5), six = numberKey(6);
 
   std::vector<Row> rows = {
-      {"Escape", escape, playing, [](Outcome& o, Game) { o.dialog = Menu; }},
-      {"Escape", escape, dialogOpen, [](Outcome& o, Game) { o.dialog = None; }},
-      {"Escape", escape, relicOpen, [](Outcome& o, Game) { o.dialog = None, o.inspectedRelic = -1; }},
-      {"Escape", escape, delayed, [](Outcome& o, Game) { o.dialog = Menu; }},
-      {"Escape", escape, shop, [](Outcome& o, Game) { o.dialog = Menu; }},
-      {"H", h, playing, [](Outcome& o, Game) { o.dialog = HandReference; }},
-      {"H", h, shop, [](Outcome& o, Game) { o.dialog = HandReference; }},
-      {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
-      {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = Deck; }},
+      {"Escape", escape, playing, [](Outcome& o, Game) { o.dialog = DialogKind::Menu; }},
+      {"Escape", escape, dialogOpen, [](Outcome& o, Game) { o.dialog = DialogKind::None; }},
+      {"Escape", escape, relicOpen, [](Outcome& o, Game) { o.dialog = DialogKind::None, o.inspectedRelic = -1; }},
+      {"Escape", escape, delayed, [](Outcome& o, Game) { o.dialog = DialogKind::Menu; }},
+      {"Escape", escape, shop, [](Outcome& o, Game) { o.dialog = DialogKind::Menu; }},
+      {"H", h, playing, [](Outcome& o, Game) { o.dialog = DialogKind::HandReference; }},
+      {"H", h, shop, [](Outcome& o, Game) { o.dialog = DialogKind::HandReference; }},
+      {"Tab", tab, playing, [](Outcome& o, Game) { o.dialog = DialogKind::Deck; }},
+      {"Tab", tab, shop, [](Outcome& o, Game) { o.dialog = DialogKind::Deck; }},
       // Tab is read after H, so the deck is what stays open.
-      {"H and Tab", hAndTab, playing, [](Outcome& o, Game) { o.dialog = Deck; }},
+      {"H and Tab", hAndTab, playing, [](Outcome& o, Game) { o.dialog = DialogKind::Deck; }},
       // A toggle leaves no sentence, so the banner does not come back for it.
       {"1", one, playing,
        [](Outcome& o, Game g) {
@@ -463,8 +465,8 @@ TEST(AppKeyboard, MapByPhaseDialogAndResultDelay) {
     app.closeDialog();
     // Sorted by suit before anything holds the keys; the save that makes is not this row's.
     app.act({ActionKind::Sort, 1});
-    if (row.situation.dialog == RelicDetail) app.inspectRelic(0);
-    if (row.situation.dialog != None) app.openDialog(row.situation.dialog);
+    if (row.situation.dialog == DialogKind::RelicDetail) app.inspectRelic(0);
+    if (row.situation.dialog != DialogKind::None) app.openDialog(row.situation.dialog);
     app.holdTable(row.situation.delay);
     app.stage([&](Game& g) {
       g.phase = row.situation.phase;
@@ -708,7 +710,7 @@ TEST(AppStartup, RunAndLibraryFiles) {
     if (c.library == DamagedLibrary) writeBytes(data.folder() / "build-library.txt", "LUMORA_LIBRARY 1 1\n");
 
     App app(false);
-    EXPECT_EQ(app.dialog() == RunSetup, c.setupOpens);
+    EXPECT_EQ(app.dialog() == DialogKind::RunSetup, c.setupOpens);
     if (c.cash >= 0) {
       EXPECT_EQ(app.run().cash, c.cash);
       EXPECT_EQ(app.run().message, "Run resumed.");

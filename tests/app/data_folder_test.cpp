@@ -140,7 +140,7 @@ TEST(FolderLock, ASecondCopyTouchesNothing) {
     escape.escape = true;
     second.applyKeys(escape);
     EXPECT_TRUE(second.quitRequested);
-    EXPECT_EQ(second.dialog(), None);
+    EXPECT_EQ(second.dialog(), DialogKind::None);
     EXPECT_TRUE(second.readyToQuit());
   }
   EXPECT_EQ(snapshot(data.folder()), before);
@@ -277,7 +277,7 @@ TEST(DataFolder, WithoutAnyHomeTheSessionPlaysUnsaved) {
       App app(false);
       if (!app.withoutDataFolder) code = 11;
       if (app.runLoadNotice != noDataFolderText) code = 12;
-      if (app.dialog() != RunSetup) code = 13;
+      if (app.dialog() != DialogKind::RunSetup) code = 13;
       app.closeDialog();
       app.act({ActionKind::Toggle, app.run().hand[0]});
       if (!app.flushWrites() || app.saveFailing() || app.bannerText() == troubleText(SaveTrouble::Other)) code = 14;

@@ -14,22 +14,22 @@ TEST(DialogFlow, SetupChoicesComeFromTheRunWhenEnteredFromOutside) {
   });
 
   // From the table or the menu: the running game's choices.
-  for (DialogKind from : {None, Menu}) {
-    for (DialogKind to : {RunSetup, NewRun}) {
+  for (DialogKind from : {DialogKind::None, DialogKind::Menu}) {
+    for (DialogKind to : {DialogKind::RunSetup, DialogKind::NewRun}) {
       app.openDialog(from);
       app.setupMode = EchoTable;
       app.setupStarter = Performer;
       app.openDialog(to);
       EXPECT_EQ(app.dialog(), to);
-      EXPECT_EQ(app.setupMode, RelicDraft) << from << " -> " << to;
-      EXPECT_EQ(app.setupStarter, Planner) << from << " -> " << to;
+      EXPECT_EQ(app.setupMode, RelicDraft) << static_cast<int>(from) << " -> " << static_cast<int>(to);
+      EXPECT_EQ(app.setupStarter, Planner) << static_cast<int>(from) << " -> " << static_cast<int>(to);
     }
   }
 
   // "Start this run" moves to the confirmation keeping what was chosen.
-  app.openDialog(RunSetup);
+  app.openDialog(DialogKind::RunSetup);
   app.setupMode = EchoTable;
-  app.openDialog(NewRun);
+  app.openDialog(DialogKind::NewRun);
   EXPECT_EQ(app.setupMode, EchoTable);
 }
 
@@ -37,17 +37,17 @@ TEST(DialogFlow, StoryOpensAtTheCurrentAnteAndRelicInspectionEndsWithTheDialog) 
   App app(true);
   app.stage([](Game& g) { g.ante = 3; });
   app.storyChapter = 0;
-  app.openDialog(ClubStory);
+  app.openDialog(DialogKind::ClubStory);
   EXPECT_EQ(app.storyChapter, 2);
 
   app.inspectRelic(1);
   EXPECT_EQ(app.inspectedSlot(), 1);
   app.closeDialog();
-  EXPECT_EQ(app.dialog(), None);
+  EXPECT_EQ(app.dialog(), DialogKind::None);
   EXPECT_EQ(app.inspectedSlot(), -1);
 
   app.inspectRelic(1);
-  app.openDialog(Menu);
+  app.openDialog(DialogKind::Menu);
   EXPECT_EQ(app.inspectedSlot(), -1);
 }
 

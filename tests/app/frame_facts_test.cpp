@@ -201,7 +201,7 @@ TEST(FrameFacts, KeysDialogsAndActionsCountAsChanges) {
          a.applyKeys(keys);
        },
        true},
-      {"a dialog opened", [](App& a) { a.openDialog(Deck); }, true},
+      {"a dialog opened", [](App& a) { a.openDialog(DialogKind::Deck); }, true},
       {"a dialog closed", [](App& a) { a.closeDialog(); }, true},
       {"an action",
        [](App& a) {

@@ -33,11 +33,11 @@ std::vector<RunRecord> recordsOnDisk(App& app, const fs::path& file) {
 
 // A fresh Classic run on a clear table, as the set-up starts it.
 void startRun(App& app, RunMode mode = Classic) {
-  app.openDialog(RunSetup);
+  app.openDialog(DialogKind::RunSetup);
   app.setupMode = mode;
   app.setupStarter = Planner;
   app.startConfiguredRun();
-  ASSERT_EQ(app.dialog(), None);
+  ASSERT_EQ(app.dialog(), DialogKind::None);
 }
 
 // The last hand of a blind far out of reach: the run is lost.

@@ -109,11 +109,11 @@ TEST(PadInput, PlaysThroughTheKeyboardsPath) {
   padPress(GAMEPAD_BUTTON_RIGHT_FACE_LEFT);
   EXPECT_GT(app.run().roundScore, 0);
   padPress(GAMEPAD_BUTTON_MIDDLE_RIGHT);
-  EXPECT_EQ(app.dialog(), Menu);
+  EXPECT_EQ(app.dialog(), DialogKind::Menu);
   padPress(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);
-  EXPECT_EQ(app.dialog(), None);
+  EXPECT_EQ(app.dialog(), DialogKind::None);
   padPress(GAMEPAD_BUTTON_RIGHT_FACE_RIGHT);  // B with nothing open stays on the table
-  EXPECT_EQ(app.dialog(), None);
+  EXPECT_EQ(app.dialog(), DialogKind::None);
   EXPECT_EQ(helpLines(app.devices.padUsedLast)[0], padHelpLines[0]);
   KeyPresses r;
   r.sortRank = true;

@@ -13,16 +13,16 @@ using namespace lumora;
 TEST(PreviewScenes, DialogScenesOpenTheirDialogOnly) {
   const struct {
     const char* scene;
-    int dialog;
-  } cases[] = {{"modes", RunSetup},
-               {"rules", HandReference},
-               {"contracts", Contract},
-               {"deck", Deck},
-               {"settings", Settings},
-               {"stats", Statistics},
-               {"collection", CollectionDialog},
-               {"collection-story", CollectionDialog},
-               {"achievements", AchievementsDialog}};
+    DialogKind dialog;
+  } cases[] = {{"modes", DialogKind::RunSetup},
+               {"rules", DialogKind::HandReference},
+               {"contracts", DialogKind::Contract},
+               {"deck", DialogKind::Deck},
+               {"settings", DialogKind::Settings},
+               {"stats", DialogKind::Statistics},
+               {"collection", DialogKind::CollectionDialog},
+               {"collection-story", DialogKind::CollectionDialog},
+               {"achievements", DialogKind::AchievementsDialog}};
   for (const auto& c : cases) {
     App app(true);
     const std::vector<int> hand = app.run().hand;
@@ -37,13 +37,13 @@ TEST(PreviewScenes, LadderScenes) {
   // Four Classic tiers won: tier 4 open and chosen, the run set-up open.
   App ladder(true);
   preparePreview(ladder, "ladder");
-  EXPECT_EQ(ladder.dialog(), RunSetup);
+  EXPECT_EQ(ladder.dialog(), DialogKind::RunSetup);
   EXPECT_EQ(unlockedTier(ladder.session().history(), Classic), 4);
   EXPECT_EQ(ladder.setupTier, 4);
   // The top of the ladder, dealt on the table.
   App top(true);
   preparePreview(top, "tier8");
-  EXPECT_EQ(top.dialog(), None);
+  EXPECT_EQ(top.dialog(), DialogKind::None);
   EXPECT_EQ(top.run().tier, maxTier);
   EXPECT_EQ(top.run().hands, baseHands - 1);
 }
@@ -64,7 +64,7 @@ TEST(PreviewScenes, EndScenes) {
   EXPECT_EQ(won.run().phase, RunPhase::Won);
   EXPECT_EQ(won.run().ante, 8);
   EXPECT_EQ(won.run().blind, 2);
-  EXPECT_EQ(won.dialog(), None);
+  EXPECT_EQ(won.dialog(), DialogKind::None);
   EXPECT_EQ(won.session().log().blinds.size(), 24u);
 }
 
@@ -146,7 +146,7 @@ TEST(PreviewScenes, UnknownEmptyAndMiscasedNamesChangeNothing) {
     App app(true);
     const Game before = app.run();
     preparePreview(app, scene);
-    EXPECT_EQ(app.dialog(), None) << scene;
+    EXPECT_EQ(app.dialog(), DialogKind::None) << scene;
     EXPECT_EQ(app.run().phase, before.phase) << scene;
     EXPECT_EQ(app.run().ante, before.ante) << scene;
     EXPECT_EQ(app.run().cash, before.cash) << scene;

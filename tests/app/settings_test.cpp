@@ -192,10 +192,10 @@ TEST(Settings, MuteAndFullscreenKeysChangeTheSettings) {
   o.settings = true;
   app.holdTable(1.0f);
   app.applyKeys(o);
-  EXPECT_EQ(app.dialog(), None);
+  EXPECT_EQ(app.dialog(), DialogKind::None);
   app.holdTable(0.0f);
   app.applyKeys(o);
-  EXPECT_EQ(app.dialog(), Settings);
+  EXPECT_EQ(app.dialog(), DialogKind::Settings);
 }
 
 TEST(Settings, KeptAcrossARestartAndNeverInAPreview) {

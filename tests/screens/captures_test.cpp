@@ -63,7 +63,7 @@ class Captures : public ::testing::Test {
     const auto control = controlNamed(app, shows.control);
     EXPECT_TRUE(control && control->live == shows.live) << "\"" << shows.control << "\" is not on the screen as staged";
     // Under a dialog the screens below take no clicks.
-    if (app.dialog() != None) {
+    if (app.dialog() != DialogKind::None) {
       EXPECT_FALSE(controlNamed(app, "Menu").value_or(Ui::DrawnControl{}).live);
     }
     const std::string path = folder + "/" + name + ".png";
@@ -125,7 +125,7 @@ TEST_F(Captures, EachStateOfPlay) {
             PlayerSettings look = app.settings;
             look.highContrast = true;
             app.changeSettings(look);
-            app.openDialog(Deck);
+            app.openDialog(DialogKind::Deck);
           },
           {"X"});
   capture("shop-three-relics",
@@ -143,7 +143,7 @@ TEST_F(Captures, EachStateOfPlay) {
           [](App& app) {
             app.stage(clearBlind);
             app.holdTable(0.0f);
-            app.openDialog(ClubStory);
+            app.openDialog(DialogKind::ClubStory);
           },
           {"Return to market"});
   capture("end-won",
@@ -171,18 +171,18 @@ TEST_F(Captures, EachDialog) {
     Shows shows;
   };
   const std::vector<Dialog> dialogs = {
-      {"dialog-menu", [](App& app) { app.openDialog(Menu); }, {"Resume"}},
-      {"dialog-new-run", [](App& app) { app.openDialog(NewRun); }, {"Start new run"}},
+      {"dialog-menu", [](App& app) { app.openDialog(DialogKind::Menu); }, {"Resume"}},
+      {"dialog-new-run", [](App& app) { app.openDialog(DialogKind::NewRun); }, {"Start new run"}},
       {"dialog-run-setup",
        [](App& app) {
-         app.openDialog(RunSetup);
+         app.openDialog(DialogKind::RunSetup);
          app.setupMode = DailySeed;
          app.libraryMessage = "Build exported. Share the file yourself.";
        },
        {"Start this run"}},
       {"dialog-run-setup-damaged-files",
        [](App& app) {
-         app.openDialog(RunSetup);
+         app.openDialog(DialogKind::RunSetup);
          app.runLoadNotice =
              "The saved run could not be read. It was kept as "
              "/home/player/.local/share/LumoraPoker/run-v2.save.unreadable-20261215T120000Z.";
@@ -193,7 +193,7 @@ TEST_F(Captures, EachDialog) {
        {"Start this run"}},
       {"dialog-settings-damaged-file",
        [](App& app) {
-         app.openDialog(Settings);
+         app.openDialog(DialogKind::Settings);
          app.settingsNotice =
              "The settings could not be read and are back to their defaults. The file was kept as "
              "settings.txt.unreadable-20261215T120000Z.";
@@ -201,7 +201,7 @@ TEST_F(Captures, EachDialog) {
        {"X"}},
       {"dialog-run-setup-damaged-settings",
        [](App& app) {
-         app.openDialog(RunSetup);
+         app.openDialog(DialogKind::RunSetup);
          app.settingsNotice =
              "The settings could not be read and are back to their defaults. The file was kept as "
              "settings.txt.unreadable-20261215T120000Z.";
@@ -209,7 +209,7 @@ TEST_F(Captures, EachDialog) {
        {"Start this run"}},
       {"dialog-path-prompt",
        [](App& app) {
-         app.openDialog(RunSetup);
+         app.openDialog(DialogKind::RunSetup);
          app.buildFilePrompt.start(true, "Export a Lumora build", "Export",
                                    "/home/player/Documents/Lumora-build.lumorabuild", "/home/player");
        },
@@ -226,10 +226,10 @@ TEST_F(Captures, EachDialog) {
            all.foil = all.wild = true;
            all.rank += 1;
          });
-         app.openDialog(Deck);
+         app.openDialog(DialogKind::Deck);
        },
        {"X"}},
-      {"dialog-hand-reference", [](App& app) { app.openDialog(HandReference); }, {"X"}},
+      {"dialog-hand-reference", [](App& app) { app.openDialog(DialogKind::HandReference); }, {"X"}},
       {"dialog-relic",
        [](App& app) {
          app.stage([](Game& g) {
@@ -243,10 +243,10 @@ TEST_F(Captures, EachDialog) {
       {"dialog-score",
        [](App& app) {
          app.stage([](Game& g) { EXPECT_TRUE(selectFiveScoring(g, 1, 488)); });
-         app.openDialog(ScoreDetail);
+         app.openDialog(DialogKind::ScoreDetail);
        },
        {"Close"}},
-      {"dialog-contract", [](App& app) { app.openDialog(Contract); }, {"No challenge"}},
+      {"dialog-contract", [](App& app) { app.openDialog(DialogKind::Contract); }, {"No challenge"}},
       {"dialog-draft",
        [](App& app) {
          // A draft is offered in a Relic draft run's shop.
@@ -258,7 +258,7 @@ TEST_F(Captures, EachDialog) {
            g.ownedRelics = {0, 2};
          });
          app.holdTable(0.0f);
-         app.openDialog(Draft);
+         app.openDialog(DialogKind::Draft);
        },
        {"Take for free"}},
   };

@@ -27,32 +27,32 @@ using CollectionScreen = PreviewAppTest;
 }  // namespace
 
 TEST_F(CollectionScreen, OpensFromTheMenuAndTheSetUpAndTheTabsKeepTheWayBack) {
-  app->openDialog(Menu);
+  app->openDialog(DialogKind::Menu);
   click(*app, "Collection");
-  EXPECT_EQ(app->dialog(), CollectionDialog);
+  EXPECT_EQ(app->dialog(), DialogKind::CollectionDialog);
   click(*app, "Achievements");
-  EXPECT_EQ(app->dialog(), AchievementsDialog);
+  EXPECT_EQ(app->dialog(), DialogKind::AchievementsDialog);
   click(*app, "Daily");
-  EXPECT_EQ(app->dialog(), DailyDialog);
+  EXPECT_EQ(app->dialog(), DialogKind::DailyDialog);
   click(*app, "Collection");
-  EXPECT_EQ(app->dialog(), CollectionDialog);
+  EXPECT_EQ(app->dialog(), DialogKind::CollectionDialog);
   click(*app, "X");
-  EXPECT_EQ(app->dialog(), Menu);
+  EXPECT_EQ(app->dialog(), DialogKind::Menu);
 
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = RelicDraft;
   app->setupStarter = Planner;
   click(*app, "Collection");
   click(*app, "Achievements");
   click(*app, "X");
-  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
   EXPECT_EQ(app->setupMode, RelicDraft);
   EXPECT_EQ(app->setupStarter, Planner);
 }
 
 TEST_F(CollectionScreen, APartIsChosenByItsButton) {
   preparePreview(*app, "collection");
-  ASSERT_EQ(app->dialog(), CollectionDialog);
+  ASSERT_EQ(app->dialog(), DialogKind::CollectionDialog);
   drawStaged(*app);
   click(*app, "Story chapters*");
   EXPECT_EQ(app->collection.part, static_cast<int>(CollectionPart::Chapters));

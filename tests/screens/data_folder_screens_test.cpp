@@ -84,7 +84,7 @@ TEST_F(FolderScreens, TheLockedScreenOnlyQuits) {
   runFrame(*app, {0, 0}, false);
   keep("locked");
   clickAt(*app, modeButton);
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
   EXPECT_FALSE(app->quitRequested);
   EXPECT_TRUE(enabledAt(*app, lockedQuit));
   clickAt(*app, lockedQuit);
@@ -133,7 +133,7 @@ TEST_F(FolderScreens, TheSpeakerShowsEachSoundState) {
 // The library line lights up for every outcome, also when the same failure
 // comes again, so the player sees that the retry happened.
 TEST_F(FolderScreens, TheLibraryLineFlashesForEveryOutcome) {
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   const fs::path missing = fs::temp_directory_path() / "lumora-no-such-build.lumorabuild";
   app->importBuildFrom(missing);
   const std::string said = app->libraryMessage;
@@ -159,7 +159,7 @@ TEST_F(FolderScreens, TheMenuNeverTrapsThePlayer) {
   ScopedEnv env("LOCALAPPDATA", root.string());
   start(false);
   const fs::path folder = root / "LumoraPoker";
-  app->openDialog(Menu);
+  app->openDialog(DialogKind::Menu);
   clickAt(*app, menuQuitUnsaved);  // nothing there while saves succeed
   EXPECT_FALSE(app->quitRequested);
 
@@ -171,13 +171,13 @@ TEST_F(FolderScreens, TheMenuNeverTrapsThePlayer) {
     std::ofstream(folder) << "not a folder";
     app->closeDialog();
     app->act({ActionKind::Sort, 1});
-    app->openDialog(Menu);
+    app->openDialog(DialogKind::Menu);
   };
   failAnAction();
   clickAt(*app, menuSaveQuit);
   EXPECT_FALSE(app->quitRequested);
   EXPECT_TRUE(app->saveFailing());
-  EXPECT_EQ(app->dialog(), Menu);
+  EXPECT_EQ(app->dialog(), DialogKind::Menu);
   EXPECT_TRUE(enabledAt(*app, menuQuitUnsaved));
   keep("menu-save-failing");
 
@@ -210,18 +210,18 @@ TEST_F(FolderScreens, KeepPlayingOnlyForARunThePlayerChose) {
   fs::remove_all(root);
   ScopedEnv env("LOCALAPPDATA", root.string());
   start(false);
-  ASSERT_EQ(app->dialog(), RunSetup);
+  ASSERT_EQ(app->dialog(), DialogKind::RunSetup);
   runFrame(*app, {-10, -10}, false);
   EXPECT_FALSE(controlNamed(*app, "Keep playing")) << "a first launch";
   EXPECT_TRUE(live(*app, "Statistics"));
   click(*app, "Start this run");
-  ASSERT_EQ(app->dialog(), None);
-  app->openDialog(RunSetup);
+  ASSERT_EQ(app->dialog(), DialogKind::None);
+  app->openDialog(DialogKind::RunSetup);
   EXPECT_TRUE(live(*app, "Keep playing")) << "the run just started";
   ASSERT_TRUE(app->flushWrites());
 
   start(false);
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   EXPECT_TRUE(live(*app, "Keep playing")) << "the run kept from last time";
   app->ui.unloadFonts();
   app.reset();

@@ -72,7 +72,7 @@ TEST_F(DialogPictures, StoryPagingWithNothingToGoToLooksOff) {
     g.ante = 3;  // chapters 1 to 3 reached
   });
   app->holdTable(0.0f);
-  app->openDialog(ClubStory);
+  app->openDialog(DialogKind::ClubStory);
 
   app->storyChapter = 1;
   const Area livePrevious = drawnArea(*app, previous);
@@ -96,7 +96,7 @@ TEST_F(DialogPictures, EachDeckMarkShowsBesideItsCard) {
       [](Card& c) { c.foil = true; }, [](Card& c) { c.wild = true; },
       [](Card& c) { c.rank = 3; },  // raised once at the forge
   };
-  app->openDialog(Deck);
+  app->openDialog(DialogKind::Deck);
   const Area plain = drawnArea(*app, besideCard);
   for (size_t i = 0; i < std::size(marks); ++i) {
     SCOPED_TRACE(i);

@@ -78,18 +78,18 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
   const uint32_t seed = previewSeed;
   const std::vector<DialogClick> cases = {
       // Menu.
-      {"Resume closes the menu", [](App& a) { open(a, Menu); }, "Resume",
-       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+      {"Resume closes the menu", [](App& a) { open(a, DialogKind::Menu); }, "Resume",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
       {"New run asks first, from the run's own choices",
        [](App& a) {
          a.beginRun(previewStart(RelicDraft, Planner));
          actOnce(a);
-         open(a, Menu);
+         open(a, DialogKind::Menu);
          a.setupMode = EchoTable;
        },
        "New run",
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), NewRun);
+         EXPECT_EQ(a.dialog(), DialogKind::NewRun);
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.setupStarter, Planner);
        }},
@@ -97,11 +97,11 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](App& a) {
          a.beginRun(previewStart(RelicDraft, Planner));
          a.stage([](Game& g) { g.toggle(g.hand[0]); });  // a selection loses nothing
-         open(a, Menu);
+         open(a, DialogKind::Menu);
        },
        "New run",
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_EQ(a.run().mode, RelicDraft);
          EXPECT_EQ(a.run().starter, Planner);
          EXPECT_TRUE(a.run().selected.empty());
@@ -111,53 +111,53 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](App& a) {
          a.stage(loseRun);
          a.holdTable(0.0f);
-         open(a, Menu);
+         open(a, DialogKind::Menu);
        },
        "New run",
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_EQ(a.run().phase, RunPhase::Playing);
          EXPECT_EQ(a.run().blindsReached, 1);
        }},
-      {"Sound toggles mute", [](App& a) { open(a, Menu); }, "Sound on",
+      {"Sound toggles mute", [](App& a) { open(a, DialogKind::Menu); }, "Sound on",
        [](const App& a) {
          EXPECT_TRUE(a.audio.muted);
-         EXPECT_EQ(a.dialog(), Menu);
+         EXPECT_EQ(a.dialog(), DialogKind::Menu);
        }},
-      {"Hand reference opens it", [](App& a) { open(a, Menu); }, "Hand reference",
-       [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
-      {"Settings opens them", [](App& a) { open(a, Menu); }, "Settings",
-       [](const App& a) { EXPECT_EQ(a.dialog(), Settings); }},
-      {"Save & quit quits when nothing failed", [](App& a) { open(a, Menu); }, "Save & quit",
+      {"Hand reference opens it", [](App& a) { open(a, DialogKind::Menu); }, "Hand reference",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::HandReference); }},
+      {"Settings opens them", [](App& a) { open(a, DialogKind::Menu); }, "Settings",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::Settings); }},
+      {"Save & quit quits when nothing failed", [](App& a) { open(a, DialogKind::Menu); }, "Save & quit",
        [](const App& a) { EXPECT_TRUE(a.quitRequested); }},
 
       // New-run confirmation.
       {"Keep playing keeps the run and returns to the menu",
        [](App& a) {
-         open(a, RunSetup);
+         open(a, DialogKind::RunSetup);
          a.setupMode = RelicDraft;
-         open(a, NewRun);
+         open(a, DialogKind::NewRun);
        },
        "Keep playing",
        [seed](const App& a) {
-         EXPECT_EQ(a.dialog(), Menu);
+         EXPECT_EQ(a.dialog(), DialogKind::Menu);
          EXPECT_EQ(a.run().mode, Classic);
          EXPECT_EQ(a.run().seed, seed);
        }},
       {"Start new run starts the chosen run on a clean table",
        [](App& a) {
-         open(a, RunSetup);
+         open(a, DialogKind::RunSetup);
          a.setupMode = RelicDraft;
          a.setupStarter = Planner;
          a.stage([](Game& g) { g.toggle(g.hand[0]); });
          a.settleCards();
          a.holdTable(0.5f);
          a.burst(WHITE);
-         open(a, NewRun);
+         open(a, DialogKind::NewRun);
        },
        "Start new run",
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_EQ(a.run().mode, RelicDraft);
          EXPECT_EQ(a.run().starter, Planner);
          EXPECT_TRUE(a.run().selected.empty());
@@ -168,30 +168,30 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
 
       // Run set-up: choices change only the choices until confirmed.
-      {"A mode card selects the mode", [](App& a) { open(a, RunSetup); }, modeNames[RelicDraft],
+      {"A mode card selects the mode", [](App& a) { open(a, DialogKind::RunSetup); }, modeNames[RelicDraft],
        [](const App& a) {
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.run().mode, Classic);
        }},
-      {"A starter card selects the starter", [](App& a) { open(a, RunSetup); }, starterNames[Performer],
+      {"A starter card selects the starter", [](App& a) { open(a, DialogKind::RunSetup); }, starterNames[Performer],
        [](const App& a) {
          EXPECT_EQ(a.setupStarter, Performer);
          EXPECT_EQ(a.run().starter, Balanced);
        }},
-      {"X returns to the menu", [](App& a) { open(a, RunSetup); }, "X",
-       [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
-      {"Keep playing closes the set-up", [](App& a) { open(a, RunSetup); }, "Keep playing",
-       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+      {"X returns to the menu", [](App& a) { open(a, DialogKind::RunSetup); }, "X",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::Menu); }},
+      {"Keep playing closes the set-up", [](App& a) { open(a, DialogKind::RunSetup); }, "Keep playing",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
       {"Start this run asks for confirmation keeping the choices",
        [](App& a) {
          actOnce(a);
-         open(a, RunSetup);
+         open(a, DialogKind::RunSetup);
          a.setupMode = DailySeed;
          a.setupStarter = Performer;
        },
        "Start this run",
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), NewRun);
+         EXPECT_EQ(a.dialog(), DialogKind::NewRun);
          EXPECT_EQ(a.setupMode, DailySeed);
          EXPECT_EQ(a.setupStarter, Performer);
          EXPECT_EQ(a.run().mode, Classic);
@@ -199,23 +199,24 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
 
       {"Start this run on an untouched deal starts the chosen run",
        [](App& a) {
-         open(a, RunSetup);
+         open(a, DialogKind::RunSetup);
          a.setupMode = RelicDraft;
          a.setupStarter = Performer;
        },
        "Start this run",
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_EQ(a.run().mode, RelicDraft);
          EXPECT_EQ(a.run().starter, Performer);
        }},
 
       // Information dialogs.
-      {"Deck X closes", [](App& a) { open(a, Deck); }, "X", [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
-      {"Hand reference X closes", [](App& a) { open(a, HandReference); }, "X",
-       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
-      {"Score Close closes", [](App& a) { open(a, ScoreDetail); }, "Close",
-       [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+      {"Deck X closes", [](App& a) { open(a, DialogKind::Deck); }, "X",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
+      {"Hand reference X closes", [](App& a) { open(a, DialogKind::HandReference); }, "X",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
+      {"Score Close closes", [](App& a) { open(a, DialogKind::ScoreDetail); }, "Close",
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
       {"Move left is disabled on the first relic",
        [](App& a) {
          ownRelics(a, {0, 3, 5});
@@ -235,7 +236,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) {
          EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{0, 5, 3}));
          EXPECT_EQ(a.inspectedSlot(), 2);
-         EXPECT_EQ(a.dialog(), RelicDetail);
+         EXPECT_EQ(a.dialog(), DialogKind::RelicDetail);
        }},
       {"Move right is disabled on the last relic",
        [](App& a) {
@@ -254,7 +255,7 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        nullptr,
        [](const App& a) {
          EXPECT_FALSE(controlNamed(a, "Sell*"));
-         EXPECT_EQ(a.dialog(), RelicDetail);
+         EXPECT_EQ(a.dialog(), DialogKind::RelicDetail);
        }},
       {"In the shop Sell sells for half the price and closes",
        [](App& a) {
@@ -270,44 +271,44 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) {
          EXPECT_EQ(a.run().ownedRelics, std::vector<int>{0});
          EXPECT_EQ(a.run().cash, relics[3].price / 2);
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       {"Close leaves the relic",
        [](App& a) {
          ownRelics(a, {0});
          a.inspectRelic(0);
        },
-       "Close", [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+       "Close", [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
 
       // Contract and draft.
-      {"A contract card chooses that contract", [](App& a) { open(a, Contract); }, "Over the top*",
+      {"A contract card chooses that contract", [](App& a) { open(a, DialogKind::Contract); }, "Over the top*",
        [](const App& a) {
          EXPECT_EQ(a.run().contract, 5);
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_FALSE(a.run().canChooseContract());
        }},
-      {"No challenge closes the choice", [](App& a) { open(a, Contract); }, "No challenge",
+      {"No challenge closes the choice", [](App& a) { open(a, DialogKind::Contract); }, "No challenge",
        [](const App& a) {
          EXPECT_EQ(a.run().contract, 0);
          EXPECT_FALSE(a.run().canChooseContract());
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
-      {"Decide later changes nothing", [](App& a) { open(a, Contract); }, "Decide later",
+      {"Decide later changes nothing", [](App& a) { open(a, DialogKind::Contract); }, "Decide later",
        [](const App& a) {
          EXPECT_TRUE(a.run().canChooseContract());
          EXPECT_EQ(a.messageTimer, 0.0f);
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       {"Take for free takes the relic and closes",
        [](App& a) {
          inShopWithDraft(a);
-         open(a, Draft);
+         open(a, DialogKind::Draft);
        },
        "Take for free",
        [](const App& a) {
          EXPECT_TRUE(a.run().draftResolved);
          EXPECT_EQ(a.run().ownedRelics.size(), 2u);
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       {"With five relics every take is disabled",
        [](App& a) {
@@ -317,34 +318,34 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
            if (std::find(a.run().draftChoices.begin(), a.run().draftChoices.end(), r) == a.run().draftChoices.end())
              five.push_back(r);
          ownRelics(a, five);
-         open(a, Draft);
+         open(a, DialogKind::Draft);
        },
        "Take for free",
        [](const App& a) {
          EXPECT_FALSE(a.run().draftResolved);
-         EXPECT_EQ(a.dialog(), Draft);
+         EXPECT_EQ(a.dialog(), DialogKind::Draft);
        },
        1},
       {"Pass resolves the draft",
        [](App& a) {
          inShopWithDraft(a);
-         open(a, Draft);
+         open(a, DialogKind::Draft);
        },
        "Pass this draft",
        [](const App& a) {
          EXPECT_TRUE(a.run().draftResolved);
          EXPECT_EQ(a.run().ownedRelics.size(), 1u);
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       {"Back to market leaves the draft pending",
        [](App& a) {
          inShopWithDraft(a);
-         open(a, Draft);
+         open(a, DialogKind::Draft);
        },
        "Back to market",
        [](const App& a) {
          EXPECT_FALSE(a.run().draftResolved);
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
   };
 
@@ -364,13 +365,13 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
 }
 
 TEST_F(Dialogs, EscapeClosesWhicheverDialogIsOpen) {
-  for (int kind = Menu; kind <= ClubStory; ++kind) {
+  for (int kind = static_cast<int>(DialogKind::Menu); kind <= static_cast<int>(DialogKind::ClubStory); ++kind) {
     app->openDialog(static_cast<DialogKind>(kind));
     runFrame(*app, {0, 0}, false);
     KeyPresses escape;
     escape.escape = true;
     app->applyKeys(escape);
-    EXPECT_EQ(app->dialog(), None) << kind;
+    EXPECT_EQ(app->dialog(), DialogKind::None) << kind;
   }
 }
 
@@ -382,9 +383,9 @@ TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
   ASSERT_EQ(app->addBuild(captureBuild(finished)), BuildAdd::Added);
   const BuildProfile& strongest = *app->buildLibrary().strongest();
 
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = EchoTable;
-  app->openDialog(NewRun);
+  app->openDialog(DialogKind::NewRun);
   click(*app, "Start new run");
   EXPECT_EQ(app->run().mode, EchoTable);
   EXPECT_DOUBLE_EQ(app->run().echoMultiplier, strongest.strength(1));
@@ -414,7 +415,7 @@ class BuildFiles : public ::testing::Test {
     env.emplace_back("PATH", (root / "bin").string());
     app = std::make_unique<App>(false);
     app->ui.loadFonts();
-    app->openDialog(RunSetup);
+    app->openDialog(DialogKind::RunSetup);
   }
   void TearDown() override {
     app->ui.unloadFonts();
@@ -469,7 +470,7 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   BuildProfile read;
   ASSERT_TRUE(importBuild(shared, read));
   EXPECT_TRUE(sameBuild(read, captureBuild(app->run())));
-  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
 
   importFrom(shared);
   EXPECT_EQ(app->libraryMessage, "Build imported. Your next Echo run can use it.");
@@ -491,7 +492,7 @@ TEST_F(BuildFiles, ExportThenImportThroughThePrompt) {
   app->applyKeys(escape);
   runFrame(*app, {0, 0}, false);
   EXPECT_FALSE(app->buildFilePrompt.open);
-  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
   EXPECT_EQ(app->libraryMessage, "That build is already in the library.");
 }
 

@@ -64,9 +64,9 @@ TEST(Focus, StartsWhereAPlayerWouldOnEachScreen) {
          a.holdTable(0.0f);
        },
        "Buy*"},
-      {"the menu: its first button", [](App& a) { a.openDialog(Menu); }, "Resume"},
-      {"the deck: its only button", [](App& a) { a.openDialog(Deck); }, "X"},
-      {"the new-run question: its first button", [](App& a) { a.openDialog(NewRun); }, "Start new run"},
+      {"the menu: its first button", [](App& a) { a.openDialog(DialogKind::Menu); }, "Resume"},
+      {"the deck: its only button", [](App& a) { a.openDialog(DialogKind::Deck); }, "X"},
+      {"the new-run question: its first button", [](App& a) { a.openDialog(DialogKind::NewRun); }, "Start new run"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -166,17 +166,17 @@ TEST(Focus, ADialogTakesFocusAndGivesItBackWhenClosed) {
   press(*app, right);
   EXPECT_EQ(focused(*app), "Card 3");
   press(*app, escape);
-  EXPECT_EQ(app->dialog(), Menu);
+  EXPECT_EQ(app->dialog(), DialogKind::Menu);
   EXPECT_EQ(focused(*app), "Resume");
   press(*app, down);
   EXPECT_NE(focused(*app), "Resume");
   press(*app, escape);
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
   EXPECT_EQ(focused(*app), "Card 3");
   // Through a button: the menu's Resume closes it the same way.
   press(*app, escape);
   press(*app, enter);
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
   runFrame(*app, restingPointer, false);
   EXPECT_EQ(focused(*app), "Card 3");
 }
@@ -224,7 +224,7 @@ TEST(Focus, StaysNearbyWhenItsControlGoesAway) {
 // goes past an end (Space once wrapped 100% round to 0%). Focus stays on it.
 TEST(Focus, TheRingedSliderTakesTheArrowsAndStopsAtItsEnds) {
   auto app = tableApp();
-  app->openDialog(Settings);
+  app->openDialog(DialogKind::Settings);
   runFrame(*app, restingPointer, false);
   int slider = -1;
   for (int i = 0; i < app->ui.drawnControlCount(); ++i) {
@@ -272,7 +272,7 @@ TEST(Focus, RingPictures) {
          a.holdTable(0.0f);
        },
        1},
-      {"focus-menu", [](App& a) { a.openDialog(Menu); }, 2},
+      {"focus-menu", [](App& a) { a.openDialog(DialogKind::Menu); }, 2},
   };
   std::filesystem::create_directories(LUMORA_CAPTURE_DIR);
   for (const Case& c : cases) {

@@ -115,7 +115,7 @@ class GuidedPlay {
   GuidedPlay(App& app, bool guided) : app(app), guided(guided) {}
 
   void startSeededRun() {
-    ASSERT_EQ(app.dialog(), RunSetup) << "a first launch starts on the set-up";
+    ASSERT_EQ(app.dialog(), DialogKind::RunSetup) << "a first launch starts on the set-up";
     click(app, "Play a seed");
     KeyPresses typed;
     typed.text.typed = "2026";
@@ -124,7 +124,7 @@ class GuidedPlay {
     done.text.enter = true;
     press(app, done);
     click(app, "Start this run");
-    ASSERT_EQ(app.dialog(), None);
+    ASSERT_EQ(app.dialog(), DialogKind::None);
     ASSERT_EQ(app.run().seed, 2026u);
   }
 
@@ -334,13 +334,13 @@ TEST_F(GuideNotes, APanelTakesThePointerFromWhatLiesBeneath) {
   ASSERT_TRUE(CheckCollisionPointRec(centreOf(underNote), guideNotePlace(GuideNote::Count).panel));
   EXPECT_FALSE(enabledAt(*app, underNote)) << "no pointing hand through the panel";
   clickAt(*app, underNote);
-  EXPECT_EQ(app->dialog(), None) << "the relic beneath did not open";
+  EXPECT_EQ(app->dialog(), DialogKind::None) << "the relic beneath did not open";
   EXPECT_NE(app->shownNote(), GuideNote::Count);
 
   // The next note's panel stands elsewhere; the first relic, beside it, opens.
   ASSERT_EQ(app->shownNote(), GuideNote::Target);
   clickAt(*app, relicSlotRect(0));
-  EXPECT_EQ(app->dialog(), RelicDetail);
+  EXPECT_EQ(app->dialog(), DialogKind::RelicDetail);
   EXPECT_EQ(app->settings.guideSeen & guideNoteBit(GuideNote::Target), guideNoteBit(GuideNote::Target));
 }
 
@@ -417,17 +417,17 @@ TEST_F(GuideNotes, SkippedAndShownAgainFromTheHelp) {
   EXPECT_FALSE(app->settings.guideOn);
 
   click(*app, "?");
-  ASSERT_EQ(app->dialog(), HandReference);
+  ASSERT_EQ(app->dialog(), DialogKind::HandReference);
   click(*app, "How to play");
   EXPECT_EQ(app->dialogState.helpPage, 1);
   click(*app, "Show the guide again");
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
   EXPECT_TRUE(app->settings.guideOn);
   EXPECT_EQ(app->settings.guideSeen, 0u);
   runFrame(*app, away, false);
   EXPECT_EQ(app->shownNote(), GuideNote::Play);
   // No note over a dialog.
-  app->openDialog(Deck);
+  app->openDialog(DialogKind::Deck);
   runFrame(*app, away, false);
   EXPECT_FALSE(app->shownNote());
 }

@@ -100,7 +100,7 @@ TEST(KeptFrames, APlayedTableKeepsOnlyPicturesThatAreStillRight) {
   frames.hold(*app, centreOf(deckClose), 3);
   frames.frame(*app, centreOf(deckClose), true);
   frames.hold(*app, away, 3);
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
 
   frames.step = "a winning hand through its result delay";
   // Staged, not set by a control: the stage counts as a change of its own.
@@ -187,7 +187,7 @@ TEST(KeptFrames, TheFirstPictureComesWithoutTheSceneAndTheNextWithIt) {
 TEST(KeptFrames, TheLibraryFlashFadesOutToARightPicture) {
   auto app = std::make_unique<App>(true);
   app->ui.loadFonts();
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   KeptFrames frames;
   frames.hold(*app, away, 3);
   frames.step = "the flash fading";
@@ -239,7 +239,7 @@ TEST(KeptFrames, TheDeckGridPastedFromItsPictureMatchesTheGridDrawn) {
     return samePixels(pasted, drawn);
   };
 
-  app->openDialog(Deck);
+  app->openDialog(DialogKind::Deck);
   EXPECT_TRUE(drawnMatchesPasted()) << "a fresh run";
   app->stage([](Game& g) {
     for (int i = 0; i < 3; ++i) g.toggle(g.hand[static_cast<size_t>(i)]);
@@ -262,7 +262,7 @@ TEST(KeptFrames, AnIdleSetUpScreenIsDrawnAgainWhenTheUtcDateChanges) {
   auto app = std::make_unique<App>(true);
   app->ui.loadFonts();
   KeptFrames frames;
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = DailySeed;
   frames.step = "the set-up screen standing still";
   frames.hold(*app, away, 4);
@@ -291,7 +291,7 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     frames.frame(*app, away, false);
     frames.frame(*app, centreOf(shownControl(*app, "Start this run")), true);
     frames.hold(*app, away, 4);
-    ASSERT_EQ(app->dialog(), None);
+    ASSERT_EQ(app->dialog(), DialogKind::None);
 
     frames.step = "a save failing";
     fs::rename(folder, root / "aside");
@@ -304,7 +304,7 @@ TEST(KeptFrames, SaveOutcomesArrivingFromTheSaverShowAtOnce) {
     frames.step = "the menu over a failed save";
     frames.frame(*app, away, false, 1.0f / 60.0f, keyed(&KeyPresses::escape));
     frames.hold(*app, away, 3);
-    ASSERT_EQ(app->dialog(), Menu);
+    ASSERT_EQ(app->dialog(), DialogKind::Menu);
 
     frames.step = "a save succeeding under the menu";
     fs::remove(folder);

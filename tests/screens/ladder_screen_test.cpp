@@ -70,7 +70,7 @@ class LadderScreen : public ::testing::Test {
 
 TEST_F(LadderScreen, AWinOpensTheNextTierOfItsModeByAClick) {
   // 1. A first Classic run at tier 0: tier 1 is locked and says how to open it.
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   chooseMode("Classic");
   EXPECT_TRUE(live(*app, "0"));
   EXPECT_FALSE(live(*app, "1"));
@@ -80,7 +80,7 @@ TEST_F(LadderScreen, AWinOpensTheNextTierOfItsModeByAClick) {
   // 2. Won, then back to the set-up: tier 1 is open for Classic, not for Relic draft.
   winTheRun();
   click(*app, "New run");
-  ASSERT_EQ(app->dialog(), RunSetup);
+  ASSERT_EQ(app->dialog(), DialogKind::RunSetup);
   chooseMode("Classic");
   EXPECT_TRUE(live(*app, "1"));
   EXPECT_FALSE(live(*app, "2"));
@@ -89,7 +89,7 @@ TEST_F(LadderScreen, AWinOpensTheNextTierOfItsModeByAClick) {
   EXPECT_FALSE(live(*app, "1")) << "each mode climbs its own ladder";
   chooseMode("Classic");
   click(*app, "Start this run");
-  ASSERT_EQ(app->dialog(), None);
+  ASSERT_EQ(app->dialog(), DialogKind::None);
   EXPECT_EQ(app->run().tier, 1);
   EXPECT_EQ(app->run().mode, Classic);
   runFrame(*app, {0, 0}, false);
@@ -101,7 +101,7 @@ TEST_F(LadderScreen, AWinOpensTheNextTierOfItsModeByAClick) {
   openApp();
   EXPECT_EQ(app->run().tier, 1);
   EXPECT_EQ(app->run().seed, seed);
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   chooseMode("Classic");
   EXPECT_TRUE(live(*app, "1"));
   EXPECT_FALSE(live(*app, "2"));

@@ -177,7 +177,7 @@ TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
   app->applyKeys(escape);
   EXPECT_FALSE(app->watching());
   EXPECT_EQ(saveText(app->run()), run);
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
   EXPECT_TRUE(app->act({ActionKind::Play})) << "the player's own run goes on";
 }
 
@@ -266,7 +266,7 @@ TEST_F(ReplayScreens, TheSeedPromptTakesOnlyASeed) {
     app->applyKeys(keys);
     runFrame(*app, {-10, -10}, false);
   };
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = Classic;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Play a seed");
@@ -314,7 +314,7 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
     app->applyKeys(keys);
     runFrame(*app, {-10, -10}, false);
   };
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = DailySeed;
   runFrame(*app, {-10, -10}, false);
   EXPECT_FALSE(live(*app, "Play a seed")) << "the day's seed stays the day's";
@@ -331,15 +331,15 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   click(*app, "Start this run");
   EXPECT_EQ(app->run().seed, 2287463625u);
   EXPECT_EQ(app->run().mode, RelicDraft);
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
 
   // The next run from the set-up draws its own seed again.
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   runFrame(*app, {-10, -10}, false);
   click(*app, "Play a seed");
   type("1234");
   app->closeDialog();
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = Classic;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Start this run");

@@ -110,21 +110,29 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](App&) {},
        "Classic / Modes",
        {},
-       [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::RunSetup); }},
       {"the sound button mutes", [](App&) {}, "Sound", {}, [](const App& a) { EXPECT_TRUE(a.audio.muted); }},
-      {"? opens the hand reference", [](App&) {}, "?", {}, [](const App& a) { EXPECT_EQ(a.dialog(), HandReference); }},
-      {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Menu); }},
+      {"? opens the hand reference",
+       [](App&) {},
+       "?",
+       {},
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::HandReference); }},
+      {"Menu opens the menu", [](App&) {}, "Menu", {}, [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::Menu); }},
       {"i opens the score details",
        [](App& a) { a.stage([](Game& g) { g.toggle(g.hand[0]); }); },
        "i",
        {},
-       [](const App& a) { EXPECT_EQ(a.dialog(), ScoreDetail); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::ScoreDetail); }},
       {"Table challenge opens the contracts",
        [](App&) {},
        "Table challenge",
        {},
-       [](const App& a) { EXPECT_EQ(a.dialog(), Contract); }},
-      {"the deck button opens the deck", [](App&) {}, "Deck*", {}, [](const App& a) { EXPECT_EQ(a.dialog(), Deck); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::Contract); }},
+      {"the deck button opens the deck",
+       [](App&) {},
+       "Deck*",
+       {},
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::Deck); }},
       {"an owned relic opens its details",
        [](App& a) { a.stage([](Game& g) {
                       g.ownedRelics = {3, 7};
@@ -132,7 +140,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        relics[7].name,
        {},
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), RelicDetail);
+         EXPECT_EQ(a.dialog(), DialogKind::RelicDetail);
          EXPECT_EQ(a.inspectedSlot(), 1);
        }},
       {"the left arrow swaps a relic with its neighbour",
@@ -141,7 +149,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
                     }); }, nullptr, relicArrowRect(1, -1),
        [](const App& a) {
          EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{7, 3}));
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       // The arrows at the row's ends are drawn disabled and do nothing: the
       // click does not fall through to open the relic either.
@@ -151,7 +159,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        nullptr, relicArrowRect(0, -1),
        [](const App& a) {
          EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{3, 7}));
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       {"the last relic's right arrow does nothing", [](App& a) { a.stage([](Game& g) {
                                                                    g.ownedRelics = {3, 7};
@@ -159,14 +167,14 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        nullptr, relicArrowRect(1, +1),
        [](const App& a) {
          EXPECT_EQ(a.run().ownedRelics, (std::vector<int>{3, 7}));
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
       {"the club button opens the story at this ante",
        shop,
        "Meet*",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), ClubStory);
+         EXPECT_EQ(a.dialog(), DialogKind::ClubStory);
          EXPECT_EQ(a.storyChapter, 0);
        }},
       {"a buy button buys its offer",
@@ -227,7 +235,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "New run",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), RunSetup);
+         EXPECT_EQ(a.dialog(), DialogKind::RunSetup);
          EXPECT_EQ(a.run().phase, RunPhase::Won);
          EXPECT_EQ(a.setupMode, RelicDraft);
          EXPECT_EQ(a.setupStarter, Performer);
@@ -239,7 +247,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        },
        "New run",
        {},
-       [](const App& a) { EXPECT_EQ(a.dialog(), RunSetup); }},
+       [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::RunSetup); }},
       {"Same seed again after a loss deals the lost run's seed anew",
        [](App& a) {
          a.beginRun(RunStart{424242, RelicDraft, Performer, std::nullopt, std::nullopt});
@@ -249,7 +257,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        "Same seed again",
        {},
        [](const App& a) {
-         EXPECT_EQ(a.dialog(), None);
+         EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_EQ(a.run().phase, RunPhase::Playing);
          EXPECT_EQ(a.run().seed, 424242u);
          EXPECT_EQ(a.run().mode, RelicDraft);
@@ -363,7 +371,7 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   click(*app, "Next blind");
   EXPECT_EQ(app->run().phase, RunPhase::Shop);
   click(*app, "Free relic draft");
-  EXPECT_EQ(app->dialog(), Draft);
+  EXPECT_EQ(app->dialog(), DialogKind::Draft);
 }
 
 // A click on a disabled button says in the banner what its tip says, and
@@ -459,7 +467,7 @@ TEST_F(Screens, TheResultDelayHoldsClicksThenShowsTheShop) {
 }
 
 TEST_F(Screens, AnOpenDialogLeavesTheTableInert) {
-  app->openDialog(Deck);
+  app->openDialog(DialogKind::Deck);
   clickAt(*app, card(0));
   EXPECT_TRUE(app->run().selected.empty());
 }
@@ -467,13 +475,13 @@ TEST_F(Screens, AnOpenDialogLeavesTheTableInert) {
 TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   shop(*app);
   // At ante 1 there is only the first chapter to read.
-  app->openDialog(ClubStory);
+  app->openDialog(DialogKind::ClubStory);
   EXPECT_FALSE(live(*app, "Previous"));
   EXPECT_FALSE(live(*app, "Next"));
   EXPECT_TRUE(live(*app, reply(0, 0)));
 
   app->stage([](Game& g) { g.ante = 3; });
-  app->openDialog(ClubStory);
+  app->openDialog(DialogKind::ClubStory);
   EXPECT_EQ(app->storyChapter, 2);
   EXPECT_FALSE(live(*app, "Next"));  // already the last chapter reached
   click(*app, "Previous");
@@ -484,12 +492,12 @@ TEST_F(Screens, TheStoryPagesAndAnswersOnlyItsOwnChapter) {
   click(*app, "Next");
   click(*app, reply(2, 1));
   EXPECT_EQ(app->run().storyChoices[2], 2);
-  EXPECT_EQ(app->dialog(), ClubStory);
+  EXPECT_EQ(app->dialog(), DialogKind::ClubStory);
   click(*app, "Return to market");
-  EXPECT_EQ(app->dialog(), None);
+  EXPECT_EQ(app->dialog(), DialogKind::None);
 
   // A stale chapter beyond the ones reached is brought back to the last.
-  app->openDialog(ClubStory);
+  app->openDialog(DialogKind::ClubStory);
   app->storyChapter = 7;
   runFrame(*app, Vector2{-10, -10}, false);
   EXPECT_EQ(app->storyChapter, 2);
@@ -568,7 +576,7 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
         click(*app, reply(app->storyChapter, 0));
         EXPECT_FALSE(app->run().clubStoryPending());
         click(*app, "Return to market");
-        EXPECT_EQ(app->dialog(), None);
+        EXPECT_EQ(app->dialog(), DialogKind::None);
       }
       click(*app, "Next blind");
       EXPECT_EQ(app->run().phase, RunPhase::Playing);
@@ -578,5 +586,5 @@ TEST_F(Screens, ARunIsPlayedToItsEndByClicks) {
   ASSERT_EQ(app->run().phase, RunPhase::Lost);  // playing the leftmost five never wins
   EXPECT_GE(blindsCleared, 2);
   click(*app, "New run");
-  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
 }

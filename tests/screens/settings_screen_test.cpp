@@ -86,16 +86,16 @@ TEST_F(SettingsScreen, EachControlChangesItsSetting) {
       {"high contrast", highContrastSwitch, [](const App& a) { EXPECT_TRUE(a.ui.cardLook.highContrast); }},
       {"flat table", tableSwitch, [](const App& a) { EXPECT_TRUE(a.settings.flatTable && a.ui.flatTableChosen); }},
       {"reduced motion", reducedMotionSwitch, [](const App& a) { EXPECT_TRUE(a.ui.reducedMotion); }},
-      {"done", doneButton, [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
-      {"close", closeButton, [](const App& a) { EXPECT_EQ(a.dialog(), None); }},
+      {"done", doneButton, [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
+      {"close", closeButton, [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     App a(true);
     a.ui.loadFonts();
-    a.openDialog(Menu);
+    a.openDialog(DialogKind::Menu);
     clickAt(a, menuSettings);
-    ASSERT_EQ(a.dialog(), Settings);
+    ASSERT_EQ(a.dialog(), DialogKind::Settings);
     const PlayerSettings before = a.settings;
     clickAt(a, c.target);
     c.check(a);
@@ -108,7 +108,7 @@ TEST_F(SettingsScreen, EachControlChangesItsSetting) {
 // Without a sound device the sound switch is off, takes no click and says why.
 TEST_F(SettingsScreen, NoSoundDeviceShowsAsUnavailable) {
   app->audio.noDevice = true;
-  app->openDialog(Settings);
+  app->openDialog(DialogKind::Settings);
   runFrame(*app, {-10, -10}, false);
   EXPECT_FALSE(enabledAt(*app, soundSwitch));
   clickAt(*app, soundSwitch);
@@ -132,8 +132,8 @@ TEST_F(SettingsScreen, TheCardLookFollowsOnEveryPictureOfCards) {
          flat.flatTable = true;
          a.changeSettings(flat);
        }},
-      {"deck dialog", [](App& a) { a.openDialog(Deck); }},
-      {"settings samples", [](App& a) { a.openDialog(Settings); }},
+      {"deck dialog", [](App& a) { a.openDialog(DialogKind::Deck); }},
+      {"settings samples", [](App& a) { a.openDialog(DialogKind::Settings); }},
   };
   for (const Picture& p : pictures) {
     SCOPED_TRACE(p.what);

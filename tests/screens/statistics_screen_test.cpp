@@ -22,27 +22,27 @@ using StatisticsScreen = PreviewAppTest;
 }  // namespace
 
 TEST_F(StatisticsScreen, OpensFromTheMenuAndTheSetUpAndGoesBack) {
-  app->openDialog(Menu);
+  app->openDialog(DialogKind::Menu);
   click(*app, "Statistics");
-  EXPECT_EQ(app->dialog(), Statistics);
+  EXPECT_EQ(app->dialog(), DialogKind::Statistics);
   click(*app, "X");
-  EXPECT_EQ(app->dialog(), Menu);
+  EXPECT_EQ(app->dialog(), DialogKind::Menu);
 
   // The set-up keeps the choices made there across a look at the statistics.
-  app->openDialog(RunSetup);
+  app->openDialog(DialogKind::RunSetup);
   app->setupMode = EchoTable;
   app->setupStarter = Performer;
   click(*app, "Statistics");
-  EXPECT_EQ(app->dialog(), Statistics);
+  EXPECT_EQ(app->dialog(), DialogKind::Statistics);
   click(*app, "X");
-  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
   EXPECT_EQ(app->setupMode, EchoTable);
   EXPECT_EQ(app->setupStarter, Performer);
 }
 
 TEST_F(StatisticsScreen, ARunOfTheListIsChartedAndOlderRunsArePaged) {
   preparePreview(*app, "stats");
-  ASSERT_EQ(app->dialog(), Statistics);
+  ASSERT_EQ(app->dialog(), DialogKind::Statistics);
   ASSERT_EQ(app->session().history().size(), 12u);
   drawStaged(*app);
   EXPECT_FALSE(live(*app, "Newer")) << "the first page is the newest";
@@ -64,7 +64,7 @@ TEST_F(StatisticsScreen, ARunOfTheListIsChartedAndOlderRunsArePaged) {
 }
 
 TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
-  app->openDialog(Menu);
+  app->openDialog(DialogKind::Menu);
   click(*app, "Statistics");
   drawStaged(*app);
   EXPECT_FALSE(live(*app, "Older"));
@@ -77,12 +77,12 @@ TEST_F(StatisticsScreen, WithoutRunsItSaysSo) {
 TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
   preparePreview(*app, "stats");
   app->stageRecords([](RunLog&, std::vector<RunRecord>& history) { history.back().tier = 2; });
-  ASSERT_EQ(app->dialog(), Statistics);
+  ASSERT_EQ(app->dialog(), DialogKind::Statistics);
   drawStaged(*app);
   const RunRecord newest = app->session().history().back();
   ASSERT_NE(newest.mode, DailySeed);
   click(*app, "Play this seed");
-  EXPECT_EQ(app->dialog(), RunSetup);
+  EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
   EXPECT_EQ(app->setupMode, newest.mode);
   EXPECT_EQ(app->setupStarter, newest.starter);
   EXPECT_EQ(app->setupTier, 2);

@@ -129,7 +129,7 @@ TEST_P(TableView, TheHandFollowsThePointerOnlyWhileTheTableTakesInput) {
   if (flat()) GTEST_SKIP() << "the flat hand is drawn by the screen, which already ignores the pointer";
   const Vector2 onCard = centreOf(handCardRect(static_cast<int>(app->run().hand.size()), 2, 0));
   const int before = app->ui.scene3D->handRenders;
-  app->openDialog(Deck);
+  app->openDialog(DialogKind::Deck);
   runFrame(*app, onCard, false);
   runFrame(*app, away, false);
   app->closeDialog();

@@ -157,7 +157,7 @@ struct ShopVisit {
 // The play scene's next action, once nothing moves; false when the run is over.
 bool playOn(App& app, ShopVisit& visit) {
   if (app.show.running || app.handMotion.running || app.bankRoll.running || !app.tableTakesInput()) return true;
-  if (app.dialog() != None) app.closeDialog();
+  if (app.dialog() != DialogKind::None) app.closeDialog();
   const Game& run = app.run();
   if (run.phase == RunPhase::Lost || run.phase == RunPhase::Won) return false;
   if (run.phase == RunPhase::Shop) {
@@ -292,7 +292,7 @@ int main(int argc, char** argv) {
     int frameNumber = 0;
     std::vector<Rectangle> shopAreas;
     const auto frame = [&] {
-      const bool inShop = app->shopShown() && app->dialog() == None;
+      const bool inShop = app->shopShown() && app->dialog() == DialogKind::None;
       if (inShop && shopAreas.empty()) {
         // The areas of a first pass, made off the canvas.
         drawCanvas(*app, canvas.target);

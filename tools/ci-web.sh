@@ -45,9 +45,13 @@ url=$(sed -n 's/^Lumora Poker: //p' "$work/server.out")
 code=0
 LUMORA_SIM="$build/tools/sim/lumora-sim" LUMORA_SELFCHECK_STEPS=$selfcheck_steps node tools/web/check.mjs "$url" "$work/expected.save" "$replay" "$web/checks" ||
   code=1
-# Every preview scene at both sizes, to look at after each run.
-mapfile -t preview_scenes < <(preview_scene_names "$build/lumora-poker")
-[ "${#preview_scenes[@]}" -gt 0 ] || { echo "ci-web: the game listed no preview scenes" >&2; code=1; }
-node tools/web/scenes.mjs "$url" "$web/scenes" "${preview_scenes[@]}" || code=1
+# Every preview scene at both sizes, to look at: asked for with
+# LUMORA_WEB_SCENES=1, as the pictures take a minute of the CI budget and
+# the desktop's captures already prove every scene draws.
+if [ "${LUMORA_WEB_SCENES:-0}" = 1 ]; then
+  mapfile -t preview_scenes < <(preview_scene_names "$build/lumora-poker")
+  [ "${#preview_scenes[@]}" -gt 0 ] || { echo "ci-web: the game listed no preview scenes" >&2; code=1; }
+  node tools/web/scenes.mjs "$url" "$web/scenes" "${preview_scenes[@]}" || code=1
+fi
 [ "$code" -eq 0 ] || exit 1
 echo "ci-web: done in $((SECONDS - started)) s; pictures in $web/checks and $web/scenes"

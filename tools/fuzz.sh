@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Builds the file-reader fuzzers with clang and runs each for a bounded time
-# (LUMORA_FUZZ_SECONDS, default 22: six targets stay within the CI budget
+# (LUMORA_FUZZ_SECONDS, default 16: seven targets stay within the CI budget
 # that three of 45 s took) from the committed seeds, LUMORA_FUZZ_PARALLEL at a
 # time (default: one per core; each fuzzer uses one, so each still gets its
 # whole time). Any crash, leak, sanitizer report or hang fails the script; the
 # input is kept in build-fuzz/artifacts.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds="${LUMORA_FUZZ_SECONDS:-22}"
+seconds="${LUMORA_FUZZ_SECONDS:-16}"
 jobs="${LUMORA_FUZZ_JOBS:-2}"
 parallel="${LUMORA_FUZZ_PARALLEL:-$(nproc)}"
 

@@ -78,13 +78,23 @@ TEST(FrameFacts, OnlyInputThatActsWhileTheScreensRunGetsAPassBeforeTheDrawing) {
   for (const auto& c : cases) EXPECT_EQ(inputActsInPass(c.facts), c.acts) << c.what;
 }
 
-TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {
-  App app(true);
+namespace {
+
+// A canvas holding the App's picture as it stands, drawn on `day`.
+KeptCanvas keptPictureOf(const App& app, int64_t day) {
   KeptCanvas canvas;
   canvas.holdsPicture = true;
   canvas.pointer = app.ui.mouse;
   canvas.appChanges = app.changeCount;
-  canvas.day = 20154;
+  canvas.day = day;
+  return canvas;
+}
+
+}  // namespace
+
+TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {
+  App app(true);
+  KeptCanvas canvas = keptPictureOf(app, 20154);
   EXPECT_EQ(canvasPass(frameFacts(app, canvas, false, 20154)), CanvasPass::Keep);
   // Past midnight, the set-up screen's daily seed line names another date.
   EXPECT_TRUE(frameFacts(app, canvas, false, 20155).dayChanged);
@@ -95,11 +105,7 @@ TEST(FrameFacts, APictureKeptFromAnotherUtcDayIsDrawnAgain) {
 // whether there is a device: the picture kept from before is drawn again.
 TEST(FrameFacts, OpeningTheSoundDrawsThePictureAgain) {
   App app(true);
-  KeptCanvas canvas;
-  canvas.holdsPicture = true;
-  canvas.pointer = app.ui.mouse;
-  canvas.appChanges = app.changeCount;
-  canvas.day = 20154;
+  KeptCanvas canvas = keptPictureOf(app, 20154);
   ASSERT_EQ(canvasPass(frameFacts(app, canvas, false, 20154)), CanvasPass::Keep);
   app.openSound();
   EXPECT_EQ(canvasPass(frameFacts(app, canvas, false, 20154)), CanvasPass::Whole);

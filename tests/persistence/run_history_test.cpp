@@ -228,15 +228,27 @@ TEST(RunHistory, FileMissingGoodOrDamaged) {
   EXPECT_TRUE(read.records.empty());
 }
 
-TEST(RunHistory, LogFollowsTheActionsOfARun) {
-  Game g(1);
-  g.newRun(2024, Classic, Balanced);
+namespace {
+
+// A Classic run on seed 2024 whose every action is noted in its log.
+struct LoggedRun {
+  Game game{1};
   RunLog log;
-  const auto act = [&](const Action& a) {
-    const RunPoint before = runPoint(g);
-    ASSERT_TRUE(apply(g, a));
-    noteAction(log, before, g);
-  };
+  LoggedRun() { game.newRun(2024, Classic, Balanced); }
+  void act(const Action& a) {
+    const RunPoint before = runPoint(game);
+    ASSERT_TRUE(apply(game, a));
+    noteAction(log, before, game);
+  }
+};
+
+}  // namespace
+
+TEST(RunHistory, LogFollowsTheActionsOfARun) {
+  LoggedRun run;
+  Game& g = run.game;
+  RunLog& log = run.log;
+  const auto act = [&](const Action& a) { run.act(a); };
   act({ActionKind::ToggleAt, 1});
   act({ActionKind::Play});
   EXPECT_EQ(log.actions, 2);
@@ -312,14 +324,10 @@ TEST(RunHistory, TotalsOfAHandMadeHistory) {
 // What the collection asks of a run: its discards and what it bought, noted
 // action by action, kept through the log's line and the record's.
 TEST(RunHistory, LogNotesDiscardsAndPurchasesAndKeepsThem) {
-  Game g(1);
-  g.newRun(2024, Classic, Balanced);
-  RunLog log;
-  const auto act = [&](const Action& a) {
-    const RunPoint before = runPoint(g);
-    ASSERT_TRUE(apply(g, a));
-    noteAction(log, before, g);
-  };
+  LoggedRun run;
+  Game& g = run.game;
+  RunLog& log = run.log;
+  const auto act = [&](const Action& a) { run.act(a); };
   act({ActionKind::ToggleAt, 1});
   act({ActionKind::Discard});
   g.roundScore = g.target();

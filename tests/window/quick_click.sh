@@ -19,7 +19,7 @@ start_own_display
 LOCALAPPDATA="$data" HOME="$data/home" "$game" >/dev/null 2>&1 &
 pid=$!
 wid=
-for _ in $(seq 1 100); do
+for _ in $(seq 1 150); do
   # --all: without it xdotool takes a window matching either condition.
   wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
   [ -n "$wid" ] && break

@@ -31,7 +31,7 @@ for signal in TERM INT HUP; do
   pid=$!
   set +m
   wid=
-  for _ in $(seq 1 100); do
+  for _ in $(seq 1 300); do
     wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
     [ -n "$wid" ] && break
     sleep 0.1

@@ -26,7 +26,8 @@ start_game() {
   env -u LOCALAPPDATA XDG_DATA_HOME="$1" HOME="$1/home" "$game" >/dev/null 2>&1 &
   pid=$!
   wid=
-  for _ in $(seq 1 100); do
+  # Up to 30 s: on a loaded machine, with other windowed tests beside it, a window can take over 10 s to appear.
+  for _ in $(seq 1 300); do
     wid=$(xdotool search --all --pid "$pid" --name "^Lumora Poker - Desktop Edition$" 2>/dev/null | head -1 || true)
     [ -n "$wid" ] && break
     sleep 0.1

@@ -20,10 +20,10 @@
 // actions, discarding, playing, buying, selling and going on, each as soon as
 // the table is still: its frames are the table's motion.
 //
-// A bare canvas frame (clear, the letterboxed canvas, nothing else) is
-// measured in the same run, before and after the scenes, and each scene is
-// also given as a ratio to it, which is what stays comparable between runs on
-// a busy machine. For comparing with how frames used to be drawn: --msaa asks
+// Bare canvas frames (clear, the letterboxed canvas, nothing else) are
+// timed in turns with each scene's, twenty frames of one and then of the
+// other, and each scene is also given as a ratio to its own bare frames,
+// which is what stays comparable between runs on a busy machine. For comparing with how frames used to be drawn: --msaa asks
 // for the window's 4x multisampling; --uncached draws the canvas every frame
 // with the static table layers drawn instead of pasted from their picture;
 // --system-heap leaves the C library's memory thresholds as they come
@@ -85,10 +85,10 @@ Timing summarise(std::vector<double> ms) {
   return Timing{at(0.5), at(0.9)};
 }
 
-// Milliseconds of each of `frames` frames, after a few frames of warming up
-// (fonts, cached pictures and the driver's own caches).
-Samples timeFrames(int frames, const std::function<void()>& frame) {
-  for (int i = 0; i < 10; ++i) frame();
+// Milliseconds of each of `frames` frames, after `warmUp` frames of warming
+// up (fonts, cached pictures and the driver's own caches).
+Samples timeFrames(int frames, const std::function<void()>& frame, int warmUp = 10) {
+  for (int i = 0; i < warmUp; ++i) frame();
   Samples samples;
   auto lastWall = std::chrono::steady_clock::now();
   double lastCpu = processMs();
@@ -104,11 +104,34 @@ Samples timeFrames(int frames, const std::function<void()>& frame) {
   return samples;
 }
 
+// A scene's frames and bare canvas frames, timed in turns of a few frames
+// each, so that what the shared machine does meanwhile weighs on both alike.
+struct SideBySide {
+  Samples scene;
+  Samples bare;
+};
+
+SideBySide timeSideBySide(int frames, const std::function<void()>& sceneFrame, const std::function<void()>& bareFrame) {
+  constexpr int framesEach = 20;
+  constexpr int warmUpEach = 2;
+  SideBySide both;
+  both.scene = timeFrames(0, sceneFrame);
+  for (int done = 0; done < frames; done += framesEach) {
+    const int turn = std::min(framesEach, frames - done);
+    both.scene.append(timeFrames(turn, sceneFrame, warmUpEach));
+    both.bare.append(timeFrames(turn, bareFrame, warmUpEach));
+  }
+  return both;
+}
+
 struct Row {
   std::string name;
   const char* table;
   Timing wall;
   Timing cpu;
+  // The bare canvas frames timed in turns with this scene's.
+  Timing bareWall;
+  Timing bareCpu;
   int passes = 0;      // canvas passes drawn, warm-up included
   int partPasses = 0;  // of them, those drawn only where the pointer changed the picture
 };
@@ -185,10 +208,10 @@ bool playOn(App& app, ShopVisit& visit) {
   return true;
 }
 
-void printRow(const Row& row, const Row& bare) {
+void printRow(const Row& row) {
   std::printf("%-12s %-5s %8.2f %8.2f %8.2f %8.2f   %6.2f %6.2f %7d %6d\n", row.name.c_str(), row.table,
-              row.wall.median, row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / bare.wall.median,
-              row.cpu.median / bare.cpu.median, row.passes, row.partPasses);
+              row.wall.median, row.wall.p90, row.cpu.median, row.cpu.p90, row.wall.median / row.bareWall.median,
+              row.cpu.median / row.bareCpu.median, row.passes, row.partPasses);
 }
 
 }  // namespace
@@ -259,7 +282,8 @@ int main(int argc, char** argv) {
     return code;
   }
 
-  Samples bareSamples = timeFrames(frames, [&] { presentCanvas(canvas.target, box); });
+  const auto bareFrame = [&] { presentCanvas(canvas.target, box); };
+  Samples bareSamples;
 
   std::vector<Row> rows;
   for (const std::string& scene : scenes) {
@@ -327,14 +351,17 @@ int main(int argc, char** argv) {
     };
     const int passesBefore = canvas.passes;
     const int partPassesBefore = canvas.partPasses;
-    const Samples samples = timeFrames(frames, frame);
-    rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.wall), summarise(samples.cpu),
+    const SideBySide samples = timeSideBySide(frames, frame, bareFrame);
+    bareSamples.append(samples.bare);
+    rows.push_back(Row{scene, app->ui.hasScene3D() ? "3d" : "flat", summarise(samples.scene.wall),
+                       summarise(samples.scene.cpu), summarise(samples.bare.wall), summarise(samples.bare.cpu),
                        canvas.passes - passesBefore, canvas.partPasses - partPassesBefore});
     app->ui.unloadFonts();
   }
 
-  bareSamples.append(timeFrames(frames, [&] { presentCanvas(canvas.target, box); }));
-  const Row bare{"bare canvas", "-", summarise(bareSamples.wall), summarise(bareSamples.cpu)};
+  if (bareSamples.wall.empty()) bareSamples = timeFrames(frames, bareFrame);
+  const Timing bareWall = summarise(bareSamples.wall), bareCpu = summarise(bareSamples.cpu);
+  const Row bare{"bare canvas", "-", bareWall, bareCpu, bareWall, bareCpu};
 
   const char* drawing = uncached ? ", canvas drawn with the static layers"
                         : redraw ? ", canvas drawn every frame"
@@ -345,8 +372,8 @@ int main(int argc, char** argv) {
               systemHeap ? ", the C library's own heap thresholds" : "", whole ? ", whole canvas passes" : "");
   std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
               "x wall", "x cpu", "passes", "part");
-  printRow(bare, bare);
-  for (const Row& row : rows) printRow(row, bare);
+  printRow(bare);
+  for (const Row& row : rows) printRow(row);
 
   unloadKeptCanvas(canvas);
   CloseWindow();

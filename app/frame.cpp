@@ -201,7 +201,8 @@ void actOnInput(App& app, const RenderTexture2D& canvas) {
 void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectangle> parts) {
   const float scale = scaleOf(canvas);
   app.ui.setPixelScale(scale);
-  app.ui.prepareScene3D(app.run(), app.cardLifts(), app.shopShown(), app.tableTakesInput());
+  // The 3D hand picture changes only where the pass draws.
+  app.ui.prepareScene3D(app.run(), app.cardLifts(), app.shopShown(), app.tableTakesInput(), parts);
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
   beginCanvasUnits(canvas, scale);

@@ -275,20 +275,26 @@ void App::handFlightMotion(Motion& motion) const {
   if (!handMotion.running) return;
   // Every card the motion moves, where it is now, with the reach of its
   // shadow and glow (and of the 3D hand's tilt); the 3D hand picture changes
-  // only where its cards move.
-  MovingArea& area = motion[MovingThing::HandFlight];
-  // A card waiting or landed changes nothing; one that moved since the frame
-  // before is drawn again where it was then and where it is now.
+  // only where its cards move. A card waiting or landed changes nothing; one
+  // that moved since the frame before is drawn again where it was then and
+  // where it is now.
   const float last = handMotion.lastClock, now = handMotion.clock;
   const bool still = settings.reducedMotion;
-  for (const CardFlight& flight : handMotion.plan.flights) {
+  const auto& flights = handMotion.plan.flights;
+  for (size_t i = 0; i < flights.size(); ++i) {
+    const CardFlight& flight = flights[i];
     if (!flightMovedBetween(flight, last, now)) continue;
     const std::optional<CardPlace> was = cardPlaceAt(handMotion.plan, flight.card, std::max(last, flight.start), still);
     const std::optional<CardPlace> is = handPlaceOf(flight.card);
     if (!was || !is) continue;
-    // The 3D hand's fan and tilt raise a card's corner past a hover's reach.
-    constexpr float flightReach = hoverReach + 12;
-    const Rectangle reach = grownRect(joinedRect(was->rect, is->rect), flightReach);
+    // A card in the air is drawn flat, reaching only its glow and shadow; in
+    // the hand (sliding, or just landed) the 3D hand's fan and tilt raise its
+    // corner past a hover's reach.
+    constexpr float airReach = 12, handReach = hoverReach + 12;
+    const bool inHand = flight.kind == FlightKind::Slide || now >= flight.start + flight.length;
+    const Rectangle reach = grownRect(joinedRect(was->rect, is->rect), inHand ? handReach : airReach);
+    MovingArea& area = motion[static_cast<MovingThing>(static_cast<int>(MovingThing::HandFlight1) +
+                                                       static_cast<int>(i % handFlightSlots))];
     area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
     area.look = mixLook(mixLook(mixLook(area.look, static_cast<uint64_t>(flight.card)), is->rect.x),
                         mixLook(static_cast<uint64_t>(is->shown) | static_cast<uint64_t>(is->faceDown) << 1,

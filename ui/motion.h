@@ -15,7 +15,9 @@
 
 namespace lumora {
 
-// The count's five played cards have a slot each (ShowCard1 + k).
+// The count's five played cards have a slot each (ShowCard1 + k); cards
+// flying in the hand share eight (HandFlight1 + k % 8), so cards far apart
+// are drawn again each where it is, not as one box spanning them all.
 enum class MovingThing {
   Flash,
   Confetti,
@@ -32,7 +34,14 @@ enum class MovingThing {
   ShowTotal,
   ShowRelic,
   ShowFlight,
-  HandFlight,
+  HandFlight1,
+  HandFlight2,
+  HandFlight3,
+  HandFlight4,
+  HandFlight5,
+  HandFlight6,
+  HandFlight7,
+  HandFlight8,
   Bank,
   RelicFlight,
   OfferTurn,
@@ -42,6 +51,8 @@ enum class MovingThing {
   RelicValue,
   Count
 };
+
+inline constexpr int handFlightSlots = 8;
 
 struct MovingArea {
   Rectangle area{};

@@ -167,6 +167,7 @@ void Scene3D::initialize(Ui& ui, const char* fragmentShader) {
 }
 
 bool Scene3D::loadTargets() {
+  handWhole = false;
   const auto scaled = [this](float units) { return static_cast<int>(std::lround(units * scale)); };
   tableTarget = LoadRenderTexture(scaled(tablePictureWidth), scaled(tablePictureHeight));
   handTarget = LoadRenderTexture(scaled(canvasWidth), scaled(canvasHeight));
@@ -203,7 +204,7 @@ void Scene3D::rescale(float newScale) {
 }
 
 void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt,
-                      Vector2 pointer) {
+                      Vector2 pointer, std::span<const Rectangle> redrawn) {
   if (!ready) return;
 
   const uint64_t atlas = atlasKeyFor(game.cards, game.boss(), cardLookBits(ui.cardLook));
@@ -224,7 +225,8 @@ void Scene3D::prepare(Ui& ui, const Game& game, const std::array<float, deckSize
   const uint64_t hand = handKeyFor(atlasKey, game.hand, game.selected, lifts, pointer, ui.handPoses);
   if (hand != handKey) {
     handKey = hand;
-    renderHand(game, lifts, pointer, ui.handPoses);
+    renderHand(game, lifts, pointer, ui.handPoses, handWhole ? redrawn : std::span<const Rectangle>{});
+    handWhole = true;
   }
 }
 
@@ -315,7 +317,7 @@ void Scene3D::renderTable(const Game& game, bool shopFelt) {
 }
 
 void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,
-                         const std::array<HandPose, deckSize>& poses) {
+                         const std::array<HandPose, deckSize>& poses, std::span<const Rectangle> within) {
   ++handRenders;
   // The hand camera needs nearer and farther clip planes than the default;
   // whatever was set before is put back afterwards.
@@ -323,6 +325,24 @@ void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& li
   const double keptFar = rlGetCullDistanceFar();
   rlSetClipPlanes(5.0, 1000.0);
   BeginTextureMode(handTarget);
+  if (within.empty()) {
+    drawHandCards(game, lifts, pointer, poses);
+  } else {
+    // Clearing and drawing a whole canvas-sized picture costs more than the
+    // rest of a moving frame: a card that slides changes only its own area.
+    for (const Rectangle& area : within) {
+      const PixelRect pixels = pixelsCovering(area, scale);
+      BeginScissorMode(pixels.x, pixels.y, pixels.width, pixels.height);
+      drawHandCards(game, lifts, pointer, poses);
+      EndScissorMode();
+    }
+  }
+  EndTextureMode();
+  rlSetClipPlanes(keptNear, keptFar);
+}
+
+void Scene3D::drawHandCards(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,
+                            const std::array<HandPose, deckSize>& poses) {
   ClearBackground(BLANK);
   BeginMode3D(handCamera);
   // Alpha adds up instead of being squared, so the picture keeps the
@@ -374,8 +394,6 @@ void Scene3D::renderHand(const Game& game, const std::array<float, deckSize>& li
 
   EndBlendMode();
   EndMode3D();
-  EndTextureMode();
-  rlSetClipPlanes(keptNear, keptFar);
 }
 
 void Scene3D::unload() {
@@ -398,8 +416,8 @@ void Scene3D::unload() {
 Ui::Ui() = default;
 Ui::~Ui() = default;
 
-void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt,
-                        bool handFollowsPointer) {
+void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt, bool handFollowsPointer,
+                        std::span<const Rectangle> redrawn) {
   // The flat table forced or chosen: nothing of the scene is made or kept up to date.
   if (flatTable || flatTableChosen) return;
   if (!scene3D && holdScene3D) return;
@@ -409,7 +427,7 @@ void Ui::prepareScene3D(const Game& game, const std::array<float, 52>& cardLift,
   }
   // Reduced motion: a card under the pointer neither lifts nor tilts.
   const bool follow = handFollowsPointer && !reducedMotion;
-  scene3D->prepare(*this, game, cardLift, shopFelt, follow ? mouse : offCanvasPointer);
+  scene3D->prepare(*this, game, cardLift, shopFelt, follow ? mouse : offCanvasPointer, redrawn);
 }
 
 bool Ui::hasScene3D() const {

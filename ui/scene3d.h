@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -38,8 +39,11 @@ class Scene3D {
   void initialize(Ui& ui, const char* fragmentShader);
   // `shopFelt` and `pointer` as the screens show them: the felt in the shop's
   // colour, and the pointer the hand follows (off the hand while the table
-  // takes no input).
-  void prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt, Vector2 pointer);
+  // takes no input). `redrawn`, when not empty, are the only areas of the
+  // canvas the pass draws again: what changed in the hand picture lies
+  // within them, so the picture is drawn again only there.
+  void prepare(Ui& ui, const Game& game, const std::array<float, deckSize>& lifts, bool shopFelt, Vector2 pointer,
+               std::span<const Rectangle> redrawn = {});
   void unload();
   // Makes the pictures again at `newScale` pixels per canvas unit (the
   // canvas's new size); the shader, models and textures stay.
@@ -63,6 +67,9 @@ class Scene3D {
   Texture2D feltTexture{}, woodTexture{}, baseTexture{};
   uint64_t atlasKey = 0;
   uint64_t handKey = 0;
+  // The hand picture was drawn whole since its target was made: only then
+  // may it be drawn again in part.
+  bool handWhole = false;
   bool ready = false;
   bool tableDrawn = false;
   TableShown cached{};
@@ -83,7 +90,9 @@ class Scene3D {
   void renderAtlas(Ui& ui, const Game& game);
   void renderTable(const Game& game, bool shopFelt);
   void renderHand(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,
-                  const std::array<HandPose, deckSize>& poses);
+                  const std::array<HandPose, deckSize>& poses, std::span<const Rectangle> within);
+  void drawHandCards(const Game& game, const std::array<float, deckSize>& lifts, Vector2 pointer,
+                     const std::array<HandPose, deckSize>& poses);
   void chipStack(Vector3 position, int count, Color color);
   void setAtlasRect(Vector4 rect);
   void setPaperLight(float light);

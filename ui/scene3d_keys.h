@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -31,7 +32,8 @@ inline uint64_t atlasKeyFor(const std::array<Card, deckSize>& cards, int boss, u
 }
 
 // The hand picture shows the atlas and, per card in hand order, its id, its
-// lift to a tenth of a unit, hover and selection.
+// lift, hover and selection: exactly, since a part pass draws it again only
+// where the canvas is drawn again, and must leave what a whole pass would.
 inline uint64_t handKeyFor(uint64_t atlasKey, const std::vector<int>& hand, const std::vector<int>& selected,
                            const std::array<float, deckSize>& lifts, Vector2 pointer,
                            const std::array<HandPose, deckSize>& poses = {}) {
@@ -43,13 +45,16 @@ inline uint64_t handKeyFor(uint64_t atlasKey, const std::vector<int>& hand, cons
     const bool hovered = CheckCollisionPointRec(pointer, handCardRect(count, i, lift));
     bool isSelected = false;
     for (int s : selected) isSelected = isSelected || s == id;
-    key ^= static_cast<uint64_t>(id + 64 * static_cast<int>(10.0f * lift) + 16384 * hovered + 32768 * isSelected);
+    key ^= static_cast<uint64_t>(id + 64 * hovered + 128 * isSelected);
     key *= sceneHashPrime;
-    // A moving card's shift, to a tenth of a unit, and whether it is in flight.
+    key ^= std::bit_cast<uint32_t>(lift);
+    key *= sceneHashPrime;
+    // A moving card's shift and whether it is in flight.
     const HandPose& pose = poses[static_cast<size_t>(id)];
     if (pose.hidden || pose.offset.x != 0.0f || pose.offset.y != 0.0f) {
-      key ^= static_cast<uint64_t>(static_cast<int64_t>(10.0f * pose.offset.x) * 131072 +
-                                   static_cast<int64_t>(10.0f * pose.offset.y) * 2 + (pose.hidden ? 1 : 0));
+      key ^= (static_cast<uint64_t>(std::bit_cast<uint32_t>(pose.offset.x)) << 32 |
+              std::bit_cast<uint32_t>(pose.offset.y)) +
+             (pose.hidden ? 1 : 0);
       key *= sceneHashPrime;
     }
   }

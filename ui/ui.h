@@ -156,8 +156,10 @@ class Ui {
 
   // 3D table scene. `shopFelt`: the felt shows the shop's colour;
   // `handFollowsPointer`: a card under the pointer lifts and tilts (only
-  // while the table takes input).
-  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt, bool handFollowsPointer);
+  // while the table takes input); `redrawn`: the pass draws the canvas
+  // again only there (all of it when empty).
+  void prepareScene3D(const Game& game, const std::array<float, 52>& cardLift, bool shopFelt, bool handFollowsPointer,
+                      std::span<const Rectangle> redrawn = {});
   bool hasScene3D() const;
   void drawScene3D();
   void drawHand3D();

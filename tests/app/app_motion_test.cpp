@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 
@@ -15,6 +16,18 @@ namespace {
 void runOut(App& app) {
   for (int frame = 0; frame < 400 && (app.show.running || app.handMotion.running || app.bankRoll.running); ++frame)
     app.updateAnimations(0.02f);
+}
+
+// The areas the hand's flying cards ask to be drawn again in this frame.
+std::vector<Rectangle> flightAreas(const App& app) {
+  Motion motion;
+  app.collectMotion(motion);
+  std::vector<Rectangle> areas;
+  for (int k = 0; k < handFlightSlots; ++k) {
+    const MovingArea& slot = motion[static_cast<MovingThing>(static_cast<int>(MovingThing::HandFlight1) + k)];
+    if (slot.look != 0) areas.push_back(slot.area);
+  }
+  return areas;
 }
 
 void selectFirst(App& app, int count) {
@@ -36,15 +49,26 @@ TEST(AppMotion, ADiscardMovesTheCardsWithoutHoldingTheTable) {
   ASSERT_TRUE(app.handPlaceOf(gone).has_value());
   EXPECT_TRUE(app.handPlaceOf(gone)->shown);
   EXPECT_FALSE(app.handPlaceOf(app.run().hand.back())->shown);
-  Motion motion;
-  app.collectMotion(motion);
-  EXPECT_NE(motion[MovingThing::HandFlight].look, 0u);
+  EXPECT_FALSE(flightAreas(app).empty());
   // Space finishes it at once.
   KeyPresses space;
   space.activate = true;
   app.applyKeys(space);
   EXPECT_FALSE(app.handMotion.running);
   EXPECT_FALSE(app.handPlaceOf(gone).has_value());
+}
+
+TEST(AppMotion, CardsFlyingFarApartAreDrawnAgainEachWhereItIs) {
+  // The first and the last card of the hand, discarded together: one box
+  // around both would draw the whole row again every frame.
+  App app(true);
+  app.stage([](Game& g) { g.selected = {g.hand.front(), g.hand.back()}; });
+  ASSERT_TRUE(app.act({ActionKind::Discard}));
+  app.updateAnimations(0.05f);
+  const std::vector<Rectangle> areas = flightAreas(app);
+  ASSERT_GE(areas.size(), 2u);
+  for (size_t i = 0; i < areas.size(); ++i)
+    for (size_t j = i + 1; j < areas.size(); ++j) EXPECT_FALSE(CheckCollisionRecs(areas[i], areas[j]));
 }
 
 TEST(AppMotion, ThePaceScalesItAndInstantRemovesIt) {

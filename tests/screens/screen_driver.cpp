@@ -4,6 +4,7 @@
 
 #include "core/blinds.h"
 #include "ui/canvas.h"
+#include "ui/scene3d.h"
 
 namespace lumora::testing {
 
@@ -88,14 +89,21 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   ++(pass == CanvasPass::Keep ? kept : partly);
   // Only the game's own pass may act on a click.
   app.ui.clicked = false;
-  drawCanvas(app, fresh);
+  drawFresh(app);
   if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
   return pass == CanvasPass::Part;
 }
 
+void KeptFrames::drawFresh(App& app) {
+  // The 3D hand picture is drawn again only where a part pass draws: the
+  // fresh one draws it whole, so a card left out of the parts shows.
+  if (app.ui.scene3D) app.ui.scene3D->handKey = 0;
+  drawCanvas(app, fresh);
+}
+
 bool KeptFrames::showsAppNow(App& app) {
   app.ui.clicked = false;
-  drawCanvas(app, fresh);
+  drawFresh(app);
   return samePixels(canvas.target, fresh);
 }
 

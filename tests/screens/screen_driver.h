@@ -122,6 +122,9 @@ class KeptFrames {
   std::vector<std::string> stale;
 
  private:
+  // A whole pass into `fresh`, the 3D hand picture made again whole too.
+  void drawFresh(App& app);
+
   KeptCanvas canvas;
   RenderTexture2D fresh{};
 };

@@ -62,12 +62,14 @@ TEST(Scene3DHandKey, FollowsCardsLiftHoverAndSelection) {
   EXPECT_NE(quiet, hovered);
   EXPECT_EQ(hovered, handKeyOf(game, lifts, {third.x + 50, third.y + 100}));
 
-  // A lift easing up changes the key at every tenth of a unit, then settles.
+  // A lift easing up changes the key at every step, however small, then settles.
   const int id = game.hand[0];
   lifts[id] = 7.34f;
   const uint64_t rising = handKeyOf(game, lifts, pointerAway);
   EXPECT_NE(quiet, rising);
-  lifts[id] = 7.38f;  // same tenth
+  lifts[id] = 7.38f;
+  EXPECT_NE(rising, handKeyOf(game, lifts, pointerAway));
+  lifts[id] = 7.34f;
   EXPECT_EQ(rising, handKeyOf(game, lifts, pointerAway));
   lifts[id] = 20.0f;
   const uint64_t settled = handKeyOf(game, lifts, pointerAway);

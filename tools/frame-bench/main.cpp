@@ -23,9 +23,10 @@
 // Bare canvas frames (clear, the letterboxed canvas, nothing else) are
 // timed in turns with each scene's, twenty frames of one and then of the
 // other, and each scene is also given as a ratio to its own bare frames,
-// which is what stays comparable between runs on a busy machine. For comparing with how frames used to be drawn: --msaa asks
-// for the window's 4x multisampling; --uncached draws the canvas every frame
-// with the static table layers drawn instead of pasted from their picture;
+// which is what stays comparable between runs on a busy machine. For
+// comparing with how frames used to be drawn: --msaa asks for the window's 4x
+// multisampling; --uncached draws the canvas every frame with the static
+// table layers drawn instead of pasted from their picture;
 // --system-heap leaves the C library's memory thresholds as they come
 // (platform/heap.h); --whole draws the whole canvas where the game would draw
 // only the parts that moved. --size opens a window of that many pixels in

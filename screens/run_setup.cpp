@@ -16,6 +16,7 @@
 #include "platform/file_dialog.h"
 #include "screens/dialog_frame.h"
 #include "screens/view_choices.h"
+#include "ui/text_layout.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -92,12 +93,13 @@ void drawChoiceCard(Ui& ui, Rectangle card, bool selected) {
 // A notice in full, its file's path included, in coral lines within `box`;
 // what does not fit ends in "..." and shows whole under the pointer.
 void drawNotice(Ui& ui, const std::string& text, Rectangle box) {
-  const std::vector<std::string> lines =
-      noticeLines(text, box.width, [&ui](std::string_view s) { return ui.measureText(s, noticeSize); });
+  std::vector<std::string> lines;
+  const size_t count = static_cast<size_t>(
+      wrapText(ui.textMeasure(), text, noticeSize, box.width, unboundedHeight, lines, LongWords::Break).lineCount);
   const size_t room = static_cast<size_t>(std::max(1.0f, (box.height + noticeLineGap) / (noticeSize + noticeLineGap)));
-  for (size_t i = 0; i < lines.size() && i < room; ++i) {
+  for (size_t i = 0; i < count && i < room; ++i) {
     const float y = box.y + (noticeSize + noticeLineGap) * static_cast<float>(i);
-    if (i + 1 == room && lines.size() > room) {
+    if (i + 1 == room && count > room) {
       ui.drawFittedText(lines[i] + " " + lines[i + 1], {box.x, y, box.width, noticeSize}, noticeSize, theme::coral,
                         false);
       ui.showTooltip(text, box);

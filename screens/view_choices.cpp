@@ -24,32 +24,6 @@ namespace {
 
 constexpr std::array<const char*, 4> suitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
 
-bool isContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-bool isPathSeparator(char c) {
-  return c == '/' || c == '\\';
-}
-
-// How much of `word` may follow `line` within `width`: the longest prefix
-// that fits and ends in a path separator, else the longest that fits; never
-// inside a character.
-size_t fittingPrefix(const std::string& line, std::string_view word, float width,
-                     const std::function<float(std::string_view)>& measure) {
-  size_t best = 0, bestAtSeparator = 0;
-  std::string candidate = line;
-  for (size_t i = 0; i < word.size(); ++i) {
-    candidate += word[i];
-    const size_t length = i + 1;
-    if (length < word.size() && isContinuation(word[length])) continue;
-    if (measure(candidate) > width) break;
-    best = length;
-    if (isPathSeparator(word[i])) bestAtSeparator = length;
-  }
-  return best == word.size() || bestAtSeparator == 0 ? best : bestAtSeparator;
-}
-
 bool allCards(const Game& game, bool Card::*flag) {
   return std::all_of(game.cards.begin(), game.cards.end(), [flag](const Card& c) { return c.*flag; });
 }
@@ -324,53 +298,6 @@ std::string storyFooter(const Game& game, int chapter) {
 bool replacingRunLosesProgress(const Game& game) {
   const bool over = game.phase == RunPhase::Lost || game.phase == RunPhase::Won;
   return !over && (game.actedThisBlind || game.blindsReached > 1);
-}
-
-std::vector<std::string> noticeLines(std::string_view text, float width,
-                                     const std::function<float(std::string_view)>& measure) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t end = std::min(text.find(' ', pos), text.size());
-    std::string_view word = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (word.empty()) continue;
-    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (measure(joined) <= width) {
-      line = joined;
-      continue;
-    }
-    if (!line.empty() && measure(word) <= width) {
-      lines.push_back(std::move(line));
-      line = std::string(word);
-      continue;
-    }
-    // Too long for any line: as much as fits goes on this one, the rest on the next.
-    if (!line.empty()) line += ' ';
-    while (!word.empty()) {
-      size_t taken = fittingPrefix(line, word, width, measure);
-      if (taken == 0 && !line.empty()) {
-        line.pop_back();  // the space before the word
-        lines.push_back(std::move(line));
-        line.clear();
-        continue;
-      }
-      if (taken == 0) {
-        // Not even one character fits: it stands alone.
-        taken = 1;
-        while (taken < word.size() && isContinuation(word[taken])) ++taken;
-      }
-      line.append(word.substr(0, taken));
-      word.remove_prefix(taken);
-      if (!word.empty()) {
-        lines.push_back(std::move(line));
-        line.clear();
-      }
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
 }
 
 std::string endSubtitle(const Game& game) {

@@ -512,30 +512,6 @@ TEST(ViewChoices, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
   }
 }
 
-TEST(ViewChoices, NoticesBreakLongPathsAfterASeparator) {
-  // Ten units a byte, a line of at most 200: twenty bytes.
-  const auto measure = [](std::string_view text) { return 10.0f * static_cast<float>(text.size()); };
-  struct Case {
-    const char* text;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"short words fill each line in turn", {"short words fill", "each line in turn"}},
-      {"kept as /a/bb/ccc/dddd/eeeee/ffffff.save. ok", {"kept as /a/bb/ccc/", "dddd/eeeee/", "ffffff.save. ok"}},
-      {"C:\\Users\\player\\AppData\\Local\\x", {"C:\\Users\\player\\", "AppData\\Local\\x"}},
-      {"no-separator-in-this-long-word", {"no-separator-in-this", "-long-word"}},
-      {"a /", {"a /"}},
-      {"", {}},
-      // A character of two bytes is never cut in half.
-      {"xxxxxxxxxxxxxxxxxxx\xC3\xA9yy", {"xxxxxxxxxxxxxxxxxxx", "\xC3\xA9yy"}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<std::string> lines = noticeLines(c.text, 200, measure);
-    EXPECT_EQ(lines, c.lines) << c.text;
-    for (const std::string& line : lines) EXPECT_LE(measure(line), 200.0f) << line;
-  }
-}
-
 TEST(ViewChoices, EndScreenLines) {
   Game game = freshRun();
   game.phase = RunPhase::Lost;

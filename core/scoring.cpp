@@ -126,6 +126,22 @@ void record(Score& score, const ScoreStep& step) {
   if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
 }
 
+// A Performer or Echo step, once it has acted on `score`.
+ScoreStep modeStep(ScoreStep::Kind kind, int percent, double factor, const Score& score) {
+  return {.kind = kind,
+          .index = -1,
+          .relic = -1,
+          .chipsAdded = 0,
+          .percent = percent,
+          .cash = 0,
+          .chips = score.chips,
+          .foil = false,
+          .factor = factor,
+          .multBefore = score.mult,
+          .mult = score.mult,
+          .scoreFactor = score.factor};
+}
+
 // The one scoring pass. With `keepSteps` it also notes every step that acted,
 // for the breakdown; without, it computes the totals alone.
 template <bool keepSteps>
@@ -182,14 +198,18 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
     if constexpr (keepSteps) {
       const bool acted = (effect.chips != 0) | (mult != multBefore);
       if (stepCount < Score::maxSteps) {
-        score.steps[stepCount] = {.kind = ScoreStep::RelicActed,
+        score.steps[stepCount] = {.kind = ScoreStep::Kind::Relic,
+                                  .index = slot,
                                   .relic = id,
-                                  .slot = slot,
-                                  .chips = effect.chips,
+                                  .chipsAdded = effect.chips,
                                   .percent = 0,
+                                  .cash = 0,
+                                  .chips = chips,
+                                  .foil = false,
                                   .factor = effect.factor,
                                   .multBefore = multBefore,
-                                  .multAfter = mult};
+                                  .mult = mult,
+                                  .scoreFactor = 1.0};
         stepCount += acted;
       }
       ++slot;
@@ -205,28 +225,13 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
     const double bonus = 1 + performerStep * n;
     score.factor *= bonus;
     if constexpr (keepSteps)
-      record(score, {.kind = ScoreStep::PerformerBonus,
-                     .relic = -1,
-                     .slot = -1,
-                     .chips = 0,
-                     .percent = performerPercent * n,
-                     .factor = bonus,
-                     .multBefore = score.mult,
-                     .multAfter = score.mult});
+      record(score, modeStep(ScoreStep::Kind::PerformerBonus, performerPercent * n, bonus, score));
   }
 
   // 6. Echo table: the echoed build's favourite hand scores less.
   if (game.mode == EchoTable && g == game.echoFavored) {
     score.factor = echoPenalty * score.factor;
-    if constexpr (keepSteps)
-      record(score, {.kind = ScoreStep::EchoPenalty,
-                     .relic = -1,
-                     .slot = -1,
-                     .chips = 0,
-                     .percent = 0,
-                     .factor = echoPenalty,
-                     .multBefore = score.mult,
-                     .multAfter = score.mult});
+    if constexpr (keepSteps) record(score, modeStep(ScoreStep::Kind::EchoPenalty, 0, echoPenalty, score));
   }
 
   // 7. Total, capped, rounded half away from zero, at least 1.

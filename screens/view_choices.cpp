@@ -146,14 +146,14 @@ namespace {
 std::optional<ScoreStep> relicStep(const Score& selection, int slot) {
   for (int i = 0; i < selection.stepCount && i < Score::maxSteps; ++i) {
     const ScoreStep& step = selection.steps[static_cast<size_t>(i)];
-    if (step.kind == ScoreStep::RelicActed && step.slot == slot) return step;
+    if (step.kind == ScoreStep::Kind::Relic && step.index == slot) return step;
   }
   return std::nullopt;
 }
 
 std::string multStep(const ScoreStep& step) {
   if (step.factor != 1.0) return "x" + multiplierText(step.factor);
-  const double added = step.multAfter - step.multBefore;
+  const double added = step.mult - step.multBefore;
   return added > 0 ? "+" + multiplierText(added) : std::string();
 }
 
@@ -164,7 +164,7 @@ RelicFigure relicFigure(const Game& game, int slot, const Score* selection) {
   if (selection != nullptr) {
     const std::optional<ScoreStep> step = relicStep(*selection, slot);
     if (!step) return {};
-    return {step->chips > 0 ? "+" + number(step->chips) : std::string(), multStep(*step)};
+    return {step->chipsAdded > 0 ? "+" + number(step->chipsAdded) : std::string(), multStep(*step)};
   }
   const int running = relicRunningMult(game, game.ownedRelics[static_cast<size_t>(slot)]);
   return {{}, running >= 0 ? "+" + number(running) : std::string()};
@@ -178,7 +178,7 @@ std::string relicTip(const Game& game, int slot, const Score* selection) {
   if (selection != nullptr) {
     const std::optional<ScoreStep> step = relicStep(*selection, slot);
     std::string adds;
-    if (step && step->chips > 0) adds = "+" + number(step->chips) + " chips";
+    if (step && step->chipsAdded > 0) adds = "+" + number(step->chipsAdded) + " chips";
     if (step && !multStep(*step).empty()) adds += (adds.empty() ? "" : ", ") + multStep(*step) + " mult";
     tip += adds.empty() ? " Adds nothing to this hand." : " This hand: " + adds + ".";
   }

@@ -372,7 +372,7 @@ void prepareUpgradeScene(App& app) {
   app.stage([](Game& game) {
     prepareShopScene(game);
     for (Offer& offer : game.offers)
-      if (offer.kind == DeckUpgrade) offer.value = FoilPress;
+      if (offer.kind == DeckUpgrade) offer.value = numberOf(DeckUpgradeKind::FoilPress);
   });
   for (int m = 0; m < static_cast<int>(app.run().offers.size()); ++m)
     if (app.run().offers[static_cast<size_t>(m)].kind == DeckUpgrade) app.act({ActionKind::Buy, m});

@@ -128,7 +128,7 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
        }},
       {"open table challenges", tableChallengeButton, "Table challenge", dialogIs(DialogKind::Contract)},
       {"choose first-hand challenge", firstChallengeCard, "First impression  /  +$4",
-       [a] { return a->dialog() == DialogKind::None && a->run().contract == 1; }},
+       [a] { return a->dialog() == DialogKind::None && a->run().contract == ContractId::FirstImpression; }},
       {"draft run select one", handCard(0), handCardLabels[0], selectedAre(1)},
       {"draft run select two", handCard(1), handCardLabels[1], selectedAre(2)},
       {"draft run select three", handCard(2), handCardLabels[2], selectedAre(3)},

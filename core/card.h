@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/blinds.h"
+#include "core/enum_number.h"
 #include "core/house_limits.h"
 
 namespace lumora {
@@ -19,7 +22,7 @@ constexpr int maxRelics = 5;
 constexpr int relicCount = 16;
 // Tight Row takes one relic slot away.
 inline int relicSlotsAt(int tier) {
-  return hasLimit(tier, TightRow) ? maxRelics - 1 : maxRelics;
+  return hasLimit(tier, HouseLimit::TightRow) ? maxRelics - 1 : maxRelics;
 }
 constexpr int chapterCount = 8;
 
@@ -83,8 +86,8 @@ struct Score {
   int stepCount = 0;
   std::array<ScoreStep, maxSteps> steps;
   int level = 0;
-  int boss = -1;    // the boss of the blind the hand was scored in, or -1
-  int taxHeld = 0;  // cash The Tax's coming fee kept from Debt Collector's count
+  std::optional<Boss> boss;  // the boss of the blind the hand was scored in
+  int taxHeld = 0;           // cash The Tax's coming fee kept from Debt Collector's count
   int cardCount = 0;
   std::array<CardStep, maxSelected> cards;
 };

@@ -54,7 +54,7 @@ bool modesValid(const Game& g) {
   if (!within(g.mode, 0, modeCount - 1) || !within(g.starter, 0, starterCount - 1) ||
       !within(g.lastCategory, -1, categoryCount - 1) || !within(g.varietyStreak, 0, maxVarietyStreak) ||
       !within(g.categoriesThisBlind, 0, allCategoryBits) || !within(g.discardsUsed, 0, maxDiscards) ||
-      !within(g.contract, 0, contractCount - 1) || !within(g.contractReward, 0, maxContractBonus) ||
+      !within(numberOf(g.contract), 0, contractCount - 1) || !within(g.contractReward, 0, maxContractBonus) ||
       !within(g.echoFavored, -1, categoryCount - 1))
     return false;
   // Written so that a NaN fails.

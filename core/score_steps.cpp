@@ -61,10 +61,11 @@ std::vector<ScoreStep> countSteps(const Score& score) {
     const ScoreStep& s = score.steps[static_cast<size_t>(i)];
     debtCollectorActed |= s.kind == Relic && s.relic == DebtCollector;
   }
-  if ((score.boss == Redout && anyLeftOut) || (score.boss == TheTax && score.taxHeld > 0 && debtCollectorActed)) {
+  if ((score.boss == Boss::Redout && anyLeftOut) ||
+      (score.boss == Boss::TheTax && score.taxHeld > 0 && debtCollectorActed)) {
     ScoreStep rule = stillStep(BossRule, chips, base.mult, 1.0);
-    rule.index = score.boss;
-    rule.cash = score.boss == TheTax ? score.taxHeld : 0;
+    rule.index = numberOf(*score.boss);
+    rule.cash = score.boss == Boss::TheTax ? score.taxHeld : 0;
     steps.push_back(rule);
   }
 

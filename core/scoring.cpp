@@ -41,15 +41,15 @@ constexpr int cardChips(const Card& card) {
 constexpr uint64_t countsOf(int rank, int suit) {
   uint64_t counts = 0;
   const auto count = [&counts](bool when, CardCount which) {
-    if (when) counts += uint64_t{1} << (8 * which);
+    if (when) counts += uint64_t{1} << countShift(which);
   };
-  count(rank >= 11 && rank <= 13, FaceCount);
-  count(rank == 7, SevenCount);
-  count(rank == 13, KingCount);
-  count(rank == 14, AceCount);
-  count(suit == 3, SpadeCount);
-  count(suit == 0, ClubCount);
-  count(suit == 1 || suit == 2, RedCount);
+  count(rank >= 11 && rank <= 13, CardCount::FaceCount);
+  count(rank == 7, CardCount::SevenCount);
+  count(rank == 13, CardCount::KingCount);
+  count(rank == 14, CardCount::AceCount);
+  count(suit == 3, CardCount::SpadeCount);
+  count(suit == 0, CardCount::ClubCount);
+  count(suit == 1 || suit == 2, CardCount::RedCount);
   return counts;
 }
 
@@ -70,7 +70,7 @@ constexpr auto cardWordTables = [] {
         const uint64_t word = countsOf(rank, suit) | chips << (8 * chipsByte);
         const int slot = ((rank - 2) * 4 + suit) * 2 + foil;
         tables[0][slot] = word;
-        tables[1][slot] = scoresUnderBoss(Redout, suit) ? word : 0;
+        tables[1][slot] = scoresUnderBoss(Boss::Redout, suit) ? word : 0;
       }
   return tables;
 }();
@@ -113,7 +113,7 @@ struct CardsScan {
     return scan;
   }
   for (const Card& card : played) {
-    if (heartsLeftOut && !scoresUnderBoss(Redout, card.suit)) continue;
+    if (heartsLeftOut && !scoresUnderBoss(Boss::Redout, card.suit)) continue;
     scan.chips += cardChips(card);
     scan.counts += countsOf(card.rank, card.suit);
   }
@@ -152,19 +152,19 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
 
   // 2. Category and level, card chips and the counts relic conditions read;
   //    under Redout hearts are no scoring cards.
-  const int bossNow = game.boss();
-  const CardsScan scan = scanCards(played, bossNow == Redout);
+  const std::optional<Boss> bossNow = game.boss();
+  const CardsScan scan = scanCards(played, bossNow == Boss::Redout);
   const int g = scan.category;
   const int level = game.handLevels[g];
   score.category = g;
   if constexpr (keepSteps) {
     score.level = level;
     score.boss = bossNow;
-    const bool heartsLeftOut = bossNow == Redout;
+    const bool heartsLeftOut = bossNow == Boss::Redout;
     const size_t shown = played.size() < score.cards.size() ? played.size() : score.cards.size();
     for (size_t i = 0; i < shown; ++i) {
       const Card& card = played[i];
-      const bool scores = !heartsLeftOut || scoresUnderBoss(Redout, card.suit);
+      const bool scores = !heartsLeftOut || scoresUnderBoss(Boss::Redout, card.suit);
       score.cards[i] = {.chips = scores ? cardChips(card) : 0, .foil = card.foil, .scores = scores};
     }
     score.cardCount = static_cast<int>(shown);
@@ -175,7 +175,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   facts.cardCounts = scan.counts;
 
   // 3. Debt cash counts the fee The Tax is about to take.
-  facts.debtCash = debtCashHeld(game.cash, bossNow == TheTax && !game.taxPaid);
+  facts.debtCash = debtCashHeld(game.cash, bossNow == Boss::TheTax && !game.taxPaid);
   if constexpr (keepSteps) score.taxHeld = game.cash > facts.debtCash ? game.cash - facts.debtCash : 0;
   facts.handsLeft = game.hands;
   facts.blindsReached = game.blindsReached;

@@ -41,7 +41,9 @@ bool validOffer(const Offer& offer) {
 }
 
 bool upgradeable(const Card& card, DeckUpgradeKind upgrade) {
-  return upgrade == FoilPress ? !card.foil : upgrade == WildInk ? !card.wild : card.rank <= 13;
+  return upgrade == DeckUpgradeKind::FoilPress ? !card.foil
+         : upgrade == DeckUpgradeKind::WildInk ? !card.wild
+                                               : card.rank <= 13;
 }
 
 bool anyUpgradeableCard(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade) {
@@ -71,9 +73,9 @@ std::vector<int> upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng,
   ids.resize(static_cast<size_t>(std::min(count, static_cast<int>(ids.size()))));
   for (int id : ids) {
     Card& card = cards[id];
-    if (upgrade == FoilPress) card.foil = true;
-    if (upgrade == WildInk) card.wild = true;
-    if (upgrade == RankForge) card.rank += 1;
+    if (upgrade == DeckUpgradeKind::FoilPress) card.foil = true;
+    if (upgrade == DeckUpgradeKind::WildInk) card.wild = true;
+    if (upgrade == DeckUpgradeKind::RankForge) card.rank += 1;
   }
   return ids;
 }
@@ -84,9 +86,9 @@ std::string upgradedCardsText(const std::array<Card, deckSize>& cards, DeckUpgra
   for (int id : ids) names.push_back(cardName(cards[static_cast<size_t>(id)]));
   const bool one = ids.size() == 1;
   switch (upgrade) {
-    case FoilPress:
+    case DeckUpgradeKind::FoilPress:
       return listText(names) + (one ? " is foil now." : " are foil now.");
-    case WildInk:
+    case DeckUpgradeKind::WildInk:
       return listText(names) + (one ? " is suit-wild now." : " are suit-wild now.");
     default:
       return listText(names) + (one ? " is a rank higher now." : " are a rank higher now.");
@@ -132,9 +134,10 @@ Verdict checkBuy(const Game& game, int index) {
       return refusal("Relic slots are full. Sell one to make room.");
     if (owns(game.ownedRelics, offer.value)) return refusal("You already own this relic.");
   }
-  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
+  if (offer.kind == Extra &&
+      (extraOf(offer) == ExtraKind::ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
     return refusal("That upgrade is already at its limit.");
-  if (offer.kind == DeckUpgrade && !anyUpgradeableCard(game.cards, static_cast<DeckUpgradeKind>(offer.value)))
+  if (offer.kind == DeckUpgrade && !anyUpgradeableCard(game.cards, upgradeOf(offer)))
     return refusal("No eligible cards remain.");
   return allowedVerdict;
 }
@@ -142,7 +145,7 @@ Verdict checkBuy(const Game& game, int index) {
 bool Game::buy(int index) {
   if (const Verdict v = checkBuy(*this, index); !v.allowed()) return refuse(*this, v);
   Offer& offer = offers[index];
-  const auto upgrade = static_cast<DeckUpgradeKind>(offer.value);
+  const DeckUpgradeKind upgrade = upgradeOf(offer);
 
   // Pay.
   cash -= offer.price;
@@ -158,7 +161,7 @@ bool Game::buy(int index) {
       handLevels[offer.value] = std::min(handLevels[offer.value] + 1, levelCap);
       break;
     case Extra:
-      (offer.value == ExtraHandOffer ? extraHands : extraDiscards) += 1;
+      (extraOf(offer) == ExtraKind::ExtraHandOffer ? extraHands : extraDiscards) += 1;
       break;
     case DeckUpgrade:
       message = upgradedCardsText(cards, upgrade, upgradeRandomCards(cards, rng, upgrade, upgradedCardsPerPurchase));

@@ -92,8 +92,10 @@ bool readModes(std::istream& in, Game& g) {
   if (!expectWord(in, "MODES") || !readNumber(in, mode) || mode < Classic || mode > EchoTable) return false;
   g.mode = static_cast<RunMode>(mode);
   if (!readNumber(in, g.seed)) return false;
-  for (int* v : {&g.starter, &g.lastCategory, &g.varietyStreak, &g.categoriesThisBlind, &g.discardsUsed, &g.contract})
+  int contract = 0;
+  for (int* v : {&g.starter, &g.lastCategory, &g.varietyStreak, &g.categoriesThisBlind, &g.discardsUsed, &contract})
     if (!readNumber(in, *v)) return false;
+  g.contract = static_cast<ContractId>(contract);  // checked with the rest of the run
   return readFlag(in, g.actedThisBlind) && readNumber(in, g.contractReward) && readFlag(in, g.draftResolved) &&
          readFlag(in, g.buildRecorded) && readReal(in, g.echoMultiplier) && readNumber(in, g.echoFavored);
 }
@@ -136,7 +138,7 @@ void writeRunSave(std::ostream& out, const Game& g) {
   for (const Offer& o : g.offers) s << o.kind << ' ' << o.value << ' ' << o.price << ' ' << int(o.sold) << '\n';
   writeGenerator(s, g.rng);
   s << "MODES " << static_cast<int>(g.mode) << ' ' << g.seed << ' ' << g.starter << ' ' << g.lastCategory << ' '
-    << g.varietyStreak << ' ' << g.categoriesThisBlind << ' ' << g.discardsUsed << ' ' << g.contract << ' '
+    << g.varietyStreak << ' ' << g.categoriesThisBlind << ' ' << g.discardsUsed << ' ' << numberOf(g.contract) << ' '
     << int(g.actedThisBlind) << ' ' << g.contractReward << ' ' << int(g.draftResolved) << ' ' << int(g.buildRecorded)
     << ' ' << realText(g.echoMultiplier) << ' ' << g.echoFavored << '\n';
   for (int plays : g.categoryPlays) s << plays << ' ';

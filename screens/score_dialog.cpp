@@ -47,10 +47,10 @@ struct StepLine {
 StepLine stepLine(const ScoreStep& step) {
   switch (step.kind) {
     case ScoreStep::Kind::BossRule:
-      if (step.index == Redout)
-        return {bossNames[Redout], "Hearts score nothing and no relic sees them.", theme::coral};
-      return {bossNames[TheTax], "Debt Collector counts $" + std::to_string(step.cash) + " less: the fee is due.",
-              theme::coral};
+      if (step.index == numberOf(Boss::Redout))
+        return {bossNames[indexOf(Boss::Redout)], "Hearts score nothing and no relic sees them.", theme::coral};
+      return {bossNames[indexOf(Boss::TheTax)],
+              "Debt Collector counts $" + std::to_string(step.cash) + " less: the fee is due.", theme::coral};
     case ScoreStep::Kind::Relic: {
       std::string effect;
       if (step.chipsAdded != 0) effect += "+" + number(step.chipsAdded) + " chips   ";

@@ -77,7 +77,7 @@ void drawHandLevelOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle 
 
 void drawDeckUpgradeOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
   ui.drawBox(panel, panelFill, Fade(theme::mint, 0.45f), roundness);
-  Card sample{14, 3, offer.value == FoilPress, offer.value == WildInk};
+  Card sample{14, 3, upgradeOf(offer) == DeckUpgradeKind::FoilPress, upgradeOf(offer) == DeckUpgradeKind::WildInk};
   ui.drawCard(sample, Rectangle{737, 524, 46, 69}, false, false, false);
   ui.drawFittedText(game.offerName(offer), Rectangle{807, 520, 275, 27}, 23, theme::ink, true);
   ui.drawWrappedText(game.offerDescription(offer), Rectangle{807, 556, 270, 69}, 18, theme::muted);
@@ -86,7 +86,7 @@ void drawDeckUpgradeOffer(Ui& ui, const Game& game, const Offer& offer, Rectangl
 void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
   ui.drawBox(panel, panelFill, Fade(theme::gold, 0.4f), roundness);
   // A chip in the colour the sidebar counts hands or discards in.
-  const bool hand = offer.value == ExtraHandOffer;
+  const bool hand = extraOf(offer) == ExtraKind::ExtraHandOffer;
   ui.drawChip(extraChipCentre, extraChipRadius,
               offer.sold ? theme::muted
               : hand     ? theme::blue

@@ -122,8 +122,9 @@ std::string countingHeading(const ScoringShow& show, const ShowMoment& m) {
   const ScoreStep& step = show.steps[static_cast<size_t>(m.step)];
   switch (step.kind) {
     case ScoreStep::Kind::BossRule:
-      return step.index == Redout ? "REDOUT: HEARTS SCORE NOTHING"
-                                  : "THE TAX: DEBT COLLECTOR COUNTS $" + std::to_string(step.cash) + " LESS";
+      return step.index == numberOf(Boss::Redout)
+                 ? "REDOUT: HEARTS SCORE NOTHING"
+                 : "THE TAX: DEBT COLLECTOR COUNTS $" + std::to_string(step.cash) + " LESS";
     case ScoreStep::Kind::PerformerBonus:
       return "PERFORMER: VARIED HANDS +" + std::to_string(step.percent) + "%";
     case ScoreStep::Kind::EchoPenalty:

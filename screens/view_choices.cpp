@@ -122,20 +122,20 @@ const std::array<std::string, bossCount>& bossTabLabels() {
 }  // namespace
 
 const char* sidebarRule(const Game& game) {
-  const int boss = game.anteBoss();
+  const int boss = numberOf(game.anteBoss());
   if (boss < 0 || boss >= bossCount) return "Reach the target before your hands run out.";
   const auto b = static_cast<size_t>(boss);
   // Before the boss blind, its rule is told ahead, so the player can plan.
-  if (game.boss() < 0) return bossAheadLines()[b].c_str();
+  if (!game.boss()) return bossAheadLines()[b].c_str();
   return bossRules[b];
 }
 
 const char* bossTabLabel(const Game& game) {
-  return bossTabLabels()[static_cast<size_t>(game.anteBoss())].c_str();
+  return bossTabLabels()[indexOf(game.anteBoss())].c_str();
 }
 
 std::string bossTabTip(const Game& game) {
-  const auto b = static_cast<size_t>(game.anteBoss());
+  const size_t b = indexOf(game.anteBoss());
   return std::string(bossNames[b]) + ", the boss of this ante: " + bossRules[b];
 }
 
@@ -215,7 +215,7 @@ std::string tierRatesLine(const HistoryTotals& totals) {
 std::string standingRelicValue(const Game& game, int relic, int cash) {
   if (!relicKeepsValue(relic)) return {};
   HandFacts facts;
-  facts.debtCash = debtCashHeld(cash, game.boss() == TheTax && !game.taxPaid);
+  facts.debtCash = debtCashHeld(cash, game.boss() == Boss::TheTax && !game.taxPaid);
   facts.blindsReached = game.blindsReached;
   return "+" + std::to_string(relicEffect(relic, facts).mult) + " mult";
 }
@@ -236,7 +236,7 @@ std::string clubButtonLabel(const Game& game) {
 }
 
 ColoredLine contextLine(const Game& game) {
-  if (game.contract != 0) return {game.contractName(), theme::gold};
+  if (game.contract != ContractId::NoContract) return {game.contractName(), theme::gold};
   return {game.starterName() + " / round " + std::to_string(game.blindsReached), theme::ink};
 }
 
@@ -281,9 +281,9 @@ bool storyChapterOpen(const Game& game, int chapter) {
 
 std::string storyRewardText(const Game& game, int chapter, int reply) {
   const ClubReply& answer = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
-  if (answer.kind == ExtraDiscard && game.extraDiscards >= extraLimit) return maxedDiscardText;
-  if ((answer.kind == FoilCards && allCards(game, &Card::foil)) ||
-      (answer.kind == WildCards && allCards(game, &Card::wild)))
+  if (answer.kind == StoryReward::ExtraDiscard && game.extraDiscards >= extraLimit) return maxedDiscardText;
+  if ((answer.kind == StoryReward::FoilCards && allCards(game, &Card::foil)) ||
+      (answer.kind == StoryReward::WildCards && allCards(game, &Card::wild)))
     return noCardText;
   return answer.reward;
 }

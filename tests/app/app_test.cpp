@@ -765,7 +765,7 @@ TEST(AppShop, AnUpgradeMarksTheCardsItChangedForTheRestOfTheShop) {
   app.stage([&upgrade](Game& g) {
     for (size_t m = 0; m < g.offers.size(); ++m)
       if (g.offers[m].kind == DeckUpgrade) {
-        g.offers[m].value = WildInk;
+        g.offers[m].value = numberOf(DeckUpgradeKind::WildInk);
         upgrade = static_cast<int>(m);
       }
   });

@@ -179,7 +179,7 @@ TEST(Story, ChapterTableShape) {
     EXPECT_GE(length, 210u) << c.title;
     EXPECT_LE(length, 250u) << c.title;
     for (const ClubReply& r : c.replies) {
-      if (r.kind == LevelUp) {
+      if (r.kind == StoryReward::LevelUp) {
         EXPECT_GE(r.amount, 0);
         EXPECT_LT(r.amount, categoryCount);
       }

@@ -57,14 +57,15 @@ TEST(HouseLimits, EachLimitStartsAtItsTierAndStays) {
     int64_t below, at, top;
   } cases[] = {
       // $4 reward, $1 interest on $6, $1 for each of three hands left.
-      {NoTips, "first clear's pay", [](int t) { return clearedFirstBlind(t).lastEarnings; }, 8, 5, 4},
-      {TightRow, "relic slots", [](int t) { return relicSlotsAt(t); }, 5, 4, 4},
-      {HighStakes, "Small Blind target", [](int t) { return atAnte(t, 1, 0).target(); }, 300, 330, 330},
-      {IronBoss, "first boss target", [](int t) { return atAnte(t, 1, 2).target(); }, 792, 911, 911},
-      {LeanPurse, "Big Blind reward", [](int t) { return blindRewardAt(blindRewards[1], t); }, 6, 5, 5},
-      {ShortHand, "hands a blind", [](int t) { return runAt(t).hands; }, 4, 3, 3},
-      {DearShop, "Extra Hand's price", [](int t) { return shopPrice(extraPrice, t); }, 10, 13, 13},
-      {SteepClimb, "second Small Blind target", [](int t) { return atAnte(t, 2, 0).target(); }, 512, 548, 548},
+      {HouseLimit::NoTips, "first clear's pay", [](int t) { return clearedFirstBlind(t).lastEarnings; }, 8, 5, 4},
+      {HouseLimit::TightRow, "relic slots", [](int t) { return relicSlotsAt(t); }, 5, 4, 4},
+      {HouseLimit::HighStakes, "Small Blind target", [](int t) { return atAnte(t, 1, 0).target(); }, 300, 330, 330},
+      {HouseLimit::IronBoss, "first boss target", [](int t) { return atAnte(t, 1, 2).target(); }, 792, 911, 911},
+      {HouseLimit::LeanPurse, "Big Blind reward", [](int t) { return blindRewardAt(blindRewards[1], t); }, 6, 5, 5},
+      {HouseLimit::ShortHand, "hands a blind", [](int t) { return runAt(t).hands; }, 4, 3, 3},
+      {HouseLimit::DearShop, "Extra Hand's price", [](int t) { return shopPrice(extraPrice, t); }, 10, 13, 13},
+      {HouseLimit::SteepClimb, "second Small Blind target", [](int t) { return atAnte(t, 2, 0).target(); }, 512, 548,
+       548},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,7 +78,7 @@ TEST(HouseLimits, EachLimitStartsAtItsTierAndStays) {
 
 TEST(HouseLimits, ChallengesAndBoundsFollowTheTiersHands) {
   // Short Hand: the first hand is still the first hand, so a table challenge can be chosen.
-  Game g = runAt(ShortHand);
+  Game g = runAt(tierOf(HouseLimit::ShortHand));
   EXPECT_TRUE(g.canChooseContract());
   EXPECT_TRUE(g.valid());
   // A tier-6 run never holds four hands without an extra; neither a tier past the ladder.
@@ -87,7 +88,7 @@ TEST(HouseLimits, ChallengesAndBoundsFollowTheTiersHands) {
   past.tier = maxTier + 1;
   EXPECT_FALSE(past.valid());
   // Tight Row: a fifth relic is refused in the shop.
-  Game shop = clearedFirstBlind(TightRow);
+  Game shop = clearedFirstBlind(tierOf(HouseLimit::TightRow));
   shop.ownedRelics = {0, 1, 2, 3};
   shop.cash = 99;
   shop.offers[0] = Offer{Relic, 4, 6, false};

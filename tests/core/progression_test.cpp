@@ -145,13 +145,13 @@ TEST(Blinds, NamesBossesAndMessages) {
                         Case{5, "The Needle", 3}, Case{6, "The Tax", 3}}) {
     goTo(g, c.ante, 2);
     EXPECT_EQ(g.blindName(), c.name);
-    EXPECT_EQ(g.boss(), (c.ante - 1) % 5);
+    EXPECT_EQ(g.boss(), static_cast<Boss>((c.ante - 1) % bossCount));
     EXPECT_EQ(g.discards, c.discards) << c.name;
   }
   goTo(g, 5, 2);
   EXPECT_EQ(g.message, "The Needle. Target: 5,319.");
   goTo(g, 5, 1);
-  EXPECT_EQ(g.boss(), -1);
+  EXPECT_FALSE(g.boss().has_value());
   EXPECT_EQ(g.blindName(), "Big Blind");
 }
 

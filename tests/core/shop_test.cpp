@@ -187,7 +187,7 @@ TEST(Buy, HandLevelAndExtras) {
 
 TEST(Buy, FoilPressUpgradesThreeCards) {
   Game g = inShop(12, 10);
-  stock(g, {DeckUpgrade, FoilPress, 4, false});
+  stock(g, {DeckUpgrade, numberOf(DeckUpgradeKind::FoilPress), 4, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(std::count_if(g.cards.begin(), g.cards.end(), [](const Card& c) { return c.foil; }), 3);
   // The message names the cards that changed.
@@ -206,9 +206,9 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
     DeckUpgradeKind upgrade;
     bool (*eligible)(const Card&);
   };
-  for (const Case& c :
-       {Case{FoilPress, [](const Card& k) { return !k.foil; }}, Case{WildInk, [](const Card& k) { return !k.wild; }},
-        Case{RankForge, [](const Card& k) { return k.rank <= 13; }}}) {
+  for (const Case& c : {Case{DeckUpgradeKind::FoilPress, [](const Card& k) { return !k.foil; }},
+                        Case{DeckUpgradeKind::WildInk, [](const Card& k) { return !k.wild; }},
+                        Case{DeckUpgradeKind::RankForge, [](const Card& k) { return k.rank <= 13; }}}) {
     Game g = inShop(77, 10);
     for (int id = 0; id < 52; id += 3) g.cards[id].foil = true;
     for (int id = 1; id < 52; id += 4) g.cards[id].wild = true;
@@ -219,8 +219,8 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
     Rng replay = g.rng;
     shuffleIds(replay, ids);
 
-    stock(g, {DeckUpgrade, c.upgrade, 4, false});
-    ASSERT_TRUE(g.buy(0)) << c.upgrade;
+    stock(g, {DeckUpgrade, numberOf(c.upgrade), 4, false});
+    ASSERT_TRUE(g.buy(0)) << numberOf(c.upgrade);
     std::vector<int> changed;
     for (int id = 0; id < 52; ++id)
       if (g.cards[id].foil != before[id].foil || g.cards[id].wild != before[id].wild ||
@@ -228,8 +228,8 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
         changed.push_back(id);
     std::vector<int> expected(ids.begin(), ids.begin() + 3);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(changed, expected) << c.upgrade;
-    EXPECT_EQ(g.rng, replay) << c.upgrade;
+    EXPECT_EQ(changed, expected) << numberOf(c.upgrade);
+    EXPECT_EQ(g.rng, replay) << numberOf(c.upgrade);
   }
 }
 
@@ -241,22 +241,22 @@ TEST(Buy, DeckUpgradesWithFewOrNoEligibleCards) {
     void (*prepare)(Card& card, int id);  // leaves ids 7 and 30 eligible
   };
   const Case cases[] = {
-      {RankForge, [](Card& c, int id) { c.rank = id == 7 || id == 30 ? 13 : 14; }},
-      {WildInk, [](Card& c, int id) { c.wild = id != 7 && id != 30; }},
-      {FoilPress, [](Card& c, int id) { c.foil = id != 7 && id != 30; }},
+      {DeckUpgradeKind::RankForge, [](Card& c, int id) { c.rank = id == 7 || id == 30 ? 13 : 14; }},
+      {DeckUpgradeKind::WildInk, [](Card& c, int id) { c.wild = id != 7 && id != 30; }},
+      {DeckUpgradeKind::FoilPress, [](Card& c, int id) { c.foil = id != 7 && id != 30; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(deckUpgradeNames[c.upgrade]);
+    SCOPED_TRACE(deckUpgradeNames[indexOf(c.upgrade)]);
     Game g = inShop(12, 10);
     for (int id = 0; id < 52; ++id) c.prepare(g.cards[id], id);
     const auto before = g.cards;
-    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    stock(g, {DeckUpgrade, numberOf(c.upgrade), 4, false});
     ASSERT_TRUE(g.buy(0));
     EXPECT_EQ(g.cash, 6);
     // Only two could take it: the message names those two, not three.
-    const char* ending = c.upgrade == FoilPress ? " are foil now."
-                         : c.upgrade == WildInk ? " are suit-wild now."
-                                                : " are a rank higher now.";
+    const char* ending = c.upgrade == DeckUpgradeKind::FoilPress ? " are foil now."
+                         : c.upgrade == DeckUpgradeKind::WildInk ? " are suit-wild now."
+                                                                 : " are a rank higher now.";
     const std::string seven = cardName(g.cards[7]), thirty = cardName(g.cards[30]);
     EXPECT_TRUE(g.message == listText({seven, thirty}) + ending || g.message == listText({thirty, seven}) + ending)
         << g.message;
@@ -265,10 +265,10 @@ TEST(Buy, DeckUpgradesWithFewOrNoEligibleCards) {
                            g.cards[id].foil != before[id].foil;
       EXPECT_EQ(changed, id == 7 || id == 30) << id;
     }
-    if (c.upgrade == RankForge) {
+    if (c.upgrade == DeckUpgradeKind::RankForge) {
       EXPECT_EQ(g.cards[30].rank, 14);  // one rank, and no further than Ace
     }
-    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    stock(g, {DeckUpgrade, numberOf(c.upgrade), 4, false});
     EXPECT_FALSE(g.buy(0));
     EXPECT_EQ(g.message, "No eligible cards remain.");
     EXPECT_EQ(g.cash, 6);

@@ -294,7 +294,7 @@ TEST(RunSave, ValuesOnTheEdgesOfTheirRangesLoad) {
       {"blind counters at their caps",
        [](Game& g) {
          g.lastCategory = 9, g.varietyStreak = 3, g.categoriesThisBlind = 1023;
-         g.discardsUsed = 5, g.contract = 5, g.contractReward = 5, g.echoFavored = 9;
+         g.discardsUsed = 5, g.contract = ContractId::OverTheTop, g.contractReward = 5, g.echoFavored = 9;
        }},
       {"lowest categories", [](Game& g) { g.lastCategory = -1, g.echoFavored = -1; }},
       {"echo 1.8", [](Game& g) { g.echoMultiplier = 1.8; }},
@@ -392,7 +392,7 @@ TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
       {"variety streak 4", [](Game& g) { g.varietyStreak = 4; }},
       {"category bits 1024", [](Game& g) { g.categoriesThisBlind = 1024; }},
       {"discards used 6", [](Game& g) { g.discardsUsed = 6; }},
-      {"contract 6", [](Game& g) { g.contract = 6; }},
+      {"contract 6", [](Game& g) { g.contract = static_cast<ContractId>(6); }},
       {"contract reward 6", [](Game& g) { g.contractReward = 6; }},
       {"echo below 1", [](Game& g) { g.echoMultiplier = std::nextafter(1.0, 0.0); }},
       {"echo above 1.8", [](Game& g) { g.echoMultiplier = std::nextafter(1.8, 2.0); }},

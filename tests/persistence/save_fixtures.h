@@ -55,7 +55,7 @@ inline Game midBlindRun() {
   g.lastCategory = 2;
   g.varietyStreak = 2;
   g.categoriesThisBlind = 0b101;
-  g.contract = 3;
+  g.contract = ContractId::PocketHand;
   g.actedThisBlind = true;
   g.contractReward = 4;
   g.draftResolved = false;

@@ -283,13 +283,13 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       // Contract and draft.
       {"A contract card chooses that contract", [](App& a) { open(a, DialogKind::Contract); }, "Over the top*",
        [](const App& a) {
-         EXPECT_EQ(a.run().contract, 5);
+         EXPECT_EQ(a.run().contract, ContractId::OverTheTop);
          EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_FALSE(a.run().canChooseContract());
        }},
       {"No challenge closes the choice", [](App& a) { open(a, DialogKind::Contract); }, "No challenge",
        [](const App& a) {
-         EXPECT_EQ(a.run().contract, 0);
+         EXPECT_EQ(a.run().contract, ContractId::NoContract);
          EXPECT_FALSE(a.run().canChooseContract());
          EXPECT_EQ(a.dialog(), DialogKind::None);
        }},

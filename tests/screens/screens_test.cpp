@@ -353,7 +353,7 @@ TEST_F(Screens, EnablingFollowsThePhase) {
   const size_t u = static_cast<size_t>(upgrade - offers.begin());
   app->stage([u](Game& g) {
     g.cash = 20;
-    g.offers[u].value = FoilPress;
+    g.offers[u].value = numberOf(DeckUpgradeKind::FoilPress);
     for (Card& c : g.cards) c.foil = true;
   });
   const Rectangle upgradeBuy = offerBuyRect(app->run().offers, static_cast<int>(u));

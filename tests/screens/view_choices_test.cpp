@@ -208,7 +208,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"extra hands at their limit",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Extra, ExtraHandOffer, 5, false}};
+         g.offers = {Offer{Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false}};
          g.cash = 20;
          g.extraHands = extraLimit;
        },
@@ -219,7 +219,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a deck upgrade with no card left to upgrade",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{DeckUpgrade, FoilPress, 5, false}};
+         g.offers = {Offer{DeckUpgrade, numberOf(DeckUpgradeKind::FoilPress), 5, false}};
          g.cash = 20;
          for (Card& card : g.cards) card.foil = true;
        },
@@ -312,7 +312,7 @@ TEST(ViewChoices, TheHandsButtonsNeedASelectionAndNoDelay) {
   Game locked = freshRun();
   locked.ante = 2;
   locked.blind = 2;
-  ASSERT_EQ(locked.boss(), VelvetLock);
+  ASSERT_EQ(locked.boss(), Boss::VelvetLock);
   locked.selected = {locked.hand[0]};
   EXPECT_FALSE(tableVerdict(locked, play, false).allowed());
   locked.selected = {locked.hand[0], locked.hand[1], locked.hand[2], locked.hand[3], locked.hand[4]};
@@ -404,8 +404,8 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
       {"four relics owned", {Relic, 5, 5, false}, 9, 4, 0, 0, true},
       {"a relic already owned, the rest affordable", {Relic, 0, 5, false}, 9, 1, 0, 0, false},
       {"a hand level whose value matches an owned relic", {HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
-      {"extra hands at their limit", {Extra, ExtraHandOffer, 5, false}, 9, 0, 2, 0, false},
-      {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
+      {"extra hands at their limit", {Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false}, 9, 0, 2, 0, false},
+      {"extra discards apart from hands", {Extra, numberOf(ExtraKind::ExtraDiscardOffer), 5, false}, 9, 0, 2, 1, true},
       {"a sold offer", {HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
   };
   game.phase = RunPhase::Shop;
@@ -442,15 +442,15 @@ TEST(ViewChoices, StoryChaptersAndTheirTexts) {
     for (int reply = 0; reply < 2; ++reply) {
       const ClubReply& r = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
       Game g = freshRun();
-      if (r.kind == ExtraDiscard) {
+      if (r.kind == StoryReward::ExtraDiscard) {
         EXPECT_EQ(storyRewardText(g, chapter, reply), r.reward);
         g.extraDiscards = 2;
         EXPECT_EQ(storyRewardText(g, chapter, reply), maxedDiscardText);
       }
-      if (r.kind == FoilCards || r.kind == WildCards) {
-        for (int i = 0; i < 51; ++i) (r.kind == FoilCards ? g.cards[i].foil : g.cards[i].wild) = true;
+      if (r.kind == StoryReward::FoilCards || r.kind == StoryReward::WildCards) {
+        for (int i = 0; i < 51; ++i) (r.kind == StoryReward::FoilCards ? g.cards[i].foil : g.cards[i].wild) = true;
         EXPECT_EQ(storyRewardText(g, chapter, reply), r.reward);
-        (r.kind == FoilCards ? g.cards[51].foil : g.cards[51].wild) = true;
+        (r.kind == StoryReward::FoilCards ? g.cards[51].foil : g.cards[51].wild) = true;
         EXPECT_EQ(storyRewardText(g, chapter, reply), noCardText);
       }
     }

@@ -41,8 +41,8 @@ bool select(Game& game, const std::vector<int>& ids, const ActionWatcher& watch,
 // At a blind's start: a table challenge it meets now and then, then the hand in
 // suit order, the way a player looks for a flush.
 void openBlind(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
-  if (!check(game, {ActionKind::Contract, PocketHand}).allowed()) return;
-  perform(game, {ActionKind::Contract, PocketHand}, watch, outcome);
+  if (!check(game, {ActionKind::Contract, numberOf(ContractId::PocketHand)}).allowed()) return;
+  perform(game, {ActionKind::Contract, numberOf(ContractId::PocketHand)}, watch, outcome);
   perform(game, {ActionKind::Sort, 1}, watch, outcome);
 }
 

@@ -92,10 +92,10 @@ struct Score {
   std::array<CardStep, maxSelected> cards;
 };
 
-enum OfferKind { Relic = 0, HandLevel = 1, DeckUpgrade = 2, Extra = 3 };
+enum class OfferKind { Relic = 0, HandLevel = 1, DeckUpgrade = 2, Extra = 3 };
 
 struct Offer {
-  int kind = Relic;
+  OfferKind kind = OfferKind::Relic;
   int value = 0;
   int price = 0;
   bool sold = false;
@@ -103,8 +103,8 @@ struct Offer {
 
 enum class RunPhase { Playing = 0, Shop = 1, Lost = 2, Won = 3 };
 
-enum RunMode { Classic = 0, DailySeed = 1, RelicDraft = 2, EchoTable = 3 };
+enum class RunMode { Classic = 0, DailySeed = 1, RelicDraft = 2, EchoTable = 3 };
 
-enum Starter { Balanced = 0, Planner = 1, Performer = 2 };
+enum class Starter { Balanced = 0, Planner = 1, Performer = 2 };
 
 }  // namespace lumora

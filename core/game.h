@@ -40,7 +40,7 @@ class Game {
   // Blinds, antes and progression.
   // `tier` is the difficulty ladder's rung (house_limits.h); 0 plays the
   // house's own rules.
-  void newRun(uint32_t seed, RunMode mode, int starter, int tier = 0);
+  void newRun(uint32_t seed, RunMode mode, Starter starter, int tier = 0);
   void startBlind();
   int64_t target() const;
   // The boss of the current blind, or -1 before the third blind of an ante.
@@ -116,9 +116,9 @@ class Game {
   Score lastScore;
   std::string message;
   Rng rng;
-  RunMode mode = Classic;
+  RunMode mode = RunMode::Classic;
   uint32_t seed = 0;
-  int starter = Balanced;
+  Starter starter = Starter::Balanced;
   int lastCategory = -1;
   int varietyStreak = 0;
   int categoriesThisBlind = 0;

@@ -13,7 +13,7 @@
 
 namespace lumora {
 
-void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier) {
+void Game::newRun(uint32_t runSeed, RunMode runMode, Starter runStarter, int runTier) {
   // Identity of the run and its generator.
   mode = runMode;
   tier = clampTier(runTier);
@@ -21,7 +21,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
   buildRecorded = false;
   rng.seed(runSeed);
   categoryPlays.fill(0);
-  starter = std::clamp(runStarter, 0, starterCount - 1);
+  starter = static_cast<Starter>(std::clamp(numberOf(runStarter), 0, starterCount - 1));
   echoFavored = -1;
   echoMultiplier = 1.0;
   storyChoices.fill(0);
@@ -34,7 +34,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
   cash = 6;
   extraHands = 0;
   extraDiscards = 0;
-  if (starter == Planner) {
+  if (starter == Starter::Planner) {
     cash = 4;
     extraDiscards = 1;
   }
@@ -186,7 +186,8 @@ void Game::loseRun() {
 Verdict checkNext(const Game& game) {
   if (game.phase == RunPhase::Won) return allowedVerdict;
   if (game.phase != RunPhase::Shop) return unavailableVerdict;
-  if (game.mode == RelicDraft && !game.draftResolved) return refusal("Choose a free relic draft or pass first.");
+  if (game.mode == RunMode::RelicDraft && !game.draftResolved)
+    return refusal("Choose a free relic draft or pass first.");
   return allowedVerdict;
 }
 

@@ -220,7 +220,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   score.stepCount = stepCount;
 
   // 5. Performer: a change of category pays more the longer the streak.
-  if (game.starter == Performer && game.lastCategory >= 0 && g != game.lastCategory) {
+  if (game.starter == Starter::Performer && game.lastCategory >= 0 && g != game.lastCategory) {
     const int n = game.varietyStreak + 1 < 3 ? game.varietyStreak + 1 : 3;
     const double bonus = 1 + performerStep * n;
     score.factor *= bonus;
@@ -229,7 +229,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   }
 
   // 6. Echo table: the echoed build's favourite hand scores less.
-  if (game.mode == EchoTable && g == game.echoFavored) {
+  if (game.mode == RunMode::EchoTable && g == game.echoFavored) {
     score.factor = echoPenalty * score.factor;
     if constexpr (keepSteps) record(score, modeStep(ScoreStep::Kind::EchoPenalty, 0, echoPenalty, score));
   }

@@ -42,11 +42,11 @@ constexpr float noteCardWidth = 46, noteCardHeight = 66, noteCardPitch = 52;
 
 Color offerColor(const Offer& offer) {
   switch (offer.kind) {
-    case Relic:
+    case OfferKind::Relic:
       return theme::accent[static_cast<size_t>(relics[static_cast<size_t>(offer.value)].accent) % theme::accent.size()];
-    case HandLevel:
+    case OfferKind::HandLevel:
       return theme::blue;
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return theme::mint;
     default:
       return theme::gold;
@@ -181,13 +181,13 @@ void App::drawShop() {
     const Offer& offer = run().offers[static_cast<size_t>(m)];
     const Rectangle panel = offerPanelRect(run().offers, m);
     switch (offer.kind) {
-      case Relic:
+      case OfferKind::Relic:
         drawRelicOffer(ui, run(), offer, panel, offerColor(offer));
         break;
-      case HandLevel:
+      case OfferKind::HandLevel:
         drawHandLevelOffer(ui, run(), offer, panel);
         break;
-      case DeckUpgrade:
+      case OfferKind::DeckUpgrade:
         drawDeckUpgradeOffer(ui, run(), offer, panel);
         break;
       default:
@@ -207,7 +207,7 @@ void App::drawShop() {
   if (ui.button(rerollButton, "Reroll  $" + std::to_string(rerollPrice(run())), theme::blue, false, reroll.allowed(),
                 reroll.sentence))
     act({ActionKind::Reroll});
-  if (run().mode == RelicDraft && !run().draftResolved &&
+  if (run().mode == RunMode::RelicDraft && !run().draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
     openDialog(DialogKind::Draft);
   const Verdict next = check(run(), {ActionKind::Next});

@@ -58,9 +58,9 @@ std::string factorStep(double factor) {
 }
 
 ColoredLine modeLine(const Game& game) {
-  if (game.mode == EchoTable && game.echoFavored >= 0)
+  if (game.mode == RunMode::EchoTable && game.echoFavored >= 0)
     return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText, theme::coral};
-  if (game.starter == Performer)
+  if (game.starter == Starter::Performer)
     return {"PERFORMER: alternate hand types / rhythm " + std::to_string(game.varietyStreak) + " of 3", theme::gold};
   return {"", theme::muted};
 }
@@ -200,8 +200,8 @@ std::string tierRuleText(int tier) {
 
 std::string tierLockedText(RunMode mode, int tier) {
   if (tier <= 0) return {};
-  return "Win a " + std::string(modeNames[mode]) + " run at tier " + std::to_string(tier - 1) + " to open tier " +
-         std::to_string(tier) + ".";
+  return "Win a " + std::string(modeNames[indexOf(mode)]) + " run at tier " + std::to_string(tier - 1) +
+         " to open tier " + std::to_string(tier) + ".";
 }
 
 std::string tierRatesLine(const HistoryTotals& totals) {
@@ -243,7 +243,7 @@ ColoredLine contextLine(const Game& game) {
 std::string runLine(const Game& game) {
   // A tiered run says its tier first: it is the rule the player most needs to know.
   const std::string tier = game.tier > 0 ? std::string(tierNames[clampTier(game.tier)]) + " / " : std::string();
-  if (game.mode == EchoTable)
+  if (game.mode == RunMode::EchoTable)
     return tier + "Echo target +" + std::to_string(echoTargetPercent(game.echoMultiplier)) + "%";
   if (game.seed == 0) return tier + "Seed legacy";
   return tier + "Seed " + std::to_string(game.seed);
@@ -258,7 +258,7 @@ std::string earningsLine(const Game& game) {
 }
 
 bool offerAlreadyOwned(const Game& game, const Offer& offer) {
-  return offer.kind == Relic && owns(game, offer.value);
+  return offer.kind == OfferKind::Relic && owns(game, offer.value);
 }
 
 std::string buyLabel(const Game& game, const Offer& offer) {

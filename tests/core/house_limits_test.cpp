@@ -18,8 +18,8 @@ using namespace lumora;
 
 namespace {
 
-Game runAt(int tier, RunMode mode = Classic) {
-  return startRun(plainStart(32491, mode, Balanced, tier));
+Game runAt(int tier, RunMode mode = RunMode::Classic) {
+  return startRun(plainStart(32491, mode, Starter::Balanced, tier));
 }
 
 // The first blind cleared with its first hand: the target is met in advance.
@@ -91,7 +91,7 @@ TEST(HouseLimits, ChallengesAndBoundsFollowTheTiersHands) {
   Game shop = clearedFirstBlind(tierOf(HouseLimit::TightRow));
   shop.ownedRelics = {0, 1, 2, 3};
   shop.cash = 99;
-  shop.offers[0] = Offer{Relic, 4, 6, false};
+  shop.offers[0] = Offer{OfferKind::Relic, 4, 6, false};
   EXPECT_FALSE(shop.buy(0));
   EXPECT_EQ(shop.message, "Relic slots are full. Sell one to make room.");
 }
@@ -101,7 +101,7 @@ TEST(HouseLimits, TierZeroSavesAsVersionTwoAndATieredRunAsThree) {
   EXPECT_EQ(house.rfind("LUMORA_DESKTOP 2\n", 0), 0u);
   EXPECT_EQ(house.find("TIER"), std::string::npos);
 
-  const Game tiered = runAt(5, EchoTable);
+  const Game tiered = runAt(5, RunMode::EchoTable);
   const std::string text = saveOf(tiered);
   EXPECT_EQ(text.rfind("LUMORA_DESKTOP 3\n", 0), 0u);
   EXPECT_NE(text.find("\nTIER 5\n"), std::string::npos);
@@ -146,11 +146,12 @@ TEST(HouseLimits, HistoryAndReplaysCarryTheTierAndOldLinesReadAsTierZero) {
   ASSERT_TRUE(readHistory(std::string(historyMagic) + " 1\n" + houseLine + "\n", read));
   EXPECT_EQ(read.records[0].tier, 0);
 
-  const RunStart start = plainStart(7, Classic, Planner, 4);
+  const RunStart start = plainStart(7, RunMode::Classic, Starter::Planner, 4);
   Replay replay;
   ASSERT_EQ(parseReplay(replayHeader(start, "", false, false), replay).fault, ReplayFault::None);
   EXPECT_EQ(replay.start, start);
-  EXPECT_EQ(replayHeader(plainStart(7, Classic, Planner), "", false, false).find("tier"), std::string::npos);
+  EXPECT_EQ(replayHeader(plainStart(7, RunMode::Classic, Starter::Planner), "", false, false).find("tier"),
+            std::string::npos);
 }
 
 TEST(HouseLimits, AWinOpensTheNextTierOfItsModeOnly) {
@@ -161,14 +162,14 @@ TEST(HouseLimits, AWinOpensTheNextTierOfItsModeOnly) {
     r.result = result;
     return r;
   };
-  EXPECT_EQ(unlockedTier({}, Classic), 0);
-  const std::vector<RunRecord> records = {record(Classic, 0, RunResult::Won), record(Classic, 1, RunResult::Lost),
-                                          record(RelicDraft, 2, RunResult::Endless),
-                                          record(EchoTable, maxTier, RunResult::Won)};
-  EXPECT_EQ(unlockedTier(records, Classic), 1) << "a lost run opens nothing";
-  EXPECT_EQ(unlockedTier(records, RelicDraft), 3) << "a run played on past its win counts as a win";
-  EXPECT_EQ(unlockedTier(records, DailySeed), 0);
-  EXPECT_EQ(unlockedTier(records, EchoTable), maxTier);
+  EXPECT_EQ(unlockedTier({}, RunMode::Classic), 0);
+  const std::vector<RunRecord> records = {
+      record(RunMode::Classic, 0, RunResult::Won), record(RunMode::Classic, 1, RunResult::Lost),
+      record(RunMode::RelicDraft, 2, RunResult::Endless), record(RunMode::EchoTable, maxTier, RunResult::Won)};
+  EXPECT_EQ(unlockedTier(records, RunMode::Classic), 1) << "a lost run opens nothing";
+  EXPECT_EQ(unlockedTier(records, RunMode::RelicDraft), 3) << "a run played on past its win counts as a win";
+  EXPECT_EQ(unlockedTier(records, RunMode::DailySeed), 0);
+  EXPECT_EQ(unlockedTier(records, RunMode::EchoTable), maxTier);
   EXPECT_EQ(totalsOf(records).byTier[1].runs, 1);
   EXPECT_EQ(totalsOf(records).byTier[maxTier].wins, 1);
 }

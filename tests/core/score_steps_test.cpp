@@ -120,10 +120,10 @@ TEST(CountSteps, EveryStepInTheOrderItActed) {
        "Ac Ad",
        {},
        [](Game& g) {
-         g.starter = Performer;
+         g.starter = Starter::Performer;
          g.lastCategory = 0;
          g.varietyStreak = 1;
-         g.mode = EchoTable;
+         g.mode = RunMode::EchoTable;
          g.echoFavored = 1;
        },
        {"base 12 x 2", "card 0 +11 = 23", "card 1 +11 = 34", "performer +24% = x1.24", "echo x0.85 = x1.05",

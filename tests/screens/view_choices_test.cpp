@@ -19,7 +19,7 @@ namespace {
 
 Game freshRun() {
   Game game(1);
-  game.newRun(32491, Classic, Balanced);
+  game.newRun(32491, RunMode::Classic, Starter::Balanced);
   return game;
 }
 
@@ -57,11 +57,11 @@ TEST(ViewChoices, HeaderAndScorePanelTexts) {
 TEST(ViewChoices, ModeLineNamesEchoBeforeThePerformer) {
   Game game = freshRun();
   EXPECT_EQ(modeLine(game).text, "");
-  game.starter = Performer;
+  game.starter = Starter::Performer;
   game.varietyStreak = 2;
   EXPECT_EQ(modeLine(game).text, "PERFORMER: alternate hand types / rhythm 2 of 3");
   EXPECT_TRUE(sameColor(modeLine(game).color, theme::gold));
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoFavored = 1;
   EXPECT_EQ(modeLine(game).text, "ECHO STUDIED: Pair / score x0.85");
   EXPECT_TRUE(sameColor(modeLine(game).color, theme::coral));
@@ -176,7 +176,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"an offer beyond the bank",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, false}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, false}};
          g.cash = 5;
        },
        {ActionKind::Buy, 0},
@@ -186,7 +186,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a relic with every slot full",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, false}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, false}};
          g.cash = 20;
          g.ownedRelics = {0, 1, 2, 4, 5};
        },
@@ -197,7 +197,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a relic already owned",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, false}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, false}};
          g.cash = 20;
          g.ownedRelics = {0, 3};
        },
@@ -208,7 +208,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"extra hands at their limit",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false}};
+         g.offers = {Offer{OfferKind::Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false}};
          g.cash = 20;
          g.extraHands = extraLimit;
        },
@@ -219,7 +219,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a deck upgrade with no card left to upgrade",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{DeckUpgrade, numberOf(DeckUpgradeKind::FoilPress), 5, false}};
+         g.offers = {Offer{OfferKind::DeckUpgrade, numberOf(DeckUpgradeKind::FoilPress), 5, false}};
          g.cash = 20;
          for (Card& card : g.cards) card.foil = true;
        },
@@ -230,7 +230,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a sold offer",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, true}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, true}};
        },
        {ActionKind::Buy, 0},
        0.0f,
@@ -248,7 +248,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"the next blind before the draft",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.mode = RelicDraft;
+         g.mode = RunMode::RelicDraft;
          g.draftResolved = false;
        },
        {ActionKind::Next},
@@ -257,7 +257,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a draft relic with every slot full",
        [](Game& g) {
-         g.newRun(32491, RelicDraft, Balanced);
+         g.newRun(32491, RunMode::RelicDraft, Starter::Balanced);
          g.phase = RunPhase::Shop;
          g.prepareDraft();
          g.ownedRelics.clear();
@@ -270,7 +270,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a draft relic already owned",
        [](Game& g) {
-         g.newRun(32491, RelicDraft, Balanced);
+         g.newRun(32491, RunMode::RelicDraft, Starter::Balanced);
          g.phase = RunPhase::Shop;
          g.prepareDraft();
          g.ownedRelics = {g.draftChoices[0]};
@@ -332,7 +332,7 @@ TEST(ViewChoices, SidebarLines) {
   EXPECT_EQ(runLine(game), "Seed 32491");
   game.seed = 0;
   EXPECT_EQ(runLine(game), "Seed legacy");
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoMultiplier = 1.35;
   EXPECT_EQ(runLine(game), "Echo target +35%");
 
@@ -382,12 +382,12 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
   EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $2  +  Interest $1  +  Challenge $3");
 
   game.ownedRelics = {ChromeSmile};
-  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, false}), "Buy  $6");
-  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, true}), "Sold");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, 1, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, 1, 6, true}), "Sold");
   // A relic taken from the draft while it was on sale.
-  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, false}), "Owned");
-  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, true}), "Sold");
-  EXPECT_EQ(buyLabel(game, Offer{HandLevel, ChromeSmile, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, ChromeSmile, 6, false}), "Owned");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, ChromeSmile, 6, true}), "Sold");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::HandLevel, ChromeSmile, 6, false}), "Buy  $6");
 
   // The buy button is live exactly when the rules take the purchase.
   struct Case {
@@ -397,16 +397,28 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
     bool enabled;
   };
   const Case cases[] = {
-      {"cash equal to the price", {HandLevel, 0, 5, false}, 5, 0, 0, 0, true},
-      {"a dollar short", {HandLevel, 0, 5, false}, 4, 0, 0, 0, false},
-      {"a deck upgrade with money to spare", {DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
-      {"five relics owned", {Relic, 5, 5, false}, 9, 5, 0, 0, false},
-      {"four relics owned", {Relic, 5, 5, false}, 9, 4, 0, 0, true},
-      {"a relic already owned, the rest affordable", {Relic, 0, 5, false}, 9, 1, 0, 0, false},
-      {"a hand level whose value matches an owned relic", {HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
-      {"extra hands at their limit", {Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false}, 9, 0, 2, 0, false},
-      {"extra discards apart from hands", {Extra, numberOf(ExtraKind::ExtraDiscardOffer), 5, false}, 9, 0, 2, 1, true},
-      {"a sold offer", {HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
+      {"cash equal to the price", {OfferKind::HandLevel, 0, 5, false}, 5, 0, 0, 0, true},
+      {"a dollar short", {OfferKind::HandLevel, 0, 5, false}, 4, 0, 0, 0, false},
+      {"a deck upgrade with money to spare", {OfferKind::DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
+      {"five relics owned", {OfferKind::Relic, 5, 5, false}, 9, 5, 0, 0, false},
+      {"four relics owned", {OfferKind::Relic, 5, 5, false}, 9, 4, 0, 0, true},
+      {"a relic already owned, the rest affordable", {OfferKind::Relic, 0, 5, false}, 9, 1, 0, 0, false},
+      {"a hand level whose value matches an owned relic", {OfferKind::HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
+      {"extra hands at their limit",
+       {OfferKind::Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false},
+       9,
+       0,
+       2,
+       0,
+       false},
+      {"extra discards apart from hands",
+       {OfferKind::Extra, numberOf(ExtraKind::ExtraDiscardOffer), 5, false},
+       9,
+       0,
+       2,
+       1,
+       true},
+      {"a sold offer", {OfferKind::HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
   };
   game.phase = RunPhase::Shop;
   for (const Case& c : cases) {
@@ -532,7 +544,7 @@ TEST(ViewChoices, LadderTexts) {
   game.tier = 3;
   EXPECT_EQ(runLine(game), "Tier 3 / Seed 32491");
   EXPECT_EQ(endSeedLine(game), "Tier 3  /  Seed 32491  /  1 ante reached");
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoMultiplier = 1.1;
   EXPECT_EQ(runLine(game), "Tier 3 / Echo target +10%");
   game.blindReward = 4;
@@ -543,8 +555,8 @@ TEST(ViewChoices, LadderTexts) {
   EXPECT_EQ(tierLimitsLine(3), "Tier 3 house limits: No Tips, Tight Row, High Stakes.");
   EXPECT_EQ(tierRuleText(1), "No Tips: Hands left over pay nothing.");
   EXPECT_EQ(tierRuleText(8), "Steep Climb: Targets grow 66% an ante, not 55%. On top of the tiers below.");
-  EXPECT_EQ(tierLockedText(RelicDraft, 2), "Win a Relic draft run at tier 1 to open tier 2.");
-  EXPECT_EQ(tierLockedText(Classic, 0), "");
+  EXPECT_EQ(tierLockedText(RunMode::RelicDraft, 2), "Win a Relic draft run at tier 1 to open tier 2.");
+  EXPECT_EQ(tierLockedText(RunMode::Classic, 0), "");
 }
 
 // A relic shows what it adds to the hand selected, or, with none, the count

@@ -13,7 +13,7 @@ namespace {
 
 Game freshRun() {
   Game game(32491);
-  game.newRun(32491, Classic, Balanced);
+  game.newRun(32491, RunMode::Classic, Starter::Balanced);
   return game;
 }
 

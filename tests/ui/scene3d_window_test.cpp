@@ -44,7 +44,7 @@ class Scene3DWindow : public ::testing::Test {
   void SetUp() override {
     if (!IsWindowReady()) GTEST_SKIP() << "no window";
     ui.loadFonts();
-    game.newRun(32491, Classic, Balanced);
+    game.newRun(32491, RunMode::Classic, Starter::Balanced);
   }
   void TearDown() override {
     if (IsWindowReady()) ui.unloadFonts();

@@ -43,7 +43,7 @@ class Game {
   void newRun(uint32_t seed, RunMode mode, Starter starter, int tier = 0);
   void startBlind();
   int64_t target() const;
-  // The boss of the current blind, or -1 before the third blind of an ante.
+  // The boss of the current blind; none before the third blind of an ante.
   // Inline: scoring asks for it on every hand it scores.
   std::optional<Boss> boss() const {
     if (blind == 2) return anteBoss();

@@ -304,8 +304,8 @@ class App {
   bool previewSession = false;
   float playFlash = 0.0f;
   float messageTimer = 0.0f;
-  int setupMode = 0;
-  int setupStarter = 0;
+  RunMode setupMode = RunMode::Classic;
+  Starter setupStarter = Starter::Balanced;
   int setupTier = 0;  // the ladder's tier the set-up would start; clamped to what the mode has open
   int storyChapter = 0;
   std::string libraryMessage;

@@ -30,9 +30,9 @@ bool noteMomentNow(GuideNote note, const Game& run, GuideView view) {
     case GuideNote::RelicOrder:
       return view.table && run.ownedRelics.size() >= 2;
     case GuideNote::Boss:
-      return view.table && run.boss() >= 0;
+      return view.table && run.boss().has_value();
     case GuideNote::RunEnd:
-      return view.table && (run.hands == 1 || (run.boss() >= 0 && handPlayed));
+      return view.table && (run.hands == 1 || (run.boss().has_value() && handPlayed));
   }
   return false;
 }

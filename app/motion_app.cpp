@@ -94,10 +94,10 @@ void App::startMotion(const Action& action, const TableBefore& before) {
       if (!sameCard(run().cards[static_cast<size_t>(id)], before.cards[static_cast<size_t>(id)]))
         upgraded.push_back(run().cards[static_cast<size_t>(id)]);
     std::string text;
-    if (offer.kind == HandLevel && offer.value >= 0 && offer.value < categoryCount)
+    if (offer.kind == OfferKind::HandLevel && offer.value >= 0 && offer.value < categoryCount)
       text = std::string(handNames[static_cast<size_t>(offer.value)]) + " reaches level " +
              std::to_string(run().handLevels[static_cast<size_t>(offer.value)]) + ".";
-    if (offer.kind == DeckUpgrade) text = upgraded.empty() ? "No card could take it." : "Upgraded:";
+    if (offer.kind == OfferKind::DeckUpgrade) text = upgraded.empty() ? "No card could take it." : "Upgraded:";
     if (!text.empty()) {
       offerMotion = OfferMotion{};
       offerMotion.plan = planPurchaseNote(action.first, std::move(text), std::move(upgraded), scale);

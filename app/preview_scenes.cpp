@@ -19,7 +19,7 @@ namespace lumora {
 namespace {
 
 void prepareDraftScene(App& app) {
-  app.beginRun(plainStart(32491, RelicDraft, Balanced));
+  app.beginRun(plainStart(32491, RunMode::RelicDraft, Starter::Balanced));
   app.stage([](Game& game) {
     game.phase = RunPhase::Shop;
     game.roundScore = game.target();
@@ -126,7 +126,8 @@ void preparePayoutScene(App& app) {
 void prepareRelicBoughtScene(App& app) {
   app.stage(prepareShopScene);
   const std::vector<Offer>& offers = app.run().offers;
-  const auto relicOffer = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == Relic; });
+  const auto relicOffer =
+      std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == OfferKind::Relic; });
   if (relicOffer == offers.end() || !app.act({ActionKind::Buy, static_cast<int>(relicOffer - offers.begin())})) return;
   app.relicMotion.clock = 0.5f * relicArriveSeconds;
   app.relicMotion.held = true;
@@ -149,7 +150,8 @@ void prepareRerollScene(App& app) {
 void prepareUpgradeMotionScene(App& app) {
   app.stage(prepareShopScene);
   const std::vector<Offer>& offers = app.run().offers;
-  const auto upgrade = std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == DeckUpgrade; });
+  const auto upgrade =
+      std::find_if(offers.begin(), offers.end(), [](const Offer& o) { return o.kind == OfferKind::DeckUpgrade; });
   if (upgrade == offers.end() || !app.act({ActionKind::Buy, static_cast<int>(upgrade - offers.begin())})) return;
   app.offerMotion.clock = 0.5f * app.offerMotion.plan.noteLength;
   app.offerMotion.held = true;
@@ -207,7 +209,7 @@ void prepareStatisticsScene(App& app) {
     r.date = "202612" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1) + "T2" + std::to_string(i % 4) + "1500Z";
     r.seed = 32491u + static_cast<uint32_t>(i) * 7919u;
     r.mode = static_cast<RunMode>(i % modeCount);
-    r.starter = (i / 2) % starterCount;
+    r.starter = static_cast<Starter>((i / 2) % starterCount);
     const int endAnte = 1 + (i * 7) % 12;
     r.result = endAnte > finalAnte ? RunResult::Endless : i % 5 == 4 ? RunResult::Won : RunResult::Lost;
     r.ante = r.result == RunResult::Won ? finalAnte : endAnte;
@@ -250,7 +252,7 @@ void prepareLadderScene(App& app) {
   }
   app.stageRecords([&records](RunLog&, std::vector<RunRecord>& history) { history = records; });
   app.openDialog(DialogKind::RunSetup);
-  app.setupMode = Classic;
+  app.setupMode = RunMode::Classic;
   app.setupTier = 4;
 }
 
@@ -278,15 +280,15 @@ void prepareCollectionScene(App& app, DialogKind kind, int part) {
 void prepareDailyScene(App& app) {
   prepareStatisticsScene(app);
   const uint32_t seed = dailySeedFor(utcDay());
-  app.beginRun(plainStart(seed, DailySeed, Planner));
+  app.beginRun(plainStart(seed, RunMode::DailySeed, Starter::Planner));
   app.stageRecords([seed](RunLog& log, std::vector<RunRecord>& history) {
     const std::string stamp = keptFileStamp(secondsSinceEpoch());
     for (int attempt = 0; attempt < 2; ++attempt) {
       RunRecord r;
       r.date = stamp.substr(0, 9) + (attempt == 0 ? "080000Z" : "093000Z");
       r.seed = seed;
-      r.mode = DailySeed;
-      r.starter = attempt == 0 ? Balanced : Planner;
+      r.mode = RunMode::DailySeed;
+      r.starter = attempt == 0 ? Starter::Balanced : Starter::Planner;
       r.ante = 2 + attempt * 2;
       r.blind = 2;
       for (int ante = 1; ante <= r.ante; ++ante)
@@ -372,10 +374,10 @@ void prepareUpgradeScene(App& app) {
   app.stage([](Game& game) {
     prepareShopScene(game);
     for (Offer& offer : game.offers)
-      if (offer.kind == DeckUpgrade) offer.value = FoilPress;
+      if (offer.kind == OfferKind::DeckUpgrade) offer.value = numberOf(DeckUpgradeKind::FoilPress);
   });
   for (int m = 0; m < static_cast<int>(app.run().offers.size()); ++m)
-    if (app.run().offers[static_cast<size_t>(m)].kind == DeckUpgrade) app.act({ActionKind::Buy, m});
+    if (app.run().offers[static_cast<size_t>(m)].kind == OfferKind::DeckUpgrade) app.act({ActionKind::Buy, m});
   app.openDialog(DialogKind::Deck);
 }
 
@@ -413,7 +415,7 @@ void openHowToPlay(App& app) {
   app.dialogState.helpPage = 1;
 }
 void startTierEightRun(App& app) {
-  app.beginRun(plainStart(previewSeed, Classic, Balanced, maxTier));
+  app.beginRun(plainStart(previewSeed, RunMode::Classic, Starter::Balanced, maxTier));
 }
 
 constexpr PreviewScene scenes[] = {

@@ -8,21 +8,21 @@ namespace lumora {
 
 namespace {
 
-float stepSeconds(CountStep::Kind kind) {
+float stepSeconds(ScoreStep::Kind kind) {
   switch (kind) {
-    case CountStep::Base:
+    case ScoreStep::Kind::Base:
       return showBaseSeconds;
-    case CountStep::CardScored:
-    case CountStep::CardLeftOut:
+    case ScoreStep::Kind::CardScored:
+    case ScoreStep::Kind::CardLeftOut:
       return showCardSeconds;
-    case CountStep::BossRule:
+    case ScoreStep::Kind::BossRule:
       return showBossSeconds;
-    case CountStep::Relic:
+    case ScoreStep::Kind::Relic:
       return showRelicSeconds;
-    case CountStep::PerformerBonus:
-    case CountStep::EchoPenalty:
+    case ScoreStep::Kind::PerformerBonus:
+    case ScoreStep::Kind::EchoPenalty:
       return showModeSeconds;
-    case CountStep::Total:
+    case ScoreStep::Kind::Total:
       return showTotalSeconds;
   }
   return 0.0f;
@@ -36,7 +36,7 @@ double rolled(double from, double to, float progress) {
 
 }  // namespace
 
-ShowPlan planShow(const std::vector<CountStep>& steps, float timeScale) {
+ShowPlan planShow(const std::vector<ScoreStep>& steps, float timeScale) {
   ShowPlan plan;
   if (steps.empty() || timeScale <= 0.0f) {
     plan.beats.resize(steps.size());
@@ -45,7 +45,7 @@ ShowPlan planShow(const std::vector<CountStep>& steps, float timeScale) {
   float at = showGatherSeconds * timeScale;
   plan.gatherEnd = at;
   plan.beats.reserve(steps.size());
-  for (const CountStep& step : steps) {
+  for (const ScoreStep& step : steps) {
     const float length = stepSeconds(step.kind) * timeScale;
     plan.beats.push_back({at, length});
     at += length;
@@ -55,7 +55,7 @@ ShowPlan planShow(const std::vector<CountStep>& steps, float timeScale) {
   return plan;
 }
 
-ShowMoment showAt(const ShowPlan& plan, const std::vector<CountStep>& steps, int64_t total, float t) {
+ShowMoment showAt(const ShowPlan& plan, const std::vector<ScoreStep>& steps, int64_t total, float t) {
   ShowMoment m;
   if (steps.empty()) {
     m.done = true;
@@ -83,12 +83,12 @@ ShowMoment showAt(const ShowPlan& plan, const std::vector<CountStep>& steps, int
   const size_t i = static_cast<size_t>(m.step);
   const ShowBeat& beat = plan.beats[i];
   m.progress = beat.length > 0.0f ? std::clamp((t - beat.start) / beat.length, 0.0f, 1.0f) : 1.0f;
-  const CountStep& now = steps[i];
-  const CountStep& before = i > 0 ? steps[i - 1] : now;
+  const ScoreStep& now = steps[i];
+  const ScoreStep& before = i > 0 ? steps[i - 1] : now;
   m.chips = static_cast<int>(std::lround(rolled(before.chips, now.chips, m.progress)));
   m.mult = rolled(before.mult, now.mult, m.progress);
   m.scoreFactor = now.scoreFactor;
-  if (now.kind == CountStep::Total) m.total = static_cast<int64_t>(std::llround(rolled(0.0, total, m.progress)));
+  if (now.kind == ScoreStep::Kind::Total) m.total = static_cast<int64_t>(std::llround(rolled(0.0, total, m.progress)));
   if (t >= plan.flyStart) {
     m.total = total;
     m.fly = std::clamp((t - plan.flyStart) / (plan.end - plan.flyStart), 0.0f, 1.0f);
@@ -96,17 +96,17 @@ ShowMoment showAt(const ShowPlan& plan, const std::vector<CountStep>& steps, int
 
   // A card rises and settles over its own step; a relic pulses over its own.
   const float arc = std::sin(3.14159265f * m.progress);
-  if ((now.kind == CountStep::CardScored || now.kind == CountStep::CardLeftOut) && now.index >= 0 &&
+  if ((now.kind == ScoreStep::Kind::CardScored || now.kind == ScoreStep::Kind::CardLeftOut) && now.index >= 0 &&
       now.index < maxSelected)
-    m.cardLift[static_cast<size_t>(now.index)] = now.kind == CountStep::CardScored ? arc : 0.3f * arc;
-  if (now.kind == CountStep::Relic) {
+    m.cardLift[static_cast<size_t>(now.index)] = now.kind == ScoreStep::Kind::CardScored ? arc : 0.3f * arc;
+  if (now.kind == ScoreStep::Kind::Relic) {
     m.pulsingSlot = now.index;
     m.pulse = arc;
   }
   return m;
 }
 
-int ticksBy(const ShowPlan& plan, const std::vector<CountStep>& steps, float t) {
+int ticksBy(const ShowPlan& plan, const std::vector<ScoreStep>& steps, float t) {
   int ticks = 0;
   for (size_t i = 0; i < steps.size() && i < plan.beats.size(); ++i)
     if (stepTicks(steps[i]) && t >= plan.beats[i].start) ++ticks;

@@ -38,7 +38,7 @@ struct ShowPlan {
 };
 
 // `timeScale` is the pace's share of the normal lengths (1 normal, 0 instant).
-ShowPlan planShow(const std::vector<CountStep>& steps, float timeScale);
+ShowPlan planShow(const std::vector<ScoreStep>& steps, float timeScale);
 
 // Where the show stands at time t.
 struct ShowMoment {
@@ -58,15 +58,15 @@ struct ShowMoment {
   bool done = false;
 };
 
-ShowMoment showAt(const ShowPlan& plan, const std::vector<CountStep>& steps, int64_t total, float t);
+ShowMoment showAt(const ShowPlan& plan, const std::vector<ScoreStep>& steps, int64_t total, float t);
 
 // How many ticking steps have begun by time t: a tick sounds as each begins,
 // the k-th one at the k-th pitch.
-int ticksBy(const ShowPlan& plan, const std::vector<CountStep>& steps, float t);
+int ticksBy(const ShowPlan& plan, const std::vector<ScoreStep>& steps, float t);
 
 // The App's show in progress: what is counted and how far the clock is.
 struct ScoringShow {
-  std::vector<CountStep> steps;
+  std::vector<ScoreStep> steps;
   ShowPlan plan;
   std::vector<Card> cards;  // the played cards, in play order
   int category = 0;

@@ -116,19 +116,19 @@ std::vector<UiSmokeTest::Step> smokeTestSteps(App& app) {
        [a] { return a->dialog() == DialogKind::Menu && a->run().blind == 1; }},
       {"resume", menuResume, "Resume", dialogIs(DialogKind::None)},
       {"open run modes", modesButton, "Classic / Modes", dialogIs(DialogKind::RunSetup)},
-      {"choose draft without replacing current run", setupRelicDraftCard, modeNames[RelicDraft],
-       [a] { return a->dialog() == DialogKind::RunSetup && a->run().mode == Classic; }},
-      {"choose Planner before confirmation", setupPlannerCard, starterNames[Planner],
-       [g] { return g->starter == Balanced; }},
+      {"choose draft without replacing current run", setupRelicDraftCard, modeNames[indexOf(RunMode::RelicDraft)],
+       [a] { return a->dialog() == DialogKind::RunSetup && a->run().mode == RunMode::Classic; }},
+      {"choose Planner before confirmation", setupPlannerCard, starterNames[indexOf(Starter::Planner)],
+       [g] { return g->starter == Starter::Balanced; }},
       {"configured run asks for confirmation", setupStartThisRun, "Start this run", dialogIs(DialogKind::NewRun)},
       {"start draft Planner run", newRunStart, "Start new run",
        [a] {
-         return a->dialog() == DialogKind::None && a->run().mode == RelicDraft && a->run().starter == Planner &&
-                a->run().discards == 4;
+         return a->dialog() == DialogKind::None && a->run().mode == RunMode::RelicDraft &&
+                a->run().starter == Starter::Planner && a->run().discards == 4;
        }},
       {"open table challenges", tableChallengeButton, "Table challenge", dialogIs(DialogKind::Contract)},
       {"choose first-hand challenge", firstChallengeCard, "First impression  /  +$4",
-       [a] { return a->dialog() == DialogKind::None && a->run().contract == 1; }},
+       [a] { return a->dialog() == DialogKind::None && a->run().contract == ContractId::FirstImpression; }},
       {"draft run select one", handCard(0), handCardLabels[0], selectedAre(1)},
       {"draft run select two", handCard(1), handCardLabels[1], selectedAre(2)},
       {"draft run select three", handCard(2), handCardLabels[2], selectedAre(3)},

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+#include "core/enum_number.h"
 #include "core/house_limits.h"
 
 namespace lumora {
 
-enum Boss { TheTax = 0, VelvetLock = 1, Redout = 2, DryWell = 3, TheNeedle = 4 };
+enum class Boss { TheTax = 0, VelvetLock = 1, Redout = 2, DryWell = 3, TheNeedle = 4 };
 
 inline constexpr int bossCount = 5;
 inline constexpr std::array<const char*, bossCount> bossNames = {"The Tax", "Velvet Lock", "Redout", "Dry Well",
@@ -37,12 +39,12 @@ constexpr int interestOn(int cash) {
 }
 // Each hand left at a clear pays $1, except under No Tips.
 inline int leftoverHandsPay(int handsLeft, int tier) {
-  return hasLimit(tier, NoTips) ? 0 : handsLeft;
+  return hasLimit(tier, HouseLimit::NoTips) ? 0 : handsLeft;
 }
 // Lean Purse takes this much off every blind's reward, never below $1.
 inline constexpr int leanPurseCut = 1;
 inline int blindRewardAt(int reward, int tier) {
-  return hasLimit(tier, LeanPurse) ? std::max(reward - leanPurseCut, 1) : reward;
+  return hasLimit(tier, HouseLimit::LeanPurse) ? std::max(reward - leanPurseCut, 1) : reward;
 }
 // High Stakes raises every target, Steep Climb the growth per ante, Iron Boss
 // the boss blinds'. Tier 0 uses none of them, so its targets stay exact.
@@ -51,8 +53,8 @@ inline constexpr double steepClimbGrowth = 1.66;
 inline constexpr double ironBossFactor = 1.15;
 // Under Redout hearts are no scoring cards: they add neither chips nor counts.
 inline constexpr int redoutSuit = 2;
-constexpr bool scoresUnderBoss(int boss, int suit) {
-  return !(boss == Redout && suit == redoutSuit);
+constexpr bool scoresUnderBoss(std::optional<Boss> boss, int suit) {
+  return !(boss == Boss::Redout && suit == redoutSuit);
 }
 inline constexpr int levelCap = 100'000;
 // Hands and discards every blind starts with, before permanent extras.
@@ -60,7 +62,7 @@ inline constexpr int baseHands = 4;
 inline constexpr int baseDiscards = 3;
 // Short Hand deals one hand fewer.
 inline int handsPerBlind(int extraHands, int tier) {
-  return extraHands + baseHands - (hasLimit(tier, ShortHand) ? 1 : 0);
+  return extraHands + baseHands - (hasLimit(tier, HouseLimit::ShortHand) ? 1 : 0);
 }
 // Clearing this ante's boss blind wins the run; endless play goes on past it.
 inline constexpr int finalAnte = 8;

@@ -4,9 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/blinds.h"
+#include "core/enum_number.h"
 #include "core/house_limits.h"
 
 namespace lumora {
@@ -19,7 +22,7 @@ constexpr int maxRelics = 5;
 constexpr int relicCount = 16;
 // Tight Row takes one relic slot away.
 inline int relicSlotsAt(int tier) {
-  return hasLimit(tier, TightRow) ? maxRelics - 1 : maxRelics;
+  return hasLimit(tier, HouseLimit::TightRow) ? maxRelics - 1 : maxRelics;
 }
 constexpr int chapterCount = 8;
 
@@ -33,21 +36,31 @@ struct Card {
 // What a foil card adds to its printed chips when it scores.
 inline constexpr int foilChips = 35;
 
-// One step of scoring that changed the hand: a relic that acted, the
-// Performer bonus or the Echo penalty. Kept as figures, so that the breakdown
-// text is only made where it is shown. No default values: scoring fills every
-// field of the steps it records, and a hand is scored without first clearing
-// room it may not use.
+// One counted step of a scored hand: the category at its level, a played
+// card, a boss rule, a relic that acted, the Performer bonus, the Echo
+// penalty or the total. Scoring records the relic and mode steps in the
+// Score; the count unrolls the rest around them (core/score_steps.h). Kept as
+// figures, so that text is only made where it is shown. No default values:
+// scoring fills every field of the steps it records, and a hand is scored
+// without first clearing room it may not use.
 struct ScoreStep {
-  enum Kind { RelicActed = 0, PerformerBonus = 1, EchoPenalty = 2 };
-  int kind;
-  int relic;      // the relic that acted
-  int slot;       // its slot in the relic row, from 0 at the left
-  int chips;      // chips the relic added
-  int percent;    // the Performer bonus in percent
-  double factor;  // what a multiplying relic multiplied the mult by, 1 for the others; the score factor of a mode step
-  double multBefore;  // the mult before and after the relic acted
-  double multAfter;
+  enum class Kind { Base, CardScored, CardLeftOut, BossRule, Relic, PerformerBonus, EchoPenalty, Total };
+  Kind kind;
+  // CardScored and CardLeftOut: the card's position in play order; Relic: its
+  // slot in the relic row, from 0 at the left; BossRule: the boss; else -1.
+  int index;
+  int relic;       // Relic: the relic that acted; else -1
+  int chipsAdded;  // Base: the category's chips; CardScored and Relic: chips gained
+  int percent;     // PerformerBonus: the bonus in percent
+  int cash;        // BossRule for The Tax: the fee kept from Debt Collector's count
+  int chips;       // the chips once this step has acted
+  bool foil;       // CardScored and CardLeftOut: the card is foil
+  // Relic: what it multiplied the mult by, 1 for an adding one; PerformerBonus,
+  // EchoPenalty: the score factor step; else 1.
+  double factor;
+  double multBefore;   // the mult before the step
+  double mult;         // and once it has acted
+  double scoreFactor;  // the score factor once the step has acted
 };
 
 // One played card as scoring counted it. No default values, as for ScoreStep.
@@ -57,7 +70,8 @@ struct CardStep {
   bool scores;  // false for a card the boss leaves out (a heart under Redout)
 };
 
-// A scored hand. `steps[0..stepCount)` are the steps that acted, in order: at
+// A scored hand. `steps[0..stepCount)` are the relic and mode steps that
+// acted, in order: at
 // most one per owned relic plus the two mode modifiers. The rest tells how
 // the hand got there: the level it scored at, each played card in play
 // order, and the boss rules that touched it. Only `evaluate` fills in
@@ -72,16 +86,16 @@ struct Score {
   int stepCount = 0;
   std::array<ScoreStep, maxSteps> steps;
   int level = 0;
-  int boss = -1;    // the boss of the blind the hand was scored in, or -1
-  int taxHeld = 0;  // cash The Tax's coming fee kept from Debt Collector's count
+  std::optional<Boss> boss;  // the boss of the blind the hand was scored in
+  int taxHeld = 0;           // cash The Tax's coming fee kept from Debt Collector's count
   int cardCount = 0;
   std::array<CardStep, maxSelected> cards;
 };
 
-enum OfferKind { Relic = 0, HandLevel = 1, DeckUpgrade = 2, Extra = 3 };
+enum class OfferKind { Relic = 0, HandLevel = 1, DeckUpgrade = 2, Extra = 3 };
 
 struct Offer {
-  int kind = Relic;
+  OfferKind kind = OfferKind::Relic;
   int value = 0;
   int price = 0;
   bool sold = false;
@@ -89,8 +103,8 @@ struct Offer {
 
 enum class RunPhase { Playing = 0, Shop = 1, Lost = 2, Won = 3 };
 
-enum RunMode { Classic = 0, DailySeed = 1, RelicDraft = 2, EchoTable = 3 };
+enum class RunMode { Classic = 0, DailySeed = 1, RelicDraft = 2, EchoTable = 3 };
 
-enum Starter { Balanced = 0, Planner = 1, Performer = 2 };
+enum class Starter { Balanced = 0, Planner = 1, Performer = 2 };
 
 }  // namespace lumora

@@ -21,14 +21,15 @@ Verdict checkContract(const Game& game, int id) {
 
 bool Game::chooseContract(int id) {
   if (const Verdict v = checkContract(*this, id); !v.allowed()) return refuse(*this, v);
-  contract = id;
+  contract = static_cast<ContractId>(id);
   actedThisBlind = true;  // even "none" closes the choice for this blind
   message = id > 0 ? "Table challenge: " + contractName() + "." : "No table challenge this blind.";
   return true;
 }
 
 std::string Game::contractName() const {
-  return contracts[contract >= 0 && contract < contractCount ? contract : NoContract].name;
+  const int id = numberOf(contract);
+  return contracts[id >= 0 && id < contractCount ? id : numberOf(ContractId::NoContract)].name;
 }
 
 // Called by play after the clearing hand is counted in hands, the category bits
@@ -36,25 +37,25 @@ std::string Game::contractName() const {
 int Game::completedContract(const Score&, int playedCount) const {
   bool met = false;
   switch (contract) {
-    case FirstImpression:
+    case ContractId::FirstImpression:
       met = hands == handsPerBlind(extraHands, tier) - 1;
       break;
-    case MixItUp:
+    case ContractId::MixItUp:
       met = std::popcount(static_cast<unsigned>(categoriesThisBlind) & ((1u << categoryCount) - 1)) >= 2;
       break;
-    case PocketHand:
+    case ContractId::PocketHand:
       met = playedCount <= 3;
       break;
-    case NoSwaps:
+    case ContractId::NoSwaps:
       met = discardsUsed == 0;
       break;
-    case OverTheTop:
+    case ContractId::OverTheTop:
       met = static_cast<double>(roundScore) >= 1.5 * static_cast<double>(target());
       break;
     default:
       return 0;
   }
-  return met ? contracts[contract].bonus : 0;
+  return met ? contracts[indexOf(contract)].bonus : 0;
 }
 
 }  // namespace lumora

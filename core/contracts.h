@@ -3,9 +3,11 @@
 
 #include <array>
 
+#include "core/enum_number.h"
+
 namespace lumora {
 
-enum ContractId { NoContract = 0, FirstImpression = 1, MixItUp = 2, PocketHand = 3, NoSwaps = 4, OverTheTop = 5 };
+enum class ContractId { NoContract = 0, FirstImpression = 1, MixItUp = 2, PocketHand = 3, NoSwaps = 4, OverTheTop = 5 };
 
 struct ContractInfo {
   const char* name;

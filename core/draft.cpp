@@ -12,7 +12,7 @@ namespace lumora {
 void Game::prepareDraft() {
   // Outside Relic draft there is nothing to decide and nothing is drawn.
   draftChoices.clear();
-  draftResolved = mode != RelicDraft;
+  draftResolved = mode != RunMode::RelicDraft;
   if (draftResolved) return;
 
   // Up to three unowned relics, in shuffled order.
@@ -23,7 +23,7 @@ void Game::prepareDraft() {
 }
 
 Verdict checkTake(const Game& game, int index) {
-  if (game.mode != RelicDraft || game.phase != RunPhase::Shop) return unavailableVerdict;
+  if (game.mode != RunMode::RelicDraft || game.phase != RunPhase::Shop) return unavailableVerdict;
   if (index < 0 || game.draftResolved || index >= static_cast<int>(game.draftChoices.size())) return unavailableVerdict;
   if (static_cast<int>(game.ownedRelics.size()) >= relicSlotsAt(game.tier))
     return refusal("Sell a relic first, or pass on this draft.");
@@ -44,7 +44,7 @@ bool Game::takeDraft(int index) {
 }
 
 Verdict checkPass(const Game& game) {
-  if (game.mode != RelicDraft || game.phase != RunPhase::Shop || game.draftResolved) return unavailableVerdict;
+  if (game.mode != RunMode::RelicDraft || game.phase != RunPhase::Shop || game.draftResolved) return unavailableVerdict;
   return allowedVerdict;
 }
 

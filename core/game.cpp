@@ -16,7 +16,7 @@ bool contains(const std::vector<int>& list, int id) {
 }  // namespace
 
 Game::Game(uint32_t runSeed) : rng(5489u) {
-  newRun(runSeed, Classic, Balanced);
+  newRun(runSeed, RunMode::Classic, Starter::Balanced);
 }
 
 Verdict checkToggle(const Game& game, int cardId) {

@@ -9,6 +9,7 @@
 
 #include "core/blinds.h"
 #include "core/card.h"
+#include "core/contracts.h"
 #include "core/random.h"
 
 namespace lumora {
@@ -39,14 +40,17 @@ class Game {
   // Blinds, antes and progression.
   // `tier` is the difficulty ladder's rung (house_limits.h); 0 plays the
   // house's own rules.
-  void newRun(uint32_t seed, RunMode mode, int starter, int tier = 0);
+  void newRun(uint32_t seed, RunMode mode, Starter starter, int tier = 0);
   void startBlind();
   int64_t target() const;
-  // The boss of the current blind, or -1 before the third blind of an ante.
+  // The boss of the current blind; none before the third blind of an ante.
   // Inline: scoring asks for it on every hand it scores.
-  int boss() const { return blind == 2 ? anteBoss() : -1; }
+  std::optional<Boss> boss() const {
+    if (blind == 2) return anteBoss();
+    return std::nullopt;
+  }
   // The boss waiting at the end of this ante, known from its first blind on.
-  int anteBoss() const { return (ante - 1) % bossCount; }
+  Boss anteBoss() const { return static_cast<Boss>((ante - 1) % bossCount); }
   std::string blindName() const;
   bool play();
   bool next();
@@ -112,14 +116,14 @@ class Game {
   Score lastScore;
   std::string message;
   Rng rng;
-  RunMode mode = Classic;
+  RunMode mode = RunMode::Classic;
   uint32_t seed = 0;
-  int starter = Balanced;
+  Starter starter = Starter::Balanced;
   int lastCategory = -1;
   int varietyStreak = 0;
   int categoriesThisBlind = 0;
   int discardsUsed = 0;
-  int contract = 0;
+  ContractId contract = ContractId::NoContract;
   bool actedThisBlind = false;
   int contractReward = 0;
   bool draftResolved = false;

@@ -15,7 +15,7 @@ inline constexpr int tierCount = maxTier + 1;
 // In ladder order: a run at tier N plays under every limit numbered 1..N.
 // The order and the numbers come from the bench's ladder: each step costs
 // the plain bench player roughly the same share of its wins.
-enum HouseLimit {
+enum class HouseLimit {
   NoTips = 1,
   TightRow = 2,
   HighStakes = 3,
@@ -47,8 +47,13 @@ constexpr int clampTier(int tier) {
   return std::clamp(tier, 0, maxTier);
 }
 
+// The tier that turns `limit` on: its number.
+constexpr int tierOf(HouseLimit limit) {
+  return static_cast<int>(limit);
+}
+
 constexpr bool hasLimit(int tier, HouseLimit limit) {
-  return tier >= static_cast<int>(limit);
+  return tier >= tierOf(limit);
 }
 
 // "Tier 3" for tiers 1 to 8, "Tier 0" for the house's own rules.

@@ -9,21 +9,22 @@
 namespace lumora {
 
 std::string Game::modeName() const {
-  const int index = static_cast<int>(mode);
-  return modeNames[index >= 0 && index < modeCount ? index : Classic];
+  const int index = numberOf(mode);
+  return modeNames[index >= 0 && index < modeCount ? index : numberOf(RunMode::Classic)];
 }
 
 std::string Game::starterName() const {
-  return starterNames[starter >= 0 && starter < starterCount ? starter : Balanced];
+  const int index = numberOf(starter);
+  return starterNames[index >= 0 && index < starterCount ? index : numberOf(Starter::Balanced)];
 }
 
 uint32_t chooseRunSeed(RunMode mode, bool previewSession, uint32_t randomValue, uint32_t dailySeed) {
-  if (mode == DailySeed) return dailySeed;
+  if (mode == RunMode::DailySeed) return dailySeed;
   return previewSession ? previewSeed : randomValue;
 }
 
 void applyEchoSetup(Game& game, bool libraryEmpty, double strongestStrength, int strongestFavoredHand) {
-  if (game.mode != EchoTable) return;
+  if (game.mode != RunMode::EchoTable) return;
   if (libraryEmpty) {
     game.echoMultiplier = emptyLibraryEcho;
     game.echoFavored = -1;

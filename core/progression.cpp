@@ -13,7 +13,7 @@
 
 namespace lumora {
 
-void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier) {
+void Game::newRun(uint32_t runSeed, RunMode runMode, Starter runStarter, int runTier) {
   // Identity of the run and its generator.
   mode = runMode;
   tier = clampTier(runTier);
@@ -21,7 +21,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
   buildRecorded = false;
   rng.seed(runSeed);
   categoryPlays.fill(0);
-  starter = std::clamp(runStarter, 0, starterCount - 1);
+  starter = static_cast<Starter>(std::clamp(numberOf(runStarter), 0, starterCount - 1));
   echoFavored = -1;
   echoMultiplier = 1.0;
   storyChoices.fill(0);
@@ -34,7 +34,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
   cash = 6;
   extraHands = 0;
   extraDiscards = 0;
-  if (starter == Planner) {
+  if (starter == Starter::Planner) {
     cash = 4;
     extraDiscards = 1;
   }
@@ -63,7 +63,7 @@ void Game::newRun(uint32_t runSeed, RunMode runMode, int runStarter, int runTier
 
 void Game::startBlind() {
   phase = RunPhase::Playing;
-  contract = 0;
+  contract = ContractId::NoContract;
   actedThisBlind = false;
   contractReward = 0;
   lastCategory = -1;
@@ -76,7 +76,7 @@ void Game::startBlind() {
   taxPaid = false;
 
   hands = handsPerBlind(extraHands, tier);
-  discards = boss() == DryWell ? 0 : extraDiscards + baseDiscards;
+  discards = boss() == Boss::DryWell ? 0 : extraDiscards + baseDiscards;
 
   drawPile.resize(deckSize);
   std::iota(drawPile.begin(), drawPile.end(), 0);
@@ -95,24 +95,25 @@ void Game::startBlind() {
 
 int64_t Game::target() const {
   const int index = std::clamp(blind, 0, 2);
-  const double growth = hasLimit(tier, SteepClimb) ? steepClimbGrowth : anteGrowth;
+  const double growth = hasLimit(tier, HouseLimit::SteepClimb) ? steepClimbGrowth : anteGrowth;
   double t = std::pow(growth, ante - 1) * (baseTargets[index] * echoMultiplier);
-  if (boss() == TheNeedle) t *= needleFactor;
-  if (hasLimit(tier, HighStakes)) t *= highStakesFactor;
-  if (hasLimit(tier, IronBoss) && blind == 2) t *= ironBossFactor;
+  if (boss() == Boss::TheNeedle) t *= needleFactor;
+  if (hasLimit(tier, HouseLimit::HighStakes)) t *= highStakesFactor;
+  if (hasLimit(tier, HouseLimit::IronBoss) && blind == 2) t *= ironBossFactor;
   t = std::min(t, targetCap);
   return static_cast<int64_t>(std::round(t));
 }
 
 std::string Game::blindName() const {
-  if (blind == 2) return bossNames[static_cast<size_t>(anteBoss())];
+  if (blind == 2) return bossNames[indexOf(anteBoss())];
   return plainBlindNames[std::clamp(blind, 0, 1)];
 }
 
 Verdict checkPlay(const Game& game) {
   if (game.phase != RunPhase::Playing || game.hands < 1) return unavailableVerdict;
   if (game.selected.empty()) return unavailableWithHint("Select one to five cards to play.");
-  if (game.boss() == VelvetLock && game.selected.size() != 5) return refusal("Velvet Lock demands exactly five cards.");
+  if (game.boss() == Boss::VelvetLock && game.selected.size() != 5)
+    return refusal("Velvet Lock demands exactly five cards.");
   return allowedVerdict;
 }
 
@@ -136,7 +137,7 @@ bool Game::play() {
   categoryPlays[c] += 1;
 
   // The Tax.
-  if (boss() == TheTax && !taxPaid) {
+  if (boss() == Boss::TheTax && !taxPaid) {
     cash = std::max(cash - 2, 0);
     taxPaid = true;
   }
@@ -153,7 +154,7 @@ bool Game::play() {
 
   // Clear.
   if (roundScore >= target()) {
-    blindReward = blindRewardAt(boss() == TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)], tier);
+    blindReward = blindRewardAt(boss() == Boss::TheNeedle ? needleReward : blindRewards[std::clamp(blind, 0, 2)], tier);
     if (std::find(ownedRelics.begin(), ownedRelics.end(), DeepPockets) != ownedRelics.end()) blindReward += 3;
     interest = interestOn(cash);
     contractReward = completedContract(lastScore, static_cast<int>(lastPlayed.size()));
@@ -174,7 +175,7 @@ bool Game::play() {
 }
 
 bool Game::velvetLockOutOfCards() const {
-  return boss() == VelvetLock && hand.size() < static_cast<size_t>(maxSelected);
+  return boss() == Boss::VelvetLock && hand.size() < static_cast<size_t>(maxSelected);
 }
 
 void Game::loseRun() {
@@ -185,7 +186,8 @@ void Game::loseRun() {
 Verdict checkNext(const Game& game) {
   if (game.phase == RunPhase::Won) return allowedVerdict;
   if (game.phase != RunPhase::Shop) return unavailableVerdict;
-  if (game.mode == RelicDraft && !game.draftResolved) return refusal("Choose a free relic draft or pass first.");
+  if (game.mode == RunMode::RelicDraft && !game.draftResolved)
+    return refusal("Choose a free relic draft or pass first.");
   return allowedVerdict;
 }
 

@@ -5,13 +5,19 @@
 
 #include <cstdint>
 
+#include "core/enum_number.h"
 #include "core/relics.h"
 
 namespace lumora {
 
 // Counts of the scoring cards that relic conditions read, one byte each in
 // a 64-bit word, so that the counts of a whole hand add up in a single sum.
-enum CardCount { FaceCount, SevenCount, KingCount, AceCount, SpadeCount, ClubCount, RedCount };
+enum class CardCount { FaceCount, SevenCount, KingCount, AceCount, SpadeCount, ClubCount, RedCount };
+
+// Where a count's byte sits in the word.
+constexpr int countShift(CardCount which) {
+  return 8 * numberOf(which);
+}
 
 // The facts about a hand that relic conditions read. Card counts cover the
 // scoring cards only; `played` counts every card of the hand.
@@ -23,7 +29,7 @@ struct HandFacts {
   int handsLeft = 0;
   int blindsReached = 0;
 
-  int count(CardCount which) const { return static_cast<int>((cardCounts >> (8 * which)) & 0xFF); }
+  int count(CardCount which) const { return static_cast<int>((cardCounts >> countShift(which)) & 0xFF); }
 };
 
 // A relic either adds chips and/or mult, or multiplies the mult by `factor`.
@@ -67,7 +73,7 @@ constexpr bool relicMultiplies(int id) {
   const int c = hand.category;
   switch (id) {
     case ChromeSmile:
-      effect.mult = 3 * hand.count(FaceCount);
+      effect.mult = 3 * hand.count(CardCount::FaceCount);
       break;
     case StaticJacket:
       if (c == catPair || c == catTwoPair) effect.chips = 45;
@@ -76,11 +82,11 @@ constexpr bool relicMultiplies(int id) {
       if (c == catFlush || c == catStraightFlush) effect.factor = 1.8;
       break;
     case LuckyTeeth:
-      effect.mult = 11 * hand.count(SevenCount);
+      effect.mult = 11 * hand.count(CardCount::SevenCount);
       break;
     case AceEngine:
-      effect.chips = 26 * hand.count(AceCount);
-      effect.mult = 2 * hand.count(AceCount);
+      effect.chips = 26 * hand.count(CardCount::AceCount);
+      effect.mult = 2 * hand.count(CardCount::AceCount);
       break;
     case SignalCrown:
       if (c == catStraight || c == catStraightFlush) {
@@ -95,17 +101,17 @@ constexpr bool relicMultiplies(int id) {
       effect.mult = hand.debtCash / 2;
       break;
     case BlueWire:
-      effect.chips = 9 * hand.count(SpadeCount);
-      effect.mult = 2 * hand.count(ClubCount);
+      effect.chips = 9 * hand.count(CardCount::SpadeCount);
+      effect.mult = 2 * hand.count(CardCount::ClubCount);
       break;
     case RoyalStatic:
-      if (hand.count(KingCount) > 0 && hand.count(AceCount) > 0) effect.factor = 2.1;
+      if (hand.count(CardCount::KingCount) > 0 && hand.count(CardCount::AceCount) > 0) effect.factor = 2.1;
       break;
     case LastLight:
       if (hand.handsLeft == 1) effect.factor = 3.0;
       break;
     case BloodMoon:
-      effect.mult = 4 * hand.count(RedCount);
+      effect.mult = 4 * hand.count(CardCount::RedCount);
       break;
     case Compound:
       effect.factor = 1.5;

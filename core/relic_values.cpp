@@ -8,7 +8,7 @@
 namespace lumora {
 
 int debtCash(const Game& game) {
-  return debtCashHeld(game.cash, game.boss() == TheTax && !game.taxPaid);
+  return debtCashHeld(game.cash, game.boss() == Boss::TheTax && !game.taxPaid);
 }
 
 int relicRunningMult(const Game& game, int relic) {

@@ -10,7 +10,7 @@ uint32_t freshRunSeed() {
   return static_cast<uint32_t>(device());
 }
 
-RunStart plainStart(uint32_t seed, RunMode mode, int starter, int tier) {
+RunStart plainStart(uint32_t seed, RunMode mode, Starter starter, int tier) {
   RunStart start;
   start.seed = seed;
   start.mode = mode;
@@ -25,7 +25,7 @@ RunStart startOf(const Game& game) {
   start.mode = static_cast<RunMode>(game.mode);
   start.starter = game.starter;
   start.tier = game.tier;
-  if (game.mode == EchoTable) {
+  if (game.mode == RunMode::EchoTable) {
     // An empty library's set-up is the same as a build of its strength and
     // no favoured hand: both lead to the same run.
     start.echoMultiplier = game.echoMultiplier;

@@ -13,8 +13,8 @@ namespace lumora {
 
 struct RunStart {
   uint32_t seed = previewSeed;
-  RunMode mode = Classic;
-  int starter = Balanced;
+  RunMode mode = RunMode::Classic;
+  Starter starter = Starter::Balanced;
   // An Echo table's strength and favoured hand; none: an empty library's set-up.
   std::optional<double> echoMultiplier;
   std::optional<int> echoFavored;
@@ -29,7 +29,7 @@ uint32_t freshRunSeed();
 
 // A start with no Echo set-up of its own: the session gives an Echo table
 // the library's, a replay an empty library's.
-RunStart plainStart(uint32_t seed, RunMode mode, int starter, int tier = 0);
+RunStart plainStart(uint32_t seed, RunMode mode, Starter starter, int tier = 0);
 
 // The start of a run that has just been started, as read from the run itself.
 RunStart startOf(const Game& game);

@@ -51,10 +51,10 @@ bool storyValid(const Game& g) {
 }
 
 bool modesValid(const Game& g) {
-  if (!within(g.mode, 0, modeCount - 1) || !within(g.starter, 0, starterCount - 1) ||
+  if (!within(numberOf(g.mode), 0, modeCount - 1) || !within(numberOf(g.starter), 0, starterCount - 1) ||
       !within(g.lastCategory, -1, categoryCount - 1) || !within(g.varietyStreak, 0, maxVarietyStreak) ||
       !within(g.categoriesThisBlind, 0, allCategoryBits) || !within(g.discardsUsed, 0, maxDiscards) ||
-      !within(g.contract, 0, contractCount - 1) || !within(g.contractReward, 0, maxContractBonus) ||
+      !within(numberOf(g.contract), 0, contractCount - 1) || !within(g.contractReward, 0, maxContractBonus) ||
       !within(g.echoFavored, -1, categoryCount - 1))
     return false;
   // Written so that a NaN fails.
@@ -62,7 +62,7 @@ bool modesValid(const Game& g) {
   for (int plays : g.categoryPlays)
     if (!within(plays, 0, categoryPlaysCap)) return false;
   if (!distinctIds(g.draftChoices, 0, relicCount - 1)) return false;
-  return g.mode == RelicDraft || g.draftResolved;
+  return g.mode == RunMode::RelicDraft || g.draftResolved;
 }
 
 bool positionValid(const Game& g) {
@@ -111,8 +111,8 @@ bool offersValid(const Game& g) {
                                         static_cast<int>(extraNames.size())};
   if (g.offers.size() > static_cast<size_t>(maxOffers)) return false;
   for (const Offer& o : g.offers) {
-    if (!within(o.kind, Relic, Extra) || !within(o.value, 0, valueLimits[o.kind] - 1) ||
-        !within(o.price, 0, maxOfferPrice))
+    if (!within(numberOf(o.kind), numberOf(OfferKind::Relic), numberOf(OfferKind::Extra)) ||
+        !within(o.value, 0, valueLimits[indexOf(o.kind)] - 1) || !within(o.price, 0, maxOfferPrice))
       return false;
   }
   return true;

@@ -7,100 +7,82 @@
 
 namespace lumora {
 
-std::vector<CountStep> countSteps(const Score& score) {
-  std::vector<CountStep> steps;
+namespace {
+
+// A step of `kind` that adds nothing: the counts stay as `chips` and `mult`.
+ScoreStep stillStep(ScoreStep::Kind kind, int chips, double mult, double scoreFactor) {
+  return {.kind = kind,
+          .index = -1,
+          .relic = -1,
+          .chipsAdded = 0,
+          .percent = 0,
+          .cash = 0,
+          .chips = chips,
+          .foil = false,
+          .factor = 1.0,
+          .multBefore = mult,
+          .mult = mult,
+          .scoreFactor = scoreFactor};
+}
+
+}  // namespace
+
+std::vector<ScoreStep> countSteps(const Score& score) {
+  using enum ScoreStep::Kind;
+  std::vector<ScoreStep> steps;
   if (score.total == 0) return steps;
   steps.reserve(static_cast<size_t>(score.cardCount + score.stepCount + 3));
 
-  CountStep base;
-  base.kind = CountStep::Base;
-  base.chipsAdded = levelChips(score.category, score.level);
-  base.chips = base.chipsAdded;
-  base.mult = base.multBefore = static_cast<double>(levelMult(score.category, score.level));
+  // 1. The category at its level.
+  ScoreStep base = stillStep(Base, levelChips(score.category, score.level),
+                             static_cast<double>(levelMult(score.category, score.level)), 1.0);
+  base.chipsAdded = base.chips;
   steps.push_back(base);
 
+  // 2. Each played card in play order.
   int chips = base.chips;
-  const double baseMult = base.mult;
   bool anyLeftOut = false;
   for (int i = 0; i < score.cardCount; ++i) {
     const CardStep& card = score.cards[static_cast<size_t>(i)];
-    CountStep step = base;
-    step.kind = card.scores ? CountStep::CardScored : CountStep::CardLeftOut;
+    chips += card.chips;
+    ScoreStep step = stillStep(card.scores ? CardScored : CardLeftOut, chips, base.mult, 1.0);
     step.index = i;
     step.foil = card.foil;
     step.chipsAdded = card.chips;
-    chips += card.chips;
-    step.chips = chips;
     steps.push_back(step);
     anyLeftOut |= !card.scores;
   }
 
+  // 3. A boss rule, only where it changed something: Redout's hearts (already
+  //    shown as not scoring) and the fee The Tax keeps from Debt Collector's
+  //    count.
   bool debtCollectorActed = false;
   for (int i = 0; i < score.stepCount; ++i) {
     const ScoreStep& s = score.steps[static_cast<size_t>(i)];
-    debtCollectorActed |= s.kind == ScoreStep::RelicActed && s.relic == DebtCollector;
+    debtCollectorActed |= s.kind == Relic && s.relic == DebtCollector;
   }
-  // A boss rule is a step only where it changed something: Redout's hearts
-  // (already shown as not scoring) and the fee The Tax keeps from Debt
-  // Collector's count.
-  if ((score.boss == Redout && anyLeftOut) || (score.boss == TheTax && score.taxHeld > 0 && debtCollectorActed)) {
-    CountStep rule = base;
-    rule.kind = CountStep::BossRule;
-    rule.index = score.boss;
-    rule.chipsAdded = 0;
-    rule.cash = score.boss == TheTax ? score.taxHeld : 0;
-    rule.chips = chips;
+  if ((score.boss == Boss::Redout && anyLeftOut) ||
+      (score.boss == Boss::TheTax && score.taxHeld > 0 && debtCollectorActed)) {
+    ScoreStep rule = stillStep(BossRule, chips, base.mult, 1.0);
+    rule.index = numberOf(*score.boss);
+    rule.cash = score.boss == Boss::TheTax ? score.taxHeld : 0;
     steps.push_back(rule);
   }
 
-  double mult = baseMult;
-  double scoreFactor = 1.0;
-  for (int i = 0; i < score.stepCount; ++i) {
-    const ScoreStep& s = score.steps[static_cast<size_t>(i)];
-    CountStep step;
-    step.multBefore = mult;
-    switch (s.kind) {
-      case ScoreStep::RelicActed:
-        step.kind = CountStep::Relic;
-        step.index = s.slot;
-        step.relic = s.relic;
-        step.chipsAdded = s.chips;
-        step.factor = s.factor;
-        chips += s.chips;
-        mult = s.multAfter;
-        break;
-      case ScoreStep::PerformerBonus:
-        step.kind = CountStep::PerformerBonus;
-        step.percent = s.percent;
-        step.factor = s.factor;
-        scoreFactor *= s.factor;
-        break;
-      default:
-        step.kind = CountStep::EchoPenalty;
-        step.factor = s.factor;
-        scoreFactor *= s.factor;
-        break;
-    }
-    step.chips = chips;
-    step.mult = mult;
-    step.scoreFactor = scoreFactor;
-    steps.push_back(step);
-  }
-  CountStep total;
-  total.kind = CountStep::Total;
-  total.chips = score.chips;
-  total.multBefore = total.mult = score.mult;
-  total.scoreFactor = score.factor;
-  steps.push_back(total);
+  // 4. The relics and the mode steps, as scoring recorded them.
+  steps.insert(steps.end(), score.steps.begin(), score.steps.begin() + score.stepCount);
+
+  // 5. The total.
+  steps.push_back(stillStep(Total, score.chips, score.mult, score.factor));
   return steps;
 }
 
-bool stepTicks(const CountStep& step) {
+bool stepTicks(const ScoreStep& step) {
   switch (step.kind) {
-    case CountStep::CardScored:
-    case CountStep::Relic:
-    case CountStep::PerformerBonus:
-    case CountStep::EchoPenalty:
+    case ScoreStep::Kind::CardScored:
+    case ScoreStep::Kind::Relic:
+    case ScoreStep::Kind::PerformerBonus:
+    case ScoreStep::Kind::EchoPenalty:
       return true;
     default:
       return false;

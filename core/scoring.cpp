@@ -41,15 +41,15 @@ constexpr int cardChips(const Card& card) {
 constexpr uint64_t countsOf(int rank, int suit) {
   uint64_t counts = 0;
   const auto count = [&counts](bool when, CardCount which) {
-    if (when) counts += uint64_t{1} << (8 * which);
+    if (when) counts += uint64_t{1} << countShift(which);
   };
-  count(rank >= 11 && rank <= 13, FaceCount);
-  count(rank == 7, SevenCount);
-  count(rank == 13, KingCount);
-  count(rank == 14, AceCount);
-  count(suit == 3, SpadeCount);
-  count(suit == 0, ClubCount);
-  count(suit == 1 || suit == 2, RedCount);
+  count(rank >= 11 && rank <= 13, CardCount::FaceCount);
+  count(rank == 7, CardCount::SevenCount);
+  count(rank == 13, CardCount::KingCount);
+  count(rank == 14, CardCount::AceCount);
+  count(suit == 3, CardCount::SpadeCount);
+  count(suit == 0, CardCount::ClubCount);
+  count(suit == 1 || suit == 2, CardCount::RedCount);
   return counts;
 }
 
@@ -70,7 +70,7 @@ constexpr auto cardWordTables = [] {
         const uint64_t word = countsOf(rank, suit) | chips << (8 * chipsByte);
         const int slot = ((rank - 2) * 4 + suit) * 2 + foil;
         tables[0][slot] = word;
-        tables[1][slot] = scoresUnderBoss(Redout, suit) ? word : 0;
+        tables[1][slot] = scoresUnderBoss(Boss::Redout, suit) ? word : 0;
       }
   return tables;
 }();
@@ -113,7 +113,7 @@ struct CardsScan {
     return scan;
   }
   for (const Card& card : played) {
-    if (heartsLeftOut && !scoresUnderBoss(Redout, card.suit)) continue;
+    if (heartsLeftOut && !scoresUnderBoss(Boss::Redout, card.suit)) continue;
     scan.chips += cardChips(card);
     scan.counts += countsOf(card.rank, card.suit);
   }
@@ -126,6 +126,22 @@ void record(Score& score, const ScoreStep& step) {
   if (score.stepCount < Score::maxSteps) score.steps[score.stepCount++] = step;
 }
 
+// A Performer or Echo step, once it has acted on `score`.
+ScoreStep modeStep(ScoreStep::Kind kind, int percent, double factor, const Score& score) {
+  return {.kind = kind,
+          .index = -1,
+          .relic = -1,
+          .chipsAdded = 0,
+          .percent = percent,
+          .cash = 0,
+          .chips = score.chips,
+          .foil = false,
+          .factor = factor,
+          .multBefore = score.mult,
+          .mult = score.mult,
+          .scoreFactor = score.factor};
+}
+
 // The one scoring pass. With `keepSteps` it also notes every step that acted,
 // for the breakdown; without, it computes the totals alone.
 template <bool keepSteps>
@@ -136,19 +152,19 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
 
   // 2. Category and level, card chips and the counts relic conditions read;
   //    under Redout hearts are no scoring cards.
-  const int bossNow = game.boss();
-  const CardsScan scan = scanCards(played, bossNow == Redout);
+  const std::optional<Boss> bossNow = game.boss();
+  const CardsScan scan = scanCards(played, bossNow == Boss::Redout);
   const int g = scan.category;
   const int level = game.handLevels[g];
   score.category = g;
   if constexpr (keepSteps) {
     score.level = level;
     score.boss = bossNow;
-    const bool heartsLeftOut = bossNow == Redout;
+    const bool heartsLeftOut = bossNow == Boss::Redout;
     const size_t shown = played.size() < score.cards.size() ? played.size() : score.cards.size();
     for (size_t i = 0; i < shown; ++i) {
       const Card& card = played[i];
-      const bool scores = !heartsLeftOut || scoresUnderBoss(Redout, card.suit);
+      const bool scores = !heartsLeftOut || scoresUnderBoss(Boss::Redout, card.suit);
       score.cards[i] = {.chips = scores ? cardChips(card) : 0, .foil = card.foil, .scores = scores};
     }
     score.cardCount = static_cast<int>(shown);
@@ -159,7 +175,7 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   facts.cardCounts = scan.counts;
 
   // 3. Debt cash counts the fee The Tax is about to take.
-  facts.debtCash = debtCashHeld(game.cash, bossNow == TheTax && !game.taxPaid);
+  facts.debtCash = debtCashHeld(game.cash, bossNow == Boss::TheTax && !game.taxPaid);
   if constexpr (keepSteps) score.taxHeld = game.cash > facts.debtCash ? game.cash - facts.debtCash : 0;
   facts.handsLeft = game.hands;
   facts.blindsReached = game.blindsReached;
@@ -182,14 +198,18 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
     if constexpr (keepSteps) {
       const bool acted = (effect.chips != 0) | (mult != multBefore);
       if (stepCount < Score::maxSteps) {
-        score.steps[stepCount] = {.kind = ScoreStep::RelicActed,
+        score.steps[stepCount] = {.kind = ScoreStep::Kind::Relic,
+                                  .index = slot,
                                   .relic = id,
-                                  .slot = slot,
-                                  .chips = effect.chips,
+                                  .chipsAdded = effect.chips,
                                   .percent = 0,
+                                  .cash = 0,
+                                  .chips = chips,
+                                  .foil = false,
                                   .factor = effect.factor,
                                   .multBefore = multBefore,
-                                  .multAfter = mult};
+                                  .mult = mult,
+                                  .scoreFactor = 1.0};
         stepCount += acted;
       }
       ++slot;
@@ -200,33 +220,18 @@ Score scoreHand(const Game& game, const std::vector<Card>& played) {
   score.stepCount = stepCount;
 
   // 5. Performer: a change of category pays more the longer the streak.
-  if (game.starter == Performer && game.lastCategory >= 0 && g != game.lastCategory) {
+  if (game.starter == Starter::Performer && game.lastCategory >= 0 && g != game.lastCategory) {
     const int n = game.varietyStreak + 1 < 3 ? game.varietyStreak + 1 : 3;
     const double bonus = 1 + performerStep * n;
     score.factor *= bonus;
     if constexpr (keepSteps)
-      record(score, {.kind = ScoreStep::PerformerBonus,
-                     .relic = -1,
-                     .slot = -1,
-                     .chips = 0,
-                     .percent = performerPercent * n,
-                     .factor = bonus,
-                     .multBefore = score.mult,
-                     .multAfter = score.mult});
+      record(score, modeStep(ScoreStep::Kind::PerformerBonus, performerPercent * n, bonus, score));
   }
 
   // 6. Echo table: the echoed build's favourite hand scores less.
-  if (game.mode == EchoTable && g == game.echoFavored) {
+  if (game.mode == RunMode::EchoTable && g == game.echoFavored) {
     score.factor = echoPenalty * score.factor;
-    if constexpr (keepSteps)
-      record(score, {.kind = ScoreStep::EchoPenalty,
-                     .relic = -1,
-                     .slot = -1,
-                     .chips = 0,
-                     .percent = 0,
-                     .factor = echoPenalty,
-                     .multBefore = score.mult,
-                     .multAfter = score.mult});
+    if constexpr (keepSteps) record(score, modeStep(ScoreStep::Kind::EchoPenalty, 0, echoPenalty, score));
   }
 
   // 7. Total, capped, rounded half away from zero, at least 1.

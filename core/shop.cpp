@@ -27,13 +27,13 @@ bool validRelic(int id) {
 // damaged run; it is neither named nor sold.
 bool validOffer(const Offer& offer) {
   switch (offer.kind) {
-    case Relic:
+    case OfferKind::Relic:
       return validRelic(offer.value);
-    case HandLevel:
+    case OfferKind::HandLevel:
       return offer.value >= 0 && offer.value < categoryCount;
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return offer.value >= 0 && offer.value < static_cast<int>(deckUpgradeNames.size());
-    case Extra:
+    case OfferKind::Extra:
       return offer.value >= 0 && offer.value < static_cast<int>(extraNames.size());
     default:
       return false;
@@ -41,7 +41,9 @@ bool validOffer(const Offer& offer) {
 }
 
 bool upgradeable(const Card& card, DeckUpgradeKind upgrade) {
-  return upgrade == FoilPress ? !card.foil : upgrade == WildInk ? !card.wild : card.rank <= 13;
+  return upgrade == DeckUpgradeKind::FoilPress ? !card.foil
+         : upgrade == DeckUpgradeKind::WildInk ? !card.wild
+                                               : card.rank <= 13;
 }
 
 bool anyUpgradeableCard(const std::array<Card, deckSize>& cards, DeckUpgradeKind upgrade) {
@@ -71,9 +73,9 @@ std::vector<int> upgradeRandomCards(std::array<Card, deckSize>& cards, Rng& rng,
   ids.resize(static_cast<size_t>(std::min(count, static_cast<int>(ids.size()))));
   for (int id : ids) {
     Card& card = cards[id];
-    if (upgrade == FoilPress) card.foil = true;
-    if (upgrade == WildInk) card.wild = true;
-    if (upgrade == RankForge) card.rank += 1;
+    if (upgrade == DeckUpgradeKind::FoilPress) card.foil = true;
+    if (upgrade == DeckUpgradeKind::WildInk) card.wild = true;
+    if (upgrade == DeckUpgradeKind::RankForge) card.rank += 1;
   }
   return ids;
 }
@@ -84,9 +86,9 @@ std::string upgradedCardsText(const std::array<Card, deckSize>& cards, DeckUpgra
   for (int id : ids) names.push_back(cardName(cards[static_cast<size_t>(id)]));
   const bool one = ids.size() == 1;
   switch (upgrade) {
-    case FoilPress:
+    case DeckUpgradeKind::FoilPress:
       return listText(names) + (one ? " is foil now." : " are foil now.");
-    case WildInk:
+    case DeckUpgradeKind::WildInk:
       return listText(names) + (one ? " is suit-wild now." : " are suit-wild now.");
     default:
       return listText(names) + (one ? " is a rank higher now." : " are a rank higher now.");
@@ -108,12 +110,14 @@ void Game::makeShop() {
   shuffleIds(rng, candidates);
   const int relicOffers = std::min(shopRelicOffers, static_cast<int>(candidates.size()));
   for (int i = 0; i < relicOffers; ++i)
-    offers.push_back(Offer{Relic, candidates[i], shopPrice(relics[candidates[i]].price, tier), false});
+    offers.push_back(Offer{OfferKind::Relic, candidates[i], shopPrice(relics[candidates[i]].price, tier), false});
 
   // One raw draw each, in this order; Five of a Kind is never offered.
-  offers.push_back(Offer{HandLevel, static_cast<int>(drawRaw(rng) % 9), shopPrice(handLevelPrice, tier), false});
-  offers.push_back(Offer{DeckUpgrade, static_cast<int>(drawRaw(rng) % 3), shopPrice(deckUpgradePrice, tier), false});
-  offers.push_back(Offer{Extra, static_cast<int>(drawRaw(rng) & 1), shopPrice(extraPrice, tier), false});
+  offers.push_back(
+      Offer{OfferKind::HandLevel, static_cast<int>(drawRaw(rng) % 9), shopPrice(handLevelPrice, tier), false});
+  offers.push_back(
+      Offer{OfferKind::DeckUpgrade, static_cast<int>(drawRaw(rng) % 3), shopPrice(deckUpgradePrice, tier), false});
+  offers.push_back(Offer{OfferKind::Extra, static_cast<int>(drawRaw(rng) & 1), shopPrice(extraPrice, tier), false});
 }
 
 Verdict checkBuy(const Game& game, int index) {
@@ -127,14 +131,15 @@ Verdict checkBuy(const Game& game, int index) {
   if (game.cash < offer.price) return refusal("Not enough cash.");
 
   // Limits by kind.
-  if (offer.kind == Relic) {
+  if (offer.kind == OfferKind::Relic) {
     if (static_cast<int>(game.ownedRelics.size()) >= relicSlotsAt(game.tier))
       return refusal("Relic slots are full. Sell one to make room.");
     if (owns(game.ownedRelics, offer.value)) return refusal("You already own this relic.");
   }
-  if (offer.kind == Extra && (offer.value == ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
+  if (offer.kind == OfferKind::Extra &&
+      (extraOf(offer) == ExtraKind::ExtraHandOffer ? game.extraHands : game.extraDiscards) >= extraLimit)
     return refusal("That upgrade is already at its limit.");
-  if (offer.kind == DeckUpgrade && !anyUpgradeableCard(game.cards, static_cast<DeckUpgradeKind>(offer.value)))
+  if (offer.kind == OfferKind::DeckUpgrade && !anyUpgradeableCard(game.cards, upgradeOf(offer)))
     return refusal("No eligible cards remain.");
   return allowedVerdict;
 }
@@ -142,7 +147,7 @@ Verdict checkBuy(const Game& game, int index) {
 bool Game::buy(int index) {
   if (const Verdict v = checkBuy(*this, index); !v.allowed()) return refuse(*this, v);
   Offer& offer = offers[index];
-  const auto upgrade = static_cast<DeckUpgradeKind>(offer.value);
+  const DeckUpgradeKind upgrade = upgradeOf(offer);
 
   // Pay.
   cash -= offer.price;
@@ -151,16 +156,16 @@ bool Game::buy(int index) {
 
   // Apply.
   switch (offer.kind) {
-    case Relic:
+    case OfferKind::Relic:
       ownedRelics.push_back(offer.value);
       break;
-    case HandLevel:
+    case OfferKind::HandLevel:
       handLevels[offer.value] = std::min(handLevels[offer.value] + 1, levelCap);
       break;
-    case Extra:
-      (offer.value == ExtraHandOffer ? extraHands : extraDiscards) += 1;
+    case OfferKind::Extra:
+      (extraOf(offer) == ExtraKind::ExtraHandOffer ? extraHands : extraDiscards) += 1;
       break;
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       message = upgradedCardsText(cards, upgrade, upgradeRandomCards(cards, rng, upgrade, upgradedCardsPerPurchase));
       break;
   }
@@ -219,11 +224,11 @@ bool Game::moveRelic(int index, int direction) {
 std::string Game::offerName(const Offer& offer) const {
   if (!validOffer(offer)) return {};
   switch (offer.kind) {
-    case Relic:
+    case OfferKind::Relic:
       return relics[offer.value].name;
-    case HandLevel:
+    case OfferKind::HandLevel:
       return std::string(handNames[offer.value]) + " +1";
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return deckUpgradeNames[offer.value];
     default:
       return extraNames[offer.value];
@@ -233,11 +238,11 @@ std::string Game::offerName(const Offer& offer) const {
 std::string Game::offerDescription(const Offer& offer) const {
   if (!validOffer(offer)) return {};
   switch (offer.kind) {
-    case Relic:
+    case OfferKind::Relic:
       return relics[offer.value].description;
-    case HandLevel:
+    case OfferKind::HandLevel:
       return "Level up this hand: +" + std::to_string(chipsPerLevel(offer.value)) + " base chips and +1 mult.";
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return deckUpgradeDescriptions[offer.value];
     default:
       return extraDescriptions[offer.value];

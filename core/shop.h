@@ -12,16 +12,24 @@
 
 namespace lumora {
 
-enum DeckUpgradeKind { FoilPress = 0, WildInk = 1, RankForge = 2 };
+enum class DeckUpgradeKind { FoilPress = 0, WildInk = 1, RankForge = 2 };
 inline constexpr int upgradeKindCount = 3;
-enum ExtraKind { ExtraHandOffer = 0, ExtraDiscardOffer = 1 };
+enum class ExtraKind { ExtraHandOffer = 0, ExtraDiscardOffer = 1 };
+
+// What a deck upgrade or an extra offer sells: its value is the kind's number.
+inline DeckUpgradeKind upgradeOf(const Offer& offer) {
+  return static_cast<DeckUpgradeKind>(offer.value);
+}
+inline ExtraKind extraOf(const Offer& offer) {
+  return static_cast<ExtraKind>(offer.value);
+}
 
 inline constexpr int handLevelPrice = 3;
 inline constexpr int deckUpgradePrice = 4;
 inline constexpr int extraPrice = 10;
 // Dear Shop: every price, rerolls too, up by a quarter, rounded up.
 inline int shopPrice(int price, int tier) {
-  return hasLimit(tier, DearShop) ? price + (price + 3) / 4 : price;
+  return hasLimit(tier, HouseLimit::DearShop) ? price + (price + 3) / 4 : price;
 }
 inline constexpr int extraLimit = 2;
 inline constexpr int upgradedCardsPerPurchase = 3;

@@ -42,21 +42,22 @@ bool Game::chooseClubStory(int reply) {
   // The reward, or money when it cannot be given in kind.
   std::string changed;
   switch (answer.kind) {
-    case Cash:
+    case StoryReward::Cash:
       addCash(*this, answer.amount);
       break;
-    case LevelUp:
+    case StoryReward::LevelUp:
       handLevels[answer.amount] = std::min(handLevels[answer.amount] + 1, levelCap);
       break;
-    case ExtraDiscard:
+    case StoryReward::ExtraDiscard:
       if (extraDiscards < extraLimit)
         extraDiscards += 1;
       else
         addCash(*this, maxedDiscardCash);
       break;
-    case FoilCards:
-    case WildCards: {
-      const DeckUpgradeKind upgrade = answer.kind == FoilCards ? FoilPress : WildInk;
+    case StoryReward::FoilCards:
+    case StoryReward::WildCards: {
+      const DeckUpgradeKind upgrade =
+          answer.kind == StoryReward::FoilCards ? DeckUpgradeKind::FoilPress : DeckUpgradeKind::WildInk;
       const std::vector<int> ids = upgradeRandomCards(cards, rng, upgrade, answer.amount);
       if (ids.empty())
         addCash(*this, noCardCash);
@@ -75,13 +76,13 @@ bool Game::chooseClubStory(int reply) {
 ClubEndingId clubEndingOf(const std::array<int, chapterCount>& storyChoices) {
   const auto answered = std::count_if(storyChoices.begin(), storyChoices.end(), [](int c) { return c != 0; });
   const auto firsts = std::count(storyChoices.begin(), storyChoices.end(), 1);
-  if (answered == 0) return WaitingEnding;
-  if (2 * firsts < answered) return NewPageEnding;
-  return OpenDoorEnding;
+  if (answered == 0) return ClubEndingId::WaitingEnding;
+  if (2 * firsts < answered) return ClubEndingId::NewPageEnding;
+  return ClubEndingId::OpenDoorEnding;
 }
 
 std::string Game::clubEnding() const {
-  return clubEndings[clubEndingOf(storyChoices)];
+  return clubEndings[indexOf(clubEndingOf(storyChoices))];
 }
 
 }  // namespace lumora

@@ -41,19 +41,19 @@ const std::array<AchievementRule, achievementCount> achievementRules = {{
     {"first-run", "First hand dealt", "Finish a run.", 1, [](const HistoryFacts& f) { return yes(f.runs > 0); }},
     {"first-win", "The house is yours", "Win a run.", 1, [](const HistoryFacts& f) { return yes(f.wins > 0); }},
     {"win-balanced", "Steady hands", "Win with the Balanced starter.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByStarter[Balanced] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByStarter[indexOf(Starter::Balanced)] > 0); }},
     {"win-planner", "Everything to plan", "Win with the Planner starter.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByStarter[Planner] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByStarter[indexOf(Starter::Planner)] > 0); }},
     {"win-performer", "Encore", "Win with the Performer starter.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByStarter[Performer] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByStarter[indexOf(Starter::Performer)] > 0); }},
     {"win-classic", "Old circuit", "Win a Classic run.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByMode[Classic] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByMode[indexOf(RunMode::Classic)] > 0); }},
     {"win-daily", "Today's table", "Win a Daily seed run.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByMode[DailySeed] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByMode[indexOf(RunMode::DailySeed)] > 0); }},
     {"win-draft", "First pick", "Win a Relic draft run.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByMode[RelicDraft] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByMode[indexOf(RunMode::RelicDraft)] > 0); }},
     {"win-echo", "Louder than the echo", "Win an Echo table run.", 1,
-     [](const HistoryFacts& f) { return yes(f.winsByMode[EchoTable] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.winsByMode[indexOf(RunMode::EchoTable)] > 0); }},
     {"hand-10k", "Warm lights", "Score a hand over 10,000.", 1,
      [](const HistoryFacts& f) { return yes(f.bestHand > handGoalSmall); }},
     {"hand-100k", "Bright lights", "Score a hand over 100,000.", 1,
@@ -67,9 +67,9 @@ const std::array<AchievementRule, achievementCount> achievementRules = {{
     {"whole-story", "Every regular heard", "Answer all eight chapters of the story in one run.", 1,
      [](const HistoryFacts& f) { return yes(f.fullStories > 0); }},
     {"open-door", "The door stays open", "Win and reach the open-door ending.", 1,
-     [](const HistoryFacts& f) { return yes(f.collection.endings[OpenDoorEnding] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.collection.endings[indexOf(ClubEndingId::OpenDoorEnding)] > 0); }},
     {"new-page", "A page for someone new", "Win and reach the new-page ending.", 1,
-     [](const HistoryFacts& f) { return yes(f.collection.endings[NewPageEnding] > 0); }},
+     [](const HistoryFacts& f) { return yes(f.collection.endings[indexOf(ClubEndingId::NewPageEnding)] > 0); }},
     {"endless-9", "After hours", "Reach ante 9 in endless play.", 1,
      [](const HistoryFacts& f) { return yes(f.furthestEndless >= endlessAnteGoal); }},
     {"endless-12", "Until the sun comes up", "Reach ante 12 in endless play.", 1,
@@ -106,8 +106,8 @@ void addToFacts(HistoryFacts& f, const RunRecord& r, bool finished) {
   f.runs += 1;
   if (r.result == RunResult::Lost) return;
   f.wins += 1;
-  f.winsByStarter[static_cast<size_t>(std::clamp(r.starter, 0, starterCount - 1))] += 1;
-  f.winsByMode[static_cast<size_t>(r.mode)] += 1;
+  f.winsByStarter[static_cast<size_t>(std::clamp(numberOf(r.starter), 0, starterCount - 1))] += 1;
+  f.winsByMode[indexOf(r.mode)] += 1;
   if (r.discards == 0) f.cleanWins += 1;
   f.highestTierWon = std::max(f.highestTierWon, r.tier);
 }

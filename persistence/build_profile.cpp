@@ -25,7 +25,7 @@ bool multiplies(int relic) {
 }  // namespace
 
 bool BuildProfile::valid() const {
-  if (mode < Classic || mode > EchoTable) return false;
+  if (mode < RunMode::Classic || mode > RunMode::EchoTable) return false;
   if (ante < 1 || ante > 10000 || blindsReached < 1 || blindsReached > 30000) return false;
   if (relics.size() > maxRelics) return false;
   std::array<bool, relicCount> seen{};
@@ -97,8 +97,8 @@ BuildProfile captureBuild(const Game& game) {
 void writeProfile(std::ostream& out, const BuildProfile& p) {
   std::ostringstream s;
   s.imbue(std::locale::classic());
-  s << p.seed << ' ' << p.mode << ' ' << p.ante << ' ' << p.blindsReached << ' ' << p.bestHand << ' ' << p.runScore
-    << '\n';
+  s << p.seed << ' ' << numberOf(p.mode) << ' ' << p.ante << ' ' << p.blindsReached << ' ' << p.bestHand << ' '
+    << p.runScore << '\n';
   for (int32_t level : p.handLevels) s << level << ' ';
   s << '\n';
   for (uint32_t plays : p.categoryPlays) s << plays << ' ';
@@ -113,9 +113,11 @@ void writeProfile(std::ostream& out, const BuildProfile& p) {
 
 bool readProfile(std::istream& in, BuildProfile& profile) {
   BuildProfile p;
-  if (!readNumber(in, p.seed) || !readNumber(in, p.mode) || !readNumber(in, p.ante) ||
-      !readNumber(in, p.blindsReached) || !readNumber(in, p.bestHand) || !readNumber(in, p.runScore))
+  int32_t mode = 0;
+  if (!readNumber(in, p.seed) || !readNumber(in, mode) || !readNumber(in, p.ante) || !readNumber(in, p.blindsReached) ||
+      !readNumber(in, p.bestHand) || !readNumber(in, p.runScore))
     return false;
+  p.mode = static_cast<RunMode>(mode);  // checked by valid()
   for (int32_t& level : p.handLevels)
     if (!readNumber(in, level)) return false;
   for (uint32_t& plays : p.categoryPlays)

@@ -16,7 +16,7 @@ class Game;
 
 struct BuildProfile {
   uint32_t seed = 0;
-  int32_t mode = Classic;
+  RunMode mode = RunMode::Classic;
   int32_t ante = 1;
   int32_t blindsReached = 1;
   int64_t bestHand = 0;

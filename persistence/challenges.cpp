@@ -7,7 +7,7 @@
 
 namespace lumora {
 
-const RunRecord* earlierAttempt(const std::vector<RunRecord>& records, uint32_t seed, RunMode mode, int starter,
+const RunRecord* earlierAttempt(const std::vector<RunRecord>& records, uint32_t seed, RunMode mode, Starter starter,
                                 std::string_view runId) {
   for (auto r = records.rbegin(); r != records.rend(); ++r)
     if (r->seed == seed && r->mode == mode && r->starter == starter && (runId.empty() || r->runId != runId)) return &*r;
@@ -40,7 +40,7 @@ std::vector<DailyDay> dailyBests(const std::vector<RunRecord>& records) {
   // Stamps sort as days do, so the map runs oldest day first.
   std::map<std::string, DailyDay> days;
   for (const RunRecord& r : records) {
-    if (r.mode != DailySeed || !isDateStamp(r.date)) continue;
+    if (r.mode != RunMode::DailySeed || !isDateStamp(r.date)) continue;
     DailyDay& day = days[r.date.substr(0, 8)];
     day.attempts += 1;
     if (!day.best || wentFurther(r, *day.best)) day.best = &r;

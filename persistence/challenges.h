@@ -15,7 +15,7 @@ namespace lumora {
 
 // The newest record of the same seed, mode and starter that is not the run
 // `runId` itself; null when there is none.
-const RunRecord* earlierAttempt(const std::vector<RunRecord>& records, uint32_t seed, RunMode mode, int starter,
+const RunRecord* earlierAttempt(const std::vector<RunRecord>& records, uint32_t seed, RunMode mode, Starter starter,
                                 std::string_view runId);
 
 // "Last time: ante 3, 12,345 scored." from the earlier attempt.

@@ -62,7 +62,7 @@ void addTheRest(Collection& c, const RunRecord& r) {
     if (choice != 0 || r.ante > ch + 1) c.chapters[ch].seen = true;
   }
   // Only a record that kept its replies knows which ending its win reached.
-  if (r.noted && wonRun(r)) c.endings[clubEndingOf(r.storyChoices)] += 1;
+  if (r.noted && wonRun(r)) c.endings[indexOf(clubEndingOf(r.storyChoices))] += 1;
 }
 
 }  // namespace

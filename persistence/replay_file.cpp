@@ -88,7 +88,8 @@ bool readHeaderLine(const std::vector<std::string_view>& words, int version, Rep
     bad = words.size() != 2 || !parseWhole(words[1], 0, modeCount - 1, number);
     start.mode = static_cast<RunMode>(number);
   } else if (key == "starter") {
-    bad = words.size() != 2 || !parseWhole(words[1], 0, starterCount - 1, start.starter);
+    bad = words.size() != 2 || !parseWhole(words[1], 0, starterCount - 1, number);
+    start.starter = static_cast<Starter>(number);
   } else if (key == "echo") {
     double strength = 0.0;
     if (words.size() == 2 && words[1] == "none") {
@@ -167,7 +168,7 @@ std::string replayHeader(const RunStart& start, std::string_view runId, bool inc
   if (!runId.empty()) text += "run " + std::string(runId) + '\n';
   text += "seed " + std::to_string(start.seed) + '\n';
   text += "mode " + std::to_string(static_cast<int>(start.mode)) + '\n';
-  text += "starter " + std::to_string(start.starter) + '\n';
+  text += "starter " + std::to_string(numberOf(start.starter)) + '\n';
   if (start.echoMultiplier)
     text += "echo " + realText(*start.echoMultiplier) + ' ' + std::to_string(start.echoFavored.value_or(-1)) + '\n';
   else
@@ -255,7 +256,7 @@ ReplayRead parseReplay(std::string_view text, Replay& replay) {
   if (line == 0) return fault(ReplayFault::NotReplay, 0, "not a replay file (empty)");
   if (!sawSeed || !sawMode || !sawStarter)
     return fault(ReplayFault::BadHeader, line, "the header needs \"seed\", \"mode\" and \"starter\"");
-  if (read.start.mode != EchoTable && read.start.echoMultiplier)
+  if (read.start.mode != RunMode::EchoTable && read.start.echoMultiplier)
     return fault(ReplayFault::BadHeader, line, "only an Echo table run has an Echo set-up");
 
   // The lines after the header, each bounded: checkpoint blocks read here,

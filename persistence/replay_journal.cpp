@@ -128,12 +128,14 @@ void noteRunRecorded(Game& game) {
   if (game.phase == RunPhase::Lost || game.phase == RunPhase::Won) game.buildRecorded = true;
 }
 
-std::string replayFileName(const std::string& day, uint32_t seed, int mode, bool incomplete) {
+std::string replayFileName(const std::string& day, uint32_t seed, RunMode mode, bool incomplete) {
   return replayFileName(day, seed, mode, "", incomplete);
 }
 
-std::string replayFileName(const std::string& day, uint32_t seed, int mode, std::string_view runId, bool incomplete) {
-  const char* slug = mode >= 0 && mode < modeCount ? modeSlugs[static_cast<size_t>(mode)] : "run";
+std::string replayFileName(const std::string& day, uint32_t seed, RunMode mode, std::string_view runId,
+                           bool incomplete) {
+  const int n = numberOf(mode);
+  const char* slug = n >= 0 && n < modeCount ? modeSlugs[static_cast<size_t>(n)] : "run";
   const std::string id = runId.empty() ? std::string() : "-" + std::string(runId.substr(0, idPrefixLength));
   return day + "-" + std::to_string(seed) + "-" + slug + id + (incomplete ? "-incomplete" : "") + replayExtension;
 }
@@ -167,7 +169,7 @@ fs::path filedReplayOf(const fs::path& dataFolder, std::string_view runId) {
   return filedIn(replayFolderIn(dataFolder), runId);
 }
 
-std::vector<fs::path> replaysFiled(const fs::path& folder, const std::string& day, uint32_t seed, int mode) {
+std::vector<fs::path> replaysFiled(const fs::path& folder, const std::string& day, uint32_t seed, RunMode mode) {
   const std::string name = replayFileName(day, seed, mode, false);
   const std::string stem = name.substr(0, name.size() - std::string(replayExtension).size());
   std::vector<std::pair<fs::file_time_type, fs::path>> found;
@@ -203,8 +205,7 @@ fs::path replayOfRun(const fs::path& dataFolder, const std::vector<RunRecord>& r
         recordDateText(later.date).substr(0, 10) == day)
       ++newer;
   }
-  const std::vector<fs::path> filed =
-      replaysFiled(replayFolderIn(dataFolder), day, run.seed, static_cast<int>(run.mode));
+  const std::vector<fs::path> filed = replaysFiled(replayFolderIn(dataFolder), day, run.seed, run.mode);
   if (newer >= filed.size()) return {};
   return filed[filed.size() - 1 - newer];
 }

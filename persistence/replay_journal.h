@@ -39,10 +39,11 @@ void noteRunRecorded(Game& game);
 
 // "2026-12-16-3141592653-classic.lumorareplay"; "-incomplete" before the
 // extension for a journal that did not lead to its run.
-std::string replayFileName(const std::string& day, uint32_t seed, int mode, bool incomplete);
+std::string replayFileName(const std::string& day, uint32_t seed, RunMode mode, bool incomplete);
 // With the run's id: "2026-12-16-3141592653-classic-0f3a9c2e.lumorareplay",
 // the id's first 8 digits; an empty id names the file as above.
-std::string replayFileName(const std::string& day, uint32_t seed, int mode, std::string_view runId, bool incomplete);
+std::string replayFileName(const std::string& day, uint32_t seed, RunMode mode, std::string_view runId,
+                           bool incomplete);
 
 // Moves the journal into the replay folder under replayFileName (with "-2",
 // "-3"... when taken), then removes the oldest unmarked replays beyond
@@ -67,7 +68,7 @@ std::filesystem::path markReplayKept(const std::filesystem::path& replay);
 // ones included and incomplete ones left out, oldest first (by the time they
 // were filed, then by name, so "-2" follows the first of a day).
 std::vector<std::filesystem::path> replaysFiled(const std::filesystem::path& folder, const std::string& day,
-                                                uint32_t seed, int mode);
+                                                uint32_t seed, RunMode mode);
 
 // The finished replay of `records[index]`: by its id, else (a record from
 // before ids) by its day, seed and mode, the replays of those pairing with

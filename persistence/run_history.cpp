@@ -85,15 +85,16 @@ bool readMore(std::istream& in, int64_t& discards, std::array<int, relicCount>& 
 
 bool readRecord(std::string_view line, RunRecord& r) {
   std::istringstream in{std::string(line)};
-  int mode = 0;
+  int mode = 0, starter = 0;
   if (!expectWord(in, "run") || !readToken(in, r.date) || !validStamp(r.date)) return false;
-  if (!readNumber(in, r.seed) || !readNumber(in, mode) || !readNumber(in, r.starter) ||
-      !readNumber(in, r.echoFavored) || !readReal(in, r.echoMultiplier))
+  if (!readNumber(in, r.seed) || !readNumber(in, mode) || !readNumber(in, starter) || !readNumber(in, r.echoFavored) ||
+      !readReal(in, r.echoMultiplier))
     return false;
-  if (!within(mode, 0, modeCount - 1) || !within(r.starter, 0, starterCount - 1) ||
+  if (!within(mode, 0, modeCount - 1) || !within(starter, 0, starterCount - 1) ||
       !within(r.echoFavored, -1, categoryCount - 1) || !std::isfinite(r.echoMultiplier) || r.echoMultiplier <= 0)
     return false;
   r.mode = static_cast<RunMode>(mode);
+  r.starter = static_cast<Starter>(starter);
   if (!readResult(in, r.result) || !readNumber(in, r.ante) || !readNumber(in, r.blind) ||
       !readNumber(in, r.bestCategory) || !readNumber(in, r.bestScore) || !readNumber(in, r.runScore) ||
       !readNumber(in, r.moneyEarned) || !readNumber(in, r.actions))
@@ -144,9 +145,9 @@ void noteAction(RunLog& log, const RunPoint& before, const Game& after) {
   for (size_t i = 0; i < after.offers.size() && i < 32; ++i) {
     const Offer& offer = after.offers[i];
     if (!offer.sold || (before.soldOffers & (1u << i)) != 0) continue;
-    if (offer.kind == Relic && offer.value >= 0 && offer.value < relicCount)
+    if (offer.kind == OfferKind::Relic && offer.value >= 0 && offer.value < relicCount)
       log.relicsBought[offer.value] = std::min(log.relicsBought[offer.value] + 1, purchaseCap);
-    if (offer.kind == DeckUpgrade && offer.value >= 0 && offer.value < upgradeKindCount)
+    if (offer.kind == OfferKind::DeckUpgrade && offer.value >= 0 && offer.value < upgradeKindCount)
       log.upgradesBought[offer.value] = std::min(log.upgradesBought[offer.value] + 1, purchaseCap);
   }
   // The hand that ends a blind, cleared or lost, leaves the table with its score.
@@ -237,10 +238,10 @@ void addRecordToText(std::string& text, const RunRecord& record, size_t dropped)
 std::string recordLine(const RunRecord& r) {
   std::ostringstream s;
   s.precision(17);
-  s << "run " << r.date << ' ' << r.seed << ' ' << static_cast<int>(r.mode) << ' ' << r.starter << ' ' << r.echoFavored
-    << ' ' << r.echoMultiplier << ' ' << resultWords[static_cast<size_t>(r.result)] << ' ' << r.ante << ' ' << r.blind
-    << ' ' << r.bestCategory << ' ' << r.bestScore << ' ' << r.runScore << ' ' << r.moneyEarned << ' ' << r.actions
-    << ' ' << r.blinds.size();
+  s << "run " << r.date << ' ' << r.seed << ' ' << numberOf(r.mode) << ' ' << numberOf(r.starter) << ' '
+    << r.echoFavored << ' ' << r.echoMultiplier << ' ' << resultWords[static_cast<size_t>(r.result)] << ' ' << r.ante
+    << ' ' << r.blind << ' ' << r.bestCategory << ' ' << r.bestScore << ' ' << r.runScore << ' ' << r.moneyEarned << ' '
+    << r.actions << ' ' << r.blinds.size();
   for (const BlindScore& b : r.blinds) s << ' ' << b.ante << ' ' << b.blind << ' ' << b.score << ' ' << b.target;
   s << ' ' << r.relics.size();
   for (int id : r.relics) s << ' ' << id;

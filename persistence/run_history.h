@@ -79,8 +79,8 @@ struct RunRecord {
   std::string runId;  // empty for runs recorded before runs had ids
   std::string date;   // UTC, as "20261215T114500Z"
   uint32_t seed = 0;
-  RunMode mode = Classic;
-  int starter = Balanced;
+  RunMode mode = RunMode::Classic;
+  Starter starter = Starter::Balanced;
   int echoFavored = -1;
   double echoMultiplier = 1.0;
   RunResult result = RunResult::Lost;

@@ -69,8 +69,12 @@ bool readCard(std::istream& in, Card& card) {
 }
 
 bool readOffer(std::istream& in, Offer& offer) {
-  return readNumber(in, offer.kind) && readNumber(in, offer.value) && readNumber(in, offer.price) &&
-         readFlag(in, offer.sold);
+  int kind = 0;
+  if (!readNumber(in, kind) || !readNumber(in, offer.value) || !readNumber(in, offer.price) ||
+      !readFlag(in, offer.sold))
+    return false;
+  offer.kind = static_cast<OfferKind>(kind);  // checked with the rest of the run
+  return true;
 }
 
 // The 18 values of the position line.
@@ -89,11 +93,17 @@ bool readPosition(std::istream& in, Game& g) {
 // The MODES line.
 bool readModes(std::istream& in, Game& g) {
   int mode = 0;
-  if (!expectWord(in, "MODES") || !readNumber(in, mode) || mode < Classic || mode > EchoTable) return false;
+  if (!expectWord(in, "MODES") || !readNumber(in, mode) || mode < numberOf(RunMode::Classic) ||
+      mode > numberOf(RunMode::EchoTable))
+    return false;
   g.mode = static_cast<RunMode>(mode);
   if (!readNumber(in, g.seed)) return false;
-  for (int* v : {&g.starter, &g.lastCategory, &g.varietyStreak, &g.categoriesThisBlind, &g.discardsUsed, &g.contract})
+  int starter = 0, contract = 0;
+  for (int* v : {&starter, &g.lastCategory, &g.varietyStreak, &g.categoriesThisBlind, &g.discardsUsed, &contract})
     if (!readNumber(in, *v)) return false;
+  // Both are checked with the rest of the run.
+  g.starter = static_cast<Starter>(starter);
+  g.contract = static_cast<ContractId>(contract);
   return readFlag(in, g.actedThisBlind) && readNumber(in, g.contractReward) && readFlag(in, g.draftResolved) &&
          readFlag(in, g.buildRecorded) && readReal(in, g.echoMultiplier) && readNumber(in, g.echoFavored);
 }
@@ -133,12 +143,13 @@ void writeRunSave(std::ostream& out, const Game& g) {
   writeVector(s, g.selected);
   writeVector(s, g.ownedRelics);
   s << g.offers.size() << '\n';
-  for (const Offer& o : g.offers) s << o.kind << ' ' << o.value << ' ' << o.price << ' ' << int(o.sold) << '\n';
+  for (const Offer& o : g.offers)
+    s << numberOf(o.kind) << ' ' << o.value << ' ' << o.price << ' ' << int(o.sold) << '\n';
   writeGenerator(s, g.rng);
-  s << "MODES " << static_cast<int>(g.mode) << ' ' << g.seed << ' ' << g.starter << ' ' << g.lastCategory << ' '
-    << g.varietyStreak << ' ' << g.categoriesThisBlind << ' ' << g.discardsUsed << ' ' << g.contract << ' '
-    << int(g.actedThisBlind) << ' ' << g.contractReward << ' ' << int(g.draftResolved) << ' ' << int(g.buildRecorded)
-    << ' ' << realText(g.echoMultiplier) << ' ' << g.echoFavored << '\n';
+  s << "MODES " << static_cast<int>(g.mode) << ' ' << g.seed << ' ' << numberOf(g.starter) << ' ' << g.lastCategory
+    << ' ' << g.varietyStreak << ' ' << g.categoriesThisBlind << ' ' << g.discardsUsed << ' ' << numberOf(g.contract)
+    << ' ' << int(g.actedThisBlind) << ' ' << g.contractReward << ' ' << int(g.draftResolved) << ' '
+    << int(g.buildRecorded) << ' ' << realText(g.echoMultiplier) << ' ' << g.echoFavored << '\n';
   for (int plays : g.categoryPlays) s << plays << ' ';
   s << '\n';
   writeVector(s, g.draftChoices);

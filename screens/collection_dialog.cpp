@@ -137,7 +137,8 @@ void App::openCollection(DialogKind kind) {
   const DialogKind from = dialog();
   const bool switching =
       from == DialogKind::CollectionDialog || from == DialogKind::AchievementsDialog || from == DialogKind::DailyDialog;
-  const int mode = setupMode, starter = setupStarter;
+  const RunMode mode = setupMode;
+  const Starter starter = setupStarter;
   openDialog(kind);
   if (!switching) {
     collection.openedFrom = from;
@@ -149,7 +150,8 @@ void App::openCollection(DialogKind kind) {
 }
 
 void App::closeCollection() {
-  const int mode = setupMode, starter = setupStarter;
+  const RunMode mode = setupMode;
+  const Starter starter = setupStarter;
   const auto back = static_cast<DialogKind>(collection.openedFrom);
   if (back == DialogKind::RunSetup || back == DialogKind::Menu) {
     openDialog(back);

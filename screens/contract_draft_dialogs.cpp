@@ -63,8 +63,8 @@ void App::drawContractDialog() {
               contractLineSize, theme::muted, false);
 
   // Every contract but "None", in the rules' order.
-  for (int id = FirstImpression; id < contractCount; ++id) {
-    const int i = id - FirstImpression;
+  for (int id = numberOf(ContractId::FirstImpression); id < contractCount; ++id) {
+    const int i = id - numberOf(ContractId::FirstImpression);
     const Rectangle card{contractCardX + contractColumnPitch * static_cast<float>(i % 2),
                          contractCardY + contractRowPitch * static_cast<float>(i / 2), contractCardWidth,
                          contractCardHeight};

@@ -78,11 +78,11 @@ void App::drawDailyDialog() {
 
   // 1. Today's attempts, the run in play first when it is today's.
   const std::vector<RunRecord>& records = session_.history();
-  const bool playingToday = run().mode == DailySeed && run().seed == seed && !watching();
+  const bool playingToday = run().mode == RunMode::DailySeed && run().seed == seed && !watching();
   std::vector<Column> columns;
   if (playingToday) columns.push_back({"This run", &session_.log().blinds});
   const std::vector<const RunRecord*> earlier =
-      attemptsAt(records, seed, DailySeed, playingToday ? session_.runId() : std::string());
+      attemptsAt(records, seed, RunMode::DailySeed, playingToday ? session_.runId() : std::string());
   for (const RunRecord* r : earlier) {
     if (columns.size() == attemptColumns) break;
     columns.push_back({recordDateText(r->date).substr(11), &r->blinds});

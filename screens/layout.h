@@ -67,18 +67,18 @@ inline Rectangle relicOfferRect(int relicIndex) {
 inline int relicOfferIndex(const std::vector<Offer>& offers, int index) {
   int n = 0;
   for (int i = 0; i < index; ++i)
-    if (offers[static_cast<size_t>(i)].kind == Relic) ++n;
+    if (offers[static_cast<size_t>(i)].kind == OfferKind::Relic) ++n;
   return n;
 }
 
 // The panel offer `index` is drawn in.
 inline Rectangle offerPanelRect(const std::vector<Offer>& offers, int index) {
   switch (offers[static_cast<size_t>(index)].kind) {
-    case HandLevel:
+    case OfferKind::HandLevel:
       return Rectangle{718.0f, 367.0f, 534.0f, 97.0f};
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return Rectangle{718.0f, 504.0f, 534.0f, 129.0f};
-    case Extra:
+    case OfferKind::Extra:
       return Rectangle{718.0f, 648.0f, 534.0f, 48.0f};
     default:
       return relicOfferRect(relicOfferIndex(offers, index));
@@ -89,11 +89,11 @@ inline Rectangle offerPanelRect(const std::vector<Offer>& offers, int index) {
 inline Rectangle offerBuyRect(const std::vector<Offer>& offers, int index) {
   const Rectangle panel = offerPanelRect(offers, index);
   switch (offers[static_cast<size_t>(index)].kind) {
-    case HandLevel:
+    case OfferKind::HandLevel:
       return Rectangle{1100.0f, 398.0f, 136.0f, 38.0f};
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return Rectangle{1100.0f, 556.0f, 136.0f, 38.0f};
-    case Extra:
+    case OfferKind::Extra:
       return Rectangle{1100.0f, 655.0f, 136.0f, 33.0f};
     default:
       return Rectangle{panel.x + 14.0f, 624.0f, 166.0f, 36.0f};

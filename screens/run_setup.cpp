@@ -16,6 +16,7 @@
 #include "platform/file_dialog.h"
 #include "screens/dialog_frame.h"
 #include "screens/view_choices.h"
+#include "ui/text_layout.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -92,12 +93,13 @@ void drawChoiceCard(Ui& ui, Rectangle card, bool selected) {
 // A notice in full, its file's path included, in coral lines within `box`;
 // what does not fit ends in "..." and shows whole under the pointer.
 void drawNotice(Ui& ui, const std::string& text, Rectangle box) {
-  const std::vector<std::string> lines =
-      noticeLines(text, box.width, [&ui](std::string_view s) { return ui.measureText(s, noticeSize); });
+  std::vector<std::string> lines;
+  const size_t count = static_cast<size_t>(
+      wrapText(ui.textMeasure(), text, noticeSize, box.width, unboundedHeight, lines, LongWords::Break).lineCount);
   const size_t room = static_cast<size_t>(std::max(1.0f, (box.height + noticeLineGap) / (noticeSize + noticeLineGap)));
-  for (size_t i = 0; i < lines.size() && i < room; ++i) {
+  for (size_t i = 0; i < count && i < room; ++i) {
     const float y = box.y + (noticeSize + noticeLineGap) * static_cast<float>(i);
-    if (i + 1 == room && lines.size() > room) {
+    if (i + 1 == room && count > room) {
       ui.drawFittedText(lines[i] + " " + lines[i + 1], {box.x, y, box.width, noticeSize}, noticeSize, theme::coral,
                         false);
       ui.showTooltip(text, box);
@@ -107,14 +109,14 @@ void drawNotice(Ui& ui, const std::string& text, Rectangle box) {
   }
 }
 
-std::string modeLine(int mode, int tier, const SeedEntry& entry) {
-  if (mode != DailySeed && entry.seed) {
+std::string modeLine(RunMode mode, int tier, const SeedEntry& entry) {
+  if (mode != RunMode::DailySeed && entry.seed) {
     const std::string number = std::to_string(*entry.seed);
     return "Seed " + (entry.typed == number ? number : "\"" + entry.typed + "\" = " + number) +
            ". Start this run to play it.";
   }
-  if (mode != DailySeed && tier > 0) return tierLimitsLine(tier);
-  if (mode != DailySeed) return "Modes change the run rules. Starting styles change how you build.";
+  if (mode != RunMode::DailySeed && tier > 0) return tierLimitsLine(tier);
+  if (mode != RunMode::DailySeed) return "Modes change the run rules. Starting styles change how you build.";
   const std::string day = utcDay();
   return "Daily seed: " + day + " UTC / " + std::to_string(dailySeedFor(day));
 }
@@ -137,8 +139,9 @@ void App::drawRunSetup() {
 
   for (int i = 0; i < modeCount; ++i) {
     const Rectangle card = modeCard(i);
-    if (ui.wasClicked(card, true, modeNames[i])) setupMode = i;
-    const bool selected = setupMode == i;
+    const auto mode = static_cast<RunMode>(i);
+    if (ui.wasClicked(card, true, modeNames[i])) setupMode = mode;
+    const bool selected = setupMode == mode;
     drawChoiceCard(ui, card, selected);
     ui.drawDisplayText(modeNames[i], card.x + modeNameInset, modeNameY, modeNameSize,
                        selected ? theme::gold : theme::ink, false);
@@ -146,7 +149,7 @@ void App::drawRunSetup() {
                        smallSize, theme::muted);
   }
   // The tier open to this mode may be lower than the one chosen for another.
-  const int openTier = unlockedTier(session_.history(), static_cast<RunMode>(setupMode));
+  const int openTier = unlockedTier(session_.history(), setupMode);
   const int shownTier = std::min(setupTier, openTier);
   ui.drawFittedText(modeLine(setupMode, shownTier, seedEntry), {titleX, modeLineY, modeLineWidth, smallSize + 4},
                     smallSize, theme::muted, false);
@@ -155,7 +158,7 @@ void App::drawRunSetup() {
   ui.drawText("TIER", tierCaptionX, tierCaptionY, smallSize, theme::gold, true);
   for (int t = 0; t < tierCount; ++t) {
     const Rectangle chip = tierChip(t);
-    const std::string why = tierLockedText(static_cast<RunMode>(setupMode), t);
+    const std::string why = tierLockedText(setupMode, t);
     if (ui.button(chip, std::to_string(t), shownTier == t ? theme::gold : theme::line, shownTier == t, t <= openTier,
                   why))
       setupTier = t;
@@ -163,8 +166,9 @@ void App::drawRunSetup() {
   }
   for (int j = 0; j < starterCount; ++j) {
     const Rectangle card = starterCard(j);
-    if (ui.wasClicked(card, true, starterNames[j])) setupStarter = j;
-    drawChoiceCard(ui, card, setupStarter == j);
+    const auto starter = static_cast<Starter>(j);
+    if (ui.wasClicked(card, true, starterNames[j])) setupStarter = starter;
+    drawChoiceCard(ui, card, setupStarter == starter);
     ui.drawText(starterNames[j], card.x + starterNameInset, starterNameY, starterNameSize, theme::ink, true);
     ui.drawWrappedText(starterDescriptions[j],
                        {card.x + starterNameInset, starterTextY, starterTextWidth, starterTextHeight}, smallSize,
@@ -208,7 +212,7 @@ void App::drawRunSetup() {
     return;
   }
   // The day's seed is the day's: a typed one is for the other modes.
-  if (ui.button(shifted(playSeedButton), "Play a seed", theme::line, false, setupMode != DailySeed,
+  if (ui.button(shifted(playSeedButton), "Play a seed", theme::line, false, setupMode != RunMode::DailySeed,
                 "Daily seed runs play the day's seed."))
     askForSeed();
   if (ui.button(shifted(watchFileButton), "Watch a replay", theme::line, false, true)) askForReplayFile(false);
@@ -226,12 +230,13 @@ void App::drawRunSetup() {
 
 void App::startConfiguredRun() {
   // The seed by mode; the session gives an Echo table the library's set-up.
-  const auto mode = static_cast<RunMode>(setupMode);
+  const auto mode = setupMode;
   // A typed seed is used once, and never for the day's seed.
   const std::optional<uint32_t> typed = std::exchange(seedEntry.seed, std::nullopt);
   RunStart start;
-  start.seed =
-      typed && mode != DailySeed ? *typed : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
+  start.seed = typed && mode != RunMode::DailySeed
+                   ? *typed
+                   : chooseRunSeed(mode, previewSession, freshRunSeed(), dailySeedFor(utcDay()));
   start.mode = mode;
   start.starter = setupStarter;
   start.tier = std::min(setupTier, unlockedTier(session_.history(), mode));

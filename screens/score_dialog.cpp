@@ -33,8 +33,8 @@ constexpr Rectangle totalBox{332, 530, 616, 42};
 constexpr float totalSize = 31;
 constexpr Rectangle scoreCloseButton{332, 587, 616, 42};
 
-std::string cardGave(const CountStep& step) {
-  if (step.kind == CountStep::CardLeftOut) return "no score";
+std::string cardGave(const ScoreStep& step) {
+  if (step.kind == ScoreStep::Kind::CardLeftOut) return "no score";
   return "+" + number(step.chipsAdded) + (step.foil ? " foil" : "");
 }
 
@@ -44,14 +44,14 @@ struct StepLine {
   Color color;
 };
 
-StepLine stepLine(const CountStep& step) {
+StepLine stepLine(const ScoreStep& step) {
   switch (step.kind) {
-    case CountStep::BossRule:
-      if (step.index == Redout)
-        return {bossNames[Redout], "Hearts score nothing and no relic sees them.", theme::coral};
-      return {bossNames[TheTax], "Debt Collector counts $" + std::to_string(step.cash) + " less: the fee is due.",
-              theme::coral};
-    case CountStep::Relic: {
+    case ScoreStep::Kind::BossRule:
+      if (step.index == numberOf(Boss::Redout))
+        return {bossNames[indexOf(Boss::Redout)], "Hearts score nothing and no relic sees them.", theme::coral};
+      return {bossNames[indexOf(Boss::TheTax)],
+              "Debt Collector counts $" + std::to_string(step.cash) + " less: the fee is due.", theme::coral};
+    case ScoreStep::Kind::Relic: {
       std::string effect;
       if (step.chipsAdded != 0) effect += "+" + number(step.chipsAdded) + " chips   ";
       if (step.factor != 1.0)
@@ -64,9 +64,9 @@ StepLine stepLine(const CountStep& step) {
       return {known ? relics[static_cast<size_t>(step.relic)].name : "Relic", effect,
               known ? theme::accent[static_cast<size_t>(relics[static_cast<size_t>(step.relic)].accent)] : theme::ink};
     }
-    case CountStep::PerformerBonus:
+    case ScoreStep::Kind::PerformerBonus:
       return {"Performer", "Varied hands: +" + std::to_string(step.percent) + "% score.", theme::gold};
-    case CountStep::EchoPenalty:
+    case ScoreStep::Kind::EchoPenalty:
       return {"Echo", "Echo studied this hand: score x" + multiplierText(step.factor) + ".", theme::coral};
     default:
       return {};
@@ -75,10 +75,10 @@ StepLine stepLine(const CountStep& step) {
 
 // "182 chips  x  40 mult  =  7,280", with each mode factor as it acted and
 // the rounding: "34 chips  x  2 mult  x  1.24  x  0.85  =  71.67, rounded to 72".
-std::string productLine(const Score& score, const std::vector<CountStep>& steps) {
+std::string productLine(const Score& score, const std::vector<ScoreStep>& steps) {
   std::string line = number(score.chips) + " chips  x  " + multiplierText(score.mult) + " mult";
-  for (const CountStep& step : steps)
-    if (step.kind == CountStep::PerformerBonus || step.kind == CountStep::EchoPenalty)
+  for (const ScoreStep& step : steps)
+    if (step.kind == ScoreStep::Kind::PerformerBonus || step.kind == ScoreStep::Kind::EchoPenalty)
       line += "  x  " + multiplierText(step.factor);
   const double product = static_cast<double>(score.chips) * score.mult * score.factor;
   line += "  =  " + (product < 1e15 ? multiplierText(product) : number(score.total));
@@ -92,7 +92,7 @@ void App::drawScoreDialog() {
   const bool previewing = !run().selected.empty();
   const Score score = previewing ? run().preview() : run().lastScore;
   const std::vector<Card> cards = previewing ? run().selectedCards() : run().lastPlayed;
-  const std::vector<CountStep> steps = countSteps(score);
+  const std::vector<ScoreStep> steps = countSteps(score);
 
   drawDialogFrame(ui, scorePanel);
   ui.drawText(handNames[static_cast<size_t>(score.category)], leftX, nameY, nameSize, theme::ink, true);
@@ -102,26 +102,26 @@ void App::drawScoreDialog() {
   }
 
   std::vector<StepLine> lines;
-  for (const CountStep& step : steps) {
-    if (step.kind == CountStep::Base) {
+  for (const ScoreStep& step : steps) {
+    if (step.kind == ScoreStep::Kind::Base) {
       ui.drawText("Base  " + number(step.chips) + " chips  x  " + multiplierText(step.mult) + " mult", leftX, baseY,
                   baseSize, theme::blue, true);
-    } else if (step.kind == CountStep::CardScored || step.kind == CountStep::CardLeftOut) {
+    } else if (step.kind == ScoreStep::Kind::CardScored || step.kind == ScoreStep::Kind::CardLeftOut) {
       if (step.index < 0 || step.index >= static_cast<int>(cards.size())) continue;
       const float x = leftX + cardPitch * static_cast<float>(step.index);
-      const bool out = step.kind == CountStep::CardLeftOut;
+      const bool out = step.kind == ScoreStep::Kind::CardLeftOut;
       ui.drawCard(cards[static_cast<size_t>(step.index)], Rectangle{x + 20, cardsY, cardWidth, cardHeight}, false, out,
                   false);
       ui.drawCenteredText(cardGave(step), x + 20 + cardWidth / 2, cardLabelY, 16,
                           out ? theme::muted : (step.foil ? theme::mint : theme::blue), true);
-    } else if (step.kind != CountStep::Total) {
+    } else if (step.kind != ScoreStep::Kind::Total) {
       lines.push_back(stepLine(step));
     }
   }
 
   const int count = static_cast<int>(lines.size());
   bool anyRelic = false;
-  for (const CountStep& step : steps) anyRelic |= step.kind == CountStep::Relic;
+  for (const ScoreStep& step : steps) anyRelic |= step.kind == ScoreStep::Kind::Relic;
   if (!anyRelic && count == 0)
     ui.drawText("No relic bonuses on this hand.", leftX, scoreLinesTop, lineSize, theme::muted);
   for (int i = 0; i < count; ++i) {

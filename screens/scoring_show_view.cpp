@@ -53,12 +53,13 @@ std::array<ShownCard, maxSelected> shownCards(const ScoringShow& show, const Sho
   const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
   // Which cards have had their step, and what each added.
   for (int i = 0; i < static_cast<int>(show.steps.size()); ++i) {
-    const CountStep& s = show.steps[static_cast<size_t>(i)];
-    if ((s.kind != CountStep::CardScored && s.kind != CountStep::CardLeftOut) || s.index < 0 || s.index >= count)
+    const ScoreStep& s = show.steps[static_cast<size_t>(i)];
+    if ((s.kind != ScoreStep::Kind::CardScored && s.kind != ScoreStep::Kind::CardLeftOut) || s.index < 0 ||
+        s.index >= count)
       continue;
     ShownCard& card = cards[static_cast<size_t>(s.index)];
     card.chips = s.chipsAdded;
-    card.leftOut = s.kind == CountStep::CardLeftOut;
+    card.leftOut = s.kind == ScoreStep::Kind::CardLeftOut;
     card.counted = i < m.step;
   }
   // They arrive one after another in play order, then lift in turn.
@@ -76,7 +77,7 @@ std::array<ShownCard, maxSelected> shownCards(const ScoringShow& show, const Sho
   return cards;
 }
 
-std::string relicDidText(const CountStep& step) {
+std::string relicDidText(const ScoreStep& step) {
   std::string text;
   if (step.chipsAdded != 0) text += "+" + number(step.chipsAdded) + " chips";
   if (step.factor != 1.0) {
@@ -163,7 +164,7 @@ void App::drawShow() {
 
   // The relic acting now pulses in its slot and says what it did.
   if (m.pulsingSlot >= 0 && m.pulsingSlot < relicSlotCount && m.step >= 0) {
-    const CountStep& step = show.steps[static_cast<size_t>(m.step)];
+    const ScoreStep& step = show.steps[static_cast<size_t>(m.step)];
     const Rectangle slot = relicSlotRect(m.pulsingSlot);
     const Color accent = step.relic >= 0 && step.relic < relicCount
                              ? theme::accent[static_cast<size_t>(relics[static_cast<size_t>(step.relic)].accent)]

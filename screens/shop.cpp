@@ -42,11 +42,11 @@ constexpr float noteCardWidth = 46, noteCardHeight = 66, noteCardPitch = 52;
 
 Color offerColor(const Offer& offer) {
   switch (offer.kind) {
-    case Relic:
+    case OfferKind::Relic:
       return theme::accent[static_cast<size_t>(relics[static_cast<size_t>(offer.value)].accent) % theme::accent.size()];
-    case HandLevel:
+    case OfferKind::HandLevel:
       return theme::blue;
-    case DeckUpgrade:
+    case OfferKind::DeckUpgrade:
       return theme::mint;
     default:
       return theme::gold;
@@ -77,7 +77,7 @@ void drawHandLevelOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle 
 
 void drawDeckUpgradeOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
   ui.drawBox(panel, panelFill, Fade(theme::mint, 0.45f), roundness);
-  Card sample{14, 3, offer.value == FoilPress, offer.value == WildInk};
+  Card sample{14, 3, upgradeOf(offer) == DeckUpgradeKind::FoilPress, upgradeOf(offer) == DeckUpgradeKind::WildInk};
   ui.drawCard(sample, Rectangle{737, 524, 46, 69}, false, false, false);
   ui.drawFittedText(game.offerName(offer), Rectangle{807, 520, 275, 27}, 23, theme::ink, true);
   ui.drawWrappedText(game.offerDescription(offer), Rectangle{807, 556, 270, 69}, 18, theme::muted);
@@ -86,7 +86,7 @@ void drawDeckUpgradeOffer(Ui& ui, const Game& game, const Offer& offer, Rectangl
 void drawExtraOffer(Ui& ui, const Game& game, const Offer& offer, Rectangle panel) {
   ui.drawBox(panel, panelFill, Fade(theme::gold, 0.4f), roundness);
   // A chip in the colour the sidebar counts hands or discards in.
-  const bool hand = offer.value == ExtraHandOffer;
+  const bool hand = extraOf(offer) == ExtraKind::ExtraHandOffer;
   ui.drawChip(extraChipCentre, extraChipRadius,
               offer.sold ? theme::muted
               : hand     ? theme::blue
@@ -181,13 +181,13 @@ void App::drawShop() {
     const Offer& offer = run().offers[static_cast<size_t>(m)];
     const Rectangle panel = offerPanelRect(run().offers, m);
     switch (offer.kind) {
-      case Relic:
+      case OfferKind::Relic:
         drawRelicOffer(ui, run(), offer, panel, offerColor(offer));
         break;
-      case HandLevel:
+      case OfferKind::HandLevel:
         drawHandLevelOffer(ui, run(), offer, panel);
         break;
-      case DeckUpgrade:
+      case OfferKind::DeckUpgrade:
         drawDeckUpgradeOffer(ui, run(), offer, panel);
         break;
       default:
@@ -207,7 +207,7 @@ void App::drawShop() {
   if (ui.button(rerollButton, "Reroll  $" + std::to_string(rerollPrice(run())), theme::blue, false, reroll.allowed(),
                 reroll.sentence))
     act({ActionKind::Reroll});
-  if (run().mode == RelicDraft && !run().draftResolved &&
+  if (run().mode == RunMode::RelicDraft && !run().draftResolved &&
       ui.button(draftButton, "Free relic draft", theme::blue, true, true))
     openDialog(DialogKind::Draft);
   const Verdict next = check(run(), {ActionKind::Next});

@@ -122,12 +122,14 @@ void App::playSeedAgain(const RunRecord& record) {
   setupStarter = record.starter;
   // Its tier too; the run starts at it while the tier is still open.
   setupTier = record.tier;
-  if (record.mode != DailySeed) seedEntry.seed = record.seed;
+  if (record.mode != RunMode::DailySeed) seedEntry.seed = record.seed;
 }
 
 void App::openStatistics() {
   const DialogKind from = dialog();
-  const int mode = setupMode, starter = setupStarter, tier = setupTier;
+  const RunMode mode = setupMode;
+  const Starter starter = setupStarter;
+  const int tier = setupTier;
   openDialog(DialogKind::Statistics);
   statistics.openedFrom = from;
   statistics.page = 0;
@@ -141,7 +143,9 @@ void App::openStatistics() {
 }
 
 void App::closeStatistics() {
-  const int mode = setupMode, starter = setupStarter, tier = setupTier;
+  const RunMode mode = setupMode;
+  const Starter starter = setupStarter;
+  const int tier = setupTier;
   const auto back = static_cast<DialogKind>(statistics.openedFrom);
   if (back == DialogKind::RunSetup || back == DialogKind::Menu) {
     openDialog(back);
@@ -201,12 +205,12 @@ void App::drawStatisticsDialog() {
   } else {
     const RunRecord& r = records[static_cast<size_t>(shown)];
     const std::string tier = r.tier > 0 ? std::string(" / ") + tierNames[clampTier(r.tier)] : std::string();
-    ui.drawFittedText(std::string(modeNames[r.mode]) + " / " + starterNames[r.starter] + tier + " / Seed " +
-                          std::to_string(r.seed) + " / " + resultText(r),
+    ui.drawFittedText(std::string(modeNames[indexOf(r.mode)]) + " / " + starterNames[indexOf(r.starter)] + tier +
+                          " / Seed " + std::to_string(r.seed) + " / " + resultText(r),
                       {listX, chartLineY, listWidth, smallSize + 4}, smallSize, theme::ink, false);
     drawRunChart(ui, chartArea, r.blinds, chartLabelSize);
     // Another day's daily seed is that day's alone.
-    const bool playable = r.mode != DailySeed || r.seed == dailySeedFor(utcDay());
+    const bool playable = r.mode != RunMode::DailySeed || r.seed == dailySeedFor(utcDay());
     if (ui.button(playSeedButton, "Play this seed", theme::line, false, playable,
                   "Only today's daily seed can be played again as a daily.")) {
       playSeedAgain(r);
@@ -256,8 +260,8 @@ void App::drawStatisticsDialog() {
     const float textY = rowY + (listRowHeight - smallSize) / 2;
     const Color resultColor = r.result == RunResult::Lost ? theme::coral : theme::gold;
     ui.drawText(shortDate(r.date), dateX, textY, smallSize, theme::ink, false);
-    ui.drawText(modeNames[r.mode], modeX, textY, smallSize, theme::ink, false);
-    ui.drawText(starterNames[r.starter], starterX, textY, smallSize, theme::ink, false);
+    ui.drawText(modeNames[indexOf(r.mode)], modeX, textY, smallSize, theme::ink, false);
+    ui.drawText(starterNames[indexOf(r.starter)], starterX, textY, smallSize, theme::ink, false);
     ui.drawFittedText(shortResult(r), {resultX, textY, resultWidth, smallSize + 2}, smallSize, resultColor, false);
     if (ui.isHovered(rect)) ui.showTooltip("Seed " + std::to_string(r.seed) + ". " + resultText(r) + ".", rect);
   }

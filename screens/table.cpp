@@ -119,16 +119,17 @@ void drawFooter(Ui& ui, const Game& game) {
 std::string countingHeading(const ScoringShow& show, const ShowMoment& m) {
   if (m.step < 0) return "PLAYED HAND";
   if (m.step >= static_cast<int>(show.steps.size())) return "HAND SCORE";
-  const CountStep& step = show.steps[static_cast<size_t>(m.step)];
+  const ScoreStep& step = show.steps[static_cast<size_t>(m.step)];
   switch (step.kind) {
-    case CountStep::BossRule:
-      return step.index == Redout ? "REDOUT: HEARTS SCORE NOTHING"
-                                  : "THE TAX: DEBT COLLECTOR COUNTS $" + std::to_string(step.cash) + " LESS";
-    case CountStep::PerformerBonus:
+    case ScoreStep::Kind::BossRule:
+      return step.index == numberOf(Boss::Redout)
+                 ? "REDOUT: HEARTS SCORE NOTHING"
+                 : "THE TAX: DEBT COLLECTOR COUNTS $" + std::to_string(step.cash) + " LESS";
+    case ScoreStep::Kind::PerformerBonus:
       return "PERFORMER: VARIED HANDS +" + std::to_string(step.percent) + "%";
-    case CountStep::EchoPenalty:
+    case ScoreStep::Kind::EchoPenalty:
       return "ECHO STUDIED THIS HAND: x" + multiplierText(step.factor);
-    case CountStep::Total:
+    case ScoreStep::Kind::Total:
       return "HAND SCORE";
     default:
       return "LEVEL " + std::to_string(show.level);

@@ -24,32 +24,6 @@ namespace {
 
 constexpr std::array<const char*, 4> suitNames = {"Clubs", "Diamonds", "Hearts", "Spades"};
 
-bool isContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
-bool isPathSeparator(char c) {
-  return c == '/' || c == '\\';
-}
-
-// How much of `word` may follow `line` within `width`: the longest prefix
-// that fits and ends in a path separator, else the longest that fits; never
-// inside a character.
-size_t fittingPrefix(const std::string& line, std::string_view word, float width,
-                     const std::function<float(std::string_view)>& measure) {
-  size_t best = 0, bestAtSeparator = 0;
-  std::string candidate = line;
-  for (size_t i = 0; i < word.size(); ++i) {
-    candidate += word[i];
-    const size_t length = i + 1;
-    if (length < word.size() && isContinuation(word[length])) continue;
-    if (measure(candidate) > width) break;
-    best = length;
-    if (isPathSeparator(word[i])) bestAtSeparator = length;
-  }
-  return best == word.size() || bestAtSeparator == 0 ? best : bestAtSeparator;
-}
-
 bool allCards(const Game& game, bool Card::*flag) {
   return std::all_of(game.cards.begin(), game.cards.end(), [flag](const Card& c) { return c.*flag; });
 }
@@ -84,9 +58,9 @@ std::string factorStep(double factor) {
 }
 
 ColoredLine modeLine(const Game& game) {
-  if (game.mode == EchoTable && game.echoFavored >= 0)
+  if (game.mode == RunMode::EchoTable && game.echoFavored >= 0)
     return {"ECHO STUDIED: " + std::string(handNames[game.echoFavored]) + " / score " + echoPenaltyText, theme::coral};
-  if (game.starter == Performer)
+  if (game.starter == Starter::Performer)
     return {"PERFORMER: alternate hand types / rhythm " + std::to_string(game.varietyStreak) + " of 3", theme::gold};
   return {"", theme::muted};
 }
@@ -148,20 +122,20 @@ const std::array<std::string, bossCount>& bossTabLabels() {
 }  // namespace
 
 const char* sidebarRule(const Game& game) {
-  const int boss = game.anteBoss();
+  const int boss = numberOf(game.anteBoss());
   if (boss < 0 || boss >= bossCount) return "Reach the target before your hands run out.";
   const auto b = static_cast<size_t>(boss);
   // Before the boss blind, its rule is told ahead, so the player can plan.
-  if (game.boss() < 0) return bossAheadLines()[b].c_str();
+  if (!game.boss()) return bossAheadLines()[b].c_str();
   return bossRules[b];
 }
 
 const char* bossTabLabel(const Game& game) {
-  return bossTabLabels()[static_cast<size_t>(game.anteBoss())].c_str();
+  return bossTabLabels()[indexOf(game.anteBoss())].c_str();
 }
 
 std::string bossTabTip(const Game& game) {
-  const auto b = static_cast<size_t>(game.anteBoss());
+  const size_t b = indexOf(game.anteBoss());
   return std::string(bossNames[b]) + ", the boss of this ante: " + bossRules[b];
 }
 
@@ -172,14 +146,14 @@ namespace {
 std::optional<ScoreStep> relicStep(const Score& selection, int slot) {
   for (int i = 0; i < selection.stepCount && i < Score::maxSteps; ++i) {
     const ScoreStep& step = selection.steps[static_cast<size_t>(i)];
-    if (step.kind == ScoreStep::RelicActed && step.slot == slot) return step;
+    if (step.kind == ScoreStep::Kind::Relic && step.index == slot) return step;
   }
   return std::nullopt;
 }
 
 std::string multStep(const ScoreStep& step) {
   if (step.factor != 1.0) return "x" + multiplierText(step.factor);
-  const double added = step.multAfter - step.multBefore;
+  const double added = step.mult - step.multBefore;
   return added > 0 ? "+" + multiplierText(added) : std::string();
 }
 
@@ -190,7 +164,7 @@ RelicFigure relicFigure(const Game& game, int slot, const Score* selection) {
   if (selection != nullptr) {
     const std::optional<ScoreStep> step = relicStep(*selection, slot);
     if (!step) return {};
-    return {step->chips > 0 ? "+" + number(step->chips) : std::string(), multStep(*step)};
+    return {step->chipsAdded > 0 ? "+" + number(step->chipsAdded) : std::string(), multStep(*step)};
   }
   const int running = relicRunningMult(game, game.ownedRelics[static_cast<size_t>(slot)]);
   return {{}, running >= 0 ? "+" + number(running) : std::string()};
@@ -204,7 +178,7 @@ std::string relicTip(const Game& game, int slot, const Score* selection) {
   if (selection != nullptr) {
     const std::optional<ScoreStep> step = relicStep(*selection, slot);
     std::string adds;
-    if (step && step->chips > 0) adds = "+" + number(step->chips) + " chips";
+    if (step && step->chipsAdded > 0) adds = "+" + number(step->chipsAdded) + " chips";
     if (step && !multStep(*step).empty()) adds += (adds.empty() ? "" : ", ") + multStep(*step) + " mult";
     tip += adds.empty() ? " Adds nothing to this hand." : " This hand: " + adds + ".";
   }
@@ -226,8 +200,8 @@ std::string tierRuleText(int tier) {
 
 std::string tierLockedText(RunMode mode, int tier) {
   if (tier <= 0) return {};
-  return "Win a " + std::string(modeNames[mode]) + " run at tier " + std::to_string(tier - 1) + " to open tier " +
-         std::to_string(tier) + ".";
+  return "Win a " + std::string(modeNames[indexOf(mode)]) + " run at tier " + std::to_string(tier - 1) +
+         " to open tier " + std::to_string(tier) + ".";
 }
 
 std::string tierRatesLine(const HistoryTotals& totals) {
@@ -241,7 +215,7 @@ std::string tierRatesLine(const HistoryTotals& totals) {
 std::string standingRelicValue(const Game& game, int relic, int cash) {
   if (!relicKeepsValue(relic)) return {};
   HandFacts facts;
-  facts.debtCash = debtCashHeld(cash, game.boss() == TheTax && !game.taxPaid);
+  facts.debtCash = debtCashHeld(cash, game.boss() == Boss::TheTax && !game.taxPaid);
   facts.blindsReached = game.blindsReached;
   return "+" + std::to_string(relicEffect(relic, facts).mult) + " mult";
 }
@@ -262,14 +236,14 @@ std::string clubButtonLabel(const Game& game) {
 }
 
 ColoredLine contextLine(const Game& game) {
-  if (game.contract != 0) return {game.contractName(), theme::gold};
+  if (game.contract != ContractId::NoContract) return {game.contractName(), theme::gold};
   return {game.starterName() + " / round " + std::to_string(game.blindsReached), theme::ink};
 }
 
 std::string runLine(const Game& game) {
   // A tiered run says its tier first: it is the rule the player most needs to know.
   const std::string tier = game.tier > 0 ? std::string(tierNames[clampTier(game.tier)]) + " / " : std::string();
-  if (game.mode == EchoTable)
+  if (game.mode == RunMode::EchoTable)
     return tier + "Echo target +" + std::to_string(echoTargetPercent(game.echoMultiplier)) + "%";
   if (game.seed == 0) return tier + "Seed legacy";
   return tier + "Seed " + std::to_string(game.seed);
@@ -284,7 +258,7 @@ std::string earningsLine(const Game& game) {
 }
 
 bool offerAlreadyOwned(const Game& game, const Offer& offer) {
-  return offer.kind == Relic && owns(game, offer.value);
+  return offer.kind == OfferKind::Relic && owns(game, offer.value);
 }
 
 std::string buyLabel(const Game& game, const Offer& offer) {
@@ -307,9 +281,9 @@ bool storyChapterOpen(const Game& game, int chapter) {
 
 std::string storyRewardText(const Game& game, int chapter, int reply) {
   const ClubReply& answer = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
-  if (answer.kind == ExtraDiscard && game.extraDiscards >= extraLimit) return maxedDiscardText;
-  if ((answer.kind == FoilCards && allCards(game, &Card::foil)) ||
-      (answer.kind == WildCards && allCards(game, &Card::wild)))
+  if (answer.kind == StoryReward::ExtraDiscard && game.extraDiscards >= extraLimit) return maxedDiscardText;
+  if ((answer.kind == StoryReward::FoilCards && allCards(game, &Card::foil)) ||
+      (answer.kind == StoryReward::WildCards && allCards(game, &Card::wild)))
     return noCardText;
   return answer.reward;
 }
@@ -324,53 +298,6 @@ std::string storyFooter(const Game& game, int chapter) {
 bool replacingRunLosesProgress(const Game& game) {
   const bool over = game.phase == RunPhase::Lost || game.phase == RunPhase::Won;
   return !over && (game.actedThisBlind || game.blindsReached > 1);
-}
-
-std::vector<std::string> noticeLines(std::string_view text, float width,
-                                     const std::function<float(std::string_view)>& measure) {
-  std::vector<std::string> lines;
-  std::string line;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    const size_t end = std::min(text.find(' ', pos), text.size());
-    std::string_view word = text.substr(pos, end - pos);
-    pos = end + 1;
-    if (word.empty()) continue;
-    const std::string joined = line.empty() ? std::string(word) : line + " " + std::string(word);
-    if (measure(joined) <= width) {
-      line = joined;
-      continue;
-    }
-    if (!line.empty() && measure(word) <= width) {
-      lines.push_back(std::move(line));
-      line = std::string(word);
-      continue;
-    }
-    // Too long for any line: as much as fits goes on this one, the rest on the next.
-    if (!line.empty()) line += ' ';
-    while (!word.empty()) {
-      size_t taken = fittingPrefix(line, word, width, measure);
-      if (taken == 0 && !line.empty()) {
-        line.pop_back();  // the space before the word
-        lines.push_back(std::move(line));
-        line.clear();
-        continue;
-      }
-      if (taken == 0) {
-        // Not even one character fits: it stands alone.
-        taken = 1;
-        while (taken < word.size() && isContinuation(word[taken])) ++taken;
-      }
-      line.append(word.substr(0, taken));
-      word.remove_prefix(taken);
-      if (!word.empty()) {
-        lines.push_back(std::move(line));
-        line.clear();
-      }
-    }
-  }
-  if (!line.empty()) lines.push_back(std::move(line));
-  return lines;
 }
 
 std::string endSubtitle(const Game& game) {

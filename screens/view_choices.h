@@ -3,7 +3,6 @@
 // of the run, so they are checked without a window.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,12 +100,6 @@ std::string storyFooter(const Game& game, int chapter);
 // once the run has had an action (a hand, a discard, a challenge, a blind
 // cleared) and is not over.
 bool replacingRunLosesProgress(const Game& game);
-
-// Lines of a notice no wider than `width` by `measure`: words break at
-// spaces, and a word too long for a line (a file's path) after a path
-// separator where one fits, else after the last character that fits.
-std::vector<std::string> noticeLines(std::string_view text, float width,
-                                     const std::function<float(std::string_view)>& measure);
 
 // End screen.
 std::string endSubtitle(const Game& game);

@@ -131,7 +131,7 @@ void RunSession::start(RunStart start) {
 
   // 2. The new run, with the library's strongest build for an Echo table.
   const BuildProfile* strongest = library_.strongest();
-  if (start.mode == EchoTable && !start.echoMultiplier && strongest != nullptr) {
+  if (start.mode == RunMode::EchoTable && !start.echoMultiplier && strongest != nullptr) {
     start.echoMultiplier = strongest->strength(library_.profiles.size());
     start.echoFavored = strongest->favoredHand();
   }

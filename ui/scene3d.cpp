@@ -237,7 +237,7 @@ void Scene3D::renderAtlas(Ui& ui, const Game& game) {
   ui.drawCard(Card{14, 3, false, false}, {0, 0, atlasCellWidth, atlasCellHeight}, false, false, true);
   endCanvasUnits(scale);
 
-  const int boss = game.boss();
+  const std::optional<Boss> boss = game.boss();
   beginCanvasUnits(atlasTarget, scale);
   ClearBackground(BLANK);
   for (int id = 0; id < deckSize; ++id) {

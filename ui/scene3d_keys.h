@@ -22,13 +22,14 @@ inline constexpr uint64_t sceneHashPrime = 1099511628211ull;
 // The atlas shows every card's rank, suit, foil and wild marks, dims the
 // hearts while the boss that blanks them is up, and follows the card look
 // (`lookBits`, 0 for the plain two-colour deck).
-inline uint64_t atlasKeyFor(const std::array<Card, deckSize>& cards, int boss, unsigned lookBits = 0) {
+inline uint64_t atlasKeyFor(const std::array<Card, deckSize>& cards, std::optional<Boss> boss, unsigned lookBits = 0) {
   uint64_t key = sceneHashStart;
   for (const Card& card : cards) {
     key ^= static_cast<uint64_t>(card.suit * 16 + card.rank + 128 * card.foil + 256 * card.wild);
     key *= sceneHashPrime;
   }
-  return key ^ static_cast<uint64_t>(static_cast<int64_t>(boss) + 2) ^ (static_cast<uint64_t>(lookBits) << 32);
+  const int64_t bossNumber = boss ? numberOf(*boss) : -1;
+  return key ^ static_cast<uint64_t>(bossNumber + 2) ^ (static_cast<uint64_t>(lookBits) << 32);
 }
 
 // The hand picture shows the atlas and, per card in hand order, its id, its

@@ -85,6 +85,10 @@ float Ui::measureText(std::string_view text, float size, bool bold) {
   return MeasureTextEx(textFont(bold), terminated(text), std::max(size, minTextSize), textSpacing).x;
 }
 
+TextMeasure Ui::textMeasure(bool bold) const {
+  return {measureWithFont, &textFont(bold)};
+}
+
 void Ui::drawCenteredText(std::string_view text, float x, float y, float size, Color color, bool bold) {
   if (lineOutsideClip(y, std::max(size, minTextSize))) return;
   const Font& font = textFont(bold);

@@ -2,6 +2,7 @@
 // They depend only on a width measurement, so they run without a window.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,19 @@ struct WrappedText {
   bool cut = false;             // more lines than fit; the last one ends in "..."
 };
 
-// Greedy word wrap into a box. Words split at any white space; a word wider
-// than the box stays whole. `lines` is reused storage: entries beyond
-// lineCount are left over from earlier calls.
+// What wrapping does with a word wider than the box.
+enum class LongWords {
+  Keep,   // it stays whole on a line of its own
+  Break,  // it breaks after a path separator where one fits, else after the
+          // last character that fits, never inside a character
+};
+
+// A box height that holds every line: the caller shows them as it likes.
+inline constexpr float unboundedHeight = std::numeric_limits<float>::infinity();
+
+// Greedy word wrap into a box. Words split at any white space. `lines` is
+// reused storage: entries beyond lineCount are left over from earlier calls.
 WrappedText wrapText(const TextMeasure& measure, std::string_view text, float size, float width, float height,
-                     std::vector<std::string>& lines);
+                     std::vector<std::string>& lines, LongWords longWords = LongWords::Keep);
 
 }  // namespace lumora

@@ -19,6 +19,7 @@
 #include "ui/hand_row.h"
 #include "ui/look.h"
 #include "ui/path_prompt.h"
+#include "ui/text_layout.h"
 
 namespace lumora {
 
@@ -37,6 +38,8 @@ class Ui {
   void unloadFonts();
   void drawText(std::string_view text, float x, float y, float size, Color color, bool bold = false);
   float measureText(std::string_view text, float size, bool bold = false);
+  // The width of a text in a font, for the layouts of ui/text_layout.h.
+  TextMeasure textMeasure(bool bold = false) const;
   void drawCenteredText(std::string_view text, float x, float y, float size, Color color, bool bold = false);
   void drawDisplayText(std::string_view text, float x, float y, float size, Color color, bool centered = false);
   void drawFittedText(std::string_view text, Rectangle rect, float size, Color color, bool bold = false);

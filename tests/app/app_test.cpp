@@ -177,12 +177,12 @@ TEST(AppDisk, RunIsSavedAndRestored) {
 TEST(AppRunSetup, ConfiguredEchoRunWithAnEmptyLibrary) {
   App app(true);
   app.openDialog(DialogKind::RunSetup);
-  app.setupMode = EchoTable;
-  app.setupStarter = Planner;
+  app.setupMode = RunMode::EchoTable;
+  app.setupStarter = Starter::Planner;
   app.startConfiguredRun();
   EXPECT_EQ(app.run().seed, 32491u);
-  EXPECT_EQ(app.run().mode, EchoTable);
-  EXPECT_EQ(app.run().starter, Planner);
+  EXPECT_EQ(app.run().mode, RunMode::EchoTable);
+  EXPECT_EQ(app.run().starter, Starter::Planner);
   EXPECT_DOUBLE_EQ(app.run().echoMultiplier, 1.1);
   EXPECT_EQ(app.run().echoFavored, -1);
   EXPECT_EQ(app.run().message, "Echo table. Target +10%.");
@@ -720,7 +720,7 @@ TEST(AppStartup, RunAndLibraryFiles) {
     EXPECT_FALSE(app.saveFailing());
     EXPECT_EQ(app.setupMode, app.run().mode);
 
-    app.setupMode = EchoTable;
+    app.setupMode = RunMode::EchoTable;
     app.startConfiguredRun();
     EXPECT_DOUBLE_EQ(app.run().echoMultiplier, c.echo);
   }
@@ -764,8 +764,8 @@ TEST(AppShop, AnUpgradeMarksTheCardsItChangedForTheRestOfTheShop) {
   int upgrade = -1;
   app.stage([&upgrade](Game& g) {
     for (size_t m = 0; m < g.offers.size(); ++m)
-      if (g.offers[m].kind == DeckUpgrade) {
-        g.offers[m].value = WildInk;
+      if (g.offers[m].kind == OfferKind::DeckUpgrade) {
+        g.offers[m].value = numberOf(DeckUpgradeKind::WildInk);
         upgrade = static_cast<int>(m);
       }
   });

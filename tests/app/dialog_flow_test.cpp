@@ -9,28 +9,28 @@ using namespace lumora;
 TEST(DialogFlow, SetupChoicesComeFromTheRunWhenEnteredFromOutside) {
   App app(true);
   app.stage([](Game& g) {
-    g.mode = RelicDraft;
-    g.starter = Planner;
+    g.mode = RunMode::RelicDraft;
+    g.starter = Starter::Planner;
   });
 
   // From the table or the menu: the running game's choices.
   for (DialogKind from : {DialogKind::None, DialogKind::Menu}) {
     for (DialogKind to : {DialogKind::RunSetup, DialogKind::NewRun}) {
       app.openDialog(from);
-      app.setupMode = EchoTable;
-      app.setupStarter = Performer;
+      app.setupMode = RunMode::EchoTable;
+      app.setupStarter = Starter::Performer;
       app.openDialog(to);
       EXPECT_EQ(app.dialog(), to);
-      EXPECT_EQ(app.setupMode, RelicDraft) << static_cast<int>(from) << " -> " << static_cast<int>(to);
-      EXPECT_EQ(app.setupStarter, Planner) << static_cast<int>(from) << " -> " << static_cast<int>(to);
+      EXPECT_EQ(app.setupMode, RunMode::RelicDraft) << static_cast<int>(from) << " -> " << static_cast<int>(to);
+      EXPECT_EQ(app.setupStarter, Starter::Planner) << static_cast<int>(from) << " -> " << static_cast<int>(to);
     }
   }
 
   // "Start this run" moves to the confirmation keeping what was chosen.
   app.openDialog(DialogKind::RunSetup);
-  app.setupMode = EchoTable;
+  app.setupMode = RunMode::EchoTable;
   app.openDialog(DialogKind::NewRun);
-  EXPECT_EQ(app.setupMode, EchoTable);
+  EXPECT_EQ(app.setupMode, RunMode::EchoTable);
 }
 
 TEST(DialogFlow, StoryOpensAtTheCurrentAnteAndRelicInspectionEndsWithTheDialog) {

@@ -32,10 +32,10 @@ std::vector<RunRecord> recordsOnDisk(App& app, const fs::path& file) {
 }
 
 // A fresh Classic run on a clear table, as the set-up starts it.
-void startRun(App& app, RunMode mode = Classic) {
+void startRun(App& app, RunMode mode = RunMode::Classic) {
   app.openDialog(DialogKind::RunSetup);
   app.setupMode = mode;
-  app.setupStarter = Planner;
+  app.setupStarter = Starter::Planner;
   app.startConfiguredRun();
   ASSERT_EQ(app.dialog(), DialogKind::None);
 }
@@ -88,7 +88,7 @@ TEST(HistoryApp, ALostRunIsRecordedOnceWithItsBlinds) {
   const RunRecord& r = records[0];
   EXPECT_EQ(r.result, RunResult::Lost);
   EXPECT_EQ(r.seed, app.run().seed);
-  EXPECT_EQ(r.starter, Planner);
+  EXPECT_EQ(r.starter, Starter::Planner);
   EXPECT_EQ(r.ante, 1);
   EXPECT_EQ(r.blind, 1);
   EXPECT_EQ(r.actions, 5);
@@ -141,13 +141,13 @@ TEST(HistoryApp, AWonRunIsRecordedWhenANewRunReplacesIt) {
   EXPECT_FALSE(fs::exists(data.file())) << "an unfinished run replaced leaves no record";
   winTheLastBlind(app);
   const uint32_t wonSeed = app.run().seed;
-  startRun(app, RelicDraft);
+  startRun(app, RunMode::RelicDraft);
 
   const std::vector<RunRecord> records = recordsOnDisk(app, data.file());
   ASSERT_EQ(records.size(), 1u);
   EXPECT_EQ(records[0].result, RunResult::Won);
   EXPECT_EQ(records[0].seed, wonSeed);
-  EXPECT_EQ(records[0].mode, Classic);
+  EXPECT_EQ(records[0].mode, RunMode::Classic);
 
   EXPECT_EQ(app.session().history(), records);
 }
@@ -203,7 +203,7 @@ TEST(HistoryApp, TheNextSessionReadsTheHistoryAndKeepsADamagedOneAside) {
 TEST(HistoryApp, SameSeedAgainDealsTheSameRun) {
   HistoryFolder data;
   App app(true);
-  startRun(app, EchoTable);
+  startRun(app, RunMode::EchoTable);
   app.stage([](Game& g) {
     g.echoMultiplier = 1.4;  // as a stronger library would have set it
     g.echoFavored = 3;
@@ -212,8 +212,8 @@ TEST(HistoryApp, SameSeedAgainDealsTheSameRun) {
   loseWithOneHand(app);
   app.startSameSeedAgain();
   EXPECT_EQ(app.run().phase, RunPhase::Playing);
-  EXPECT_EQ(app.run().mode, EchoTable);
-  EXPECT_EQ(app.run().starter, Planner);
+  EXPECT_EQ(app.run().mode, RunMode::EchoTable);
+  EXPECT_EQ(app.run().starter, Starter::Planner);
   EXPECT_EQ(app.run().hand, firstHand);
   EXPECT_EQ(app.run().echoMultiplier, 1.4);
   EXPECT_EQ(app.run().echoFavored, 3);

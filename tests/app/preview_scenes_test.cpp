@@ -38,7 +38,7 @@ TEST(PreviewScenes, LadderScenes) {
   App ladder(true);
   preparePreview(ladder, "ladder");
   EXPECT_EQ(ladder.dialog(), DialogKind::RunSetup);
-  EXPECT_EQ(unlockedTier(ladder.session().history(), Classic), 4);
+  EXPECT_EQ(unlockedTier(ladder.session().history(), RunMode::Classic), 4);
   EXPECT_EQ(ladder.setupTier, 4);
   // The top of the ladder, dealt on the table.
   App top(true);
@@ -97,7 +97,7 @@ TEST(PreviewScenes, StagedRunsAreRunsThePlayerCouldHaveReached) {
 
     EXPECT_EQ(game.offers.empty(), !c.stocked);
     for (const Offer& offer : game.offers) {
-      if (offer.kind != Relic) continue;
+      if (offer.kind != OfferKind::Relic) continue;
       EXPECT_EQ(std::count(game.ownedRelics.begin(), game.ownedRelics.end(), offer.value), 0) << offer.value;
     }
     if (c.stocked) {

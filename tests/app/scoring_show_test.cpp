@@ -29,7 +29,7 @@ Score scored(const char* hand, std::vector<int> relics) {
 TEST(ScoringShow, LengthFollowsThePace) {
   // The longest usual hand: five scoring cards, five acting relics.
   const Score big = scored("Ac Kc Qc Jc 10c", {ChromeSmile, AceEngine, Compound, BlueWire, FeedbackLoop});
-  const std::vector<CountStep> steps = countSteps(big);
+  const std::vector<ScoreStep> steps = countSteps(big);
   const float normal = planShow(steps, paceTimeScale(Pace::Normal)).end;
   EXPECT_GE(normal, 1.5f);
   EXPECT_LE(normal, 2.5f);
@@ -47,7 +47,7 @@ TEST(ScoringShow, WhereEverythingStandsAtAMoment) {
   // gather 0..0.25, base 0.25..0.45, cards 0.45..0.59..0.73, Static Jacket
   // 0.73..0.89, Compound 0.89..1.05, total 1.05..1.30, fly 1.30..1.50.
   const Score pair = scored("Ac Ad", {StaticJacket, Compound});
-  const std::vector<CountStep> steps = countSteps(pair);
+  const std::vector<ScoreStep> steps = countSteps(pair);
   ASSERT_EQ(steps.size(), 6u);
   const ShowPlan plan = planShow(steps, 1.0f);
   ASSERT_FLOAT_EQ(plan.end, 1.5f);
@@ -90,7 +90,7 @@ TEST(ScoringShow, WhereEverythingStandsAtAMoment) {
 
 TEST(ScoringShow, CountersRollUpWithoutOvershooting) {
   const Score hand = scored("Ac Kc Qc Jc 10c", {ChromeSmile, AceEngine, Compound});
-  const std::vector<CountStep> steps = countSteps(hand);
+  const std::vector<ScoreStep> steps = countSteps(hand);
   const ShowPlan plan = planShow(steps, 1.0f);
   int lastChips = 0;
   double lastMult = 0;
@@ -118,7 +118,7 @@ TEST(ScoringShow, ATickForEachScoringCardAndActingRelic) {
   game.blind = 2;
   game.ownedRelics = {ChromeSmile, DeepPockets};
   const Score hand = game.evaluate(handOf("Kc Kh Kd"));
-  const std::vector<CountStep> steps = countSteps(hand);
+  const std::vector<ScoreStep> steps = countSteps(hand);
   const ShowPlan plan = planShow(steps, 1.0f);
   EXPECT_EQ(ticksBy(plan, steps, 0.0f), 0);
   EXPECT_EQ(ticksBy(plan, steps, plan.end), 3);

@@ -96,7 +96,7 @@ void BM_EvaluateWithFiveRelicsAndSteps(benchmark::State& state) {
   const auto hands = sampleHands();
   size_t i = 0;
   for (auto _ : state) {
-    std::vector<CountStep> steps = countSteps(game.evaluate(hands[i]));
+    std::vector<ScoreStep> steps = countSteps(game.evaluate(hands[i]));
     benchmark::DoNotOptimize(steps);
     if (++i == hands.size()) i = 0;
   }

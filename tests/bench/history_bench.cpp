@@ -59,7 +59,7 @@ void BM_LibrarySaveOfEightBuilds(benchmark::State& state) {
   BuildLibrary library;
   for (uint32_t seed = 1; library.profiles.size() < libraryCapacity && seed < 100; ++seed) {
     Game game(seed);
-    game.newRun(seed, Classic, static_cast<int>(seed % 3));
+    game.newRun(seed, RunMode::Classic, static_cast<Starter>(seed % 3));
     game.ante = 1 + static_cast<int>(seed % 8);
     game.bestHand = 1000 * seed;
     library.add(captureBuild(game));

@@ -26,7 +26,7 @@ void clearBlind(Game& g) {
 
 Game draftShop(uint32_t seed = 50) {
   Game g(seed);
-  g.newRun(seed, RelicDraft, Balanced);
+  g.newRun(seed, RunMode::RelicDraft, Starter::Balanced);
   clearBlind(g);
   return g;
 }
@@ -83,7 +83,7 @@ TEST(Draft, OffersThreeUnownedRelicsReproducibly) {
 // and the draft shuffles the unowned relics after it.
 TEST(Draft, DrawnAfterTheShop) {
   Game g(52);
-  g.newRun(52, RelicDraft, Balanced);
+  g.newRun(52, RunMode::RelicDraft, Starter::Balanced);
   g.ownedRelics = {0, 6, 13};
   Rng replay = g.rng;
   clearBlind(g);
@@ -135,7 +135,7 @@ TEST(Draft, FullSlotsAndOwnedRelicsKeepTheDraftOpen) {
   // A relic bought from the shop after the draft was drawn.
   Game h = draftShop();
   const int bought = h.draftChoices[0];
-  h.offers = {Offer{Relic, bought, relics[bought].price, false}};
+  h.offers = {Offer{OfferKind::Relic, bought, relics[bought].price, false}};
   h.cash = 20;
   ASSERT_TRUE(h.buy(0));
   EXPECT_FALSE(h.takeDraft(0));
@@ -147,7 +147,7 @@ TEST(Draft, FullSlotsAndOwnedRelicsKeepTheDraftOpen) {
   Game k = draftShop();
   const int drafted = k.draftChoices[0];
   ASSERT_TRUE(k.takeDraft(0));
-  k.offers = {Offer{Relic, drafted, relics[drafted].price, false}};
+  k.offers = {Offer{OfferKind::Relic, drafted, relics[drafted].price, false}};
   k.cash = 20;
   EXPECT_FALSE(k.buy(0));
   EXPECT_EQ(k.cash, 20);
@@ -156,7 +156,7 @@ TEST(Draft, FullSlotsAndOwnedRelicsKeepTheDraftOpen) {
 
 TEST(Draft, WaitsThroughTheWinUntilTheShop) {
   Game g(51);
-  g.newRun(51, RelicDraft, Balanced);
+  g.newRun(51, RunMode::RelicDraft, Starter::Balanced);
   g.ante = 8;
   g.blind = 2;
   g.startBlind();
@@ -179,7 +179,7 @@ TEST(Story, ChapterTableShape) {
     EXPECT_GE(length, 210u) << c.title;
     EXPECT_LE(length, 250u) << c.title;
     for (const ClubReply& r : c.replies) {
-      if (r.kind == LevelUp) {
+      if (r.kind == StoryReward::LevelUp) {
         EXPECT_GE(r.amount, 0);
         EXPECT_LT(r.amount, categoryCount);
       }
@@ -268,14 +268,14 @@ TEST(Story, RewardsInKindOrInMoney) {
   }
   {  // Iris for a Planner reaches the limit; the shop then refuses another
     Game g(62);
-    g.newRun(62, Classic, Planner);
+    g.newRun(62, RunMode::Classic, Starter::Planner);
     g.ante = 4;
     g.phase = RunPhase::Shop;
     g.cash = 20;
     ASSERT_TRUE(g.chooseClubStory(0));
     EXPECT_EQ(g.extraDiscards, 2);
     EXPECT_EQ(g.cash, 20);
-    g.offers = {Offer{Extra, 1, 10, false}};
+    g.offers = {Offer{OfferKind::Extra, 1, 10, false}};
     EXPECT_FALSE(g.buy(0));
     EXPECT_EQ(g.message, "That upgrade is already at its limit.");
   }

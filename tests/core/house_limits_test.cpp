@@ -18,8 +18,8 @@ using namespace lumora;
 
 namespace {
 
-Game runAt(int tier, RunMode mode = Classic) {
-  return startRun(plainStart(32491, mode, Balanced, tier));
+Game runAt(int tier, RunMode mode = RunMode::Classic) {
+  return startRun(plainStart(32491, mode, Starter::Balanced, tier));
 }
 
 // The first blind cleared with its first hand: the target is met in advance.
@@ -57,14 +57,15 @@ TEST(HouseLimits, EachLimitStartsAtItsTierAndStays) {
     int64_t below, at, top;
   } cases[] = {
       // $4 reward, $1 interest on $6, $1 for each of three hands left.
-      {NoTips, "first clear's pay", [](int t) { return clearedFirstBlind(t).lastEarnings; }, 8, 5, 4},
-      {TightRow, "relic slots", [](int t) { return relicSlotsAt(t); }, 5, 4, 4},
-      {HighStakes, "Small Blind target", [](int t) { return atAnte(t, 1, 0).target(); }, 300, 330, 330},
-      {IronBoss, "first boss target", [](int t) { return atAnte(t, 1, 2).target(); }, 792, 911, 911},
-      {LeanPurse, "Big Blind reward", [](int t) { return blindRewardAt(blindRewards[1], t); }, 6, 5, 5},
-      {ShortHand, "hands a blind", [](int t) { return runAt(t).hands; }, 4, 3, 3},
-      {DearShop, "Extra Hand's price", [](int t) { return shopPrice(extraPrice, t); }, 10, 13, 13},
-      {SteepClimb, "second Small Blind target", [](int t) { return atAnte(t, 2, 0).target(); }, 512, 548, 548},
+      {HouseLimit::NoTips, "first clear's pay", [](int t) { return clearedFirstBlind(t).lastEarnings; }, 8, 5, 4},
+      {HouseLimit::TightRow, "relic slots", [](int t) { return relicSlotsAt(t); }, 5, 4, 4},
+      {HouseLimit::HighStakes, "Small Blind target", [](int t) { return atAnte(t, 1, 0).target(); }, 300, 330, 330},
+      {HouseLimit::IronBoss, "first boss target", [](int t) { return atAnte(t, 1, 2).target(); }, 792, 911, 911},
+      {HouseLimit::LeanPurse, "Big Blind reward", [](int t) { return blindRewardAt(blindRewards[1], t); }, 6, 5, 5},
+      {HouseLimit::ShortHand, "hands a blind", [](int t) { return runAt(t).hands; }, 4, 3, 3},
+      {HouseLimit::DearShop, "Extra Hand's price", [](int t) { return shopPrice(extraPrice, t); }, 10, 13, 13},
+      {HouseLimit::SteepClimb, "second Small Blind target", [](int t) { return atAnte(t, 2, 0).target(); }, 512, 548,
+       548},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -77,7 +78,7 @@ TEST(HouseLimits, EachLimitStartsAtItsTierAndStays) {
 
 TEST(HouseLimits, ChallengesAndBoundsFollowTheTiersHands) {
   // Short Hand: the first hand is still the first hand, so a table challenge can be chosen.
-  Game g = runAt(ShortHand);
+  Game g = runAt(tierOf(HouseLimit::ShortHand));
   EXPECT_TRUE(g.canChooseContract());
   EXPECT_TRUE(g.valid());
   // A tier-6 run never holds four hands without an extra; neither a tier past the ladder.
@@ -87,10 +88,10 @@ TEST(HouseLimits, ChallengesAndBoundsFollowTheTiersHands) {
   past.tier = maxTier + 1;
   EXPECT_FALSE(past.valid());
   // Tight Row: a fifth relic is refused in the shop.
-  Game shop = clearedFirstBlind(TightRow);
+  Game shop = clearedFirstBlind(tierOf(HouseLimit::TightRow));
   shop.ownedRelics = {0, 1, 2, 3};
   shop.cash = 99;
-  shop.offers[0] = Offer{Relic, 4, 6, false};
+  shop.offers[0] = Offer{OfferKind::Relic, 4, 6, false};
   EXPECT_FALSE(shop.buy(0));
   EXPECT_EQ(shop.message, "Relic slots are full. Sell one to make room.");
 }
@@ -100,7 +101,7 @@ TEST(HouseLimits, TierZeroSavesAsVersionTwoAndATieredRunAsThree) {
   EXPECT_EQ(house.rfind("LUMORA_DESKTOP 2\n", 0), 0u);
   EXPECT_EQ(house.find("TIER"), std::string::npos);
 
-  const Game tiered = runAt(5, EchoTable);
+  const Game tiered = runAt(5, RunMode::EchoTable);
   const std::string text = saveOf(tiered);
   EXPECT_EQ(text.rfind("LUMORA_DESKTOP 3\n", 0), 0u);
   EXPECT_NE(text.find("\nTIER 5\n"), std::string::npos);
@@ -145,11 +146,12 @@ TEST(HouseLimits, HistoryAndReplaysCarryTheTierAndOldLinesReadAsTierZero) {
   ASSERT_TRUE(readHistory(std::string(historyMagic) + " 1\n" + houseLine + "\n", read));
   EXPECT_EQ(read.records[0].tier, 0);
 
-  const RunStart start = plainStart(7, Classic, Planner, 4);
+  const RunStart start = plainStart(7, RunMode::Classic, Starter::Planner, 4);
   Replay replay;
   ASSERT_EQ(parseReplay(replayHeader(start, "", false, false), replay).fault, ReplayFault::None);
   EXPECT_EQ(replay.start, start);
-  EXPECT_EQ(replayHeader(plainStart(7, Classic, Planner), "", false, false).find("tier"), std::string::npos);
+  EXPECT_EQ(replayHeader(plainStart(7, RunMode::Classic, Starter::Planner), "", false, false).find("tier"),
+            std::string::npos);
 }
 
 TEST(HouseLimits, AWinOpensTheNextTierOfItsModeOnly) {
@@ -160,14 +162,14 @@ TEST(HouseLimits, AWinOpensTheNextTierOfItsModeOnly) {
     r.result = result;
     return r;
   };
-  EXPECT_EQ(unlockedTier({}, Classic), 0);
-  const std::vector<RunRecord> records = {record(Classic, 0, RunResult::Won), record(Classic, 1, RunResult::Lost),
-                                          record(RelicDraft, 2, RunResult::Endless),
-                                          record(EchoTable, maxTier, RunResult::Won)};
-  EXPECT_EQ(unlockedTier(records, Classic), 1) << "a lost run opens nothing";
-  EXPECT_EQ(unlockedTier(records, RelicDraft), 3) << "a run played on past its win counts as a win";
-  EXPECT_EQ(unlockedTier(records, DailySeed), 0);
-  EXPECT_EQ(unlockedTier(records, EchoTable), maxTier);
+  EXPECT_EQ(unlockedTier({}, RunMode::Classic), 0);
+  const std::vector<RunRecord> records = {
+      record(RunMode::Classic, 0, RunResult::Won), record(RunMode::Classic, 1, RunResult::Lost),
+      record(RunMode::RelicDraft, 2, RunResult::Endless), record(RunMode::EchoTable, maxTier, RunResult::Won)};
+  EXPECT_EQ(unlockedTier(records, RunMode::Classic), 1) << "a lost run opens nothing";
+  EXPECT_EQ(unlockedTier(records, RunMode::RelicDraft), 3) << "a run played on past its win counts as a win";
+  EXPECT_EQ(unlockedTier(records, RunMode::DailySeed), 0);
+  EXPECT_EQ(unlockedTier(records, RunMode::EchoTable), maxTier);
   EXPECT_EQ(totalsOf(records).byTier[1].runs, 1);
   EXPECT_EQ(totalsOf(records).byTier[maxTier].wins, 1);
 }

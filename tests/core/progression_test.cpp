@@ -73,13 +73,13 @@ TEST(NewRun, StartersOpenTheRun) {
   EXPECT_EQ(g.hand.size(), 8u);
   EXPECT_EQ(g.drawPile.size(), 44u);
 
-  g.newRun(7, Classic, Planner);
+  g.newRun(7, RunMode::Classic, Starter::Planner);
   EXPECT_EQ(g.cash, 4);
   EXPECT_EQ(g.extraDiscards, 1);
   EXPECT_EQ(g.discards, 4);
 
-  g.newRun(7, Classic, 9);  // out of range clamps to Performer
-  EXPECT_EQ(g.starter, Performer);
+  g.newRun(7, RunMode::Classic, static_cast<Starter>(9));  // out of range clamps to Performer
+  EXPECT_EQ(g.starter, Starter::Performer);
   EXPECT_EQ(g.cash, 6);
 }
 
@@ -101,11 +101,11 @@ TEST(NewRun, ClearsTheEarlierRun) {
   g.lastEarnings = 17;
   g.interest = 5;
   g.blindReward = 9;
-  g.newRun(8, DailySeed, Balanced);
+  g.newRun(8, RunMode::DailySeed, Starter::Balanced);
 
   // Nothing of the earlier run reaches the new run's save text.
   Game fresh(1);
-  fresh.newRun(8, DailySeed, Balanced);
+  fresh.newRun(8, RunMode::DailySeed, Starter::Balanced);
   std::ostringstream reused, clean;
   writeRunSave(reused, g);
   writeRunSave(clean, fresh);
@@ -124,7 +124,7 @@ TEST(NewRun, ClearsTheEarlierRun) {
   EXPECT_EQ(g.echoFavored, -1);
   EXPECT_EQ(g.categoryPlays[2], 0);
   EXPECT_FALSE(g.buildRecorded);
-  EXPECT_EQ(g.mode, DailySeed);
+  EXPECT_EQ(g.mode, RunMode::DailySeed);
   EXPECT_EQ(g.seed, 8u);
 }
 
@@ -145,13 +145,13 @@ TEST(Blinds, NamesBossesAndMessages) {
                         Case{5, "The Needle", 3}, Case{6, "The Tax", 3}}) {
     goTo(g, c.ante, 2);
     EXPECT_EQ(g.blindName(), c.name);
-    EXPECT_EQ(g.boss(), (c.ante - 1) % 5);
+    EXPECT_EQ(g.boss(), static_cast<Boss>((c.ante - 1) % bossCount));
     EXPECT_EQ(g.discards, c.discards) << c.name;
   }
   goTo(g, 5, 2);
   EXPECT_EQ(g.message, "The Needle. Target: 5,319.");
   goTo(g, 5, 1);
-  EXPECT_EQ(g.boss(), -1);
+  EXPECT_FALSE(g.boss().has_value());
   EXPECT_EQ(g.blindName(), "Big Blind");
 }
 
@@ -333,7 +333,7 @@ TEST(Play, NextAdvancesBlindsAndAntes) {
 
 TEST(Play, RelicDraftHoldsTheShopUntilResolved) {
   Game g(9);
-  g.newRun(9, RelicDraft, Balanced);
+  g.newRun(9, RunMode::RelicDraft, Starter::Balanced);
   ASSERT_TRUE(clearWith(g, 5));
   EXPECT_FALSE(g.draftResolved);
   EXPECT_FALSE(g.next());

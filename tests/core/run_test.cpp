@@ -85,7 +85,7 @@ struct Outcome {
 // hand, so the run reaches the win and then plays on to ante 10.
 Outcome playToAnteTen(uint32_t seed) {
   Game g(seed);
-  g.newRun(seed, RelicDraft, Performer);
+  g.newRun(seed, RunMode::RelicDraft, Starter::Performer);
   g.handLevels.fill(levelCap);
   Outcome out{};
   for (int blinds = 0; blinds < 40 && g.phase != RunPhase::Won; ++blinds) {
@@ -160,7 +160,7 @@ TEST(WholeRun, LostOnTheFirstBlind) {
   EXPECT_FALSE(g.buy(0));
   EXPECT_EQ(g.clubEnding(), waitingEnding);
 
-  g.newRun(78, Classic, Balanced);
+  g.newRun(78, RunMode::Classic, Starter::Balanced);
   EXPECT_EQ(g.phase, RunPhase::Playing);
   EXPECT_EQ(g.hands, 4);
 }
@@ -171,14 +171,18 @@ TEST(WholeRun, LostOnTheFirstBlind) {
 TEST(Modes, NamesFollowTheRunThroughItsSave) {
   const struct {
     RunMode mode;
-    int starterAsked;
-    int starterKept;
+    Starter starterAsked;
+    Starter starterKept;
   } cases[] = {
-      {Classic, Balanced, Balanced},   {DailySeed, Planner, Planner}, {RelicDraft, Performer, Performer},
-      {EchoTable, Balanced, Balanced}, {Classic, 7, Performer},       {DailySeed, -3, Balanced},
+      {RunMode::Classic, Starter::Balanced, Starter::Balanced},
+      {RunMode::DailySeed, Starter::Planner, Starter::Planner},
+      {RunMode::RelicDraft, Starter::Performer, Starter::Performer},
+      {RunMode::EchoTable, Starter::Balanced, Starter::Balanced},
+      {RunMode::Classic, static_cast<Starter>(7), Starter::Performer},
+      {RunMode::DailySeed, static_cast<Starter>(-3), Starter::Balanced},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.mode) + "/" + std::to_string(c.starterAsked));
+    SCOPED_TRACE(std::to_string(numberOf(c.mode)) + "/" + std::to_string(numberOf(c.starterAsked)));
     Game g(1);
     g.newRun(5, c.mode, c.starterAsked);
     std::ostringstream text;
@@ -188,16 +192,16 @@ TEST(Modes, NamesFollowTheRunThroughItsSave) {
     ASSERT_TRUE(readRunSave(in, resumed));
     for (const Game* run : {&g, &resumed}) {
       EXPECT_EQ(run->starter, c.starterKept);
-      EXPECT_EQ(run->modeName(), modeNames[c.mode]);
-      EXPECT_EQ(run->starterName(), starterNames[static_cast<size_t>(c.starterKept)]);
+      EXPECT_EQ(run->modeName(), modeNames[indexOf(c.mode)]);
+      EXPECT_EQ(run->starterName(), starterNames[indexOf(c.starterKept)]);
     }
   }
 }
 
 TEST(Modes, SeedChoice) {
-  EXPECT_EQ(chooseRunSeed(DailySeed, false, 5, 900), 900u);
-  EXPECT_EQ(chooseRunSeed(DailySeed, true, 5, 900), 900u);
-  for (RunMode m : {Classic, RelicDraft, EchoTable}) {
+  EXPECT_EQ(chooseRunSeed(RunMode::DailySeed, false, 5, 900), 900u);
+  EXPECT_EQ(chooseRunSeed(RunMode::DailySeed, true, 5, 900), 900u);
+  for (RunMode m : {RunMode::Classic, RunMode::RelicDraft, RunMode::EchoTable}) {
     EXPECT_EQ(chooseRunSeed(m, false, 5, 900), 5u);
     EXPECT_EQ(chooseRunSeed(m, true, 5, 900), 32491u);
   }
@@ -205,7 +209,7 @@ TEST(Modes, SeedChoice) {
 
 TEST(Modes, EchoTableSetUp) {
   Game g(1);
-  g.newRun(1, EchoTable, Balanced);
+  g.newRun(1, RunMode::EchoTable, Starter::Balanced);
   applyEchoSetup(g, true, 1.6, 4);  // an empty library ignores the values
   EXPECT_DOUBLE_EQ(g.echoMultiplier, 1.1);
   EXPECT_EQ(g.echoFavored, -1);
@@ -223,14 +227,14 @@ TEST(Modes, EchoTableSetUp) {
        {Case{1.05, 1, 1.05, 1, "Echo table. Target +5%."}, Case{1.8, 9, 1.8, 9, "Echo table. Target +80%."},
         Case{1.234, -1, 1.234, -1, "Echo table. Target +23%."}, Case{1.235, 12, 1.235, -1, "Echo table. Target +24%."},
         Case{7.0, 3, 1.8, 3, "Echo table. Target +80%."}, Case{std::nan(""), 3, 1.0, 3, "Echo table. Target +0%."}}) {
-    g.newRun(1, EchoTable, Balanced);
+    g.newRun(1, RunMode::EchoTable, Starter::Balanced);
     applyEchoSetup(g, false, c.strength, c.favored);
     EXPECT_DOUBLE_EQ(g.echoMultiplier, c.multiplier) << c.strength;
     EXPECT_EQ(g.echoFavored, c.expectedFavored) << c.strength;
     EXPECT_EQ(g.message, c.message) << c.strength;
   }
 
-  g.newRun(1, Classic, Balanced);
+  g.newRun(1, RunMode::Classic, Starter::Balanced);
   applyEchoSetup(g, true, 0, -1);
   EXPECT_EQ(g.echoMultiplier, 1.0);
   EXPECT_EQ(g.message, "Chrome Smile joins the table.");

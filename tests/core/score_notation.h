@@ -58,7 +58,7 @@ inline std::string relicLine(int id, int chipsGained, double factor, double mult
 
 inline std::string stepLine(const ScoreStep& step) {
   switch (step.kind) {
-    case ScoreStep::PerformerBonus: {
+    case ScoreStep::Kind::PerformerBonus: {
       std::string line;
       line.reserve(40);
       line += "Performer: varied hands, +";
@@ -66,7 +66,7 @@ inline std::string stepLine(const ScoreStep& step) {
       line += "% score.";
       return line;
     }
-    case ScoreStep::EchoPenalty: {
+    case ScoreStep::Kind::EchoPenalty: {
       std::string line;
       line.reserve(40);
       line += "Echo studied this hand: score ";
@@ -75,7 +75,7 @@ inline std::string stepLine(const ScoreStep& step) {
       return line;
     }
     default:
-      return relicLine(step.relic, step.chips, step.factor, step.multBefore, step.multAfter);
+      return relicLine(step.relic, step.chipsAdded, step.factor, step.multBefore, step.mult);
   }
 }
 

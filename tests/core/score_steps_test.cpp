@@ -21,34 +21,34 @@ using lumora::testing::handOf;
 namespace {
 
 // One line per step, short enough to read a whole hand in a table.
-std::string describe(const CountStep& s) {
+std::string describe(const ScoreStep& s) {
   std::ostringstream out;
   switch (s.kind) {
-    case CountStep::Base:
+    case ScoreStep::Kind::Base:
       out << "base " << s.chips << " x " << multiplierText(s.mult);
       break;
-    case CountStep::CardScored:
+    case ScoreStep::Kind::CardScored:
       out << "card " << s.index << " +" << s.chipsAdded << (s.foil ? " foil" : "") << " = " << s.chips;
       break;
-    case CountStep::CardLeftOut:
+    case ScoreStep::Kind::CardLeftOut:
       out << "card " << s.index << " left out";
       break;
-    case CountStep::BossRule:
+    case ScoreStep::Kind::BossRule:
       out << "boss " << s.index << (s.cash ? " $" + std::to_string(s.cash) : "");
       break;
-    case CountStep::Relic:
+    case ScoreStep::Kind::Relic:
       out << "slot " << s.index << ' ' << relics[s.relic].name;
       if (s.chipsAdded) out << " +" << s.chipsAdded << " = " << s.chips;
       out << (s.factor != 1.0 ? " x" : " +") << " mult " << multiplierText(s.multBefore) << " -> "
           << multiplierText(s.mult);
       break;
-    case CountStep::PerformerBonus:
+    case ScoreStep::Kind::PerformerBonus:
       out << "performer +" << s.percent << "% = x" << multiplierText(s.scoreFactor);
       break;
-    case CountStep::EchoPenalty:
+    case ScoreStep::Kind::EchoPenalty:
       out << "echo x" << multiplierText(s.factor) << " = x" << multiplierText(s.scoreFactor);
       break;
-    case CountStep::Total:
+    case ScoreStep::Kind::Total:
       out << "total " << s.chips << " x " << multiplierText(s.mult) << " x " << multiplierText(s.scoreFactor);
       break;
   }
@@ -120,10 +120,10 @@ TEST(CountSteps, EveryStepInTheOrderItActed) {
        "Ac Ad",
        {},
        [](Game& g) {
-         g.starter = Performer;
+         g.starter = Starter::Performer;
          g.lastCategory = 0;
          g.varietyStreak = 1;
-         g.mode = EchoTable;
+         g.mode = RunMode::EchoTable;
          g.echoFavored = 1;
        },
        {"base 12 x 2", "card 0 +11 = 23", "card 1 +11 = 34", "performer +24% = x1.24", "echo x0.85 = x1.05",
@@ -134,9 +134,9 @@ TEST(CountSteps, EveryStepInTheOrderItActed) {
     game.ownedRelics = c.relics;
     c.setUp(game);
     const Score score = game.evaluate(handOf(c.hand));
-    const std::vector<CountStep> steps = countSteps(score);
+    const std::vector<ScoreStep> steps = countSteps(score);
     std::vector<std::string> seen;
-    for (const CountStep& s : steps) seen.push_back(describe(s));
+    for (const ScoreStep& s : steps) seen.push_back(describe(s));
     EXPECT_EQ(seen, c.steps) << c.what;
     // The steps end where the score does, and the totals alone agree.
     ASSERT_FALSE(steps.empty()) << c.what;
@@ -152,9 +152,9 @@ TEST(CountSteps, NothingToCountForAnEmptyHandOrTotalsAlone) {
   Game game(1);
   EXPECT_TRUE(countSteps(game.evaluate({})).empty());
   // Totals alone keep no cards: the count shows only the base and the total.
-  const std::vector<CountStep> bare = countSteps(game.evaluateTotals(handOf("Ac Ad")));
+  const std::vector<ScoreStep> bare = countSteps(game.evaluateTotals(handOf("Ac Ad")));
   ASSERT_EQ(bare.size(), 2u);
-  EXPECT_EQ(bare.back().kind, CountStep::Total);
+  EXPECT_EQ(bare.back().kind, ScoreStep::Kind::Total);
 }
 
 TEST(CountSteps, OnlyCardsRelicsAndModeStepsTick) {
@@ -162,8 +162,8 @@ TEST(CountSteps, OnlyCardsRelicsAndModeStepsTick) {
   game.ante = 3;
   game.blind = 2;  // Redout
   game.ownedRelics = {ChromeSmile};
-  std::vector<CountStep::Kind> ticking;
-  for (const CountStep& s : countSteps(game.evaluate(handOf("Kc Kh"))))
+  std::vector<ScoreStep::Kind> ticking;
+  for (const ScoreStep& s : countSteps(game.evaluate(handOf("Kc Kh"))))
     if (stepTicks(s)) ticking.push_back(s.kind);
-  EXPECT_EQ(ticking, (std::vector<CountStep::Kind>{CountStep::CardScored, CountStep::Relic}));
+  EXPECT_EQ(ticking, (std::vector<ScoreStep::Kind>{ScoreStep::Kind::CardScored, ScoreStep::Kind::Relic}));
 }

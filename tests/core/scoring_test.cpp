@@ -187,19 +187,20 @@ TEST(Scoring, HandsRelicsAndBreakdownLines) {
 
 TEST(Scoring, PerformerRewardsAStreakOfDifferentHands) {
   struct Case {
-    int starter, lastCategory, varietyStreak;
+    Starter starter;
+    int lastCategory, varietyStreak;
     double factor;
     int64_t total;  // a pair of aces: 34 x 2
     const char* line;
   };
   const Case cases[] = {
-      {Performer, -1, 0, 1.0, 68, nullptr},  // first hand of the blind
-      {Performer, 0, 0, 1.12, 76, "Performer: varied hands, +12% score."},
-      {Performer, 0, 1, 1.24, 84, "Performer: varied hands, +24% score."},
-      {Performer, 2, 2, 1.36, 92, "Performer: varied hands, +36% score."},
-      {Performer, 3, 3, 1.36, 92, "Performer: varied hands, +36% score."},
-      {Performer, 1, 0, 1.0, 68, nullptr},  // the same category again
-      {Balanced, 0, 2, 1.0, 68, nullptr},
+      {Starter::Performer, -1, 0, 1.0, 68, nullptr},  // first hand of the blind
+      {Starter::Performer, 0, 0, 1.12, 76, "Performer: varied hands, +12% score."},
+      {Starter::Performer, 0, 1, 1.24, 84, "Performer: varied hands, +24% score."},
+      {Starter::Performer, 2, 2, 1.36, 92, "Performer: varied hands, +36% score."},
+      {Starter::Performer, 3, 3, 1.36, 92, "Performer: varied hands, +36% score."},
+      {Starter::Performer, 1, 0, 1.0, 68, nullptr},  // the same category again
+      {Starter::Balanced, 0, 2, 1.0, 68, nullptr},
   };
   for (const Case& c : cases) {
     Game game = gameAt({}, {});
@@ -216,9 +217,9 @@ TEST(Scoring, PerformerRewardsAStreakOfDifferentHands) {
 
 TEST(Scoring, EchoTableTaxesTheFavouredHandLast) {
   Game game = gameAt({}, {ChromeSmile});
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoFavored = 1;
-  game.starter = Performer;
+  game.starter = Starter::Performer;
   game.lastCategory = 0;
   Score pair = game.evaluate(handOf("Kc Kd"));
   EXPECT_NEAR(pair.factor, 0.85 * 1.12, 1e-12);
@@ -227,13 +228,13 @@ TEST(Scoring, EchoTableTaxesTheFavouredHandLast) {
             (std::vector<std::string>{"Chrome Smile  +6 mult", "Performer: varied hands, +12% score.",
                                       "Echo studied this hand: score x0.85."}));
 
-  game.starter = Balanced;
+  game.starter = Starter::Balanced;
   EXPECT_EQ(game.evaluate(handOf("Ac Ad")).total, 58);      // 68 x 0.85 = 57.8
   EXPECT_EQ(game.evaluate(handOf("Ac Ad Ah")).total, 195);  // not the favoured hand
   game.echoFavored = -1;
   EXPECT_EQ(game.evaluate(handOf("Ac Ad")).total, 68);
   game.echoFavored = 1;
-  game.mode = Classic;
+  game.mode = RunMode::Classic;
   EXPECT_EQ(game.evaluate(handOf("Ac Ad")).total, 68);
 }
 
@@ -281,7 +282,7 @@ TEST(Scoring, PlayScoresTheRunAsThePreviewSawIt) {
   game.blindsReached = 3;
   game.cash = 9;
   game.hands = 1;
-  game.starter = Performer;
+  game.starter = Starter::Performer;
   game.lastCategory = 1;
   game.varietyStreak = 1;
   game.ownedRelics = {DebtCollector, FeedbackLoop, LastLight};
@@ -301,9 +302,9 @@ TEST(Scoring, PlayScoresTheRunAsThePreviewSawIt) {
 TEST(Scoring, ScoringAllocatesNothingAndRecordsEveryStep) {
   // Five relics, the Performer bonus and the Echo penalty all act on this flush.
   Game game = gameAt({.hands = 1}, {ChromeSmile, GlassDealer, Afterimage, Compound, LastLight});
-  game.starter = Performer;
+  game.starter = Starter::Performer;
   game.lastCategory = 0;
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoFavored = 5;
   const std::vector<Card> flush = handOf("2d 5d 8d Jd Qd");
   int before = lumora::testing::allocationCount();
@@ -339,7 +340,7 @@ TEST(Scoring, TotalsAloneMatchTheRecordedPass) {
     Game game = gameAt({.ante = draw(1, 4), .blind = draw(0, 2), .cash = draw(0, 40), .hands = draw(1, 4)}, {});
     for (int r = draw(0, 6); r > 0; --r) game.ownedRelics.push_back(draw(0, 40) == 0 ? 99 : draw(0, relicCount - 1));
     game.handLevels[static_cast<size_t>(draw(0, categoryCount - 1))] = draw(1, 9);
-    game.starter = draw(0, 2);
+    game.starter = static_cast<Starter>(draw(0, 2));
     game.lastCategory = draw(-1, 9);
     game.mode = static_cast<RunMode>(draw(0, 3));
     game.echoFavored = draw(-1, 9);

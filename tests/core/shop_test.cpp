@@ -46,11 +46,11 @@ TEST(MakeShop, KnownSeedGivesAKnownShop) {
   Game g(4242);
   g.ownedRelics = {0, 5, 9};
   g.makeShop();
-  const Offer expected[5] = {{Relic, 8, 5, false},
-                             {Relic, 15, 8, false},
-                             {HandLevel, 5, 3, false},
-                             {DeckUpgrade, 1, 4, false},
-                             {Extra, 0, 10, false}};
+  const Offer expected[5] = {{OfferKind::Relic, 8, 5, false},
+                             {OfferKind::Relic, 15, 8, false},
+                             {OfferKind::HandLevel, 5, 3, false},
+                             {OfferKind::DeckUpgrade, 1, 4, false},
+                             {OfferKind::Extra, 0, 10, false}};
   ASSERT_EQ(g.offers.size(), 5u);
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(g.offers[i].kind, expected[i].kind) << i;
@@ -68,16 +68,16 @@ TEST(MakeShop, RelicOffersShrinkAsRelicsRunOut) {
   g.ownedRelics.assign(all.begin(), all.end() - 1);  // 15 owned: one left
   g.makeShop();
   ASSERT_EQ(g.offers.size(), 4u);
-  EXPECT_EQ(g.offers[0].kind, Relic);
+  EXPECT_EQ(g.offers[0].kind, OfferKind::Relic);
   EXPECT_EQ(g.offers[0].value, 15);
-  EXPECT_EQ(g.offers[1].kind, HandLevel);
+  EXPECT_EQ(g.offers[1].kind, OfferKind::HandLevel);
 
   g.ownedRelics = all;
   g.makeShop();
   ASSERT_EQ(g.offers.size(), 3u);
-  EXPECT_EQ(g.offers[0].kind, HandLevel);
-  EXPECT_EQ(g.offers[1].kind, DeckUpgrade);
-  EXPECT_EQ(g.offers[2].kind, Extra);
+  EXPECT_EQ(g.offers[0].kind, OfferKind::HandLevel);
+  EXPECT_EQ(g.offers[1].kind, OfferKind::DeckUpgrade);
+  EXPECT_EQ(g.offers[2].kind, OfferKind::Extra);
 }
 
 TEST(MakeShop, NeverOffersOwnedRelicsOrFiveOfAKind) {
@@ -87,10 +87,10 @@ TEST(MakeShop, NeverOffersOwnedRelicsOrFiveOfAKind) {
     g.rerolls = 0;
     ASSERT_TRUE(g.reroll());
     for (const Offer& o : g.offers) {
-      if (o.kind == Relic) {
+      if (o.kind == OfferKind::Relic) {
         EXPECT_FALSE(owns(g, o.value)) << o.value;
       }
-      if (o.kind == HandLevel) {
+      if (o.kind == OfferKind::HandLevel) {
         EXPECT_LT(o.value, 9);
       }
     }
@@ -102,7 +102,7 @@ TEST(MakeShop, NeverOffersOwnedRelicsOrFiveOfAKind) {
 TEST(Buy, RelicGoesToTheRightEnd) {
   Game g = inShop(3, 20);
   g.ownedRelics = {ChromeSmile, Compound};
-  stock(g, {Relic, LuckyTeeth, 5, false});
+  stock(g, {OfferKind::Relic, LuckyTeeth, 5, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(g.ownedRelics, (std::vector<int>{ChromeSmile, Compound, LuckyTeeth}));
   EXPECT_EQ(g.cash, 15);
@@ -126,10 +126,14 @@ TEST(Buy, RefusalsKeepCashAndOffer) {
     const char* message;
   };
   const std::vector<Case> cases = {
-      {"cash before full slots", {Relic, Compound, 9, false}, 8, {0, 1, 2, 3, 4}, "Not enough cash."},
-      {"full slots", {Relic, Compound, 9, false}, 9, {0, 1, 2, 3, 4}, "Relic slots are full. Sell one to make room."},
-      {"already owned", {Relic, Compound, 9, false}, 50, {0, Compound}, "You already own this relic."},
-      {"level up short by one", {HandLevel, 1, 3, false}, 2, {0}, "Not enough cash."},
+      {"cash before full slots", {OfferKind::Relic, Compound, 9, false}, 8, {0, 1, 2, 3, 4}, "Not enough cash."},
+      {"full slots",
+       {OfferKind::Relic, Compound, 9, false},
+       9,
+       {0, 1, 2, 3, 4},
+       "Relic slots are full. Sell one to make room."},
+      {"already owned", {OfferKind::Relic, Compound, 9, false}, 50, {0, Compound}, "You already own this relic."},
+      {"level up short by one", {OfferKind::HandLevel, 1, 3, false}, 2, {0}, "Not enough cash."},
   };
   for (const Case& c : cases) {
     Game g = inShop(5, c.cash);
@@ -156,18 +160,18 @@ TEST(Buy, OutsideTheShopIsSilent) {
 
 TEST(Buy, HandLevelAndExtras) {
   Game g = inShop(6, 100);
-  stock(g, {HandLevel, 5, 3, false});
+  stock(g, {OfferKind::HandLevel, 5, 3, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(g.handLevels[5], 2);
   EXPECT_EQ(g.message, "Bought Flush +1.");
 
   // A Planner starts with one extra discard: one more fits, the next does not.
   g.extraDiscards = 1;
-  stock(g, {Extra, 1, 10, false});
+  stock(g, {OfferKind::Extra, 1, 10, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(g.extraDiscards, 2);
   EXPECT_EQ(g.message, "Bought Extra Discard.");
-  stock(g, {Extra, 1, 10, false});
+  stock(g, {OfferKind::Extra, 1, 10, false});
   EXPECT_FALSE(g.buy(0));
   EXPECT_EQ(g.message, "That upgrade is already at its limit.");
   EXPECT_EQ(g.extraDiscards, 2);
@@ -175,11 +179,11 @@ TEST(Buy, HandLevelAndExtras) {
 
   // A level at its cap stays there.
   g.handLevels[5] = levelCap;
-  stock(g, {HandLevel, 5, 3, false});
+  stock(g, {OfferKind::HandLevel, 5, 3, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(g.handLevels[5], levelCap);
 
-  stock(g, {Extra, 0, 10, false});
+  stock(g, {OfferKind::Extra, 0, 10, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(g.extraHands, 1);
   EXPECT_EQ(g.hands, 4);  // arrives with the next blind
@@ -187,7 +191,7 @@ TEST(Buy, HandLevelAndExtras) {
 
 TEST(Buy, FoilPressUpgradesThreeCards) {
   Game g = inShop(12, 10);
-  stock(g, {DeckUpgrade, FoilPress, 4, false});
+  stock(g, {OfferKind::DeckUpgrade, numberOf(DeckUpgradeKind::FoilPress), 4, false});
   ASSERT_TRUE(g.buy(0));
   EXPECT_EQ(std::count_if(g.cards.begin(), g.cards.end(), [](const Card& c) { return c.foil; }), 3);
   // The message names the cards that changed.
@@ -206,9 +210,9 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
     DeckUpgradeKind upgrade;
     bool (*eligible)(const Card&);
   };
-  for (const Case& c :
-       {Case{FoilPress, [](const Card& k) { return !k.foil; }}, Case{WildInk, [](const Card& k) { return !k.wild; }},
-        Case{RankForge, [](const Card& k) { return k.rank <= 13; }}}) {
+  for (const Case& c : {Case{DeckUpgradeKind::FoilPress, [](const Card& k) { return !k.foil; }},
+                        Case{DeckUpgradeKind::WildInk, [](const Card& k) { return !k.wild; }},
+                        Case{DeckUpgradeKind::RankForge, [](const Card& k) { return k.rank <= 13; }}}) {
     Game g = inShop(77, 10);
     for (int id = 0; id < 52; id += 3) g.cards[id].foil = true;
     for (int id = 1; id < 52; id += 4) g.cards[id].wild = true;
@@ -219,8 +223,8 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
     Rng replay = g.rng;
     shuffleIds(replay, ids);
 
-    stock(g, {DeckUpgrade, c.upgrade, 4, false});
-    ASSERT_TRUE(g.buy(0)) << c.upgrade;
+    stock(g, {OfferKind::DeckUpgrade, numberOf(c.upgrade), 4, false});
+    ASSERT_TRUE(g.buy(0)) << numberOf(c.upgrade);
     std::vector<int> changed;
     for (int id = 0; id < 52; ++id)
       if (g.cards[id].foil != before[id].foil || g.cards[id].wild != before[id].wild ||
@@ -228,8 +232,8 @@ TEST(Buy, DeckUpgradesPickFromTheShuffledEligibleCards) {
         changed.push_back(id);
     std::vector<int> expected(ids.begin(), ids.begin() + 3);
     std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(changed, expected) << c.upgrade;
-    EXPECT_EQ(g.rng, replay) << c.upgrade;
+    EXPECT_EQ(changed, expected) << numberOf(c.upgrade);
+    EXPECT_EQ(g.rng, replay) << numberOf(c.upgrade);
   }
 }
 
@@ -241,22 +245,22 @@ TEST(Buy, DeckUpgradesWithFewOrNoEligibleCards) {
     void (*prepare)(Card& card, int id);  // leaves ids 7 and 30 eligible
   };
   const Case cases[] = {
-      {RankForge, [](Card& c, int id) { c.rank = id == 7 || id == 30 ? 13 : 14; }},
-      {WildInk, [](Card& c, int id) { c.wild = id != 7 && id != 30; }},
-      {FoilPress, [](Card& c, int id) { c.foil = id != 7 && id != 30; }},
+      {DeckUpgradeKind::RankForge, [](Card& c, int id) { c.rank = id == 7 || id == 30 ? 13 : 14; }},
+      {DeckUpgradeKind::WildInk, [](Card& c, int id) { c.wild = id != 7 && id != 30; }},
+      {DeckUpgradeKind::FoilPress, [](Card& c, int id) { c.foil = id != 7 && id != 30; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(deckUpgradeNames[c.upgrade]);
+    SCOPED_TRACE(deckUpgradeNames[indexOf(c.upgrade)]);
     Game g = inShop(12, 10);
     for (int id = 0; id < 52; ++id) c.prepare(g.cards[id], id);
     const auto before = g.cards;
-    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    stock(g, {OfferKind::DeckUpgrade, numberOf(c.upgrade), 4, false});
     ASSERT_TRUE(g.buy(0));
     EXPECT_EQ(g.cash, 6);
     // Only two could take it: the message names those two, not three.
-    const char* ending = c.upgrade == FoilPress ? " are foil now."
-                         : c.upgrade == WildInk ? " are suit-wild now."
-                                                : " are a rank higher now.";
+    const char* ending = c.upgrade == DeckUpgradeKind::FoilPress ? " are foil now."
+                         : c.upgrade == DeckUpgradeKind::WildInk ? " are suit-wild now."
+                                                                 : " are a rank higher now.";
     const std::string seven = cardName(g.cards[7]), thirty = cardName(g.cards[30]);
     EXPECT_TRUE(g.message == listText({seven, thirty}) + ending || g.message == listText({thirty, seven}) + ending)
         << g.message;
@@ -265,10 +269,10 @@ TEST(Buy, DeckUpgradesWithFewOrNoEligibleCards) {
                            g.cards[id].foil != before[id].foil;
       EXPECT_EQ(changed, id == 7 || id == 30) << id;
     }
-    if (c.upgrade == RankForge) {
+    if (c.upgrade == DeckUpgradeKind::RankForge) {
       EXPECT_EQ(g.cards[30].rank, 14);  // one rank, and no further than Ace
     }
-    stock(g, {DeckUpgrade, c.upgrade, 4, false});
+    stock(g, {OfferKind::DeckUpgrade, numberOf(c.upgrade), 4, false});
     EXPECT_FALSE(g.buy(0));
     EXPECT_EQ(g.message, "No eligible cards remain.");
     EXPECT_EQ(g.cash, 6);
@@ -362,23 +366,24 @@ TEST(MoveRelic, SwapsNeighboursWithinTheRow) {
 TEST(OfferTexts, EachKindReadsItsOwnTable) {
   const Game g(1);
   for (int id = 0; id < static_cast<int>(relics.size()); ++id) {
-    EXPECT_EQ(g.offerName({Relic, id, 5, false}), relics[static_cast<size_t>(id)].name) << id;
-    EXPECT_EQ(g.offerDescription({Relic, id, 5, false}), relics[static_cast<size_t>(id)].description) << id;
+    EXPECT_EQ(g.offerName({OfferKind::Relic, id, 5, false}), relics[static_cast<size_t>(id)].name) << id;
+    EXPECT_EQ(g.offerDescription({OfferKind::Relic, id, 5, false}), relics[static_cast<size_t>(id)].description) << id;
   }
   for (int c = 0; c < categoryCount; ++c)
-    EXPECT_EQ(g.offerName({HandLevel, c, 3, false}), std::string(handNames[static_cast<size_t>(c)]) + " +1");
+    EXPECT_EQ(g.offerName({OfferKind::HandLevel, c, 3, false}), std::string(handNames[static_cast<size_t>(c)]) + " +1");
   for (int u = 0; u < static_cast<int>(deckUpgradeNames.size()); ++u) {
-    EXPECT_EQ(g.offerName({DeckUpgrade, u, 4, false}), deckUpgradeNames[static_cast<size_t>(u)]);
-    EXPECT_EQ(g.offerDescription({DeckUpgrade, u, 4, false}), deckUpgradeDescriptions[static_cast<size_t>(u)]);
+    EXPECT_EQ(g.offerName({OfferKind::DeckUpgrade, u, 4, false}), deckUpgradeNames[static_cast<size_t>(u)]);
+    EXPECT_EQ(g.offerDescription({OfferKind::DeckUpgrade, u, 4, false}),
+              deckUpgradeDescriptions[static_cast<size_t>(u)]);
   }
   for (int e = 0; e < static_cast<int>(extraNames.size()); ++e) {
-    EXPECT_EQ(g.offerName({Extra, e, 10, false}), extraNames[static_cast<size_t>(e)]);
-    EXPECT_EQ(g.offerDescription({Extra, e, 10, false}), extraDescriptions[static_cast<size_t>(e)]);
+    EXPECT_EQ(g.offerName({OfferKind::Extra, e, 10, false}), extraNames[static_cast<size_t>(e)]);
+    EXPECT_EQ(g.offerDescription({OfferKind::Extra, e, 10, false}), extraDescriptions[static_cast<size_t>(e)]);
   }
-  for (const Offer& none : {Offer{Relic, 16, 5, false}, Offer{HandLevel, categoryCount, 3, false},
-                            Offer{DeckUpgrade, 3, 4, false}, Offer{Extra, -1, 10, false}}) {
-    EXPECT_EQ(g.offerName(none), "") << none.kind << " " << none.value;
-    EXPECT_EQ(g.offerDescription(none), "") << none.kind << " " << none.value;
+  for (const Offer& none : {Offer{OfferKind::Relic, 16, 5, false}, Offer{OfferKind::HandLevel, categoryCount, 3, false},
+                            Offer{OfferKind::DeckUpgrade, 3, 4, false}, Offer{OfferKind::Extra, -1, 10, false}}) {
+    EXPECT_EQ(g.offerName(none), "") << numberOf(none.kind) << " " << none.value;
+    EXPECT_EQ(g.offerDescription(none), "") << numberOf(none.kind) << " " << none.value;
   }
 }
 
@@ -402,7 +407,7 @@ TEST(OfferTexts, ALevelUpDescribesWhatItAdds) {
     const std::vector<Card> played = lumora::testing::handOf(hands[c]);
     const Score before = g.evaluate(played);
     ASSERT_EQ(before.category, c);
-    const Offer levelUp{HandLevel, c, 3, false};
+    const Offer levelUp{OfferKind::HandLevel, c, 3, false};
     stock(g, levelUp);
     ASSERT_TRUE(g.buy(0));
     const Score after = g.evaluate(played);

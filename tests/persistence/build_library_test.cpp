@@ -49,7 +49,7 @@ TEST(BuildProfile, CaptureCopiesTheBuildOfARun) {
   const Game g = midBlindRun();
   const BuildProfile p = captureBuild(g);
   EXPECT_EQ(p.seed, g.seed);
-  EXPECT_EQ(p.mode, RelicDraft);
+  EXPECT_EQ(p.mode, RunMode::RelicDraft);
   EXPECT_EQ(p.ante, 3);
   EXPECT_EQ(p.blindsReached, 8);
   EXPECT_EQ(p.bestHand, 980);

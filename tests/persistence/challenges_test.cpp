@@ -10,7 +10,7 @@ using namespace lumora;
 using namespace lumora::testing;
 
 TEST(Challenges, TheEarlierAttemptIsTheNewestOfTheSameSeedModeAndStarter) {
-  const auto attempt = [](const char* id, uint32_t seed, RunMode mode, int starter) {
+  const auto attempt = [](const char* id, uint32_t seed, RunMode mode, Starter starter) {
     RunRecord r = plainRecord();
     r.runId = id;
     r.seed = seed;
@@ -18,24 +18,25 @@ TEST(Challenges, TheEarlierAttemptIsTheNewestOfTheSameSeedModeAndStarter) {
     r.starter = starter;
     return r;
   };
-  const std::vector<RunRecord> history = {
-      attempt("000000000000000a", 7, Classic, Balanced), attempt("000000000000000b", 7, Classic, Balanced),
-      attempt("000000000000000c", 7, RelicDraft, Balanced), attempt("000000000000000d", 7, Classic, Planner),
-      attempt("000000000000000e", 8, Classic, Balanced)};
+  const std::vector<RunRecord> history = {attempt("000000000000000a", 7, RunMode::Classic, Starter::Balanced),
+                                          attempt("000000000000000b", 7, RunMode::Classic, Starter::Balanced),
+                                          attempt("000000000000000c", 7, RunMode::RelicDraft, Starter::Balanced),
+                                          attempt("000000000000000d", 7, RunMode::Classic, Starter::Planner),
+                                          attempt("000000000000000e", 8, RunMode::Classic, Starter::Balanced)};
   struct Case {
     const char* what;
     uint32_t seed;
     RunMode mode;
-    int starter;
+    Starter starter;
     const char* runId;
     const char* found;  // null for none
   };
   const Case cases[] = {
-      {"the newer of two", 7, Classic, Balanced, "ffffffffffffffff", "000000000000000b"},
-      {"never the run itself", 7, Classic, Balanced, "000000000000000b", "000000000000000a"},
-      {"another mode is another challenge", 7, RelicDraft, Balanced, "", "000000000000000c"},
-      {"another starter too", 7, Classic, Planner, "000000000000000d", nullptr},
-      {"a seed never played", 9, Classic, Balanced, "", nullptr},
+      {"the newer of two", 7, RunMode::Classic, Starter::Balanced, "ffffffffffffffff", "000000000000000b"},
+      {"never the run itself", 7, RunMode::Classic, Starter::Balanced, "000000000000000b", "000000000000000a"},
+      {"another mode is another challenge", 7, RunMode::RelicDraft, Starter::Balanced, "", "000000000000000c"},
+      {"another starter too", 7, RunMode::Classic, Starter::Planner, "000000000000000d", nullptr},
+      {"a seed never played", 9, RunMode::Classic, Starter::Balanced, "", nullptr},
   };
   for (const Case& c : cases) {
     const RunRecord* found = earlierAttempt(history, c.seed, c.mode, c.starter, c.runId);
@@ -66,7 +67,7 @@ TEST(Challenges, LastTimeSaysHowFarAndHowMuch) {
 TEST(Challenges, DailyBestsByDay) {
   const auto daily = [](const char* date, RunResult result, int ante, int64_t scored) {
     RunRecord r = plainRecord(date);
-    r.mode = DailySeed;
+    r.mode = RunMode::DailySeed;
     r.result = result;
     r.ante = ante;
     r.runScore = scored;
@@ -92,7 +93,7 @@ TEST(Challenges, DailyBestsByDay) {
     EXPECT_EQ(days[i].best, wants[i].best) << wants[i].day;
     EXPECT_EQ(days[i].attempts, wants[i].attempts) << wants[i].day;
   }
-  const std::vector<const RunRecord*> attempts = attemptsAt(history, 7, DailySeed, "");
+  const std::vector<const RunRecord*> attempts = attemptsAt(history, 7, RunMode::DailySeed, "");
   ASSERT_EQ(attempts.size(), 6u);
   EXPECT_EQ(attempts.front(), &history[6]) << "newest first";
 }

@@ -20,7 +20,7 @@ std::vector<RunRecord> fixedHistory() {
   lost.blind = 2;
   lost.relics = {ChromeSmile, BlueWire};
   lost.relicsBought[BlueWire] = 2;
-  lost.upgradesBought[WildInk] = 1;
+  lost.upgradesBought[indexOf(DeckUpgradeKind::WildInk)] = 1;
   lost.bestCategory = 1;
   lost.bestScore = 900;
   lost.categoryPlays = {4, 6, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -69,12 +69,12 @@ TEST(Collection, FoldsWhatEachRecordShows) {
       {"Pairs played", c.categories[1].plays, 8},
       {"Pair's best hand", c.categories[1].bestHand, 900},
       {"Straight never played", c.categories[4].plays, 0},
-      {"Wild Ink bought", c.upgradesBought[WildInk], 1},
-      {"Foil Press never bought", c.upgradesBought[FoilPress], 0},
+      {"Wild Ink bought", c.upgradesBought[indexOf(DeckUpgradeKind::WildInk)], 1},
+      {"Foil Press never bought", c.upgradesBought[indexOf(DeckUpgradeKind::FoilPress)], 0},
       {"chapter 3's second reply", c.chapters[2].replies[1], 1},
       {"chapter 2 left unanswered by the loss, answered in the win", c.chapters[1].replies[0], 1},
-      {"the open door reached once", c.endings[OpenDoorEnding], 1},
-      {"the old record reached no ending", c.endings[WaitingEnding], 0},
+      {"the open door reached once", c.endings[indexOf(ClubEndingId::OpenDoorEnding)], 1},
+      {"the old record reached no ending", c.endings[indexOf(ClubEndingId::WaitingEnding)], 0},
   };
   for (const Case& k : cases) EXPECT_EQ(k.got, k.want) << k.what;
 
@@ -114,5 +114,5 @@ TEST(Collection, AnOlderWinKnowsNoEnding) {
   old.noted = false;
   EXPECT_EQ(seenIn(collectionOf({old}), CollectionPart::Endings).seen, 0);
   old.noted = true;
-  EXPECT_EQ(collectionOf({old}).endings[WaitingEnding], 1);
+  EXPECT_EQ(collectionOf({old}).endings[indexOf(ClubEndingId::WaitingEnding)], 1);
 }

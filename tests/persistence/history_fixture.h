@@ -12,8 +12,8 @@ inline RunRecord plainRecord(std::string date = "20270101T120000Z") {
   RunRecord r;
   r.date = std::move(date);
   r.seed = 7;
-  r.mode = Classic;
-  r.starter = Balanced;
+  r.mode = RunMode::Classic;
+  r.starter = Starter::Balanced;
   r.result = RunResult::Lost;
   r.ante = 1;
   r.blind = 0;

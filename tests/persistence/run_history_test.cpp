@@ -18,7 +18,8 @@ using namespace lumora::testing;
 
 namespace {
 
-RunRecord sampleRecord(RunResult result = RunResult::Lost, int ante = 3, RunMode mode = EchoTable, int starter = 2) {
+RunRecord sampleRecord(RunResult result = RunResult::Lost, int ante = 3, RunMode mode = RunMode::EchoTable,
+                       Starter starter = Starter::Performer) {
   RunRecord r;
   r.date = "20261215T114500Z";
   r.seed = 4000000123u;
@@ -52,7 +53,8 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }  // namespace
 
 TEST(RunHistory, RecordsWriteAndReadBackExactly) {
-  std::vector<RunRecord> records = {sampleRecord(), sampleRecord(RunResult::Endless, 14, Classic, 0)};
+  std::vector<RunRecord> records = {sampleRecord(),
+                                    sampleRecord(RunResult::Endless, 14, RunMode::Classic, Starter::Balanced)};
   records[1].bestCategory = -1;  // the best hand came from an earlier session
   records[1].blinds.clear();
   records[1].relics.clear();
@@ -234,7 +236,7 @@ namespace {
 struct LoggedRun {
   Game game{1};
   RunLog log;
-  LoggedRun() { game.newRun(2024, Classic, Balanced); }
+  LoggedRun() { game.newRun(2024, RunMode::Classic, Starter::Balanced); }
   void act(const Action& a) {
     const RunPoint before = runPoint(game);
     ASSERT_TRUE(apply(game, a));
@@ -276,7 +278,7 @@ TEST(RunHistory, LogFollowsTheActionsOfARun) {
 
 TEST(RunHistory, ResultsOfEachWayARunEnds) {
   Game g(1);
-  g.newRun(5, Classic, Balanced);
+  g.newRun(5, RunMode::Classic, Starter::Balanced);
   EXPECT_FALSE(resultIfReplaced(g)) << "a run short of the win is not recorded";
   g.phase = RunPhase::Lost;
   EXPECT_EQ(resultOfLoss(g), RunResult::Lost);
@@ -304,16 +306,17 @@ TEST(RunHistory, ResultsOfEachWayARunEnds) {
 }
 
 TEST(RunHistory, TotalsOfAHandMadeHistory) {
-  std::vector<RunRecord> records = {
-      sampleRecord(RunResult::Lost, 3, Classic, 0), sampleRecord(RunResult::Won, 8, Classic, 1),
-      sampleRecord(RunResult::Endless, 12, EchoTable, 1), sampleRecord(RunResult::Lost, 2, DailySeed, 1)};
+  std::vector<RunRecord> records = {sampleRecord(RunResult::Lost, 3, RunMode::Classic, Starter::Balanced),
+                                    sampleRecord(RunResult::Won, 8, RunMode::Classic, Starter::Planner),
+                                    sampleRecord(RunResult::Endless, 12, RunMode::EchoTable, Starter::Planner),
+                                    sampleRecord(RunResult::Lost, 2, RunMode::DailySeed, Starter::Planner)};
   records[2].bestScore = 5'000'000;
   records[2].bestCategory = 8;
   const HistoryTotals t = totalsOf(records);
   EXPECT_EQ(t.all, (RunTotals{4, 2, 12, 5'000'000, 8, 12}));
   EXPECT_EQ(t.all.winPercent(), 50);
-  EXPECT_EQ(t.byMode[Classic], (RunTotals{2, 1, 8, 98765, 5, 0}));
-  EXPECT_EQ(t.byMode[RelicDraft], RunTotals{});
+  EXPECT_EQ(t.byMode[indexOf(RunMode::Classic)], (RunTotals{2, 1, 8, 98765, 5, 0}));
+  EXPECT_EQ(t.byMode[indexOf(RunMode::RelicDraft)], RunTotals{});
   EXPECT_EQ(t.byStarter[1].runs, 3);
   EXPECT_EQ(t.byStarter[1].wins, 2);
   EXPECT_EQ(t.byStarter[1].winPercent(), 67);
@@ -338,9 +341,10 @@ TEST(RunHistory, LogNotesDiscardsAndPurchasesAndKeepsThem) {
   int relic = -1, upgrade = -1;
   for (int i = 0; i < static_cast<int>(g.offers.size()); ++i) {
     const Offer offer = g.offers[i];
-    if ((offer.kind != Relic || relic >= 0) && (offer.kind != DeckUpgrade || upgrade >= 0)) continue;
+    if ((offer.kind != OfferKind::Relic || relic >= 0) && (offer.kind != OfferKind::DeckUpgrade || upgrade >= 0))
+      continue;
     act({ActionKind::Buy, i});
-    (offer.kind == Relic ? relic : upgrade) = offer.value;
+    (offer.kind == OfferKind::Relic ? relic : upgrade) = offer.value;
   }
   ASSERT_GE(relic, 0);
   ASSERT_GE(upgrade, 0);

@@ -166,7 +166,7 @@ TEST(RunSave, FileHoldsExactlyTheWrittenTextAndNoTemporary) {
 TEST(RunSave, LayoutLineByLine) {
   Game g(32491);
   g.cards[0] = Card{3, 0, true, false};
-  g.offers = {Offer{DeckUpgrade, 1, 5, true}};
+  g.offers = {Offer{OfferKind::DeckUpgrade, 1, 5, true}};
   g.bestHand = 9'000'000'000'000'000LL;
   g.echoMultiplier = 1.25;
   g.echoFavored = -1;
@@ -251,10 +251,10 @@ TEST(RunSave, VersionOneLoadsAsClassicBalancedWithSeedZero) {
 
   for (const std::string& file : {v1, v1 + "MODES 3 garbage follows"}) {
     Game back(9);
-    back.newRun(5, EchoTable, Performer);
+    back.newRun(5, RunMode::EchoTable, Starter::Performer);
     ASSERT_TRUE(loadText(file, back));
-    EXPECT_EQ(back.mode, Classic);
-    EXPECT_EQ(back.starter, Balanced);
+    EXPECT_EQ(back.mode, RunMode::Classic);
+    EXPECT_EQ(back.starter, Starter::Balanced);
     EXPECT_EQ(back.seed, 0u);
     EXPECT_EQ(back.cash, 17);
     EXPECT_EQ(back.echoMultiplier, 1.0);
@@ -294,14 +294,15 @@ TEST(RunSave, ValuesOnTheEdgesOfTheirRangesLoad) {
       {"blind counters at their caps",
        [](Game& g) {
          g.lastCategory = 9, g.varietyStreak = 3, g.categoriesThisBlind = 1023;
-         g.discardsUsed = 5, g.contract = 5, g.contractReward = 5, g.echoFavored = 9;
+         g.discardsUsed = 5, g.contract = ContractId::OverTheTop, g.contractReward = 5, g.echoFavored = 9;
        }},
       {"lowest categories", [](Game& g) { g.lastCategory = -1, g.echoFavored = -1; }},
       {"echo 1.8", [](Game& g) { g.echoMultiplier = 1.8; }},
       {"highest offer values and prices",
        [](Game& g) {
-         g.offers = {Offer{Relic, 15, 100, false}, Offer{HandLevel, 9, 0, false}, Offer{DeckUpgrade, 2, 1, true},
-                     Offer{Extra, 1, 100, false}, Offer{Relic, 0, 0, false}};
+         g.offers = {Offer{OfferKind::Relic, 15, 100, false}, Offer{OfferKind::HandLevel, 9, 0, false},
+                     Offer{OfferKind::DeckUpgrade, 2, 1, true}, Offer{OfferKind::Extra, 1, 100, false},
+                     Offer{OfferKind::Relic, 0, 0, false}};
        }},
       {"highest relic ids",
        [](Game& g) {
@@ -377,22 +378,22 @@ TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
       {"relic twice", [](Game& g) { g.ownedRelics.push_back(12); }},
       {"six offers",
        [](Game& g) {
-         g.offers.resize(6, Offer{Extra, 0, 1, false});
+         g.offers.resize(6, Offer{OfferKind::Extra, 0, 1, false});
        }},
-      {"offer kind 4", [](Game& g) { g.offers[0].kind = 4; }},
+      {"offer kind 4", [](Game& g) { g.offers[0].kind = static_cast<OfferKind>(4); }},
       {"relic offer 16", [](Game& g) { g.offers[0].value = 16; }},
       {"level offer 10", [](Game& g) { g.offers[1].value = 10; }},
       {"upgrade offer 3", [](Game& g) { g.offers[2].value = 3; }},
       {"extra offer 2", [](Game& g) { g.offers[3].value = 2; }},
       {"negative offer value", [](Game& g) { g.offers[3].value = -1; }},
       {"price 101", [](Game& g) { g.offers[1].price = 101; }},
-      {"starter 3", [](Game& g) { g.starter = 3; }},
+      {"starter 3", [](Game& g) { g.starter = static_cast<Starter>(3); }},
       {"last category 10", [](Game& g) { g.lastCategory = 10; }},
       {"last category -2", [](Game& g) { g.lastCategory = -2; }},
       {"variety streak 4", [](Game& g) { g.varietyStreak = 4; }},
       {"category bits 1024", [](Game& g) { g.categoriesThisBlind = 1024; }},
       {"discards used 6", [](Game& g) { g.discardsUsed = 6; }},
-      {"contract 6", [](Game& g) { g.contract = 6; }},
+      {"contract 6", [](Game& g) { g.contract = static_cast<ContractId>(6); }},
       {"contract reward 6", [](Game& g) { g.contractReward = 6; }},
       {"echo below 1", [](Game& g) { g.echoMultiplier = std::nextafter(1.0, 0.0); }},
       {"echo above 1.8", [](Game& g) { g.echoMultiplier = std::nextafter(1.8, 2.0); }},
@@ -411,7 +412,7 @@ TEST(RunSave, RefusedFilesLeaveTheRunUntouched) {
          g.draftChoices = {3, 3};
        }},
       {"draft choice 16", [](Game& g) { g.draftChoices = {16}; }},
-      {"unresolved draft outside draft mode", [](Game& g) { g.mode = Classic; }},
+      {"unresolved draft outside draft mode", [](Game& g) { g.mode = RunMode::Classic; }},
       {"story reply before its chapter", [](Game& g) { g.ante = 2, g.blindsReached = 5, g.storyChoices[2] = 1; }},
       {"story reply 3", [](Game& g) { g.storyChoices[0] = 3; }},
       {"negative story reply", [](Game& g) { g.storyChoices[1] = -1; }},

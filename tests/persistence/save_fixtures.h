@@ -25,7 +25,7 @@ inline std::string readText(const std::filesystem::path& path) {
 // A Relic draft run in the middle of its second blind, every field set.
 inline Game midBlindRun() {
   Game g(32491);
-  g.newRun(777001, RelicDraft, Planner);
+  g.newRun(777001, RunMode::RelicDraft, Starter::Planner);
   g.toggle(g.hand[0]);
   g.toggle(g.hand[3]);
   g.discard();
@@ -50,12 +50,12 @@ inline Game midBlindRun() {
   g.cards[7] = Card{9, 3, true, false};
   g.cards[40] = Card{14, 0, false, true};
   g.ownedRelics = {0, 12, 5};
-  g.offers = {Offer{Relic, 9, 9, true}, Offer{HandLevel, 4, 4, false}, Offer{DeckUpgrade, 2, 5, false},
-              Offer{Extra, 1, 8, false}};
+  g.offers = {Offer{OfferKind::Relic, 9, 9, true}, Offer{OfferKind::HandLevel, 4, 4, false},
+              Offer{OfferKind::DeckUpgrade, 2, 5, false}, Offer{OfferKind::Extra, 1, 8, false}};
   g.lastCategory = 2;
   g.varietyStreak = 2;
   g.categoriesThisBlind = 0b101;
-  g.contract = 3;
+  g.contract = ContractId::PocketHand;
   g.actedThisBlind = true;
   g.contractReward = 4;
   g.draftResolved = false;

@@ -176,7 +176,7 @@ TEST_F(Captures, EachDialog) {
       {"dialog-run-setup",
        [](App& app) {
          app.openDialog(DialogKind::RunSetup);
-         app.setupMode = DailySeed;
+         app.setupMode = RunMode::DailySeed;
          app.libraryMessage = "Build exported. Share the file yourself.";
        },
        {"Start this run"}},
@@ -251,7 +251,7 @@ TEST_F(Captures, EachDialog) {
        [](App& app) {
          // A draft is offered in a Relic draft run's shop.
          app.stage([](Game& g) {
-           g.mode = RelicDraft;
+           g.mode = RunMode::RelicDraft;
            clearBlind(g);
            g.draftChoices = {3, 2, 7};
            g.draftResolved = false;

@@ -40,14 +40,14 @@ TEST_F(CollectionScreen, OpensFromTheMenuAndTheSetUpAndTheTabsKeepTheWayBack) {
   EXPECT_EQ(app->dialog(), DialogKind::Menu);
 
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = RelicDraft;
-  app->setupStarter = Planner;
+  app->setupMode = RunMode::RelicDraft;
+  app->setupStarter = Starter::Planner;
   click(*app, "Collection");
   click(*app, "Achievements");
   click(*app, "X");
   EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
-  EXPECT_EQ(app->setupMode, RelicDraft);
-  EXPECT_EQ(app->setupStarter, Planner);
+  EXPECT_EQ(app->setupMode, RunMode::RelicDraft);
+  EXPECT_EQ(app->setupStarter, Starter::Planner);
 }
 
 TEST_F(CollectionScreen, APartIsChosenByItsButton) {

@@ -57,7 +57,7 @@ void actOnce(App& app) {
 }
 
 // The preview deal in this mode, with this starter.
-RunStart previewStart(RunMode mode, int starter) {
+RunStart previewStart(RunMode mode, Starter starter) {
   RunStart start;
   start.mode = mode;
   start.starter = starter;
@@ -65,7 +65,7 @@ RunStart previewStart(RunMode mode, int starter) {
 }
 
 void inShopWithDraft(App& app) {
-  app.beginRun(previewStart(RelicDraft, Balanced));
+  app.beginRun(previewStart(RunMode::RelicDraft, Starter::Balanced));
   app.stage(clearBlind);
   app.holdTable(0.0f);
 }
@@ -82,28 +82,28 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::None); }},
       {"New run asks first, from the run's own choices",
        [](App& a) {
-         a.beginRun(previewStart(RelicDraft, Planner));
+         a.beginRun(previewStart(RunMode::RelicDraft, Starter::Planner));
          actOnce(a);
          open(a, DialogKind::Menu);
-         a.setupMode = EchoTable;
+         a.setupMode = RunMode::EchoTable;
        },
        "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::NewRun);
-         EXPECT_EQ(a.setupMode, RelicDraft);
-         EXPECT_EQ(a.setupStarter, Planner);
+         EXPECT_EQ(a.setupMode, RunMode::RelicDraft);
+         EXPECT_EQ(a.setupStarter, Starter::Planner);
        }},
       {"New run on an untouched deal starts at once, from the run's own choices",
        [](App& a) {
-         a.beginRun(previewStart(RelicDraft, Planner));
+         a.beginRun(previewStart(RunMode::RelicDraft, Starter::Planner));
          a.stage([](Game& g) { g.toggle(g.hand[0]); });  // a selection loses nothing
          open(a, DialogKind::Menu);
        },
        "New run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::None);
-         EXPECT_EQ(a.run().mode, RelicDraft);
-         EXPECT_EQ(a.run().starter, Planner);
+         EXPECT_EQ(a.run().mode, RunMode::RelicDraft);
+         EXPECT_EQ(a.run().starter, Starter::Planner);
          EXPECT_TRUE(a.run().selected.empty());
          EXPECT_GT(a.messageTimer, 2.9f);
        }},
@@ -135,20 +135,20 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       {"Keep playing keeps the run and returns to the menu",
        [](App& a) {
          open(a, DialogKind::RunSetup);
-         a.setupMode = RelicDraft;
+         a.setupMode = RunMode::RelicDraft;
          open(a, DialogKind::NewRun);
        },
        "Keep playing",
        [seed](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::Menu);
-         EXPECT_EQ(a.run().mode, Classic);
+         EXPECT_EQ(a.run().mode, RunMode::Classic);
          EXPECT_EQ(a.run().seed, seed);
        }},
       {"Start new run starts the chosen run on a clean table",
        [](App& a) {
          open(a, DialogKind::RunSetup);
-         a.setupMode = RelicDraft;
-         a.setupStarter = Planner;
+         a.setupMode = RunMode::RelicDraft;
+         a.setupStarter = Starter::Planner;
          a.stage([](Game& g) { g.toggle(g.hand[0]); });
          a.settleCards();
          a.holdTable(0.5f);
@@ -158,8 +158,8 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        "Start new run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::None);
-         EXPECT_EQ(a.run().mode, RelicDraft);
-         EXPECT_EQ(a.run().starter, Planner);
+         EXPECT_EQ(a.run().mode, RunMode::RelicDraft);
+         EXPECT_EQ(a.run().starter, Starter::Planner);
          EXPECT_TRUE(a.run().selected.empty());
          for (float lift : a.cardLifts()) EXPECT_EQ(lift, 0.0f);
          EXPECT_TRUE(a.confetti().empty());
@@ -168,15 +168,17 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        }},
 
       // Run set-up: choices change only the choices until confirmed.
-      {"A mode card selects the mode", [](App& a) { open(a, DialogKind::RunSetup); }, modeNames[RelicDraft],
+      {"A mode card selects the mode", [](App& a) { open(a, DialogKind::RunSetup); },
+       modeNames[indexOf(RunMode::RelicDraft)],
        [](const App& a) {
-         EXPECT_EQ(a.setupMode, RelicDraft);
-         EXPECT_EQ(a.run().mode, Classic);
+         EXPECT_EQ(a.setupMode, RunMode::RelicDraft);
+         EXPECT_EQ(a.run().mode, RunMode::Classic);
        }},
-      {"A starter card selects the starter", [](App& a) { open(a, DialogKind::RunSetup); }, starterNames[Performer],
+      {"A starter card selects the starter", [](App& a) { open(a, DialogKind::RunSetup); },
+       starterNames[indexOf(Starter::Performer)],
        [](const App& a) {
-         EXPECT_EQ(a.setupStarter, Performer);
-         EXPECT_EQ(a.run().starter, Balanced);
+         EXPECT_EQ(a.setupStarter, Starter::Performer);
+         EXPECT_EQ(a.run().starter, Starter::Balanced);
        }},
       {"X returns to the menu", [](App& a) { open(a, DialogKind::RunSetup); }, "X",
        [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::Menu); }},
@@ -186,28 +188,28 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
        [](App& a) {
          actOnce(a);
          open(a, DialogKind::RunSetup);
-         a.setupMode = DailySeed;
-         a.setupStarter = Performer;
+         a.setupMode = RunMode::DailySeed;
+         a.setupStarter = Starter::Performer;
        },
        "Start this run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::NewRun);
-         EXPECT_EQ(a.setupMode, DailySeed);
-         EXPECT_EQ(a.setupStarter, Performer);
-         EXPECT_EQ(a.run().mode, Classic);
+         EXPECT_EQ(a.setupMode, RunMode::DailySeed);
+         EXPECT_EQ(a.setupStarter, Starter::Performer);
+         EXPECT_EQ(a.run().mode, RunMode::Classic);
        }},
 
       {"Start this run on an untouched deal starts the chosen run",
        [](App& a) {
          open(a, DialogKind::RunSetup);
-         a.setupMode = RelicDraft;
-         a.setupStarter = Performer;
+         a.setupMode = RunMode::RelicDraft;
+         a.setupStarter = Starter::Performer;
        },
        "Start this run",
        [](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::None);
-         EXPECT_EQ(a.run().mode, RelicDraft);
-         EXPECT_EQ(a.run().starter, Performer);
+         EXPECT_EQ(a.run().mode, RunMode::RelicDraft);
+         EXPECT_EQ(a.run().starter, Starter::Performer);
        }},
 
       // Information dialogs.
@@ -283,13 +285,13 @@ TEST_F(Dialogs, EachControlDoesWhatItSays) {
       // Contract and draft.
       {"A contract card chooses that contract", [](App& a) { open(a, DialogKind::Contract); }, "Over the top*",
        [](const App& a) {
-         EXPECT_EQ(a.run().contract, 5);
+         EXPECT_EQ(a.run().contract, ContractId::OverTheTop);
          EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_FALSE(a.run().canChooseContract());
        }},
       {"No challenge closes the choice", [](App& a) { open(a, DialogKind::Contract); }, "No challenge",
        [](const App& a) {
-         EXPECT_EQ(a.run().contract, 0);
+         EXPECT_EQ(a.run().contract, ContractId::NoContract);
          EXPECT_FALSE(a.run().canChooseContract());
          EXPECT_EQ(a.dialog(), DialogKind::None);
        }},
@@ -377,17 +379,17 @@ TEST_F(Dialogs, EscapeClosesWhicheverDialogIsOpen) {
 
 TEST_F(Dialogs, EchoRunTakesItsTargetFromTheStrongestBuild) {
   Game finished(7);
-  finished.newRun(7, Classic, Balanced);
+  finished.newRun(7, RunMode::Classic, Starter::Balanced);
   finished.ante = 6;
   finished.categoryPlays[5] = 4;
   ASSERT_EQ(app->addBuild(captureBuild(finished)), BuildAdd::Added);
   const BuildProfile& strongest = *app->buildLibrary().strongest();
 
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = EchoTable;
+  app->setupMode = RunMode::EchoTable;
   app->openDialog(DialogKind::NewRun);
   click(*app, "Start new run");
-  EXPECT_EQ(app->run().mode, EchoTable);
+  EXPECT_EQ(app->run().mode, RunMode::EchoTable);
   EXPECT_DOUBLE_EQ(app->run().echoMultiplier, strongest.strength(1));
   EXPECT_EQ(app->run().echoFavored, 5);
   EXPECT_EQ(app->run().message, echoTableMessage(app->run().echoMultiplier));
@@ -580,7 +582,7 @@ TEST_F(BuildFiles, AFullLibraryKeepsItsStrongerBuilds) {
   // Eight builds stronger than the fresh run in play.
   for (int i = 0; i < 8; ++i) {
     Game strong(100 + i);
-    strong.newRun(100 + i, Classic, Balanced);
+    strong.newRun(100 + i, RunMode::Classic, Starter::Balanced);
     strong.ante = 9;
     ASSERT_EQ(app->addBuild(captureBuild(strong)), BuildAdd::Added);
   }

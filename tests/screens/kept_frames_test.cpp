@@ -263,7 +263,7 @@ TEST(KeptFrames, AnIdleSetUpScreenIsDrawnAgainWhenTheUtcDateChanges) {
   app->ui.loadFonts();
   KeptFrames frames;
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = DailySeed;
+  app->setupMode = RunMode::DailySeed;
   frames.step = "the set-up screen standing still";
   frames.hold(*app, away, 4);
   ASSERT_FALSE(frames.frame(*app, away, false)) << "an idle set-up screen draws again";
@@ -423,10 +423,10 @@ TEST(KeptFrames, TheShopsMotionDrawsOnlyWhatMoves) {
       while (app->run().offers[static_cast<size_t>(m)].kind != kind) ++m;
       return m;
     };
-    for (const Step& s : {Step{"a relic bought", {ActionKind::Buy, offerOf(Relic)}},
+    for (const Step& s : {Step{"a relic bought", {ActionKind::Buy, offerOf(OfferKind::Relic)}},
                           Step{"a relic sold", {ActionKind::Sell, 0}}, Step{"a relic moved", {ActionKind::Move, 0, 1}},
-                          Step{"a hand levelled up", {ActionKind::Buy, offerOf(HandLevel)}},
-                          Step{"the deck upgraded", {ActionKind::Buy, offerOf(DeckUpgrade)}},
+                          Step{"a hand levelled up", {ActionKind::Buy, offerOf(OfferKind::HandLevel)}},
+                          Step{"the deck upgraded", {ActionKind::Buy, offerOf(OfferKind::DeckUpgrade)}},
                           Step{"the offers rerolled", {ActionKind::Reroll}}}) {
       frames.step = s.name;
       ASSERT_TRUE(app->act(s.action)) << s.name;

@@ -91,7 +91,7 @@ TEST_F(LadderScreen, AWinOpensTheNextTierOfItsModeByAClick) {
   click(*app, "Start this run");
   ASSERT_EQ(app->dialog(), DialogKind::None);
   EXPECT_EQ(app->run().tier, 1);
-  EXPECT_EQ(app->run().mode, Classic);
+  EXPECT_EQ(app->run().mode, RunMode::Classic);
   runFrame(*app, {0, 0}, false);
   EXPECT_TRUE(controlNamed(*app, "Deck*").has_value());
 

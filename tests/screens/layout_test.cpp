@@ -87,8 +87,8 @@ TEST(Layout, RelicSlotsAndTheirArrows) {
 
 TEST(Layout, OffersFindTheirPanelsAndButtons) {
   const std::vector<Offer> offers = {
-      {HandLevel, 1, 4, false}, {Relic, 3, 6, false}, {DeckUpgrade, 0, 5, false},
-      {Relic, 9, 7, false},     {Extra, 1, 8, false},
+      {OfferKind::HandLevel, 1, 4, false}, {OfferKind::Relic, 3, 6, false}, {OfferKind::DeckUpgrade, 0, 5, false},
+      {OfferKind::Relic, 9, 7, false},     {OfferKind::Extra, 1, 8, false},
   };
   struct Case {
     int index;

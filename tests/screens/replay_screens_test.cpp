@@ -70,7 +70,7 @@ class ReplayScreens : public ::testing::Test {
   }
   // Starts a run as the set-up does, then plays it with the bench's player,
   // every choice carried out by App::act. Returns the actions taken.
-  size_t playThroughApp(int mode, int starter) {
+  size_t playThroughApp(RunMode mode, Starter starter) {
     app->setupMode = mode;
     app->setupStarter = starter;
     app->startConfiguredRun();
@@ -100,11 +100,12 @@ class ReplayScreens : public ::testing::Test {
 // Every mode and starter, lost, won into endless play, or left for the next:
 // the run's journal, under its id until the next run begins, replays to the save.
 TEST_F(ReplayScreens, EachRunsJournalReplaysToItsSave) {
-  const int modes[] = {Classic, RelicDraft, DailySeed, EchoTable, Classic, EchoTable};
+  const RunMode modes[] = {RunMode::Classic,   RunMode::RelicDraft, RunMode::DailySeed,
+                           RunMode::EchoTable, RunMode::Classic,    RunMode::EchoTable};
   size_t total = 0;
   for (int i = 0; i < 6; ++i) {
-    SCOPED_TRACE(modeNames[static_cast<size_t>(modes[i])]);
-    const size_t played = playThroughApp(modes[i], i % starterCount);
+    SCOPED_TRACE(modeNames[indexOf(modes[i])]);
+    const size_t played = playThroughApp(modes[i], static_cast<Starter>(i % starterCount));
     total += played;
     const fs::path replay = app->session().replayOfThisRun();
     ASSERT_FALSE(replay.empty());
@@ -131,11 +132,11 @@ TEST_F(ReplayScreens, EachRunsJournalReplaysToItsSave) {
 // A replay plays on the screens with input off; leaving puts the run in
 // progress back as it was, and nothing of the replay is saved or journaled.
 TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
-  playThroughApp(RelicDraft, Balanced);
+  playThroughApp(RunMode::RelicDraft, Starter::Balanced);
   // Kept apart: the run's journal is filed away when the next one starts.
   const fs::path finished = root / "watched.lumorareplay";
   fs::copy_file(app->session().replayOfThisRun(), finished);
-  app->setupMode = Classic;
+  app->setupMode = RunMode::Classic;
   app->startConfiguredRun();
   app->act({ActionKind::ToggleAt, 1});
   app->act({ActionKind::ToggleAt, 2});
@@ -184,8 +185,8 @@ TEST_F(ReplayScreens, WatchingLeavesTheRunInProgressUntouched) {
 // A finished run listed in the Statistics dialog offers its replay, found by
 // its run's id; a run whose replay was removed offers none.
 TEST_F(ReplayScreens, TheStatisticsDialogWatchesAFinishedRunsReplay) {
-  playThroughApp(Classic, Balanced);
-  app->setupMode = Classic;
+  playThroughApp(RunMode::Classic, Starter::Balanced);
+  app->setupMode = RunMode::Classic;
   app->startConfiguredRun();
   EXPECT_TRUE(app->flushWrites());
   ASSERT_FALSE(app->session().history().empty());
@@ -267,7 +268,7 @@ TEST_F(ReplayScreens, TheSeedPromptTakesOnlyASeed) {
     runFrame(*app, {-10, -10}, false);
   };
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = Classic;
+  app->setupMode = RunMode::Classic;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Play a seed");
   ASSERT_TRUE(app->seedEntry.prompt.open);
@@ -315,10 +316,10 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
     runFrame(*app, {-10, -10}, false);
   };
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = DailySeed;
+  app->setupMode = RunMode::DailySeed;
   runFrame(*app, {-10, -10}, false);
   EXPECT_FALSE(live(*app, "Play a seed")) << "the day's seed stays the day's";
-  app->setupMode = RelicDraft;
+  app->setupMode = RunMode::RelicDraft;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Play a seed");
   ASSERT_TRUE(app->seedEntry.prompt.open);
@@ -330,7 +331,7 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   EXPECT_EQ(app->seedEntry.typed, "Friday-Night");
   click(*app, "Start this run");
   EXPECT_EQ(app->run().seed, 2287463625u);
-  EXPECT_EQ(app->run().mode, RelicDraft);
+  EXPECT_EQ(app->run().mode, RunMode::RelicDraft);
   EXPECT_EQ(app->dialog(), DialogKind::None);
 
   // The next run from the set-up draws its own seed again.
@@ -340,7 +341,7 @@ TEST_F(ReplayScreens, ATypedSeedStartsTheRun) {
   type("1234");
   app->closeDialog();
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = Classic;
+  app->setupMode = RunMode::Classic;
   runFrame(*app, {-10, -10}, false);
   click(*app, "Start this run");
   EXPECT_NE(app->run().seed, 1234u) << "a seed typed and left behind is not used";

@@ -18,7 +18,7 @@ void finishBlindWithNextHand(Game& game) {
   game.roundScore = game.target() - 1;
   game.selected.clear();
   // Velvet Lock plays only five cards.
-  const size_t count = game.boss() == VelvetLock ? 5 : 1;
+  const size_t count = game.boss() == Boss::VelvetLock ? 5 : 1;
   for (size_t i = 0; i < count && i < game.hand.size(); ++i) game.toggle(game.hand[i]);
   game.play();
 }
@@ -206,7 +206,7 @@ void loseRun(Game& game) {
   game.roundScore = 0;
   game.selected.clear();
   // Velvet Lock plays only five cards.
-  const size_t count = game.boss() == VelvetLock ? 5 : 1;
+  const size_t count = game.boss() == Boss::VelvetLock ? 5 : 1;
   for (size_t i = 0; i < count && i < game.hand.size(); ++i) game.toggle(game.hand[i]);
   game.play();
 }

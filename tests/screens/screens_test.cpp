@@ -63,7 +63,7 @@ const char* reply(int chapter, int r) {
 
 int relicOfferAt(const Game& game) {
   for (size_t m = 0; m < game.offers.size(); ++m)
-    if (game.offers[m].kind == Relic) return static_cast<int>(m);
+    if (game.offers[m].kind == OfferKind::Relic) return static_cast<int>(m);
   return -1;
 }
 
@@ -226,8 +226,8 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
       {"New run beside Play endless opens set-up from the won run's choices",
        [](App& a) {
          RunStart start;
-         start.mode = RelicDraft;
-         start.starter = Performer;
+         start.mode = RunMode::RelicDraft;
+         start.starter = Starter::Performer;
          a.beginRun(start);
          a.stage(winRun);
          a.holdTable(0.0f);
@@ -237,8 +237,8 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) {
          EXPECT_EQ(a.dialog(), DialogKind::RunSetup);
          EXPECT_EQ(a.run().phase, RunPhase::Won);
-         EXPECT_EQ(a.setupMode, RelicDraft);
-         EXPECT_EQ(a.setupStarter, Performer);
+         EXPECT_EQ(a.setupMode, RunMode::RelicDraft);
+         EXPECT_EQ(a.setupStarter, Starter::Performer);
        }},
       {"New run after a loss opens set-up",
        [](App& a) {
@@ -250,7 +250,7 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
        [](const App& a) { EXPECT_EQ(a.dialog(), DialogKind::RunSetup); }},
       {"Same seed again after a loss deals the lost run's seed anew",
        [](App& a) {
-         a.beginRun(RunStart{424242, RelicDraft, Performer, std::nullopt, std::nullopt});
+         a.beginRun(RunStart{424242, RunMode::RelicDraft, Starter::Performer, std::nullopt, std::nullopt});
          a.stage(loseRun);
          a.holdTable(0.0f);
        },
@@ -260,8 +260,8 @@ TEST_F(Screens, EachControlCallsWhatItNames) {
          EXPECT_EQ(a.dialog(), DialogKind::None);
          EXPECT_EQ(a.run().phase, RunPhase::Playing);
          EXPECT_EQ(a.run().seed, 424242u);
-         EXPECT_EQ(a.run().mode, RelicDraft);
-         EXPECT_EQ(a.run().starter, Performer);
+         EXPECT_EQ(a.run().mode, RunMode::RelicDraft);
+         EXPECT_EQ(a.run().starter, Starter::Performer);
          EXPECT_EQ(a.run().ante, 1);
        }},
       {"Same seed again after a win records the won run",
@@ -347,13 +347,13 @@ TEST_F(Screens, EnablingFollowsThePhase) {
 
   // A deck upgrade that no card can take is refused, so its button is off too.
   const std::vector<Offer>& offers = app->run().offers;
-  const auto upgrade =
-      std::find_if(offers.begin(), offers.end(), [](const Offer& offer) { return offer.kind == DeckUpgrade; });
+  const auto upgrade = std::find_if(offers.begin(), offers.end(),
+                                    [](const Offer& offer) { return offer.kind == OfferKind::DeckUpgrade; });
   ASSERT_NE(upgrade, offers.end());
   const size_t u = static_cast<size_t>(upgrade - offers.begin());
   app->stage([u](Game& g) {
     g.cash = 20;
-    g.offers[u].value = FoilPress;
+    g.offers[u].value = numberOf(DeckUpgradeKind::FoilPress);
     for (Card& c : g.cards) c.foil = true;
   });
   const Rectangle upgradeBuy = offerBuyRect(app->run().offers, static_cast<int>(u));
@@ -364,7 +364,7 @@ TEST_F(Screens, EnablingFollowsThePhase) {
 
   // In the relic draft "Next blind" waits for the draft, and its button opens the dialog.
   app->stage([](Game& g) {
-    g.mode = RelicDraft;
+    g.mode = RunMode::RelicDraft;
     g.draftResolved = false;
   });
   EXPECT_FALSE(live(*app, "Next blind"));
@@ -395,7 +395,7 @@ TEST_F(Screens, AClickOnADisabledButtonSaysWhy) {
        [](App& a) {
          shop(a);
          a.stage([](Game& g) {
-           g.mode = RelicDraft;
+           g.mode = RunMode::RelicDraft;
            g.draftResolved = false;
          });
        },

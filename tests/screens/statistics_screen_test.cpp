@@ -30,14 +30,14 @@ TEST_F(StatisticsScreen, OpensFromTheMenuAndTheSetUpAndGoesBack) {
 
   // The set-up keeps the choices made there across a look at the statistics.
   app->openDialog(DialogKind::RunSetup);
-  app->setupMode = EchoTable;
-  app->setupStarter = Performer;
+  app->setupMode = RunMode::EchoTable;
+  app->setupStarter = Starter::Performer;
   click(*app, "Statistics");
   EXPECT_EQ(app->dialog(), DialogKind::Statistics);
   click(*app, "X");
   EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
-  EXPECT_EQ(app->setupMode, EchoTable);
-  EXPECT_EQ(app->setupStarter, Performer);
+  EXPECT_EQ(app->setupMode, RunMode::EchoTable);
+  EXPECT_EQ(app->setupStarter, Starter::Performer);
 }
 
 TEST_F(StatisticsScreen, ARunOfTheListIsChartedAndOlderRunsArePaged) {
@@ -80,7 +80,7 @@ TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
   ASSERT_EQ(app->dialog(), DialogKind::Statistics);
   drawStaged(*app);
   const RunRecord newest = app->session().history().back();
-  ASSERT_NE(newest.mode, DailySeed);
+  ASSERT_NE(newest.mode, RunMode::DailySeed);
   click(*app, "Play this seed");
   EXPECT_EQ(app->dialog(), DialogKind::RunSetup);
   EXPECT_EQ(app->setupMode, newest.mode);
@@ -92,7 +92,7 @@ TEST_F(StatisticsScreen, PlayThisSeedSetsUpTheRecordedRun) {
   drawStaged(*app);
   const std::vector<RunRecord>& history = app->session().history();
   for (int i = static_cast<int>(history.size()) - 1; i >= 0; --i)
-    if (history[static_cast<size_t>(i)].mode == DailySeed) {
+    if (history[static_cast<size_t>(i)].mode == RunMode::DailySeed) {
       app->statistics.chosen = i;
       break;
     }

@@ -113,7 +113,7 @@ TEST_P(TableView, DisabledButtonsSayWhy) {
   runFrame(*app, centreOf(rerollButton), false);
   EXPECT_EQ(app->ui.tooltip, "Not enough cash.");
   app->stage([](Game& g) {
-    g.mode = RelicDraft;
+    g.mode = RunMode::RelicDraft;
     g.draftResolved = false;
   });
   runFrame(*app, centreOf(nextBlindButton), false);

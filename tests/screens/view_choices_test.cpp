@@ -19,7 +19,7 @@ namespace {
 
 Game freshRun() {
   Game game(1);
-  game.newRun(32491, Classic, Balanced);
+  game.newRun(32491, RunMode::Classic, Starter::Balanced);
   return game;
 }
 
@@ -57,11 +57,11 @@ TEST(ViewChoices, HeaderAndScorePanelTexts) {
 TEST(ViewChoices, ModeLineNamesEchoBeforeThePerformer) {
   Game game = freshRun();
   EXPECT_EQ(modeLine(game).text, "");
-  game.starter = Performer;
+  game.starter = Starter::Performer;
   game.varietyStreak = 2;
   EXPECT_EQ(modeLine(game).text, "PERFORMER: alternate hand types / rhythm 2 of 3");
   EXPECT_TRUE(sameColor(modeLine(game).color, theme::gold));
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoFavored = 1;
   EXPECT_EQ(modeLine(game).text, "ECHO STUDIED: Pair / score x0.85");
   EXPECT_TRUE(sameColor(modeLine(game).color, theme::coral));
@@ -176,7 +176,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"an offer beyond the bank",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, false}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, false}};
          g.cash = 5;
        },
        {ActionKind::Buy, 0},
@@ -186,7 +186,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a relic with every slot full",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, false}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, false}};
          g.cash = 20;
          g.ownedRelics = {0, 1, 2, 4, 5};
        },
@@ -197,7 +197,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a relic already owned",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, false}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, false}};
          g.cash = 20;
          g.ownedRelics = {0, 3};
        },
@@ -208,7 +208,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"extra hands at their limit",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Extra, ExtraHandOffer, 5, false}};
+         g.offers = {Offer{OfferKind::Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false}};
          g.cash = 20;
          g.extraHands = extraLimit;
        },
@@ -219,7 +219,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a deck upgrade with no card left to upgrade",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{DeckUpgrade, FoilPress, 5, false}};
+         g.offers = {Offer{OfferKind::DeckUpgrade, numberOf(DeckUpgradeKind::FoilPress), 5, false}};
          g.cash = 20;
          for (Card& card : g.cards) card.foil = true;
        },
@@ -230,7 +230,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"a sold offer",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.offers = {Offer{Relic, 3, 6, true}};
+         g.offers = {Offer{OfferKind::Relic, 3, 6, true}};
        },
        {ActionKind::Buy, 0},
        0.0f,
@@ -248,7 +248,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
       {"the next blind before the draft",
        [](Game& g) {
          g.phase = RunPhase::Shop;
-         g.mode = RelicDraft;
+         g.mode = RunMode::RelicDraft;
          g.draftResolved = false;
        },
        {ActionKind::Next},
@@ -257,7 +257,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a draft relic with every slot full",
        [](Game& g) {
-         g.newRun(32491, RelicDraft, Balanced);
+         g.newRun(32491, RunMode::RelicDraft, Starter::Balanced);
          g.phase = RunPhase::Shop;
          g.prepareDraft();
          g.ownedRelics.clear();
@@ -270,7 +270,7 @@ TEST(ViewChoices, DisabledButtonsGiveTheRulesReason) {
        true},
       {"a draft relic already owned",
        [](Game& g) {
-         g.newRun(32491, RelicDraft, Balanced);
+         g.newRun(32491, RunMode::RelicDraft, Starter::Balanced);
          g.phase = RunPhase::Shop;
          g.prepareDraft();
          g.ownedRelics = {g.draftChoices[0]};
@@ -312,7 +312,7 @@ TEST(ViewChoices, TheHandsButtonsNeedASelectionAndNoDelay) {
   Game locked = freshRun();
   locked.ante = 2;
   locked.blind = 2;
-  ASSERT_EQ(locked.boss(), VelvetLock);
+  ASSERT_EQ(locked.boss(), Boss::VelvetLock);
   locked.selected = {locked.hand[0]};
   EXPECT_FALSE(tableVerdict(locked, play, false).allowed());
   locked.selected = {locked.hand[0], locked.hand[1], locked.hand[2], locked.hand[3], locked.hand[4]};
@@ -332,7 +332,7 @@ TEST(ViewChoices, SidebarLines) {
   EXPECT_EQ(runLine(game), "Seed 32491");
   game.seed = 0;
   EXPECT_EQ(runLine(game), "Seed legacy");
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoMultiplier = 1.35;
   EXPECT_EQ(runLine(game), "Echo target +35%");
 
@@ -382,12 +382,12 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
   EXPECT_EQ(earningsLine(game), "Blind $4  +  Hands $2  +  Interest $1  +  Challenge $3");
 
   game.ownedRelics = {ChromeSmile};
-  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, false}), "Buy  $6");
-  EXPECT_EQ(buyLabel(game, Offer{Relic, 1, 6, true}), "Sold");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, 1, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, 1, 6, true}), "Sold");
   // A relic taken from the draft while it was on sale.
-  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, false}), "Owned");
-  EXPECT_EQ(buyLabel(game, Offer{Relic, ChromeSmile, 6, true}), "Sold");
-  EXPECT_EQ(buyLabel(game, Offer{HandLevel, ChromeSmile, 6, false}), "Buy  $6");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, ChromeSmile, 6, false}), "Owned");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::Relic, ChromeSmile, 6, true}), "Sold");
+  EXPECT_EQ(buyLabel(game, Offer{OfferKind::HandLevel, ChromeSmile, 6, false}), "Buy  $6");
 
   // The buy button is live exactly when the rules take the purchase.
   struct Case {
@@ -397,16 +397,28 @@ TEST(ViewChoices, ShopTextsAndBuyButtons) {
     bool enabled;
   };
   const Case cases[] = {
-      {"cash equal to the price", {HandLevel, 0, 5, false}, 5, 0, 0, 0, true},
-      {"a dollar short", {HandLevel, 0, 5, false}, 4, 0, 0, 0, false},
-      {"a deck upgrade with money to spare", {DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
-      {"five relics owned", {Relic, 5, 5, false}, 9, 5, 0, 0, false},
-      {"four relics owned", {Relic, 5, 5, false}, 9, 4, 0, 0, true},
-      {"a relic already owned, the rest affordable", {Relic, 0, 5, false}, 9, 1, 0, 0, false},
-      {"a hand level whose value matches an owned relic", {HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
-      {"extra hands at their limit", {Extra, ExtraHandOffer, 5, false}, 9, 0, 2, 0, false},
-      {"extra discards apart from hands", {Extra, ExtraDiscardOffer, 5, false}, 9, 0, 2, 1, true},
-      {"a sold offer", {HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
+      {"cash equal to the price", {OfferKind::HandLevel, 0, 5, false}, 5, 0, 0, 0, true},
+      {"a dollar short", {OfferKind::HandLevel, 0, 5, false}, 4, 0, 0, 0, false},
+      {"a deck upgrade with money to spare", {OfferKind::DeckUpgrade, 0, 5, false}, 9, 0, 0, 0, true},
+      {"five relics owned", {OfferKind::Relic, 5, 5, false}, 9, 5, 0, 0, false},
+      {"four relics owned", {OfferKind::Relic, 5, 5, false}, 9, 4, 0, 0, true},
+      {"a relic already owned, the rest affordable", {OfferKind::Relic, 0, 5, false}, 9, 1, 0, 0, false},
+      {"a hand level whose value matches an owned relic", {OfferKind::HandLevel, 0, 5, false}, 9, 1, 0, 0, true},
+      {"extra hands at their limit",
+       {OfferKind::Extra, numberOf(ExtraKind::ExtraHandOffer), 5, false},
+       9,
+       0,
+       2,
+       0,
+       false},
+      {"extra discards apart from hands",
+       {OfferKind::Extra, numberOf(ExtraKind::ExtraDiscardOffer), 5, false},
+       9,
+       0,
+       2,
+       1,
+       true},
+      {"a sold offer", {OfferKind::HandLevel, 0, 1, true}, 9, 0, 0, 0, false},
   };
   game.phase = RunPhase::Shop;
   for (const Case& c : cases) {
@@ -442,15 +454,15 @@ TEST(ViewChoices, StoryChaptersAndTheirTexts) {
     for (int reply = 0; reply < 2; ++reply) {
       const ClubReply& r = clubChapters[static_cast<size_t>(chapter)].replies[static_cast<size_t>(reply)];
       Game g = freshRun();
-      if (r.kind == ExtraDiscard) {
+      if (r.kind == StoryReward::ExtraDiscard) {
         EXPECT_EQ(storyRewardText(g, chapter, reply), r.reward);
         g.extraDiscards = 2;
         EXPECT_EQ(storyRewardText(g, chapter, reply), maxedDiscardText);
       }
-      if (r.kind == FoilCards || r.kind == WildCards) {
-        for (int i = 0; i < 51; ++i) (r.kind == FoilCards ? g.cards[i].foil : g.cards[i].wild) = true;
+      if (r.kind == StoryReward::FoilCards || r.kind == StoryReward::WildCards) {
+        for (int i = 0; i < 51; ++i) (r.kind == StoryReward::FoilCards ? g.cards[i].foil : g.cards[i].wild) = true;
         EXPECT_EQ(storyRewardText(g, chapter, reply), r.reward);
-        (r.kind == FoilCards ? g.cards[51].foil : g.cards[51].wild) = true;
+        (r.kind == StoryReward::FoilCards ? g.cards[51].foil : g.cards[51].wild) = true;
         EXPECT_EQ(storyRewardText(g, chapter, reply), noCardText);
       }
     }
@@ -512,30 +524,6 @@ TEST(ViewChoices, ReplacingTheRunIsAskedOnlyWhenSomethingWouldBeLost) {
   }
 }
 
-TEST(ViewChoices, NoticesBreakLongPathsAfterASeparator) {
-  // Ten units a byte, a line of at most 200: twenty bytes.
-  const auto measure = [](std::string_view text) { return 10.0f * static_cast<float>(text.size()); };
-  struct Case {
-    const char* text;
-    std::vector<std::string> lines;
-  };
-  const Case cases[] = {
-      {"short words fill each line in turn", {"short words fill", "each line in turn"}},
-      {"kept as /a/bb/ccc/dddd/eeeee/ffffff.save. ok", {"kept as /a/bb/ccc/", "dddd/eeeee/", "ffffff.save. ok"}},
-      {"C:\\Users\\player\\AppData\\Local\\x", {"C:\\Users\\player\\", "AppData\\Local\\x"}},
-      {"no-separator-in-this-long-word", {"no-separator-in-this", "-long-word"}},
-      {"a /", {"a /"}},
-      {"", {}},
-      // A character of two bytes is never cut in half.
-      {"xxxxxxxxxxxxxxxxxxx\xC3\xA9yy", {"xxxxxxxxxxxxxxxxxxx", "\xC3\xA9yy"}},
-  };
-  for (const Case& c : cases) {
-    const std::vector<std::string> lines = noticeLines(c.text, 200, measure);
-    EXPECT_EQ(lines, c.lines) << c.text;
-    for (const std::string& line : lines) EXPECT_LE(measure(line), 200.0f) << line;
-  }
-}
-
 TEST(ViewChoices, EndScreenLines) {
   Game game = freshRun();
   game.phase = RunPhase::Lost;
@@ -556,7 +544,7 @@ TEST(ViewChoices, LadderTexts) {
   game.tier = 3;
   EXPECT_EQ(runLine(game), "Tier 3 / Seed 32491");
   EXPECT_EQ(endSeedLine(game), "Tier 3  /  Seed 32491  /  1 ante reached");
-  game.mode = EchoTable;
+  game.mode = RunMode::EchoTable;
   game.echoMultiplier = 1.1;
   EXPECT_EQ(runLine(game), "Tier 3 / Echo target +10%");
   game.blindReward = 4;
@@ -567,8 +555,8 @@ TEST(ViewChoices, LadderTexts) {
   EXPECT_EQ(tierLimitsLine(3), "Tier 3 house limits: No Tips, Tight Row, High Stakes.");
   EXPECT_EQ(tierRuleText(1), "No Tips: Hands left over pay nothing.");
   EXPECT_EQ(tierRuleText(8), "Steep Climb: Targets grow 66% an ante, not 55%. On top of the tiers below.");
-  EXPECT_EQ(tierLockedText(RelicDraft, 2), "Win a Relic draft run at tier 1 to open tier 2.");
-  EXPECT_EQ(tierLockedText(Classic, 0), "");
+  EXPECT_EQ(tierLockedText(RunMode::RelicDraft, 2), "Win a Relic draft run at tier 1 to open tier 2.");
+  EXPECT_EQ(tierLockedText(RunMode::Classic, 0), "");
 }
 
 // A relic shows what it adds to the hand selected, or, with none, the count

@@ -53,7 +53,7 @@ namespace fs = std::filesystem;
     ::usleep(500);
     const Game& run = session.run();
     if (run.phase == RunPhase::Lost || run.phase == RunPhase::Won) {
-      session.start(plainStart(static_cast<uint32_t>(random()), static_cast<RunMode>(random() % 3), 0));
+      session.start(plainStart(static_cast<uint32_t>(random()), static_cast<RunMode>(random() % 3), Starter::Balanced));
       fresh = true;
       continue;
     }

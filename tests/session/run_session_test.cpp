@@ -90,7 +90,7 @@ TEST_F(SessionTest, LostRunIsRecordedOnceAndKeepsItsChartAcrossRestarts) {
   std::vector<BlindScore> blinds;
   {
     auto session = openSession();
-    session->start(plainStart(4242, Classic, Balanced));
+    session->start(plainStart(4242, RunMode::Classic, Starter::Balanced));
     id = session->runId();
     playToLoss(*session);
     blinds = session->log().blinds;
@@ -104,7 +104,7 @@ TEST_F(SessionTest, LostRunIsRecordedOnceAndKeepsItsChartAcrossRestarts) {
   ASSERT_TRUE(again->flush());
   EXPECT_EQ(recordsOf(id), 1u);
   // The next run files the lost one's replay, named by its id.
-  again->start(plainStart(4242, Classic, Balanced));
+  again->start(plainStart(4242, RunMode::Classic, Starter::Balanced));
   ASSERT_TRUE(again->flush());
   EXPECT_EQ(recordsOf(id), 1u);
   EXPECT_FALSE(filedReplayOf(folder, id).empty());
@@ -116,7 +116,7 @@ TEST_F(SessionTest, KillAfterTheLosingLineLeavesTheRunInPlay) {
   std::string id, saveBefore, historyBefore;
   {
     auto session = openSession();
-    session->start(plainStart(4242, Classic, Balanced));
+    session->start(plainStart(4242, RunMode::Classic, Starter::Balanced));
     id = session->runId();
     playToLoss(*session, 1);
     session->act({ActionKind::ToggleAt, 1});
@@ -147,7 +147,7 @@ TEST_F(SessionTest, KillBeforeTheRecordsWritesThemAtStart) {
   std::string id;
   {
     auto session = openSession();
-    session->start(plainStart(777, RelicDraft, Planner));
+    session->start(plainStart(777, RunMode::RelicDraft, Starter::Planner));
     id = session->runId();
     playToLoss(*session);
     ASSERT_TRUE(session->flush());
@@ -170,7 +170,7 @@ TEST_F(SessionTest, DamagedSaveIsRebuiltFromItsJournal) {
   std::string saved;
   {
     auto session = openSession();
-    session->start(plainStart(31337, Classic, Performer));
+    session->start(plainStart(31337, RunMode::Classic, Starter::Performer));
     for (int i = 0; i < 3; ++i) {
       session->act({ActionKind::ToggleAt, 1});
       session->act({ActionKind::Play});
@@ -202,7 +202,7 @@ TEST_F(SessionTest, DamagedJournalIsKeptAsideAndTheRunJournaledAfresh) {
   std::string original;
   {
     auto session = openSession();
-    session->start(plainStart(99, Classic, Balanced));
+    session->start(plainStart(99, RunMode::Classic, Starter::Balanced));
     for (int i = 0; i < 6; ++i) session->act({ActionKind::ToggleAt, 1 + i % 3});
     ASSERT_TRUE(session->flush());
     journal = journalPathFor(folder, session->runId());
@@ -233,10 +233,10 @@ TEST_F(SessionTest, DamagedJournalIsKeptAsideAndTheRunJournaledAfresh) {
 
 TEST_F(SessionTest, RunLeftWithoutAnActionFilesNoReplay) {
   auto session = openSession();
-  session->start(plainStart(1, Classic, Balanced));
-  session->start(plainStart(2, Classic, Balanced));
+  session->start(plainStart(1, RunMode::Classic, Starter::Balanced));
+  session->start(plainStart(2, RunMode::Classic, Starter::Balanced));
   session->act({ActionKind::ToggleAt, 1});
-  session->start(plainStart(3, Classic, Balanced));
+  session->start(plainStart(3, RunMode::Classic, Starter::Balanced));
   ASSERT_TRUE(session->flush());
   EXPECT_EQ(filedReplays(), 1u);
 }
@@ -246,11 +246,11 @@ TEST_F(SessionTest, RecordsPairWithReplaysByRunId) {
   auto session = openSession();
   std::vector<std::string> ids;
   for (int i = 0; i < 2; ++i) {
-    session->start(plainStart(5150, Classic, Balanced));
+    session->start(plainStart(5150, RunMode::Classic, Starter::Balanced));
     ids.push_back(session->runId());
     playToLoss(*session);
   }
-  session->start(plainStart(1, Classic, Balanced));
+  session->start(plainStart(1, RunMode::Classic, Starter::Balanced));
   ASSERT_TRUE(session->flush());
   ASSERT_EQ(session->history().size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
@@ -265,7 +265,7 @@ TEST_F(SessionTest, RecordsPairWithReplaysByRunId) {
 // over is written once there is room again.
 TEST_F(SessionTest, FullDiskIsNamedAndRetried) {
   auto session = openSession();
-  session->start(plainStart(2024, Classic, Balanced));
+  session->start(plainStart(2024, RunMode::Classic, Starter::Balanced));
   ASSERT_TRUE(session->flush());
   const fs::path journal = journalPathFor(folder, session->runId());
 
@@ -296,7 +296,7 @@ TEST_F(SessionTest, CheckpointsBoundWhatStartUpPlaysAgain) {
   std::string saved, id;
   {
     auto session = openSession();
-    session->start(plainStart(8, Classic, Balanced));
+    session->start(plainStart(8, RunMode::Classic, Starter::Balanced));
     id = session->runId();
     // Selecting and clearing goes on for ever without ending the blind.
     for (int i = 0; i < 3 * checkpointEvery; ++i)
@@ -316,7 +316,7 @@ TEST_F(SessionTest, CheckpointsBoundWhatStartUpPlaysAgain) {
 // in place, never doubled.
 TEST_F(SessionTest, WonRunIsRecordedAtOnceAndOnlyOnce) {
   auto session = openSession();
-  session->start(plainStart(606, Classic, Balanced));
+  session->start(plainStart(606, RunMode::Classic, Starter::Balanced));
   const std::string id = session->runId();
   session->stage([](Game& g) {
     g.ante = finalAnte;
@@ -331,7 +331,7 @@ TEST_F(SessionTest, WonRunIsRecordedAtOnceAndOnlyOnce) {
   EXPECT_EQ(recordsOf(id), 1u);
   ASSERT_NE(findRecord(session->history(), id), nullptr);
   EXPECT_EQ(findRecord(session->history(), id)->result, RunResult::Won);
-  session->start(plainStart(607, Classic, Balanced));
+  session->start(plainStart(607, RunMode::Classic, Starter::Balanced));
   ASSERT_TRUE(session->flush());
   EXPECT_EQ(recordsOf(id), 1u);
   EXPECT_EQ(session->history().size(), 1u);
@@ -350,7 +350,7 @@ TEST_F(SessionTest, AchievementsAreEarnedOnceAndRebuiltFromTheHistory) {
   const int firstRun = achievementIndex("first-run");
   {
     auto session = openSession();
-    session->start(plainStart(4242, Classic, Balanced));
+    session->start(plainStart(4242, RunMode::Classic, Starter::Balanced));
     playToLoss(*session);
     const std::vector<int> fresh = session->takeFreshAchievements();
     EXPECT_NE(std::find(fresh.begin(), fresh.end(), firstRun), fresh.end());
@@ -395,7 +395,7 @@ TEST_F(SessionTest, ATieredRunIsRebuiltAndRecordedAtItsTier) {
   std::string saved;
   {
     auto session = openSession();
-    session->start(plainStart(31337, RelicDraft, Planner, 5));
+    session->start(plainStart(31337, RunMode::RelicDraft, Starter::Planner, 5));
     session->act({ActionKind::ToggleAt, 1});
     session->act({ActionKind::Play});
     ASSERT_TRUE(session->flush());

@@ -85,7 +85,8 @@ TEST(Bench, TheStrongPlayersSignatureCoversEveryKindOfAction) {
 
   std::set<lumora::ActionKind> taken;
   for (uint32_t i = 0; i < 4; ++i) {
-    lumora::Game game = lumora::startRun(lumora::plainStart(recordedBench.seed + i, lumora::Classic, i % 3));
+    lumora::Game game = lumora::startRun(
+        lumora::plainStart(recordedBench.seed + i, lumora::RunMode::Classic, static_cast<lumora::Starter>(i % 3)));
     playRunStrong(game, [&](const lumora::Game&, const lumora::Action& a) { taken.insert(a.kind); });
   }
   for (lumora::ActionKind kind :

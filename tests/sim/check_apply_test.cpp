@@ -104,7 +104,7 @@ TEST(CheckAndApply, AgreeAtEveryStepOfTheBenchPlayersRuns) {
     RunSetup setup;
     setup.seed = firstSeed + static_cast<uint32_t>(i);
     setup.mode = static_cast<RunMode>(i % modeCount);
-    setup.starter = (i / modeCount) % starterCount;
+    setup.starter = static_cast<Starter>((i / modeCount) % starterCount);
     Game game = startRun(setup);
     playRun(game, [&](const Game& now, const Action&) {
       ++steps;

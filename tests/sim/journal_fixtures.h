@@ -20,8 +20,8 @@ namespace lumora::testing {
 inline Replay playedRun(uint32_t seed) {
   Replay replay;
   replay.start.seed = seed;
-  replay.start.mode = RelicDraft;
-  replay.start.starter = Planner;
+  replay.start.mode = RunMode::RelicDraft;
+  replay.start.starter = Starter::Planner;
   Game game = startRun(replay.start);
   sim::playRun(game, [&](const Game&, const Action& action) {
     replay.actions.push_back(ScriptLine{action, 0, actionText(action)});

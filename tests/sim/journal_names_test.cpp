@@ -55,7 +55,7 @@ TEST_F(JournalNames, EachRunFilesUnderItsIdAndIsFoundByIt) {
   // Filed under the day, seed, mode and the id's first digits.
   const fs::path filedA = fileReplay(journalA, "2026-12-16");
   EXPECT_EQ(filedA.filename(), "2026-12-16-7-classic-0f3a9c2e.lumorareplay");
-  EXPECT_EQ(replayFileName("2026-12-16", 7, Classic, idA, true),
+  EXPECT_EQ(replayFileName("2026-12-16", 7, RunMode::Classic, idA, true),
             "2026-12-16-7-classic-0f3a9c2e-incomplete.lumorareplay");
   EXPECT_FALSE(fs::exists(journalA));
 
@@ -88,7 +88,7 @@ TEST_F(JournalNames, RecordsFindTheirOwnReplays) {
     r.seed = 7;
   }
   records[2].runId = "1234567890abcdef";
-  EXPECT_EQ(replaysFiled(replays, "2026-12-16", 7, Classic).size(), 2u) << "a run id is no copy number";
+  EXPECT_EQ(replaysFiled(replays, "2026-12-16", 7, RunMode::Classic).size(), 2u) << "a run id is no copy number";
   EXPECT_EQ(replayOfRun(folder, records, 0).filename(), "2026-12-16-7-classic.lumorareplay");
   EXPECT_EQ(replayOfRun(folder, records, 1).filename(), "2026-12-16-7-classic-2.lumorareplay");
   EXPECT_EQ(replayOfRun(folder, records, 2).filename(), "2026-12-16-7-classic-12345678.lumorareplay");

@@ -33,8 +33,8 @@ class ReplayFolder : public ::testing::Test {
 Replay playedRun(uint32_t seed) {
   Replay replay;
   replay.start.seed = seed;
-  replay.start.mode = RelicDraft;
-  replay.start.starter = Planner;
+  replay.start.mode = RunMode::RelicDraft;
+  replay.start.starter = Starter::Planner;
   Game game = startRun(replay.start);
   playRun(game, [&](const Game&, const Action& action) {
     replay.actions.push_back(ScriptLine{action, 0, actionText(action)});
@@ -57,14 +57,14 @@ Game runAfter(const Replay& replay, size_t count) {
 // Every action's words read back as the same action, header included.
 TEST(ReplayFile, WrittenTextReadsBackTheSameRun) {
   Replay replay = playedRun(2026);
-  replay.start.mode = EchoTable;
+  replay.start.mode = RunMode::EchoTable;
   replay.start.echoMultiplier = 1.2345678901234567;
   replay.start.echoFavored = 4;
   Replay read;
   ASSERT_EQ(parseReplay(replayText(replay), read).fault, ReplayFault::None);
   EXPECT_EQ(read.start.seed, replay.start.seed);
-  EXPECT_EQ(read.start.mode, EchoTable);
-  EXPECT_EQ(read.start.starter, Planner);
+  EXPECT_EQ(read.start.mode, RunMode::EchoTable);
+  EXPECT_EQ(read.start.starter, Starter::Planner);
   EXPECT_EQ(read.start.echoMultiplier, replay.start.echoMultiplier);
   EXPECT_EQ(read.start.echoFavored, 4);
   ASSERT_EQ(read.actions.size(), replay.actions.size());
@@ -76,7 +76,7 @@ TEST(ReplayFile, WrittenTextReadsBackTheSameRun) {
   // An Echo set-up read from a run reproduces that run, empty library included.
   for (const bool emptyLibrary : {true, false}) {
     Game echo(7);
-    echo.newRun(7, EchoTable, Performer);
+    echo.newRun(7, RunMode::EchoTable, Starter::Performer);
     applyEchoSetup(echo, emptyLibrary, 1.37, 2);
     EXPECT_EQ(saveText(startRun(startOf(echo))), saveText(echo));
     EXPECT_EQ(startRun(startOf(echo)).message, echo.message);
@@ -130,7 +130,7 @@ TEST(ReplayFile, BadFilesSayWhatIsWrongAndWhere) {
 TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   const std::string text = "LUMORA_REPLAY 1\nseed 1\nmode 0\nstarter 0\n";
   auto file = [&](const std::string& day, int n) {
-    return folder / replayFileName(day, static_cast<uint32_t>(n), Classic, false);
+    return folder / replayFileName(day, static_cast<uint32_t>(n), RunMode::Classic, false);
   };
   for (int n = 0; n < keptReplayCount + 5; ++n)
     ASSERT_TRUE(replaceFile(file(n < 6 ? "2025-01-01" : "2026-01-01", n), text));
@@ -141,7 +141,7 @@ TEST_F(ReplayFolder, OnlyTheNewestReplaysAndMarkedOnesAreKept) {
   ASSERT_TRUE(replaceFile(journal, replayHeader(RunStart{}, "", false)));
   EXPECT_TRUE(appendToFile(journal, "play\n"));
   const fs::path filed = fileReplay(journal, "2026-12-16");
-  EXPECT_EQ(filed.filename(), replayFileName("2026-12-16", previewSeed, Classic, false));
+  EXPECT_EQ(filed.filename(), replayFileName("2026-12-16", previewSeed, RunMode::Classic, false));
   EXPECT_FALSE(fs::exists(journal));
   int left = 0;
   for (const auto& entry : fs::directory_iterator(folder)) left += entry.path() != marked;
@@ -175,19 +175,19 @@ TEST_F(ReplayFolder, ReplaysOfOneDaySeedAndModeComeInFilingOrder) {
   write("2026-12-16-77-classic.lumorareplay", 5);
   write("2026-12-16-7-echo.lumorareplay", 5);
   write("2026-12-15-7-classic.lumorareplay", 5);
-  const std::vector<fs::path> filed = replaysFiled(folder, "2026-12-16", 7, Classic);
+  const std::vector<fs::path> filed = replaysFiled(folder, "2026-12-16", 7, RunMode::Classic);
   ASSERT_EQ(filed.size(), 3u);
   EXPECT_EQ(filed[0].filename(), "2026-12-16-7-classic.lumorareplay");
   EXPECT_EQ(filed[1].filename(), "2026-12-16-7-classic-2.lumorareplay");
   EXPECT_EQ(filed[2].filename(), "2026-12-16-7-classic-3-kept.lumorareplay");
-  EXPECT_TRUE(replaysFiled(folder, "2026-12-17", 7, Classic).empty());
+  EXPECT_TRUE(replaysFiled(folder, "2026-12-17", 7, RunMode::Classic).empty());
 }
 
 // The runner reads a replay file's own header; the same actions as a bare
 // script need the set-up spelled out in options, and give the same save.
 TEST_F(ReplayFolder, TheRunnerReadsAReplaysHeaderItself) {
   Replay replay = playedRun(77);
-  replay.start.mode = EchoTable;
+  replay.start.mode = RunMode::EchoTable;
   replay.start.echoMultiplier = 1.35;
   replay.start.echoFavored = 2;
   const fs::path file = folder / "run.lumorareplay";

@@ -128,8 +128,8 @@ TEST(Replay, PlayerRunWrittenAsScriptReplaysExactly) {
     RunSetup setup;
     setup.seed = 777 + mode;
     setup.mode = static_cast<RunMode>(mode);
-    setup.starter = mode % 3;
-    if (mode == EchoTable) {
+    setup.starter = static_cast<Starter>(mode % 3);
+    if (setup.mode == RunMode::EchoTable) {
       setup.echoMultiplier = 1.25;
       setup.echoFavored = 1;
     }
@@ -194,8 +194,8 @@ TEST(ReplayCommand, SameScriptTwiceGivesIdenticalOutputAndLog) {
 
   RunSetup setup;
   setup.seed = 99;
-  setup.mode = EchoTable;
-  setup.starter = Performer;
+  setup.mode = RunMode::EchoTable;
+  setup.starter = Starter::Performer;
   setup.echoMultiplier = 1.4;
   setup.echoFavored = 5;
   Game expected = startRun(setup);
@@ -380,7 +380,7 @@ TEST(LoadCommand, SavedRunComesBackUnchanged) {
 // behind it, the empty library's targets and sentence.
 TEST(Replay, EchoTableRunsGetTheRunSetUpsEchoTable) {
   RunSetup setup;
-  setup.mode = EchoTable;
+  setup.mode = RunMode::EchoTable;
   const Game empty = startRun(setup);
   EXPECT_EQ(empty.echoMultiplier, emptyLibraryEcho);
   EXPECT_EQ(empty.echoFavored, -1);
@@ -393,7 +393,7 @@ TEST(Replay, EchoTableRunsGetTheRunSetUpsEchoTable) {
   EXPECT_EQ(shaped.echoFavored, 4);
   EXPECT_EQ(shaped.message, "Echo table. Target +35%.");
 
-  setup.mode = Classic;
+  setup.mode = RunMode::Classic;
   const Game classic = startRun(setup);
   EXPECT_EQ(classic.echoMultiplier, 1.0);
   EXPECT_EQ(classic.message, "Chrome Smile joins the table.");

@@ -37,7 +37,7 @@ std::filesystem::path statsDir() {
   return dir;
 }
 
-RunRecord record(RunMode mode, int starter, RunResult result, int ante, int64_t best, int category) {
+RunRecord record(RunMode mode, Starter starter, RunResult result, int ante, int64_t best, int category) {
   RunRecord r;
   r.date = "20261201T080000Z";
   r.mode = mode;
@@ -55,10 +55,11 @@ RunRecord record(RunMode mode, int starter, RunResult result, int ante, int64_t 
 
 TEST(StatsCommand, PrintsTheTotalsCollectionAndAchievementsOfAHistory) {
   const auto file = statsDir() / "run-history.txt";
-  std::ofstream(file, std::ios::binary) << historyText({record(Classic, 0, RunResult::Lost, 3, 900, 1),
-                                                        record(Classic, 1, RunResult::Won, 8, 48000, 5),
-                                                        record(EchoTable, 1, RunResult::Endless, 12, 1234567, 8)})
-                                        << "run broken\n";
+  std::ofstream(file, std::ios::binary)
+      << historyText({record(RunMode::Classic, Starter::Balanced, RunResult::Lost, 3, 900, 1),
+                      record(RunMode::Classic, Starter::Planner, RunResult::Won, 8, 48000, 5),
+                      record(RunMode::EchoTable, Starter::Planner, RunResult::Endless, 12, 1234567, 8)})
+      << "run broken\n";
   const StatsRun r = stats({"stats", file.string()});
   EXPECT_EQ(r.code, exitOk);
   EXPECT_EQ(r.err, "1 damaged record was left out.\n");

@@ -13,7 +13,7 @@ namespace {
 
 Game freshRun() {
   Game game(32491);
-  game.newRun(32491, Classic, Balanced);
+  game.newRun(32491, RunMode::Classic, Starter::Balanced);
   return game;
 }
 
@@ -27,14 +27,14 @@ constexpr Vector2 pointerAway{10, 10};
 
 TEST(Scene3DAtlasKey, ChangesWithWhatTheFacesShowAndOnlyThat) {
   const Game game = freshRun();
-  const uint64_t base = atlasKeyFor(game.cards, -1);
-  EXPECT_EQ(base, atlasKeyFor(game.cards, -1));
+  const uint64_t base = atlasKeyFor(game.cards, std::nullopt);
+  EXPECT_EQ(base, atlasKeyFor(game.cards, std::nullopt));
 
   // A foil upgrade (what buying Foil Press does), a wild card, a new rank or suit.
   const auto changed = [&](auto edit) {
     std::array<Card, deckSize> cards = game.cards;
     edit(cards);
-    return atlasKeyFor(cards, -1);
+    return atlasKeyFor(cards, std::nullopt);
   };
   EXPECT_NE(base, changed([](auto& c) { c[17].foil = true; }));
   EXPECT_NE(base, changed([](auto& c) { c[51].wild = true; }));
@@ -44,10 +44,10 @@ TEST(Scene3DAtlasKey, ChangesWithWhatTheFacesShowAndOnlyThat) {
   EXPECT_NE(base, changed([](auto& c) { std::swap(c[3], c[40]); }));
 
   // Entering Redout redraws (dimmed hearts); leaving it gives the old key back.
-  const uint64_t redout = atlasKeyFor(game.cards, Redout);
+  const uint64_t redout = atlasKeyFor(game.cards, Boss::Redout);
   EXPECT_NE(base, redout);
-  EXPECT_NE(redout, atlasKeyFor(game.cards, TheTax));
-  EXPECT_EQ(base, atlasKeyFor(game.cards, -1));
+  EXPECT_NE(redout, atlasKeyFor(game.cards, Boss::TheTax));
+  EXPECT_EQ(base, atlasKeyFor(game.cards, std::nullopt));
 }
 
 TEST(Scene3DHandKey, FollowsCardsLiftHoverAndSelection) {

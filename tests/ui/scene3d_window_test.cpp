@@ -44,7 +44,7 @@ class Scene3DWindow : public ::testing::Test {
   void SetUp() override {
     if (!IsWindowReady()) GTEST_SKIP() << "no window";
     ui.loadFonts();
-    game.newRun(32491, Classic, Balanced);
+    game.newRun(32491, RunMode::Classic, Starter::Balanced);
   }
   void TearDown() override {
     if (IsWindowReady()) ui.unloadFonts();
@@ -121,7 +121,7 @@ TEST_F(Scene3DWindow, RedoutDimsTheAtlasAndLeavingItRestoresTheKey) {
   const uint64_t plainKey = ui.scene3D->atlasKey;
   game.ante = 3;
   game.blind = 2;
-  ASSERT_EQ(game.boss(), Redout);
+  ASSERT_EQ(game.boss(), Boss::Redout);
   EXPECT_EQ(frame().atlas, 2);
   EXPECT_NE(ui.scene3D->atlasKey, plainKey);
   game.blind = 0;

@@ -19,6 +19,11 @@ float halfSizeWidth(const void* context, const char* text, float size) {
   return std::char_traits<char>::length(text) * size * 0.5f;
 }
 
+// Ten units a byte at any size.
+float tenPerByte(const void*, const char* text, float) {
+  return 10.0f * static_cast<float>(std::char_traits<char>::length(text));
+}
+
 std::vector<std::string> shown(const WrappedText& wrapped, const std::vector<std::string>& lines) {
   return {lines.begin(), lines.begin() + wrapped.lineCount};
 }
@@ -110,4 +115,40 @@ TEST(WrapText, WhiteSpaceRunsAndLongWords) {
   // Blank text has no lines, and the storage left over from before is not shown.
   EXPECT_EQ(wrapText(measure, " \n\t", 18, 50, 500, lines).lineCount, 0);
   EXPECT_EQ(wrapText(measure, "", 18, 50, 500, lines).lineCount, 0);
+}
+
+// Broken long words (a file's path in a notice): after a path separator where
+// one fits, else after the last character that fits, never inside a character.
+TEST(WrapText, BrokenLongWordsAfterASeparator) {
+  const TextMeasure measure{tenPerByte, nullptr};
+  std::vector<std::string> lines;
+  struct Case {
+    const char* text;
+    std::vector<std::string> lines;
+  };
+  // A line of at most 200: twenty bytes.
+  const Case cases[] = {
+      {"short words fill each line in turn", {"short words fill", "each line in turn"}},
+      {"kept as /a/bb/ccc/dddd/eeeee/ffffff.save. ok", {"kept as /a/bb/ccc/", "dddd/eeeee/", "ffffff.save. ok"}},
+      {"C:\\Users\\player\\AppData\\Local\\x", {"C:\\Users\\player\\", "AppData\\Local\\x"}},
+      {"no-separator-in-this-long-word", {"no-separator-in-this", "-long-word"}},
+      {"a /", {"a /"}},
+      {"", {}},
+      {"xxxxxxxxxxxxxxxxxxx\xC3\xA9yy", {"xxxxxxxxxxxxxxxxxxx", "\xC3\xA9yy"}},
+  };
+  for (const Case& c : cases) {
+    const WrappedText wrapped = wrapText(measure, c.text, 18, 200, unboundedHeight, lines, LongWords::Break);
+    EXPECT_FALSE(wrapped.cut) << c.text;
+    EXPECT_EQ(shown(wrapped, lines), c.lines) << c.text;
+    for (const std::string& line : shown(wrapped, lines)) EXPECT_LE(measure(line, 18), 200.0f) << line;
+  }
+
+  // Narrower than one character: each stands alone. In a box of two lines the
+  // second is cut and ends in "...".
+  EXPECT_EQ(shown(wrapText(measure, "ab", 18, 5, unboundedHeight, lines, LongWords::Break), lines),
+            (std::vector<std::string>{"a", "b"}));
+  const WrappedText boxed =
+      wrapText(measure, "see /a/bb/ccc/dddd/eeeee/ffffff.save now", 18, 100, 41, lines, LongWords::Break);
+  EXPECT_TRUE(boxed.cut);
+  EXPECT_EQ(shown(boxed, lines), (std::vector<std::string>{"see /a/bb/", "ccc/ddd..."}));
 }

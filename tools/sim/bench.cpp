@@ -28,14 +28,14 @@ void playOne(const BenchConfig& config, int index, BenchResult& result) {
   RunSetup setup;
   setup.seed = config.seed + static_cast<uint32_t>(index);
   setup.mode = static_cast<RunMode>(index % modeCount);
-  setup.starter = (index / modeCount) % starterCount;
+  setup.starter = static_cast<Starter>((index / modeCount) % starterCount);
   setup.tier = config.tier;
   Game game = startRun(setup);
   const RunOutcome outcome = config.strong ? playRunStrong(game) : playRun(game);
   Signature hash;
   hash.add(saveText(game));
 
-  GroupStats& group = result.groups[setup.mode][setup.starter];
+  GroupStats& group = result.groups[indexOf(setup.mode)][indexOf(setup.starter)];
   group.runs += 1;
   group.won += outcome.won ? 1 : 0;
   group.anteSum += outcome.ante;

@@ -195,7 +195,8 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
         if (!parseNumber(value, 0, 3, number)) return badUsage(err, "--mode takes 0..3");
         setup.mode = static_cast<RunMode>(number);
       } else if (option == "--starter") {
-        if (!parseNumber(value, 0, 2, setup.starter)) return badUsage(err, "--starter takes 0..2");
+        if (!parseNumber(value, 0, 2, number)) return badUsage(err, "--starter takes 0..2");
+        setup.starter = static_cast<Starter>(number);
       } else if (option == "--echo-mult") {
         if (!parseNumber(value, 1.0, 1.8, real)) return badUsage(err, "--echo-mult takes 1.0..1.8");
         setup.echoMultiplier = real;
@@ -217,7 +218,7 @@ int replayCommand(const std::vector<std::string>& args, std::istream& in, int in
   }
   if (!scriptPath) return badUsage(err, "replay needs an action file (\"-\" for standard input)");
   // The Echo table set-up takes the strongest build's strength, and its favoured hand with it.
-  if ((setup.echoMultiplier || setup.echoFavored) && setup.mode != EchoTable)
+  if ((setup.echoMultiplier || setup.echoFavored) && setup.mode != RunMode::EchoTable)
     return badUsage(err, "--echo-mult and --echo-fav need --mode 3");
   if (setup.echoFavored && !setup.echoMultiplier) return badUsage(err, "--echo-fav needs --echo-mult");
 

@@ -63,7 +63,7 @@ bool playBestHand(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
 
 std::vector<int> bestSelection(const Game& game) {
   const int n = static_cast<int>(game.hand.size());
-  const bool exactlyFive = game.boss() == VelvetLock;
+  const bool exactlyFive = game.boss() == Boss::VelvetLock;
   std::vector<int> best;
   int64_t bestTotal = -1;
   std::vector<Card> played;

@@ -41,8 +41,8 @@ bool select(Game& game, const std::vector<int>& ids, const ActionWatcher& watch,
 // At a blind's start: a table challenge it meets now and then, then the hand in
 // suit order, the way a player looks for a flush.
 void openBlind(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
-  if (!check(game, {ActionKind::Contract, PocketHand}).allowed()) return;
-  perform(game, {ActionKind::Contract, PocketHand}, watch, outcome);
+  if (!check(game, {ActionKind::Contract, numberOf(ContractId::PocketHand)}).allowed()) return;
+  perform(game, {ActionKind::Contract, numberOf(ContractId::PocketHand)}, watch, outcome);
   perform(game, {ActionKind::Sort, 1}, watch, outcome);
 }
 
@@ -90,15 +90,15 @@ void buyWhatHelps(Game& game, RunOutcome& outcome, const ActionWatcher& watch) {
       if (check(game, {ActionKind::Buy, i}).allowed()) perform(game, {ActionKind::Buy, i}, watch, outcome);
     }
   };
-  buyKind(Extra, [](const Offer&) { return true; });
-  buyKind(Relic, [&](const Offer& offer) {
+  buyKind(OfferKind::Extra, [](const Offer&) { return true; });
+  buyKind(OfferKind::Relic, [&](const Offer& offer) {
     if (static_cast<int>(game.ownedRelics.size()) < relicSlotsAt(game.tier)) return true;
     const int slot = weakestRelicSlot(game);
     if (slot < 0 || relicValue(offer.value) < relicValue(game.ownedRelics[slot]) + replaceMargin) return false;
     return perform(game, {ActionKind::Sell, slot}, watch, outcome);
   });
-  buyKind(HandLevel, [&](const Offer& offer) { return offer.value == favouriteCategory(game); });
-  buyKind(DeckUpgrade, [](const Offer&) { return true; });
+  buyKind(OfferKind::HandLevel, [&](const Offer& offer) { return offer.value == favouriteCategory(game); });
+  buyKind(OfferKind::DeckUpgrade, [](const Offer&) { return true; });
 }
 
 // Bubbles the multiplying relics to the right end of the row.

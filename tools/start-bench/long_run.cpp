@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
   const long actions = std::atol(argv[2]);
   RunSession session;
   if (session.open(folder).locked) return 1;
-  session.start(plainStart(32491, Classic, Balanced));
+  session.start(plainStart(32491, RunMode::Classic, Starter::Balanced));
   for (long i = 0; i < actions; ++i)
     session.act(i % 2 == 0 ? Action{ActionKind::ToggleAt, static_cast<int>(1 + i / 2 % 5)} : Action{ActionKind::Clear});
   return session.flush() ? 0 : 1;

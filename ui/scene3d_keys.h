@@ -4,11 +4,11 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "core/bit_cast.h"
 #include "core/card.h"
 #include "raylib.h"
 #include "ui/canvas.h"
@@ -48,13 +48,12 @@ inline uint64_t handKeyFor(uint64_t atlasKey, const std::vector<int>& hand, cons
     for (int s : selected) isSelected = isSelected || s == id;
     key ^= static_cast<uint64_t>(id + 64 * hovered + 128 * isSelected);
     key *= sceneHashPrime;
-    key ^= std::bit_cast<uint32_t>(lift);
+    key ^= bitCast<uint32_t>(lift);
     key *= sceneHashPrime;
     // A moving card's shift and whether it is in flight.
     const HandPose& pose = poses[static_cast<size_t>(id)];
     if (pose.hidden || pose.offset.x != 0.0f || pose.offset.y != 0.0f) {
-      key ^= (static_cast<uint64_t>(std::bit_cast<uint32_t>(pose.offset.x)) << 32 |
-              std::bit_cast<uint32_t>(pose.offset.y)) +
+      key ^= (static_cast<uint64_t>(bitCast<uint32_t>(pose.offset.x)) << 32 | bitCast<uint32_t>(pose.offset.y)) +
              (pose.hidden ? 1 : 0);
       key *= sceneHashPrime;
     }

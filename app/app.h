@@ -229,6 +229,8 @@ class App {
   // Brings the deck dialog's picture of its grid up to date; call it outside
   // any texture mode, before the canvas pass.
   void prepareDeckGrid();
+  // Moving cards' pictures, made before the pass (outside any texture mode).
+  void prepareMovingCards();
   void importBuildFrom(const std::filesystem::path& path);
   // A share file chosen outside the game (a page's upload): a replay is
   // watched, anything else imported as a build.
@@ -473,6 +475,8 @@ class App {
   bool inFlight(int card) const;
   // The cards in flight drawn flat over the table, and the moving areas of
   // the hand's motion and the bank (table.cpp, sidebar.cpp).
+  void prepareShowCards();
+  bool showCardsMove() const;
   void drawHandFlights();
   void handFlightMotion(Motion& motion) const;
   void bankMotion(Motion& motion) const;

@@ -23,6 +23,8 @@ constexpr float showCardLift = 18;
 constexpr float gatherDrop = 110;  // how far below its place a card starts
 constexpr float popupRise = 26;
 constexpr Color plateFill{8, 16, 24, 235};
+// The counted cards' size, as their row lays them out.
+const Vector2 showCardSize{countCardRect(1, 0).width, countCardRect(1, 0).height};
 // The total's flight, from the score panel's total to the sidebar's score.
 constexpr Vector2 flyFrom{1045, 402};
 constexpr Vector2 flyTo{132, 372};
@@ -134,6 +136,21 @@ void App::showMotion(Motion& motion) const {
   }
 }
 
+bool App::showCardsMove() const {
+  // A count held still (for a capture) draws its cards from shapes, as a
+  // still picture does.
+  return show.running && !show.held;
+}
+
+void App::prepareShowCards() {
+  if (!showCardsMove()) return;
+  const std::array<ShownCard, maxSelected> cards = shownCards(show, show.now(), ui.reducedMotion);
+  const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
+  for (int k = 0; k < count; ++k)
+    ui.prepareMovingCard(show.cards[static_cast<size_t>(k)], showCardSize, cards[static_cast<size_t>(k)].leftOut,
+                         false);
+}
+
 void App::drawShow() {
   if (!show.running) return;
   const ShowMoment m = show.now();
@@ -147,7 +164,11 @@ void App::drawShow() {
     const ShownCard& card = cards[ks];
     if (!card.shown) continue;
     const Rectangle rect = card.rect;
-    ui.drawCard(show.cards[ks], rect, false, card.leftOut, false);
+    // While the count runs its cards move: pasted from their pictures.
+    if (showCardsMove())
+      ui.drawMovingCard(show.cards[ks], showCardSize, rect, card.leftOut, false);
+    else
+      ui.drawCard(show.cards[ks], rect, false, card.leftOut, false);
     const float centreX = rect.x + rect.width / 2;
     if (card.acting) {
       if (card.leftOut)

@@ -51,6 +51,8 @@ constexpr Rectangle introRuleBox{668, 398, 500, 48};
 // Hand.
 constexpr float captionRowY = 537, handCaptionX = 292, selectionCountX = 1062, captionPlatePad = 8;
 constexpr float hoverRise = 4;
+// Cards in the air are pasted from pictures made at a hand card's size.
+constexpr Vector2 flightCardSize{handCardWidth, handCardHeight};
 constexpr float badgeY = 721, badgeTextY = 725;
 constexpr Color badgeFill = theme::night;
 
@@ -261,6 +263,18 @@ void App::bossIntroMotion(Motion& motion) const {
                                     mixLook(0, bossIntroAlpha(moments.introClock, moments.introLength))};
 }
 
+void App::prepareMovingCards() {
+  prepareShowCards();
+  if (!handMotion.running) return;
+  for (const CardFlight& flight : handMotion.plan.flights) {
+    if (flight.kind == FlightKind::Slide || !inFlight(flight.card)) continue;
+    const std::optional<CardPlace> place = handPlaceOf(flight.card);
+    if (!place || !place->shown) continue;
+    const Card& card = run().cards[static_cast<size_t>(flight.card)];
+    ui.prepareMovingCard(card, flightCardSize, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
+  }
+}
+
 void App::drawHandFlights() {
   if (!handMotion.running) return;
   for (const CardFlight& flight : handMotion.plan.flights) {
@@ -268,7 +282,7 @@ void App::drawHandFlights() {
     const std::optional<CardPlace> place = handPlaceOf(flight.card);
     if (!place || !place->shown) continue;
     const Card& card = run().cards[static_cast<size_t>(flight.card)];
-    ui.drawCard(card, place->rect, false, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
+    ui.drawMovingCard(card, flightCardSize, place->rect, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
   }
 }
 

@@ -66,6 +66,17 @@ Pips pipsFor(int rank) {
 
 }  // namespace
 
+void Ui::prepareMovingCard(const Card& card, Vector2 size, bool dimmed, bool faceDown) {
+  prepareCardPicture(cardPictures, *this, CardPictureKey{card, dimmed, faceDown, size, cardLookBits(cardLook)},
+                     pixelScale_);
+}
+
+void Ui::drawMovingCard(const Card& card, Vector2 size, Rectangle rect, bool dimmed, bool faceDown) {
+  if (outsideClip(Rectangle{rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 12})) return;
+  if (!pasteCardPicture(cardPictures, CardPictureKey{card, dimmed, faceDown, size, cardLookBits(cardLook)}, rect))
+    drawCard(card, rect, false, dimmed, faceDown);
+}
+
 void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, bool faceDown) {
   const float x = rect.x, y = rect.y, w = rect.width, h = rect.height;
   // From the selection glow, 3 around, to the far shadow, 7 below.

@@ -14,6 +14,7 @@
 #include "core/card.h"
 #include "raylib.h"
 #include "ui/cached_picture.h"
+#include "ui/card_pictures.h"
 #include "ui/focus.h"
 #include "ui/focus_moves.h"
 #include "ui/hand_row.h"
@@ -146,6 +147,11 @@ class Ui {
   void drawSuit(int suit, Vector2 centre, float size, Color color);
   void drawStar(Vector2 centre, float size, Color color);
   void drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, bool faceDown);
+  // A card that moves: made into its picture before the pass, at `size`
+  // (prepareMovingCard, outside any texture mode), then pasted where it is
+  // each frame; drawn from shapes when it has none.
+  void prepareMovingCard(const Card& card, Vector2 size, bool dimmed, bool faceDown);
+  void drawMovingCard(const Card& card, Vector2 size, Rectangle rect, bool dimmed, bool faceDown);
   void drawChip(Vector2 centre, float radius, Color color, int suit);
   void drawRelicEmblem(int relic, Vector2 centre, float size, Color color);
   void drawRelic(int relic, Rectangle rect);
@@ -214,6 +220,7 @@ class Ui {
   int surfacePictureShows = -1;
   // The deck dialog's grid of cards.
   CachedPicture deckGridPicture;
+  CardPictures cardPictures;
 
  private:
   bool pointerCovered() const;

@@ -477,6 +477,9 @@ class App {
   // the hand's motion and the bank (table.cpp, sidebar.cpp).
   void prepareShowCards();
   bool showCardsMove() const;
+  // Each card in the air (dealt, discarded or played off), drawn flat over
+  // the table: where it is, and whether it is dimmed under the boss.
+  void eachCardInAir(const std::function<void(const Card&, const CardPlace&, bool dimmed)>& visit) const;
   void drawHandFlights();
   void handFlightMotion(Motion& motion) const;
   void bankMotion(Motion& motion) const;

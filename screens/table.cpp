@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -263,27 +264,28 @@ void App::bossIntroMotion(Motion& motion) const {
                                     mixLook(0, bossIntroAlpha(moments.introClock, moments.introLength))};
 }
 
-void App::prepareMovingCards() {
-  prepareShowCards();
+void App::eachCardInAir(const std::function<void(const Card&, const CardPlace&, bool dimmed)>& visit) const {
   if (!handMotion.running) return;
   for (const CardFlight& flight : handMotion.plan.flights) {
     if (flight.kind == FlightKind::Slide || !inFlight(flight.card)) continue;
     const std::optional<CardPlace> place = handPlaceOf(flight.card);
     if (!place || !place->shown) continue;
     const Card& card = run().cards[static_cast<size_t>(flight.card)];
-    ui.prepareMovingCard(card, flightCardSize, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
+    visit(card, *place, !scoresUnderBoss(run().boss(), card.suit));
   }
 }
 
+void App::prepareMovingCards() {
+  prepareShowCards();
+  eachCardInAir([this](const Card& card, const CardPlace& place, bool dimmed) {
+    ui.prepareMovingCard(card, flightCardSize, dimmed, place.faceDown);
+  });
+}
+
 void App::drawHandFlights() {
-  if (!handMotion.running) return;
-  for (const CardFlight& flight : handMotion.plan.flights) {
-    if (flight.kind == FlightKind::Slide || !inFlight(flight.card)) continue;
-    const std::optional<CardPlace> place = handPlaceOf(flight.card);
-    if (!place || !place->shown) continue;
-    const Card& card = run().cards[static_cast<size_t>(flight.card)];
-    ui.drawMovingCard(card, flightCardSize, place->rect, !scoresUnderBoss(run().boss(), card.suit), place->faceDown);
-  }
+  eachCardInAir([this](const Card& card, const CardPlace& place, bool dimmed) {
+    ui.drawMovingCard(card, flightCardSize, place.rect, dimmed, place.faceDown);
+  });
 }
 
 void App::handFlightMotion(Motion& motion) const {

@@ -229,8 +229,9 @@ class App {
   // Brings the deck dialog's picture of its grid up to date; call it outside
   // any texture mode, before the canvas pass.
   void prepareDeckGrid();
-  // Moving cards' pictures, made before the pass (outside any texture mode).
-  void prepareMovingCards();
+  // Moving cards' and the counted relics' pictures, made before the pass
+  // (outside any texture mode).
+  void prepareMovingPictures();
   void importBuildFrom(const std::filesystem::path& path);
   // A share file chosen outside the game (a page's upload): a replay is
   // watched, anything else imported as a build.
@@ -476,7 +477,7 @@ class App {
   // The cards in flight drawn flat over the table, and the moving areas of
   // the hand's motion and the bank (table.cpp, sidebar.cpp).
   void prepareShowCards();
-  bool showCardsMove() const;
+  bool showMoves() const;
   // Each card in the air (dealt, discarded or played off), drawn flat over
   // the table: where it is, and whether it is dimmed under the boss.
   void eachCardInAir(const std::function<void(const Card&, const CardPlace&, bool dimmed)>& visit) const;

@@ -205,7 +205,7 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
   app.ui.prepareScene3D(app.run(), app.cardLifts(), app.shopShown(), app.tableTakesInput(), parts);
   app.ui.prepareTableSurface(app.shopShown());
   app.prepareDeckGrid();
-  app.prepareMovingCards();
+  app.prepareMovingPictures();
   beginCanvasUnits(canvas, scale);
   if (parts.empty()) {
     app.render();

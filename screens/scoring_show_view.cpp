@@ -136,14 +136,14 @@ void App::showMotion(Motion& motion) const {
   }
 }
 
-bool App::showCardsMove() const {
-  // A count held still (for a capture) draws its cards from shapes, as a
-  // still picture does.
+bool App::showMoves() const {
+  // A count held still (for a capture) draws its cards and relics from
+  // shapes, as a still picture does.
   return show.running && !show.held;
 }
 
 void App::prepareShowCards() {
-  if (!showCardsMove()) return;
+  if (!showMoves()) return;
   const std::array<ShownCard, maxSelected> cards = shownCards(show, show.now(), ui.reducedMotion);
   const int count = std::min(static_cast<int>(show.cards.size()), maxSelected);
   for (int k = 0; k < count; ++k)
@@ -165,7 +165,7 @@ void App::drawShow() {
     if (!card.shown) continue;
     const Rectangle rect = card.rect;
     // While the count runs its cards move: pasted from their pictures.
-    if (showCardsMove())
+    if (showMoves())
       ui.drawMovingCard(show.cards[ks], showCardSize, rect, card.leftOut, false);
     else
       ui.drawCard(show.cards[ks], rect, false, card.leftOut, false);

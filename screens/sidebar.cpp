@@ -220,7 +220,12 @@ void App::drawRelicRow() {
     if (i < owned && !away) {
       const int relic = run().ownedRelics[static_cast<size_t>(i)];
       // It wobbles while it acts in the bank's count.
-      ui.drawRelic(relic, reactingSlot(relic, slot));
+      // While the count pulses over the row, the relics are pasted from
+      // their pictures, not drawn again under every pulse.
+      if (showMoves())
+        ui.drawRelicPicture(relic, reactingSlot(relic, slot));
+      else
+        ui.drawRelic(relic, reactingSlot(relic, slot));
       const RelicFigure figure = relicFigure(counted, i, selection);
       const float figureRight = slot.x + slot.width - relicFigureInset;
       if (!figure.chips.empty())

@@ -275,8 +275,15 @@ void App::eachCardInAir(const std::function<void(const Card&, const CardPlace&, 
   }
 }
 
-void App::prepareMovingCards() {
+void App::prepareMovingPictures() {
   prepareShowCards();
+  if (showMoves()) {
+    const int owned = std::min(static_cast<int>(run().ownedRelics.size()), relicSlotCount);
+    for (int i = 0; i < owned; ++i) {
+      const Rectangle slot = relicSlotRect(i);
+      ui.prepareRelicPicture(run().ownedRelics[static_cast<size_t>(i)], Vector2{slot.width, slot.height});
+    }
+  }
   eachCardInAir([this](const Card& card, const CardPlace& place, bool dimmed) {
     ui.prepareMovingCard(card, flightCardSize, dimmed, place.faceDown);
   });

@@ -67,14 +67,16 @@ Pips pipsFor(int rank) {
 }  // namespace
 
 void Ui::prepareMovingCard(const Card& card, Vector2 size, bool dimmed, bool faceDown) {
-  prepareCardPicture(cardPictures, *this, CardPictureKey{card, dimmed, faceDown, size, cardLookBits(cardLook)},
-                     pixelScale_);
+  const CardPictureKey key{card, dimmed, faceDown, size, cardLookBits(cardLook)};
+  // Two pointers: the callback stays inside std::function, no allocation.
+  preparePicture(movingPictures, key.hash(), size, cardReach, pixelScale_,
+                 [this, &key](Rectangle rect) { drawCard(key.card, rect, false, key.dimmed, key.faceDown); });
 }
 
 void Ui::drawMovingCard(const Card& card, Vector2 size, Rectangle rect, bool dimmed, bool faceDown) {
   if (outsideClip(Rectangle{rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 12})) return;
-  if (!pasteCardPicture(cardPictures, CardPictureKey{card, dimmed, faceDown, size, cardLookBits(cardLook)}, rect))
-    drawCard(card, rect, false, dimmed, faceDown);
+  const CardPictureKey key{card, dimmed, faceDown, size, cardLookBits(cardLook)};
+  if (!pastePicture(movingPictures, key.hash(), size, cardReach, rect)) drawCard(card, rect, false, dimmed, faceDown);
 }
 
 void Ui::drawCard(const Card& card, Rectangle rect, bool selected, bool dimmed, bool faceDown) {

@@ -160,6 +160,17 @@ void Ui::drawRelicEmblem(int relic, Vector2 centre, float size, Color color) {
   }
 }
 
+void Ui::prepareRelicPicture(int relic, Vector2 size) {
+  preparePicture(movingPictures, relicPictureKey(relic, size), size, relicReach, pixelScale_,
+                 [&](Rectangle rect) { drawRelic(relic, rect); });
+}
+
+void Ui::drawRelicPicture(int relic, Rectangle rect) {
+  if (outsideClip(Rectangle{rect.x - 1, rect.y - 1, rect.width + 4, rect.height + 7})) return;
+  const Vector2 size{rect.width, rect.height};
+  if (!pastePicture(movingPictures, relicPictureKey(relic, size), size, relicReach, rect)) drawRelic(relic, rect);
+}
+
 void Ui::drawRelic(int relic, Rectangle rect) {
   const bool known = relic >= 0 && relic < static_cast<int>(relics.size());
   const Color a = theme::accent[known ? relics[relic].accent : 0];

@@ -60,7 +60,7 @@ void Ui::unloadFonts() {
   unloadScene3D();
   unloadTableSurface();
   unloadPicture(deckGridPicture);
-  unloadCardPictures(cardPictures);
+  unloadPictures(movingPictures);
   for (Font* font : {&bodyFont, &boldFont, &displayFont}) {
     if (font->texture.id != 0 && !isBuiltIn(*font)) UnloadFont(*font);
     *font = Font{};

@@ -14,11 +14,11 @@
 #include "core/card.h"
 #include "raylib.h"
 #include "ui/cached_picture.h"
-#include "ui/card_pictures.h"
 #include "ui/focus.h"
 #include "ui/focus_moves.h"
 #include "ui/hand_row.h"
 #include "ui/look.h"
+#include "ui/moving_pictures.h"
 #include "ui/path_prompt.h"
 #include "ui/text_layout.h"
 
@@ -152,6 +152,9 @@ class Ui {
   // each frame; drawn from shapes when it has none.
   void prepareMovingCard(const Card& card, Vector2 size, bool dimmed, bool faceDown);
   void drawMovingCard(const Card& card, Vector2 size, Rectangle rect, bool dimmed, bool faceDown);
+  // A relic tile, the same way (while the count pulses over the relic row).
+  void prepareRelicPicture(int relic, Vector2 size);
+  void drawRelicPicture(int relic, Rectangle rect);
   void drawChip(Vector2 centre, float radius, Color color, int suit);
   void drawRelicEmblem(int relic, Vector2 centre, float size, Color color);
   void drawRelic(int relic, Rectangle rect);
@@ -220,7 +223,7 @@ class Ui {
   int surfacePictureShows = -1;
   // The deck dialog's grid of cards.
   CachedPicture deckGridPicture;
-  CardPictures cardPictures;
+  MovingPictures movingPictures;
 
  private:
   bool pointerCovered() const;

@@ -101,7 +101,7 @@ void Ui::setPixelScale(float scale) {
   if (scale == pixelScale_) return;
   pixelScale_ = scale;
   unloadPicture(deckGridPicture);
-  unloadCardPictures(cardPictures);
+  unloadPictures(movingPictures);
   unloadTableSurface();
   if (scene3D) scene3D->rescale(scale);
 }

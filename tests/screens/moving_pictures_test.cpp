@@ -1,6 +1,7 @@
-// A moving card is pasted from its picture: over the table it must look as
-// the card drawn from shapes does, its shadows as strong and its edges where
-// they were, at the canvas's own scale and at a larger window's.
+// A moving card, or a relic under the count, is pasted from its picture:
+// over the table it must look as the thing drawn from shapes does, its
+// shadows as strong and its edges where they were, at the canvas's own scale
+// and at a larger window's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +17,12 @@ using namespace lumora::testing;
 
 namespace {
 
-const auto* const cardPicturesWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
+const auto* const movingPicturesWindow = ::testing::AddGlobalTestEnvironment(new ScreenWindow);
 
 constexpr Color felt{24, 84, 70, 255};
 constexpr Rectangle cardRect{400, 300, 92, 128};
 constexpr Vector2 cardSize{cardRect.width, cardRect.height};
+constexpr Rectangle relicRect{292, 110, 177, 114};
 
 // How many pixels of two pictures of one size differ by more than rounding
 // in any colour channel. Their alpha is left out: blending onto the opaque
@@ -43,19 +45,22 @@ int pixelsApart(const Image& a, const Image& b) {
 
 }  // namespace
 
-TEST(CardPictures, APastedCardLooksAsTheCardDrawn) {
+TEST(MovingPictures, APastedCardOrRelicLooksAsTheOneDrawn) {
   struct Case {
     const char* name;
     Card card;
     bool dimmed;
     bool faceDown;
     float scale;
+    int relic = -1;  // a relic's tile in place of the card
   };
   const Case cases[] = {
       {"a face card", Card{12, 2, false, false}, false, false, 1.0f},
       {"a foil card, dimmed", Card{7, 0, true, false}, true, false, 1.0f},
       {"a back", Card{14, 3, false, false}, false, true, 1.0f},
       {"a face card at twice the pixels", Card{13, 1, false, true}, false, false, 2.0f},
+      {"a relic", Card{}, false, false, 1.0f, 3},
+      {"a relic at twice the pixels", Card{}, false, false, 2.0f, 11},
   };
   Ui ui;
   ui.loadFonts();
@@ -67,12 +72,21 @@ TEST(CardPictures, APastedCardLooksAsTheCardDrawn) {
     RenderTexture2D pasted = LoadRenderTexture(width, height);
     beginCanvasUnits(drawn, c.scale);
     ClearBackground(felt);
-    ui.drawCard(c.card, cardRect, false, c.dimmed, c.faceDown);
+    if (c.relic >= 0)
+      ui.drawRelic(c.relic, relicRect);
+    else
+      ui.drawCard(c.card, cardRect, false, c.dimmed, c.faceDown);
     endCanvasUnits(c.scale);
-    ui.prepareMovingCard(c.card, cardSize, c.dimmed, c.faceDown);
+    if (c.relic >= 0)
+      ui.prepareRelicPicture(c.relic, Vector2{relicRect.width, relicRect.height});
+    else
+      ui.prepareMovingCard(c.card, cardSize, c.dimmed, c.faceDown);
     beginCanvasUnits(pasted, c.scale);
     ClearBackground(felt);
-    ui.drawMovingCard(c.card, cardSize, cardRect, c.dimmed, c.faceDown);
+    if (c.relic >= 0)
+      ui.drawRelicPicture(c.relic, relicRect);
+    else
+      ui.drawMovingCard(c.card, cardSize, cardRect, c.dimmed, c.faceDown);
     endCanvasUnits(c.scale);
     Image a = LoadImageFromTexture(drawn.texture);
     Image b = LoadImageFromTexture(pasted.texture);

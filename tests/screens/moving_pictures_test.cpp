@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 #include "raylib.h"
 #include "screen_driver.h"
@@ -43,6 +44,19 @@ int pixelsApart(const Image& a, const Image& b) {
   return apart;
 }
 
+// What `draw` leaves over the felt on a canvas of `scale` pixels per unit.
+Image drawnOverFelt(float scale, const std::function<void()>& draw) {
+  RenderTexture2D target =
+      LoadRenderTexture(static_cast<int>(canvasWidth * scale), static_cast<int>(canvasHeight * scale));
+  beginCanvasUnits(target, scale);
+  ClearBackground(felt);
+  draw();
+  endCanvasUnits(scale);
+  Image image = LoadImageFromTexture(target.texture);
+  UnloadRenderTexture(target);
+  return image;
+}
+
 }  // namespace
 
 TEST(MovingPictures, APastedCardOrRelicLooksAsTheOneDrawn) {
@@ -67,37 +81,29 @@ TEST(MovingPictures, APastedCardOrRelicLooksAsTheOneDrawn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui.setPixelScale(c.scale);
-    const int width = static_cast<int>(canvasWidth * c.scale), height = static_cast<int>(canvasHeight * c.scale);
-    RenderTexture2D drawn = LoadRenderTexture(width, height);
-    RenderTexture2D pasted = LoadRenderTexture(width, height);
-    beginCanvasUnits(drawn, c.scale);
-    ClearBackground(felt);
-    if (c.relic >= 0)
-      ui.drawRelic(c.relic, relicRect);
-    else
-      ui.drawCard(c.card, cardRect, false, c.dimmed, c.faceDown);
-    endCanvasUnits(c.scale);
-    if (c.relic >= 0)
+    const bool relic = c.relic >= 0;
+    Image a = drawnOverFelt(c.scale, [&] {
+      if (relic)
+        ui.drawRelic(c.relic, relicRect);
+      else
+        ui.drawCard(c.card, cardRect, false, c.dimmed, c.faceDown);
+    });
+    if (relic)
       ui.prepareRelicPicture(c.relic, Vector2{relicRect.width, relicRect.height});
     else
       ui.prepareMovingCard(c.card, cardSize, c.dimmed, c.faceDown);
-    beginCanvasUnits(pasted, c.scale);
-    ClearBackground(felt);
-    if (c.relic >= 0)
-      ui.drawRelicPicture(c.relic, relicRect);
-    else
-      ui.drawMovingCard(c.card, cardSize, cardRect, c.dimmed, c.faceDown);
-    endCanvasUnits(c.scale);
-    Image a = LoadImageFromTexture(drawn.texture);
-    Image b = LoadImageFromTexture(pasted.texture);
+    Image b = drawnOverFelt(c.scale, [&] {
+      if (relic)
+        ui.drawRelicPicture(c.relic, relicRect);
+      else
+        ui.drawMovingCard(c.card, cardSize, cardRect, c.dimmed, c.faceDown);
+    });
     // Rounding of the blended shadows and edges; a thin line of the back's
     // lattice may fall a pixel over, no more.
     const int cardPixels = static_cast<int>(cardRect.width * cardRect.height * c.scale * c.scale);
     EXPECT_LE(pixelsApart(a, b), cardPixels / 100) << "of " << cardPixels;
     UnloadImage(a);
     UnloadImage(b);
-    UnloadRenderTexture(drawn);
-    UnloadRenderTexture(pasted);
   }
   ui.unloadFonts();
 }

@@ -74,7 +74,7 @@ void Ui::prepareMovingCard(const Card& card, Vector2 size, bool dimmed, bool fac
 }
 
 void Ui::drawMovingCard(const Card& card, Vector2 size, Rectangle rect, bool dimmed, bool faceDown) {
-  if (outsideClip(Rectangle{rect.x - 4, rect.y - 4, rect.width + 8, rect.height + 12})) return;
+  if (outsideClip(reachOf(rect, cardReach))) return;
   const CardPictureKey key{card, dimmed, faceDown, size, cardLookBits(cardLook)};
   if (!pastePicture(movingPictures, key.hash(), size, cardReach, rect)) drawCard(card, rect, false, dimmed, faceDown);
 }

@@ -166,7 +166,7 @@ void Ui::prepareRelicPicture(int relic, Vector2 size) {
 }
 
 void Ui::drawRelicPicture(int relic, Rectangle rect) {
-  if (outsideClip(Rectangle{rect.x - 1, rect.y - 1, rect.width + 4, rect.height + 7})) return;
+  if (outsideClip(reachOf(rect, relicReach))) return;
   const Vector2 size{rect.width, rect.height};
   if (!pastePicture(movingPictures, relicPictureKey(relic, size), size, relicReach, rect)) drawRelic(relic, rect);
 }

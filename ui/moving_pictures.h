@@ -35,6 +35,12 @@ struct PictureReach {
 inline constexpr PictureReach cardReach{5, 5, 5, 9};   // glow 4 around, far shadow 8 below
 inline constexpr PictureReach relicReach{1, 1, 3, 6};  // shadow 2 right, 5 below
 
+// The area a thing drawn in `rect` may leave pixels in.
+inline Rectangle reachOf(Rectangle rect, PictureReach reach) {
+  return Rectangle{rect.x - reach.left, rect.y - reach.top, rect.width + reach.left + reach.right,
+                   rect.height + reach.top + reach.bottom};
+}
+
 struct MovingPictures {
   struct Entry {
     uint64_t key = 0;

@@ -116,6 +116,7 @@ SideBySide timeSideBySide(int frames, const std::function<void()>& sceneFrame, c
   constexpr int framesEach = 20;
   constexpr int warmUpEach = 2;
   SideBySide both;
+  // No frame timed, only the first warming up of the scene.
   both.scene = timeFrames(0, sceneFrame);
   for (int done = 0; done < frames; done += framesEach) {
     const int turn = std::min(framesEach, frames - done);

@@ -449,20 +449,10 @@ void App::collectMotion(Motion& motion) const {
   motion.unbounded = libraryMessageFlash > 0.0f || noteRise_ > 0.0f;
 
   // The confetti, all pieces in one box.
-  if (!particles.empty()) {
-    MovingArea& confettiArea = motion[MovingThing::Confetti];
-    float left = canvasWidth, top = canvasHeight, right = 0, bottom = 0;
-    for (const Particle& p : particles) {
-      left = std::min(left, p.position.x);
-      top = std::min(top, p.position.y);
-      right = std::max(right, p.position.x);
-      bottom = std::max(bottom, p.position.y);
-      confettiArea.look = mixLook(mixLook(confettiArea.look, p.position.x), p.position.y);
-    }
-    // A piece is a 4 by 8 strip turned about its middle.
-    constexpr float pieceReach = 6;
-    confettiArea.area =
-        Rectangle{left - pieceReach, top - pieceReach, right - left + 2 * pieceReach, bottom - top + 2 * pieceReach};
+  if (const std::optional<Rectangle> confetti = confettiArea(); confetti && !floatingMotion) {
+    MovingArea& area = motion[MovingThing::Confetti];
+    for (const Particle& p : particles) area.look = mixLook(mixLook(area.look, p.position.x), p.position.y);
+    area.area = *confetti;
   }
   tableMotion(motion);
   showMotion(motion);
@@ -471,6 +461,19 @@ void App::collectMotion(Motion& motion) const {
   relicFlightMotion(motion);
   offerMotionAreas(motion);
   bossIntroMotion(motion);
+}
+
+std::optional<Rectangle> App::confettiArea() const {
+  if (particles.empty()) return std::nullopt;
+  float left = canvasWidth, top = canvasHeight, right = 0, bottom = 0;
+  for (const Particle& p : particles) {
+    left = std::min(left, p.position.x);
+    top = std::min(top, p.position.y);
+    right = std::max(right, p.position.x);
+    bottom = std::max(bottom, p.position.y);
+  }
+  constexpr float reach = confettiPieceReach;
+  return Rectangle{left - reach, top - reach, right - left + 2 * reach, bottom - top + 2 * reach};
 }
 
 float App::targetLift(int id) const {

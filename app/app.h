@@ -48,6 +48,12 @@ struct Particle {
 
 // How long the banner shows a sentence, and one told once at start-up.
 inline constexpr float bannerSeconds = 3.0f;
+// How far past its rectangle a thing in the air draws: a card's glow and
+// shadow, a relic's shadow, a piece of confetti (a 4 by 8 strip turned about
+// its middle).
+inline constexpr float cardAirReach = 12.0f;
+inline constexpr float relicShadowReach = 8.0f;
+inline constexpr float confettiPieceReach = 6.0f;
 inline constexpr float startNoticeSeconds = 8.0f;
 // Said once at start-up on a machine without a sound device.
 inline constexpr const char* noSoundDeviceText = "No sound device found. Playing without sound.";
@@ -187,6 +193,9 @@ class App {
   // The shop's felt and side panels show only once the shop itself does: the
   // blind just cleared stays on the table through the result delay.
   bool shopShown() const { return run().phase == RunPhase::Shop && !resultHeld(); }
+  // The play view of a blind shows while it is played, and through the
+  // result delay of the hand that ended it.
+  bool tableShown() const { return run().phase == RunPhase::Playing || resultHeld(); }
   void burst(Color color);
   void burst(Color color, Vector2 from);
   // The count of a hand just played (scoring_show_app.cpp): started by the
@@ -199,8 +208,22 @@ class App {
   // timers, the confetti, cards rising or settling.
   bool animating() const;
   // Where each thing that moves is drawn now and how it looks, and the
-  // timers whose picture changes only when they run out (ui/motion.h).
+  // timers whose picture changes only when they run out (ui/motion.h). With
+  // `floatingMotion`, what it draws into the canvas: the things in the air
+  // are left out.
   void collectMotion(Motion& motion) const;
+  // The things in the air (cards dealt, discarded or played off, relics on
+  // their way, the confetti) can be drawn over the presented canvas each
+  // frame instead of into it (floating_motion.cpp): the kept canvas then holds
+  // only what stands still, and a frame where only they moved draws nothing
+  // into it. Set by the frame for its pass and its presenting; while it is,
+  // the screens leave them out.
+  bool floatingMotion = false;
+  // Where the things in the air are drawn now, with their shadows; none when
+  // nothing is in the air.
+  std::optional<Rectangle> floatingReach() const;
+  // Draws the things in the air, in canvas units, as the screens would.
+  void drawFloatingMotion();
   // Counts a change to what the screens show made outside a click.
   void noteChange() { ++changeCount; }
   // The only writers of `dialog`: each also gives the dialog its fresh state.
@@ -436,6 +459,8 @@ class App {
   void applySettings();
   void keepSettings();
   void drawParticles();
+  // The confetti's pieces, all in one box with their reach; none without any.
+  std::optional<Rectangle> confettiArea() const;
   void endShow();
   void advanceShow(float dt);
   void drawStatusBanner();

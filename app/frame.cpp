@@ -10,6 +10,7 @@
 #include "persistence/daily_seed.h"
 #include "platform/clock.h"
 #include "rlgl.h"
+#include "screens/layout.h"
 #include "ui/pixel_scale.h"
 #include "ui/pointer_damage.h"
 #include "ui/theme.h"
@@ -132,8 +133,24 @@ FrameFacts frameFacts(const App& app, const KeptCanvas& canvas, bool mouseEvent,
   return frameFacts(app, canvas, mouseEvent, today, now, parts);
 }
 
+bool motionFloats(const App& app, const KeptCanvas& canvas) {
+  if (!canvas.floatsAllowed || app.lockedOut || app.dialog() != DialogKind::None || app.shownNote() ||
+      app.toastShowing() || app.show.running || app.watching())
+    return false;
+  const std::optional<Rectangle> reach = app.floatingReach();
+  if (!reach) return true;
+  const auto meets = [&reach](Rectangle area) { return CheckCollisionRecs(*reach, area); };
+  if (canvas.tip && meets(*canvas.tip)) return false;
+  if (const std::optional<Rectangle> ring = app.ui.focusRingArea(); canvas.ringShown && ring && meets(*ring))
+    return false;
+  return !(app.messageTimer > 0.0f && meets(statusBannerBounds));
+}
+
 CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mouseEvent, bool redraw) {
   const int64_t today = utcDayNumber(secondsSinceEpoch());
+  // 0. The things in the air over the canvas or in it: what it keeps, and so
+  //    what the motion changes in it, depends on which.
+  app.floatingMotion = motionFloats(app, canvas);
   Motion now;
   app.collectMotion(now);
   const FrameFacts facts = frameFacts(app, canvas, mouseEvent, today, now, canvas.parts);
@@ -147,6 +164,7 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
     //    one pass that draws shows what it did.
     if (pass == CanvasPass::Whole && inputActsInPass(facts)) {
       actOnInput(app, canvas.target);
+      app.floatingMotion = motionFloats(app, canvas);
       now = Motion{};
       app.collectMotion(now);
     }
@@ -176,7 +194,20 @@ CanvasPass drawFrame(App& app, KeptCanvas& canvas, const Letterbox& box, bool mo
     canvas.holdsPicture = true;
     ++canvas.passes;
   }
-  presentCanvas(canvas.target, box);
+  // 5. Presenting, with the things in the air over the canvas; their
+  //    pictures are made first when no pass made them.
+  canvas.floated = app.floatingMotion;
+  if (app.floatingMotion) {
+    if (pass == CanvasPass::Keep) app.prepareMovingPictures();
+    const float scale = scaleOf(canvas.target);
+    presentCanvas(canvas.target, box, [&app, scale] {
+      app.ui.setPixelScale(scale);
+      app.drawFloatingMotion();
+    });
+  } else {
+    presentCanvas(canvas.target, box);
+  }
+  app.floatingMotion = false;
   return pass;
 }
 
@@ -207,6 +238,10 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
   app.prepareDeckGrid();
   app.prepareMovingPictures();
   beginCanvasUnits(canvas, scale);
+  // The canvas is kept opaque: presented as drawn, and what is drawn over it
+  // in the window blends with it as it would in it.
+  if (parts.empty()) ClearBackground(theme::night);
+  beginKeepingAlpha();
   if (parts.empty()) {
     app.render();
   } else {
@@ -220,23 +255,34 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
     app.ui.drawsTip = true;
     app.ui.clipFrame(std::nullopt);
   }
+  endKeepingAlpha();
   endCanvasUnits(scale);
 }
 
-void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box) {
+void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box, const std::function<void()>& drawOver) {
   BeginDrawing();
   ClearBackground(theme::night);
   // The render texture is stored upside down: the negative height flips it.
+  // One made at the window's pixels is copied pixel for pixel, on whole pixels.
   const float width = static_cast<float>(canvas.texture.width), height = static_cast<float>(canvas.texture.height);
-  if (width == canvasWidth) {
-    DrawTexturePro(canvas.texture, Rectangle{0, 0, canvasWidth, -canvasHeight},
-                   Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale},
-                   Vector2{0, 0}, 0.0f, WHITE);
-  } else {
-    // Drawn at the window's pixels: copied pixel for pixel, on whole pixels.
-    DrawTexturePro(canvas.texture, Rectangle{0, 0, width, -height},
-                   Rectangle{std::round(box.offsetX), std::round(box.offsetY), width, height}, Vector2{0, 0}, 0.0f,
-                   WHITE);
+  const Rectangle placed = width == canvasWidth
+                               ? Rectangle{box.offsetX, box.offsetY, canvasWidth * box.scale, canvasHeight * box.scale}
+                               : Rectangle{std::round(box.offsetX), std::round(box.offsetY), width, height};
+  DrawTexturePro(canvas.texture, Rectangle{0, 0, width, -height}, placed, Vector2{0, 0}, 0.0f, WHITE);
+  if (drawOver) {
+    // Canvas units mapped as the canvas pass maps them, moved to where the
+    // canvas lies in the window.
+    BeginScissorMode(static_cast<int>(std::lround(placed.x)), static_cast<int>(std::lround(placed.y)),
+                     static_cast<int>(std::lround(placed.width)), static_cast<int>(std::lround(placed.height)));
+    rlPushMatrix();
+    rlTranslatef(placed.x, placed.y, 0.0f);
+    rlScalef(placed.width / canvasWidth, placed.height / canvasHeight, 1.0f);
+    // The window stays opaque too (a page shows through one that is not).
+    beginKeepingAlpha();
+    drawOver();
+    endKeepingAlpha();
+    rlPopMatrix();
+    EndScissorMode();
   }
   EndDrawing();
 }

@@ -2,11 +2,13 @@
 // canvas pass when the picture can have changed (only the part a move of the
 // pointer changed, when that is all; the screens run once without drawing
 // first when input acts while they run), then the canvas letterboxed into
-// the window. The canvas has the window's own pixels. A quiet frame only
-// presents the canvas it kept.
+// the window, with the things in the air drawn over it where nothing else
+// is. The canvas has the window's own pixels. A quiet frame only presents
+// the canvas it kept.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -50,6 +52,11 @@ struct KeptCanvas {
   std::vector<Rectangle> parts;
   // Off, a frame that would draw parts draws the whole canvas (to compare).
   bool partsAllowed = true;
+  // Off, the things in the air are always drawn into the canvas (to compare).
+  bool floatsAllowed = true;
+  // The kept picture leaves the things in the air out: they are drawn over
+  // it as it is presented.
+  bool floated = false;
   // The first picture is drawn without the 3D scene, which the next frame
   // makes and draws: a window someone looks at shows its table sooner.
   bool sceneAfterFirstPicture = false;
@@ -101,7 +108,15 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
 // text) has acted before the pass that draws. Takes the frame's click.
 void actOnInput(App& app, const RenderTexture2D& canvas);
 
-// Clears the window and draws the canvas into it, scaled and centred.
-void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box);
+// Whether the things in the air float over the canvas this frame: nothing
+// the frame cannot tell from its facts is drawn over them (a dialog, a guide
+// note, a toast, the count, a replay's controls), and the tip, the focus ring
+// and the banner the kept picture shows are clear of them.
+bool motionFloats(const App& app, const KeptCanvas& canvas);
+
+// Clears the window and draws the canvas into it, scaled and centred; then
+// `drawOver`, in canvas units over the canvas as placed and only inside it.
+void presentCanvas(const RenderTexture2D& canvas, const Letterbox& box,
+                   const std::function<void()>& drawOver = nullptr);
 
 }  // namespace lumora

@@ -200,13 +200,15 @@ void App::advanceMotion(float dt) {
     offerMotion.clock += dt;
     if (offerMotion.clock >= offerMotion.plan.end) offerMotion.running = false;
   }
+  // The clock of the frame before is the clock now when nothing moves: the
+  // frame after a motion ends tells it has ended no more.
+  relicMotion.lastClock = relicMotion.clock;
   if (relicMotion.running && !relicMotion.held) {
-    relicMotion.lastClock = relicMotion.clock;
     relicMotion.clock += dt;
     if (relicMotion.clock >= relicMotion.plan.end) relicMotion.running = false;
   }
+  handMotion.lastClock = handMotion.clock;
   if (handMotion.running && !handMotion.held) {
-    handMotion.lastClock = handMotion.clock;
     handMotion.clock += dt;
     const int dealt = dealtBy(handMotion.plan, handMotion.clock);
     if (dealt > handMotion.dealtHeard) {

@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "raylib.h"
 #include "screens/guide_layout.h"
+#include "screens/layout.h"
 #include "ui/theme.h"
 
 namespace lumora {
@@ -32,15 +33,18 @@ void App::render() {
   drawHeader();
   drawSidebar();
   drawRelicRow();
-  if (run().phase == RunPhase::Playing || resultHeld()) {
+  if (tableShown()) {
     drawTable();
   } else if (run().phase == RunPhase::Shop) {
     drawShop();
   } else {
     drawEndScreen();
   }
-  drawRelicFlights();
-  drawParticles();
+  // Things in the air, unless the frame draws them over the canvas.
+  if (!floatingMotion) {
+    drawRelicFlights();
+    drawParticles();
+  }
   if (messageTimer > 0.0f && dialog() == DialogKind::None) drawStatusBanner();
   ui.pointerCover.reset();
   if (shownNote_ && dialog() == DialogKind::None)
@@ -73,11 +77,14 @@ void App::drawParticles() {
 }
 
 void App::drawStatusBanner() {
+  constexpr Rectangle widest = statusBannerBounds;
+  constexpr float centreX = widest.x + widest.width / 2, textDrop = 5;
   const std::string text = bannerText();
-  const float width = std::min(ui.measureText(text, 17.0f, false) + 38.0f, 730.0f);
-  ui.drawBox(Rectangle{772.0f - width / 2.0f, 79.0f, width, 30.0f}, Color{11, 22, 25, 245}, Fade(theme::mint, 0.3f),
-             0.08f);
-  ui.drawCenteredText(text, 772.0f, 84.0f, 17.0f, saveFailureInBanner ? theme::coral : theme::ink, false);
+  const float width = std::min(ui.measureText(text, 17.0f, false) + 38.0f, widest.width);
+  ui.drawBox(Rectangle{centreX - width / 2.0f, widest.y, width, widest.height}, Color{11, 22, 25, 245},
+             Fade(theme::mint, 0.3f), 0.08f);
+  ui.drawCenteredText(text, centreX, widest.y + textDrop, 17.0f, saveFailureInBanner ? theme::coral : theme::ink,
+                      false);
 }
 
 void App::drawDialogs() {

@@ -23,6 +23,9 @@ inline Rectangle blindTabRect(int index) {
 inline constexpr Vector2 shopTitlePosition{292.0f, 276.0f};
 inline constexpr float shopTitleSize = 32.0f;
 
+// The status banner's box at its widest, centred over the table.
+inline constexpr Rectangle statusBannerBounds{407.0f, 79.0f, 730.0f, 30.0f};
+
 // The score panel above the hand, and its details button inside its top-right corner.
 inline constexpr Rectangle scorePanelRect{516.0f, 308.0f, 696.0f, 153.0f};
 inline constexpr Rectangle scoreDetailsRect{1166.0f, 341.0f, 36.0f, 32.0f};

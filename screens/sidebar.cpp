@@ -146,11 +146,24 @@ void App::drawRelicFlights() {
 }
 
 void App::relicFlightMotion(Motion& motion) const {
-  if (!relicMotion.running) return;
-  // Every relic where it was the frame before and where it is now, with its shadow.
-  constexpr float shadowReach = 8;
   MovingArea& area = motion[MovingThing::RelicFlight];
   const bool still = settings.reducedMotion;
+  constexpr float shadowReach = relicShadowReach;
+  if (floatingMotion) {
+    // The relics on their way float over the canvas; the frame the motion
+    // ends puts them in their slots.
+    if (relicMotion.running || !(relicMotion.lastClock < relicMotion.clock)) return;
+    for (const RelicFlight& flight : relicMotion.plan.flights) {
+      const RelicPlace rest = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.plan.end, still);
+      if (!rest.shown) continue;
+      const Rectangle reach = grownRect(rest.rect, shadowReach);
+      area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
+      area.look = mixLook(mixLook(area.look, static_cast<uint64_t>(flight.relic)), rest.rect.x);
+    }
+    return;
+  }
+  if (!relicMotion.running) return;
+  // Every relic where it was the frame before and where it is now, with its shadow.
   for (const RelicFlight& flight : relicMotion.plan.flights) {
     const RelicPlace was = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.lastClock, still);
     const RelicPlace is = *relicPlaceAt(relicMotion.plan, flight.relic, relicMotion.clock, still);

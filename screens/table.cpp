@@ -296,27 +296,33 @@ void App::drawHandFlights() {
 }
 
 void App::handFlightMotion(Motion& motion) const {
-  if (!handMotion.running) return;
+  // The cards in the air floating over the canvas change nothing in it: only
+  // a card in the hand does, sliding or landing, also in the frame that ends
+  // the motion.
+  const float last = handMotion.lastClock, now = handMotion.clock;
+  const bool justEnded = !handMotion.running && last < now;
+  if (!handMotion.running && !(floatingMotion && justEnded)) return;
   // Every card the motion moves, where it is now, with the reach of its
   // shadow and glow (and of the 3D hand's tilt); the 3D hand picture changes
   // only where its cards move. A card waiting or landed changes nothing; one
   // that moved since the frame before is drawn again where it was then and
   // where it is now.
-  const float last = handMotion.lastClock, now = handMotion.clock;
   const bool still = settings.reducedMotion;
   const auto& flights = handMotion.plan.flights;
   for (size_t i = 0; i < flights.size(); ++i) {
     const CardFlight& flight = flights[i];
     if (!flightMovedBetween(flight, last, now)) continue;
+    const bool inHand =
+        flight.kind == FlightKind::Slide || (flight.kind == FlightKind::Arrive && now >= flight.start + flight.length);
+    if (floatingMotion && !inHand) continue;
     const std::optional<CardPlace> was = cardPlaceAt(handMotion.plan, flight.card, std::max(last, flight.start), still);
-    const std::optional<CardPlace> is = handPlaceOf(flight.card);
+    const std::optional<CardPlace> is = cardPlaceAt(handMotion.plan, flight.card, now, still);
     if (!was || !is) continue;
     // A card in the air is drawn flat, reaching only its glow and shadow; in
     // the hand (sliding, or just landed) the 3D hand's fan and tilt raise its
     // corner past a hover's reach.
-    constexpr float airReach = 12, handReach = hoverReach + 12;
-    const bool inHand = flight.kind == FlightKind::Slide || now >= flight.start + flight.length;
-    const Rectangle reach = grownRect(joinedRect(was->rect, is->rect), inHand ? handReach : airReach);
+    constexpr float handReach = hoverReach + 12;
+    const Rectangle reach = grownRect(joinedRect(was->rect, is->rect), inHand ? handReach : cardAirReach);
     MovingArea& area = motion[static_cast<MovingThing>(static_cast<int>(MovingThing::HandFlight1) +
                                                        static_cast<int>(i % handFlightSlots))];
     area.area = area.look == 0 ? reach : joinedRect(area.area, reach);
@@ -366,7 +372,7 @@ void App::drawTable() {
     if (ui.wasClicked(rect, true, handCardLabels[static_cast<size_t>(k)])) act({ActionKind::Toggle, id});
     if (hovered) ui.showTooltip(cardTooltip(card), rect);
   }
-  drawHandFlights();
+  if (!floatingMotion) drawHandFlights();
   drawShow();
 
   const Verdict play = tableVerdict(run(), {ActionKind::Play}, resultHeld());

@@ -182,6 +182,16 @@ void Ui::settleFocus() {
   if (focus.shown) drawFocusRing();
 }
 
+std::optional<Rectangle> Ui::focusRingArea() const {
+  if (!focus.shown) return std::nullopt;
+  const int here = focusedControl();
+  if (here < 0 || controls_[static_cast<size_t>(here)].covered) return std::nullopt;
+  // The halo's line may lie wholly outside its rectangle.
+  constexpr float reach = ringGap + 2 * haloThickness + ringThickness + 1;
+  const Rectangle r = controls_[static_cast<size_t>(here)].rect;
+  return Rectangle{r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach};
+}
+
 void Ui::drawFocusRing() const {
   const int here = focusedControl();
   if (here < 0 || controls_[static_cast<size_t>(here)].covered) return;

@@ -25,6 +25,17 @@ void endCanvasUnits(float scale) {
   EndTextureMode();
 }
 
+void beginKeepingAlpha() {
+  // What is batched so far was meant to write alpha as it came.
+  rlDrawRenderBatchActive();
+  rlColorMask(true, true, true, false);
+}
+
+void endKeepingAlpha() {
+  rlDrawRenderBatchActive();
+  rlColorMask(true, true, true, true);
+}
+
 PixelRect pixelsCovering(Rectangle area, float scale) {
   if (scale == 1.0f) {
     // Whole units as they are, as the clips have always been cut.

@@ -12,6 +12,11 @@ namespace lumora {
 void beginCanvasUnits(const RenderTexture2D& target, float scale);
 void endCanvasUnits(float scale);
 
+// Between these, drawing leaves the target's alpha as it is: a picture kept
+// opaque stays so under shapes blended onto it, and is shown as drawn.
+void beginKeepingAlpha();
+void endKeepingAlpha();
+
 // The whole pixels of `target` that cover `area` (canvas units) at `scale`:
 // grown outward to whole pixels, so a clip never cuts what it must hold.
 struct PixelRect {

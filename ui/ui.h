@@ -124,6 +124,8 @@ class Ui {
   void hideFocus() { focus.shown = false; }
   // The index of the focused control in this frame's record, or -1.
   int focusedControl() const;
+  // Where the ring is drawn, when the last pass showed it on a control.
+  std::optional<Rectangle> focusRingArea() const;
   FocusState focus;
 
   // An on/off switch; true when clicked.

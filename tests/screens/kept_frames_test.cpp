@@ -21,6 +21,8 @@
 #include "screens/layout.h"
 #include "tests/support/scoped_env.h"
 #include "ui/canvas.h"
+#include "ui/pixel_scale.h"
+#include "ui/theme.h"
 
 using namespace lumora;
 using namespace lumora::testing;
@@ -232,8 +234,12 @@ TEST(KeptFrames, TheDeckGridPastedFromItsPictureMatchesTheGridDrawn) {
     drawCanvas(*app, pasted);
     // Without its picture the dialog draws the grid card by card.
     CachedPicture picture = std::exchange(app->ui.deckGridPicture, CachedPicture{});
+    // On an opaque canvas, as the pass draws.
     BeginTextureMode(drawn);
+    ClearBackground(theme::night);
+    beginKeepingAlpha();
     app->render();
+    endKeepingAlpha();
     EndTextureMode();
     app->ui.deckGridPicture = picture;
     return samePixels(pasted, drawn);
@@ -394,6 +400,11 @@ TEST(KeptFrames, TheHandsMotionAndTheBankDrawOnlyWhatMoves) {
     EXPECT_FALSE(frames.frame(*app, away, false)) << "a still table draws again";
     EXPECT_GT(frames.partly, 30);
     EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    // Nothing travels with reduced motion.
+    if (!table.reducedMotion) {
+      EXPECT_GT(frames.floating, 30);
+    }
+    EXPECT_TRUE(frames.floatStale.empty()) << "first wrong picture in the air: " << frames.floatStale.front();
     app->ui.unloadFonts();
   }
 }
@@ -436,6 +447,8 @@ TEST(KeptFrames, TheShopsMotionDrawsOnlyWhatMoves) {
     frames.hold(*app, away, 3, 0.5f);
     EXPECT_GT(frames.partly, 20);
     EXPECT_TRUE(frames.stale.empty()) << "first stale picture: " << frames.stale.front();
+    EXPECT_GT(frames.floating, 20);
+    EXPECT_TRUE(frames.floatStale.empty()) << "first wrong picture in the air: " << frames.floatStale.front();
     app->ui.unloadFonts();
   }
 }

@@ -1,10 +1,14 @@
 #include "screen_driver.h"
 
 #include <cstring>
+#include <functional>
 
 #include "core/blinds.h"
+#include "rlgl.h"
 #include "ui/canvas.h"
+#include "ui/pixel_scale.h"
 #include "ui/scene3d.h"
+#include "ui/theme.h"
 
 namespace lumora::testing {
 
@@ -64,12 +68,41 @@ bool samePixels(const RenderTexture2D& a, const RenderTexture2D& b) {
   return same;
 }
 
+namespace {
+
+// `picture` over the night, as the window shows a canvas, with `over` drawn
+// on it in canvas units at `scale`.
+void presentInto(const RenderTexture2D& into, const RenderTexture2D& picture, float scale,
+                 const std::function<void()>& over) {
+  BeginTextureMode(into);
+  ClearBackground(theme::night);
+  const float width = static_cast<float>(picture.texture.width), height = static_cast<float>(picture.texture.height);
+  DrawTexturePro(picture.texture, Rectangle{0, 0, width, -height}, Rectangle{0, 0, width, height}, Vector2{0, 0}, 0,
+                 WHITE);
+  if (over) {
+    rlPushMatrix();
+    rlScalef(scale, scale, 1);
+    beginKeepingAlpha();
+    over();
+    endKeepingAlpha();
+    rlPopMatrix();
+  }
+  EndTextureMode();
+}
+
+}  // namespace
+
 KeptFrames::KeptFrames(float scale) : canvas(loadKeptCanvas()) {
   fitCanvas(canvas, scale);
-  fresh = LoadRenderTexture(canvas.target.texture.width, canvas.target.texture.height);
+  const int width = canvas.target.texture.width, height = canvas.target.texture.height;
+  fresh = LoadRenderTexture(width, height);
+  presented = LoadRenderTexture(width, height);
+  whole = LoadRenderTexture(width, height);
 }
 
 KeptFrames::~KeptFrames() {
+  UnloadRenderTexture(whole);
+  UnloadRenderTexture(presented);
   UnloadRenderTexture(fresh);
   unloadKeptCanvas(canvas);
 }
@@ -81,6 +114,7 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   if (keys) app.applyKeys(*keys);
   // A staged click comes without a device event, as the self-check's does.
   const CanvasPass pass = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), false);
+  if (canvas.floated && app.floatingReach()) checkFloating(app);
   if (pass == CanvasPass::Whole) {
     ++drawn;
     return true;
@@ -98,7 +132,26 @@ void KeptFrames::drawFresh(App& app) {
   // The 3D hand picture is drawn again only where a part pass draws: the
   // fresh one draws it whole, so a card left out of the parts shows.
   if (app.ui.scene3D) app.ui.scene3D->handKey = 0;
+  // Left out, as the kept picture left them, are the things in the air.
+  app.floatingMotion = canvas.floated;
   drawCanvas(app, fresh);
+  app.floatingMotion = false;
+}
+
+void KeptFrames::checkFloating(App& app) {
+  ++floating;
+  // The kept canvas as the window shows it, the things in the air drawn over
+  // it, against the whole picture with them in it, shown the same way.
+  const float scale = canvas.scale;
+  app.ui.clicked = false;
+  presentInto(presented, canvas.target, scale, [&app, scale] {
+    app.ui.setPixelScale(scale);
+    app.drawFloatingMotion();
+  });
+  if (app.ui.scene3D) app.ui.scene3D->handKey = 0;
+  drawCanvas(app, fresh);
+  presentInto(whole, fresh, scale, nullptr);
+  if (!samePixels(presented, whole) && (floatStale.empty() || floatStale.back() != step)) floatStale.push_back(step);
 }
 
 bool KeptFrames::showsAppNow(App& app) {

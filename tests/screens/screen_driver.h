@@ -120,13 +120,22 @@ class KeptFrames {
   int drawn = 0;
   // The steps whose kept pictures differed from a fresh one.
   std::vector<std::string> stale;
+  // Frames with things in the air drawn over the kept canvas, and the steps
+  // where that differed from the whole picture, as the window shows both.
+  int floating = 0;
+  std::vector<std::string> floatStale;
 
  private:
   // A whole pass into `fresh`, the 3D hand picture made again whole too.
   void drawFresh(App& app);
+  // The frame's picture with the things in the air over the kept canvas,
+  // against the whole picture.
+  void checkFloating(App& app);
 
   KeptCanvas canvas;
   RenderTexture2D fresh{};
+  RenderTexture2D presented{};
+  RenderTexture2D whole{};
 };
 
 // Run states reached through the rules: a blind cleared into the shop, the run won at ante 8, the run lost.

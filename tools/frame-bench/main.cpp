@@ -1,6 +1,6 @@
 // lumora-frame-bench [--frames N] [--small] [--size WxH] [--msaa] [--uncached]
 //                    [--redraw] [--hover] [--system-heap] [--whole]
-//                    [--latency] [--play] [SCENE...]:
+//                    [--in-canvas] [--latency] [--play] [SCENE...]:
 // how long the game's frames take. Opens a hidden window as a capture session
 // does, prepares each preview scene ("table" is the untouched table; default:
 // table, selected, scoring, shop, deck, won), runs N frames of it uncapped
@@ -29,9 +29,12 @@
 // table layers drawn instead of pasted from their picture;
 // --system-heap leaves the C library's memory thresholds as they come
 // (platform/heap.h); --whole draws the whole canvas where the game would draw
-// only the parts that moved. --size opens a window of that many pixels in
-// place of 1280 x 800 (or --small's 960 x 600). --latency measures instead
-// how many frames a key or a click takes to show (latency.cpp).
+// only the parts that moved; --in-canvas draws the things in the air (cards
+// dealt, discarded or played off, relics on their way, the confetti) into
+// the canvas where the game would draw them over it. --size opens a window
+// of that many pixels in place of 1280 x 800 (or --small's 960 x 600).
+// --latency measures instead how many frames a key or a click takes to show
+// (latency.cpp).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -222,6 +225,7 @@ int main(int argc, char** argv) {
   // As the game does, unless asked to measure without it.
   bool systemHeap = false;
   bool whole = false;
+  bool inCanvas = false;
   int frames = 300;
   bool small = false;
   bool msaa = false;
@@ -248,6 +252,8 @@ int main(int argc, char** argv) {
       systemHeap = true;
     } else if (std::strcmp(argv[i], "--whole") == 0) {
       whole = true;
+    } else if (std::strcmp(argv[i], "--in-canvas") == 0) {
+      inCanvas = true;
     } else if (std::strcmp(argv[i], "--latency") == 0) {
       latency = true;
     } else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) {
@@ -275,6 +281,7 @@ int main(int argc, char** argv) {
   }
   KeptCanvas canvas = loadKeptCanvas();
   canvas.partsAllowed = !whole;
+  canvas.floatsAllowed = !inCanvas;
   const Letterbox box = letterboxFor(static_cast<float>(GetScreenWidth()), static_cast<float>(GetScreenHeight()));
   fitCanvas(canvas, canvasScaleFor(box));
   if (latency) {
@@ -369,9 +376,10 @@ int main(int argc, char** argv) {
                         : redraw ? ", canvas drawn every frame"
                         : hover  ? ", pointer moving along the hand (in the shop, from area to area)"
                                  : "";
-  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s%s%s; ms per frame, ratios of medians\n",
+  std::printf("frame bench: %dx%d window%s, %d frames per scene, uncapped%s%s%s%s; ms per frame, ratios of medians\n",
               width, height, msaa ? " with 4x multisampling" : "", frames, drawing,
-              systemHeap ? ", the C library's own heap thresholds" : "", whole ? ", whole canvas passes" : "");
+              systemHeap ? ", the C library's own heap thresholds" : "", whole ? ", whole canvas passes" : "",
+              inCanvas ? ", things in the air drawn into the canvas" : "");
   std::printf("%-12s %-5s %8s %8s %8s %8s   %6s %6s %7s %6s\n", "scene", "table", "wall", "wall p90", "cpu", "cpu p90",
               "x wall", "x cpu", "passes", "part");
   printRow(bare);

@@ -3,10 +3,12 @@
 // result of a hand kept back until its count reaches it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
+#include "app/frame.h"
 
 using namespace lumora;
 
@@ -69,6 +71,50 @@ TEST(AppMotion, CardsFlyingFarApartAreDrawnAgainEachWhereItIs) {
   ASSERT_GE(areas.size(), 2u);
   for (size_t i = 0; i < areas.size(); ++i)
     for (size_t j = i + 1; j < areas.size(); ++j) EXPECT_FALSE(CheckCollisionRecs(areas[i], areas[j]));
+}
+
+// Cards in the air float over the presented canvas, so the canvas keeps no
+// part of them, unless something the frame draws later lies over them.
+TEST(AppMotion, ThingsInTheAirFloatOnlyWhereNothingLiesOverThem) {
+  App app(true);
+  selectFirst(app, 3);
+  ASSERT_TRUE(app.act({ActionKind::Discard}));
+  app.updateAnimations(0.05f);
+  const std::optional<Rectangle> reach = app.floatingReach();
+  ASSERT_TRUE(reach.has_value());
+  ASSERT_GT(app.messageTimer, 0.0f) << "the banner shows, clear of the cards";
+  struct Case {
+    const char* name;
+    void (*arrange)(App&, KeptCanvas&, Rectangle reach);
+    bool floats;
+  };
+  const Case cases[] = {
+      {"nothing over them", [](App&, KeptCanvas&, Rectangle) {}, true},
+      {"a tip elsewhere",
+       [](App&, KeptCanvas& c, Rectangle) {
+         c.tip = Rectangle{20, 20, 40, 20};
+       },
+       true},
+      {"a tip over them", [](App&, KeptCanvas& c, Rectangle r) { c.tip = r; }, false},
+      {"a dialog", [](App& a, KeptCanvas&, Rectangle) { a.openDialog(DialogKind::Settings); }, false},
+      {"drawn into the canvas by choice", [](App&, KeptCanvas& c, Rectangle) { c.floatsAllowed = false; }, false},
+      // Last: the confetti stays.
+      {"confetti under the banner",
+       [](App& a, KeptCanvas&, Rectangle) {
+         a.burst(WHITE, Vector2{772, 95});
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeptCanvas canvas;
+    c.arrange(app, canvas, *reach);
+    EXPECT_EQ(motionFloats(app, canvas), c.floats);
+    app.closeDialog();
+  }
+  // Floating, the cards on their way off change nothing in the canvas.
+  app.floatingMotion = true;
+  EXPECT_TRUE(flightAreas(app).empty());
 }
 
 TEST(AppMotion, ThePaceScalesItAndInstantRemovesIt) {

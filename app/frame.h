@@ -108,10 +108,11 @@ void drawCanvas(App& app, const RenderTexture2D& canvas, std::span<const Rectang
 // text) has acted before the pass that draws. Takes the frame's click.
 void actOnInput(App& app, const RenderTexture2D& canvas);
 
-// Whether the things in the air float over the canvas this frame: nothing
-// the frame cannot tell from its facts is drawn over them (a dialog, a guide
-// note, a toast, the count, a replay's controls), and the tip, the focus ring
-// and the banner the kept picture shows are clear of them.
+// Whether the things in the air float over the canvas this frame: only
+// where the screens draw nothing over them later. Not under a dialog, a
+// guide note, a toast or the count, nor while a replay is watched; and only
+// while the tip, the focus ring and the banner of the kept picture are clear
+// of them.
 bool motionFloats(const App& app, const KeptCanvas& canvas);
 
 // Clears the window and draws the canvas into it, scaled and centred; then

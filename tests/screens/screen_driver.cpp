@@ -114,18 +114,18 @@ bool KeptFrames::frame(App& app, Vector2 pointer, bool click, float dt, const st
   if (keys) app.applyKeys(*keys);
   // A staged click comes without a device event, as the self-check's does.
   const CanvasPass pass = drawFrame(app, canvas, letterboxFor(canvasWidth, canvasHeight), false);
-  if (canvas.floated && app.floatingReach()) checkFloating(app);
-  if (pass == CanvasPass::Whole) {
-    ++drawn;
-    return true;
-  }
-  // A picture kept whole, or drawn again only where the pointer changed it.
-  ++(pass == CanvasPass::Keep ? kept : partly);
   // Only the game's own pass may act on a click.
   app.ui.clicked = false;
-  drawFresh(app);
-  if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
-  return pass == CanvasPass::Part;
+  if (pass == CanvasPass::Whole) {
+    ++drawn;
+  } else {
+    // A picture kept whole, or drawn again only where the pointer changed it.
+    ++(pass == CanvasPass::Keep ? kept : partly);
+    drawFresh(app);
+    if (!samePixels(canvas.target, fresh) && (stale.empty() || stale.back() != step)) stale.push_back(step);
+  }
+  if (canvas.floated && app.floatingReach()) checkFloating(app);
+  return pass != CanvasPass::Keep;
 }
 
 void KeptFrames::drawFresh(App& app) {
@@ -142,13 +142,13 @@ void KeptFrames::checkFloating(App& app) {
   ++floating;
   // The kept canvas as the window shows it, the things in the air drawn over
   // it, against the whole picture with them in it, shown the same way.
+  // The 3D hand picture is whole already: drawn so by a whole pass, or for
+  // the fresh picture beside a kept one.
   const float scale = canvas.scale;
-  app.ui.clicked = false;
   presentInto(presented, canvas.target, scale, [&app, scale] {
     app.ui.setPixelScale(scale);
     app.drawFloatingMotion();
   });
-  if (app.ui.scene3D) app.ui.scene3D->handKey = 0;
   drawCanvas(app, fresh);
   presentInto(whole, fresh, scale, nullptr);
   if (!samePixels(presented, whole) && (floatStale.empty() || floatStale.back() != step)) floatStale.push_back(step);

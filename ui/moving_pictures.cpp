@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "rlgl.h"
+#include "ui/motion.h"
 #include "ui/pixel_scale.h"
 
 namespace lumora {
@@ -12,10 +13,6 @@ namespace {
 
 // More than a deal, a count and the relic row use at once.
 constexpr size_t keptPictures = 32;
-
-uint64_t mix(uint64_t hash, uint64_t value) {
-  return (hash ^ value) * 1099511628211ull;
-}
 
 uint64_t sizeBits(Vector2 size) {
   return static_cast<uint64_t>(std::lround(size.x * 16)) << 32 | static_cast<uint64_t>(std::lround(size.y * 16));
@@ -30,17 +27,16 @@ MovingPictures::Entry* find(MovingPictures& pictures, uint64_t key) {
 }  // namespace
 
 uint64_t CardPictureKey::hash() const {
-  uint64_t h = 14695981039346656037ull;
-  h = mix(h, static_cast<uint64_t>(card.rank) | static_cast<uint64_t>(card.suit) << 8 |
-                 static_cast<uint64_t>(card.foil) << 16 | static_cast<uint64_t>(card.wild) << 17 |
-                 static_cast<uint64_t>(dimmed) << 18 | static_cast<uint64_t>(faceDown) << 19 |
-                 static_cast<uint64_t>(lookBits) << 24);
-  return mix(h, sizeBits(size));
+  const uint64_t look = static_cast<uint64_t>(card.rank) | static_cast<uint64_t>(card.suit) << 8 |
+                        static_cast<uint64_t>(card.foil) << 16 | static_cast<uint64_t>(card.wild) << 17 |
+                        static_cast<uint64_t>(dimmed) << 18 | static_cast<uint64_t>(faceDown) << 19 |
+                        static_cast<uint64_t>(lookBits) << 24;
+  return mixLook(mixLook(0, look), sizeBits(size));
 }
 
 uint64_t relicPictureKey(int relic, Vector2 size) {
   // Apart from every card's: a relic sets a bit no card's first mix can.
-  return mix(mix(14695981039346656037ull, 1ull << 62 | static_cast<uint64_t>(relic)), sizeBits(size));
+  return mixLook(mixLook(0, (uint64_t{1} << 62) | static_cast<uint64_t>(relic)), sizeBits(size));
 }
 
 void preparePicture(MovingPictures& pictures, uint64_t key, Vector2 size, PictureReach reach, float scale,
